@@ -1,0 +1,79 @@
+#include "app/labeldocument.h"
+
+#include "base/fixedtext.h"
+#include "base/product.h"
+#include "layout/catalogue.h"
+#include "platform/busycursor.h"
+
+namespace kestro {
+
+namespace {
+
+const QString& BlankItemText()
+{
+    static const QString blank(kItemTextLength, u' ');
+    return blank;
+}
+
+void BlankTexts(std::array<LabelTexts, kLabelPositions>& texts)
+{
+    for (LabelTexts& label : texts)
+        label.ItemText.fill(BlankItemText());
+}
+
+void BlankSettings(std::array<LabelItemSettings, kLabelPositions>& settings)
+{
+    settings.fill(LabelItemSettings{});
+}
+
+} // namespace
+
+void LabelTexts::setItem(int item, QStringView text)
+{
+    ItemText[item] = FixedWidth(text, kItemTextLength);
+}
+
+LabelDocument::LabelDocument()
+{
+    BlankTexts(Texts);
+}
+
+WorkingCopies::WorkingCopies()
+{
+    BlankTexts(WorkingTexts);
+}
+
+void ClearDocument(LabelDocument& document, WorkingCopies& working)
+{
+    BusyCursor busy;
+    BlankTexts(document.Texts);
+    BlankTexts(working.WorkingTexts);
+    BlankSettings(document.ItemSettings);
+    BlankSettings(working.WorkingSettings);
+}
+
+void MarkDocumentModified(LabelDocument& document, CaptionSink& window)
+{
+    document.Modified = true;
+    const QString caption = window.caption();
+    if (!caption.trimmed().contains(kModifiedMark))
+        window.setCaption(caption + kModifiedMark);
+}
+
+void UpdateLabelCount(LabelDocument& document)
+{
+    if (const auto count = LabelCountForStyle(document.LabelStyleName))
+        document.LabelCount = static_cast<std::int16_t>(*count);
+}
+
+QString UntitledCaption()
+{
+    return QStringLiteral("無題 - ") + kProductTitle;
+}
+
+QString NamedCaption(const QString& fileName)
+{
+    return fileName.toUpper() + QStringLiteral(" - ") + kProductTitle;
+}
+
+} // namespace kestro
