@@ -2,6 +2,7 @@
 
 #include "base/colour.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
