@@ -1,0 +1,26 @@
+#include "platform/windowsfolder.h"
+
+#include <QDir>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace kestro {
+
+QString WindowsFolder() {
+#ifdef Q_OS_WIN
+    wchar_t buffer[MAX_PATH + 1];
+    const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+    if (length > 0 && length <= MAX_PATH)
+        return QString::fromWCharArray(buffer, int(length));
+    return qEnvironmentVariable("WINDIR");
+#else
+    QString prefix = qEnvironmentVariable("WINEPREFIX");
+    if (prefix.isEmpty())
+        prefix = QDir::homePath() + QLatin1String("/.wine");
+    return prefix + QLatin1String("/drive_c/windows");
+#endif
+}
+
+} // namespace kestro

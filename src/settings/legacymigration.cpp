@@ -1,0 +1,204 @@
+#include "settings/legacymigration.h"
+
+#include "app/labeldocument.h"
+#include "base/cp932.h"
+#include "base/fixedtext.h"
+#include "base/numbertext.h"
+#include "base/product.h"
+#include "platform/busycursor.h"
+#include "platform/messagebox.h"
+#include "settings/appsettings.h"
+#include "settings/defaultitemsettings.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <initializer_list>
+
+namespace kestro {
+
+namespace {
+
+QString MigrationQuestion() {
+    return QStringLiteral("ウインドウズのフォルダに ") + kProductTitle +
+           QStringLiteral(" の古いバージョン(16Bit版)の") + QStringLiteral("環境ファイルが見つかりました.") +
+           QStringLiteral("\n\n") + QStringLiteral("この環境ファイルの情報を引き継ぎますか？");
+}
+
+const QString kMigrated = QStringLiteral("環境ファイルの情報を引き継ぎました.");
+const QString kNotMigrated = QStringLiteral("環境ファイルの情報を引き継ぐことができませんでした.");
+const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
+
+// Stores the fields one after the other and stops at the first that is missing or unreadable.
+template <typename T, typename Parse>
+void ApplyFields(QStringView value, Parse parse, std::initializer_list<T*> targets) {
+    FieldReader fields(value);
+    for (T* target : targets) {
+        QStringView text;
+        if (!fields.next(text))
+            return;
+        const auto parsed = parse(text);
+        if (!parsed)
+            return;
+        *target = *parsed;
+    }
+}
+
+// The file has one set of item settings; each item's value goes to all 30 positions before the next is read.
+void ApplyItemField(QStringView value, ItemField field, LabelDocument& document) {
+    FieldReader fields(value);
+    LabelItemSettings& first = document.ItemSettings[0];
+    for (int item = 0; item < kItemsPerLabel; ++item) {
+        QStringView text;
+        if (!fields.next(text) || !SetItemFieldFromText(first, field, item, text))
+            return;
+        for (int position = 1; position < kLabelPositions; ++position)
+            CopyItemField(first, document.ItemSettings[position], field, item);
+    }
+}
+
+void ApplyCode(QStringView value, std::int16_t highest, std::int16_t& target) {
+    const auto code = ParseInt16(value);
+    if (code && *code >= 0 && *code <= highest)
+        target = *code;
+}
+
+QByteArray WithoutLineEnd(QByteArray line) {
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+void WriteTakenOverSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document) {
+    WriteMainPos(store, settings);
+    WriteTextEditPos(store, settings);
+    WriteItemSettingPos(store, settings);
+    WriteWindowState(store, settings);
+    WriteDefaultItemSettings(store, document);
+    WritePosCorrect(store, document);
+    WriteAboutAppVersion(store, settings);
+}
+
+} // namespace
+
+QString LegacyIniPath(const QString& windowsFolder) {
+    const QChar separator = QDir::separator();
+    const bool hasSeparator = windowsFolder.endsWith(separator) || windowsFolder.endsWith(u'/');
+    const QString exact = windowsFolder + (hasSeparator ? QString() : QString(separator)) + kLegacyFileName;
+    if (QFileInfo::exists(exact))
+        return exact;
+#ifndef Q_OS_WIN
+    const QDir folder(windowsFolder);
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(kLegacyFileName, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    }
+#endif
+    return {};
+}
+
+void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& document) {
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return;
+    const QStringView key = line.first(equals);
+    const QStringView value = line.sliced(equals + 1);
+
+    if (key == kKeyMainPos) {
+        ApplyFields<float>(value, ParseFloat,
+                           {&settings.MainLeft, &settings.MainTop, &settings.MainHeight, &settings.MainWidth});
+    } else if (key == kKeyTextEditPos) {
+        ApplyFields<float>(value, ParseFloat, {&settings.TextEditLeft, &settings.TextEditTop});
+    } else if (key == kKeyMainWindowState) {
+        ApplyCode(value, kMaxMainWindowState, settings.MainWindowState);
+    } else if (key == kKeyMainViewZoomType) {
+        ApplyCode(value, kMaxZoomType, settings.ZoomType);
+    } else if (key == kKeySetLabelStyle) {
+        if (!TrimBlanks(value).isEmpty())
+            document.LabelStyleName = value.toString();
+    } else if (key == kKeyPosCorrect) {
+        ApplyFields<std::int16_t>(value, ParseInt16, {&document.Options.PosCorrectX, &document.Options.PosCorrectY});
+    } else {
+        for (const ItemField field : kItemFields) {
+            if (key == ItemFieldStem(field)) {
+                ApplyItemField(value, field, document);
+                return;
+            }
+        }
+        for (const SheetOption option : kSheetOptions) {
+            if (key == SheetOptionKey(option)) {
+                SetSheetOptionFromText(document.Options, option, value);
+                return;
+            }
+        }
+    }
+}
+
+bool ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document,
+                    MessageBoxService& boxes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        boxes.show(file.errorString(), kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+        return false;
+    }
+    {
+        const BusyCursor busy;
+        bool inOverlongLine = false;
+        for (;;) {
+            const QByteArray piece = file.readLine(kMaxLegacyLineBytes);
+            if (piece.isEmpty())
+                break;
+            const bool lineComplete = piece.endsWith('\n') || file.atEnd();
+            if (lineComplete && !inOverlongLine)
+                ApplyLegacyLine(cp932::Decode(WithoutLineEnd(piece)), settings, document);
+            inOverlongLine = !lineComplete;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        boxes.show(file.errorString(), kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+        return false;
+    }
+    file.close();
+    const BusyCursor busy;
+    WriteTakenOverSettings(store, settings, document);
+    return true;
+}
+
+MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,
+                                       LabelDocument& document, MessageBoxService& boxes) {
+    QString path;
+    {
+        const BusyCursor busy;
+        if (TrimBlanks(windowsFolder).isEmpty())
+            return MigrationOutcome::Continue;
+        path = LegacyIniPath(windowsFolder);
+    }
+    if (!path.isEmpty()) {
+        // The pointer is not kept busy while the user is asked.
+        switch (boxes.show(MigrationQuestion(), kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
+        case MessageAnswer::Yes: {
+            const bool migrated = ReadLegacyFile(path, store, settings, document, boxes);
+            boxes.show(migrated ? kMigrated : kNotMigrated, kProductTitle, MessageButtons::Ok,
+                       MessageIcon::Exclamation);
+            break;
+        }
+        case MessageAnswer::No:
+            boxes.show(kCreatedAnew, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+            break;
+        case MessageAnswer::Cancel:
+        case MessageAnswer::Ok:
+            return MigrationOutcome::EndProgram;
+        }
+    }
+    settings.MainIniSetup = 0;
+    return MigrationOutcome::Continue;
+}
+
+} // namespace kestro

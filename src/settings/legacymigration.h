@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace kestro {
+
+struct AppSettings;
+struct LabelDocument;
+class MessageBoxService;
+class SettingsStore;
+
+// The 16-bit edition's settings file in the Windows folder.
+inline const QString kLegacyFileName = QStringLiteral("KESTRO-V.INI");
+
+// Longer lines cannot be settings; they are dropped without being held in memory whole.
+inline constexpr qint64 kMaxLegacyLineBytes = 64 * 1024;
+
+// The path of the legacy file in the Windows folder, or empty text when there is none. Where file names are
+// case-sensitive, as in a Wine prefix on Linux, an entry whose name differs from KESTRO-V.INI only in case counts.
+QString LegacyIniPath(const QString& windowsFolder);
+
+// Interprets one "key=value" line of the legacy file into the settings and the document; the key is compared
+// exactly, and the one set of item settings goes to all 30 positions. A line without "=" or with an unknown key
+// is ignored; a missing or unreadable field ends the line, keeping what it set before.
+void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& document);
+
+// Reads the CP932 legacy file line by line and writes the taken-over settings to the store. Returns false, after
+// showing the system's description of the error, when the file cannot be opened or read.
+bool ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document,
+                    MessageBoxService& boxes);
+
+enum class MigrationOutcome { Continue, EndProgram };
+
+// Offers to take the legacy file in the Windows folder over. Without a file nothing is shown; EndProgram when the
+// user answers Cancel, with nothing written. Otherwise MainIniSetup becomes 0 in memory. Neither the label count
+// nor the window is brought up to date here.
+MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,
+                                       LabelDocument& document, MessageBoxService& boxes);
+
+} // namespace kestro

@@ -1,0 +1,117 @@
+#include "storefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+namespace kestro::test {
+namespace {
+
+const QString kOtherApplication = QStringLiteral("Ostrelin for Win");
+const QString kSection = QStringLiteral("Settings");
+
+using SettingsStoreTest = StoreFixture;
+
+TEST_F(SettingsStoreTest, storeFilePath_isConfFileInFolderNamedAfterApplication) {
+    EXPECT_EQ(SettingsStore::StoreFilePath(QStringLiteral("/home/u/.config"), kProductTitle),
+              QStringLiteral("/home/u/.config/Velmora for Win/Velmora for Win.conf"));
+}
+
+#ifndef Q_OS_WIN
+TEST_F(SettingsStoreTest, standardConfigRoot_followsXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", root().toLocal8Bit());
+    const QString standard = SettingsStore::StandardConfigRoot();
+    qputenv("XDG_CONFIG_HOME", saved);
+    EXPECT_EQ(QDir(standard).canonicalPath(), QDir(root()).canonicalPath());
+}
+#endif
+
+TEST_F(SettingsStoreTest, read_givesEmptyTextForMissingApplicationSectionOrKey) {
+    SettingsStore store(root());
+    store.Write(kProductTitle, kSection, QStringLiteral("MainPos"), QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(store.Read(kOtherApplication, kSection, QStringLiteral("MainPos")), QString());
+    EXPECT_EQ(store.Read(kProductTitle, QStringLiteral("Control"), QStringLiteral("MainPos")), QString());
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("MainGridLineSpase")), QString());
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("MainPos")), QStringLiteral("1,2,3,4"));
+}
+
+// Values that an INI file would otherwise take apart: commas, outer blanks, a leading "@", quotes, Japanese.
+const QStringList kAwkwardValues = {
+    QStringLiteral("6202.5,4545,6000,7000"),
+    QStringLiteral("ＭＳ Ｐゴシック,ＭＳ Ｐゴシック"),
+    QStringLiteral("  padded  "),
+    QStringLiteral("@Variant(x)"),
+    QStringLiteral("say \"hi\"; a=b"),
+    QStringLiteral("エーワン社製品  ２８３２３          (ＦＤ 3.5inh 緑色)"),
+    QString(),
+};
+
+TEST_F(SettingsStoreTest, writtenValues_reachDiskUnchanged_andAreReadAfterRestart) {
+    {
+        SettingsStore store(root());
+        for (int i = 0; i < kAwkwardValues.size(); ++i)
+            store.Write(kProductTitle, kSection, QStringLiteral("SetFontName(%1)").arg(i), kAwkwardValues[i]);
+        store.Sync();
+        const auto disk = onDisk();
+        for (int i = 0; i < kAwkwardValues.size(); ++i)
+            EXPECT_EQ(disk.value(QStringLiteral("SetFontName(%1)").arg(i)), kAwkwardValues[i]) << i;
+    }
+    const SettingsStore restarted(root());
+    for (int i = 0; i < kAwkwardValues.size(); ++i)
+        EXPECT_EQ(restarted.Read(kProductTitle, kSection, QStringLiteral("SetFontName(%1)").arg(i)), kAwkwardValues[i]);
+}
+
+TEST_F(SettingsStoreTest, unsyncedWrites_reachDiskWhenStoreCloses) {
+    {
+        SettingsStore store(root());
+        store.Write(kProductTitle, kSection, QStringLiteral("MainGridLineSpase"), QStringLiteral("5"));
+    }
+    EXPECT_EQ(onDisk().value(QStringLiteral("MainGridLineSpase")), QStringLiteral("5"));
+}
+
+TEST_F(SettingsStoreTest, handEditedValueWithCommas_isReadBackWhole) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
+    QFile file(storeFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nMainPos=100,200,300,400\nPosCorrect=3,-2\n");
+    file.close();
+    ASSERT_EQ(QSettings(storeFile(), QSettings::IniFormat).value(QStringLiteral("Settings/MainPos")).typeId(),
+              QMetaType::QStringList);
+
+    const SettingsStore store(root());
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("MainPos")), QStringLiteral("100,200,300,400"));
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("PosCorrect")), QStringLiteral("3,-2"));
+}
+
+TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnlyAndFailsWhenItIsAbsent) {
+    SettingsStore store(root());
+    store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+    store.Write(kProductTitle, QStringLiteral("Pos"), QStringLiteral("Left"), QStringLiteral("10"));
+    store.Write(kOtherApplication, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 1.00"));
+
+    EXPECT_TRUE(store.DeleteSection(kProductTitle, kSection));
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QString());
+    EXPECT_TRUE(onDisk().isEmpty());
+    EXPECT_EQ(onDisk(QStringLiteral("Pos")).value(QStringLiteral("Left")), QStringLiteral("10"));
+    EXPECT_EQ(store.Read(kOtherApplication, kSection, QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 1.00"));
+
+    EXPECT_FALSE(store.DeleteSection(kProductTitle, kSection));
+    EXPECT_FALSE(store.DeleteSection(QStringLiteral("Quorvane for Win"), QStringLiteral("Control")));
+}
+
+TEST_F(SettingsStoreTest, sectionDeletedByAnotherProgram_isGoneForTheNextStart) {
+    {
+        SettingsStore store(root());
+        store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+    }
+    {
+        SettingsStore cleaner(root());
+        ASSERT_TRUE(cleaner.DeleteSection(kProductTitle, kSection));
+    }
+    const SettingsStore next(root());
+    EXPECT_EQ(next.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QString());
+}
+
+} // namespace
+} // namespace kestro::test
