@@ -1,0 +1,187 @@
+#include "cleaner/frmmain.h"
+
+#include "cleaner/appicon.h"
+#include "cleaner/frmabout.h"
+#include "cleaner/messagebox.h"
+#include "cleaner/placement.h"
+#include "cleaner/settingsstore.h"
+#include "cleaner/titles.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace purgella {
+
+namespace {
+
+const QString UiFontName = QStringLiteral("ＭＳ Ｐゴシック");
+
+const QString Ostrelin = QStringLiteral("Ostrelin for Win");
+const QString Velmora = QStringLiteral("Velmora for Win");
+const QString Panthex = QStringLiteral("Panthex for Win");
+const QString Quorvane = QStringLiteral("Quorvane for Win");
+
+const QString VersionKey = QStringLiteral("AboutAppVersion");
+const QString SettingsSection = QStringLiteral("Settings");
+const QString ControlSection = QStringLiteral("Control");
+const QString PosSection = QStringLiteral("Pos");
+
+QString ExplanationText() {
+    return QStringLiteral("解説：このソフトウェアは、レジストリに登録されている設定情報を削除するツールです．") +
+           QStringLiteral("ソフトウェアの動作が不安定になったり、設定情報を初期化したい場合にお使いください．") +
+           QStringLiteral("\n\n") +
+           QStringLiteral("使用方法：リストから削除したいソフトウェアを選択して、削除ボタンを押してください．") +
+           QStringLiteral("\n");
+}
+
+QString NotFoundText(const QString& application) {
+    return QStringLiteral("レジストリに ") + application + QStringLiteral(" の設定情報は見つかりませんでした．");
+}
+
+QString QuestionText(const QString& application) {
+    return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除してもよろしいですか？");
+}
+
+QString DeletedText(const QString& application) {
+    return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除しました．");
+}
+
+QString NotDeletedText(const QString& application) {
+    return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除できませんでした．");
+}
+
+QFont UiFont(qreal pointSize) {
+    QFont font(UiFontName);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+} // namespace
+
+frmMain::frmMain(SettingsStore& store, MessageBox& messages, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_store(store)
+    , m_messages(messages)
+    , cmbAppName(new QComboBox(this))
+    , cmdDelete(new QPushButton(QStringLiteral("削除(&D)"), this))
+    , cmdExit(new QPushButton(QStringLiteral("終了(&X)"), this))
+    , lblMsg(new QLabel(this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    cmbAppName->setObjectName(QStringLiteral("cmbAppName"));
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+
+    auto* menuBar = new QMenuBar(this);
+    mnuFile = menuBar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileDelete = mnuFile->addAction(QStringLiteral("レジストリの削除(&D)"));
+    mnuFileDelete->setObjectName(QStringLiteral("mnuFileDelete"));
+    mnuFile->addSeparator();
+    mnuFileExit = mnuFile->addAction(QStringLiteral("Purgella を終了する(&X)"));
+    mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
+    mnuHelp = menuBar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+    mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
+
+    cmbAppName->setEditable(true);
+    // Typed text must not grow the list, and only an exact name may pick a product.
+    cmbAppName->setInsertPolicy(QComboBox::NoInsert);
+    cmbAppName->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    cmbAppName->setFont(UiFont(12));
+    cmdDelete->setFont(UiFont(12));
+    cmdExit->setFont(UiFont(12));
+    cmdExit->setDefault(true);
+    lblMsg->setFont(UiFont(9.75));
+    lblMsg->setWordWrap(true);
+    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menuBar);
+    layout->setContentsMargins(10, 8, 10, 6);
+    layout->setSpacing(8);
+    layout->addWidget(cmbAppName);
+    layout->addLayout(buttons);
+    layout->addWidget(lblMsg, 1);
+
+    connect(cmdDelete, &QPushButton::clicked, this, &frmMain::DeleteSelectedProduct);
+    connect(mnuFileDelete, &QAction::triggered, this, &frmMain::DeleteSelectedProduct);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::OpenAboutBox);
+
+    setWindowIcon(AppIcon());
+    setFixedSize(420, 212);
+    setWindowTitle(ProductTitle);
+    lblMsg->setText(ExplanationText());
+    FillProductList();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    // Centred once, when the frame around the window is known, so the whole window sits in the middle.
+    if (!m_placed) {
+        m_placed = true;
+        move(CentreOnScreen(frameGeometry().size(), screen()->geometry()));
+    }
+    QDialog::showEvent(event);
+}
+
+void frmMain::FillProductList() {
+    cmbAppName->clear();
+    cmbAppName->addItems({Ostrelin, Velmora, Panthex, Quorvane});
+    cmbAppName->setCurrentIndex(0);
+}
+
+void frmMain::DeleteSelectedProduct() {
+    const QString name = cmbAppName->currentText();
+    if (name == Ostrelin || name == Velmora || name == Panthex)
+        DeleteSettingsSection(name);
+    else if (name == Quorvane)
+        DeleteControlAndPosSections();
+}
+
+void frmMain::DeleteSettingsSection(const QString& application) {
+    ConfirmAndDelete(application, SettingsSection, {SettingsSection});
+}
+
+void frmMain::DeleteControlAndPosSections() {
+    ConfirmAndDelete(Quorvane, ControlSection, {ControlSection, PosSection});
+}
+
+void frmMain::ConfirmAndDelete(const QString& application, const QString& testedSection, const QStringList& sections) {
+    if (m_store.Read(application, testedSection, VersionKey).isEmpty()) {
+        m_messages.Show(this, NotFoundText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
+        return;
+    }
+    if (m_messages.Show(this, QuestionText(application), ProductTitle, MessageButtons::OkCancel,
+                        MessageIcon::Question) != MessageAnswer::Ok)
+        return;
+    // Every section is attempted even after one has failed, so that as little as possible is left behind.
+    bool deleted = true;
+    for (const QString& section : sections)
+        deleted = m_store.DeleteSection(application, section) && deleted;
+    if (deleted)
+        m_messages.Show(this, DeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
+    else
+        m_messages.Show(this, NotDeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::Stop);
+}
+
+void frmMain::OpenAboutBox() {
+    frmAbout box(this);
+    box.exec();
+}
+
+} // namespace purgella

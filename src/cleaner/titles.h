@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace purgella {
+
+// The product title on the tool's windows and questions, and the program's own title on its other message boxes.
+inline const QString ProductTitle = QStringLiteral("Purgella for Win");
+inline const QString ProgramTitle = QStringLiteral("Purgella");
+
+} // namespace purgella

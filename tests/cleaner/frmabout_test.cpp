@@ -1,0 +1,76 @@
+#include "printers.h"
+#include "scriptedmessagebox.h"
+
+#include "cleaner/frmabout.h"
+#include "cleaner/frmmain.h"
+#include "cleaner/placement.h"
+#include "cleaner/settingsstore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace purgella;
+
+TEST(FrmAbout, showsNameVersionNoticeAndIcon) {
+    QWidget owner;
+    frmAbout box(&owner);
+    EXPECT_EQ(box.windowTitle(), "Purgella for Win のバージョン情報");
+    EXPECT_EQ(box.findChild<QLabel*>("lblAppname")->text(), "Purgella for Win");
+    EXPECT_EQ(box.findChild<QLabel*>("lblAppVersion")->text(), "Ver 1.02");
+    EXPECT_FALSE(box.findChild<QLabel*>("lblCopyright")->text().isEmpty());
+    EXPECT_EQ(box.findChild<QLabel*>("ImgAboutIcon")->pixmap().size(), QSize(32, 32));
+    EXPECT_TRUE(box.findChild<QPushButton*>("cmdOk")->isDefault());
+    EXPECT_EQ(box.findChild<QPushButton*>("cmdOk")->text(), "OK");
+    EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST(FrmAbout, okEnterAndEscCloseIt) {
+    QWidget owner;
+    frmAbout box(&owner);
+    const std::function<void()> ways[] = {
+        [&] { box.findChild<QPushButton*>("cmdOk")->click(); },
+        [&] { QTest::keyClick(&box, Qt::Key_Return); },
+        [&] { QTest::keyClick(&box, Qt::Key_Escape); },
+    };
+    for (const auto& way : ways) {
+        box.show();
+        way();
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
+// The help menu opens the box modally, centred over the window that is partly off the screen and pulled back on.
+TEST(FrmAbout, opensFromTheHelpMenuCentredOverTheWindowAndOnTheScreen) {
+    QTemporaryDir root;
+    SettingsStore store(root.path());
+    test::ScriptedMessageBox messages;
+    frmMain window(store, messages);
+    window.show();
+    const QRect screen = window.screen()->geometry();
+    window.move(screen.right() - 100, screen.top() + 40);
+
+    QRect opened;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        opened = box->frameGeometry();
+        caption = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    window.findChild<QAction*>("mnuHelpAbout")->trigger();
+
+    EXPECT_EQ(caption, "Purgella for Win のバージョン情報");
+    EXPECT_EQ(opened.topLeft(), CentreOverOwner(window.frameGeometry(), opened.size(), screen));
+    EXPECT_EQ(opened.right(), screen.right());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
