@@ -1,0 +1,82 @@
+#include "dialogs/frmabout.h"
+
+#include "app/toolbaricons.h"
+#include "base/product.h"
+#include "platform/dialogplacement.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kestro {
+
+namespace {
+
+const QString kLegalNotice = QStringLiteral(
+    "Copyright (C) Kestro-V 開発チーム\n本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。");
+
+void PlaceOverOwner(QWidget& dialog, const QWidget* owner) {
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QRect ownerFrame = owner ? owner->frameGeometry() : area;
+    // Until the dialog is shown its frame is unknown; the owner's frame under the same window manager is the best
+    // estimate of it.
+    QSize size = dialog.frameGeometry().size();
+    if (owner && size == dialog.size())
+        size += owner->frameGeometry().size() - owner->size();
+    // The placement works in screen coordinates from the screen's own corner, which need not be (0, 0).
+    const WindowPosition pos =
+        CentreOverOwner(ownerFrame.left() - area.left(), ownerFrame.top() - area.top(), ownerFrame.width(),
+                        ownerFrame.height(), size.width(), size.height(), area.width(), area.height());
+    dialog.move(area.left() + qRound(pos.left), area.top() + qRound(pos.top));
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* owner, const QString& versionText)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint)
+    , ImgAboutIcon(new QLabel(this))
+    , lblAppname(new QLabel(kProductTitle, this))
+    , lblAppVersion(new QLabel(versionText, this))
+    , lblLegalNotice(new QLabel(kLegalNotice, this))
+    , cmdOk(new QPushButton(QStringLiteral("OK"), this)) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(kProductTitle + QStringLiteral(" のバージョン情報"));
+
+    ImgAboutIcon->setObjectName(QStringLiteral("ImgAboutIcon"));
+    ImgAboutIcon->setFixedSize(32, 32);
+    ImgAboutIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+    lblAppname->setObjectName(QStringLiteral("lblAppname"));
+    lblAppVersion->setObjectName(QStringLiteral("lblAppVersion"));
+    lblLegalNotice->setObjectName(QStringLiteral("lblLegalNotice"));
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdOk->setMinimumWidth(80);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setHorizontalSpacing(16);
+    layout->addWidget(ImgAboutIcon, 0, 0, 3, 1, Qt::AlignTop);
+    layout->addWidget(lblAppname, 0, 1);
+    layout->addWidget(lblAppVersion, 1, 1);
+    layout->addWidget(lblLegalNotice, 2, 1);
+    layout->addWidget(cmdOk, 0, 2, 2, 1, Qt::AlignTop);
+
+    // Esc reaches reject() through QDialog itself, so the one button also serves as the cancel button.
+    connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void OpenAboutBox(QWidget* owner, const QString& versionText) {
+    frmAbout box(owner, versionText);
+    box.adjustSize();
+    PlaceOverOwner(box, owner);
+    box.exec();
+}
+
+} // namespace kestro

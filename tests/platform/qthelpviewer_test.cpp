@@ -1,0 +1,148 @@
+#include "platform/qthelpviewer.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestro {
+namespace {
+
+class QtHelpViewerTest : public testing::Test {
+protected:
+    QtHelpViewerTest()
+        : owner(std::make_unique<QWidget>())
+        , viewer(owner.get()) {
+        owner->resize(800, 600);
+        owner->show();
+    }
+
+    QTextBrowser* browser() const { return viewer.window()->findChild<QTextBrowser*>(QStringLiteral("txtHelpPage")); }
+    QAction* action(const char* name) const { return viewer.window()->findChild<QAction*>(QLatin1String(name)); }
+
+    std::unique_ptr<QWidget> owner;
+    QtHelpViewer viewer;
+};
+
+TEST_F(QtHelpViewerTest, showContents_opensANonModalWindowOwnedByTheMainWindow) {
+    EXPECT_EQ(viewer.window(), nullptr);
+    viewer.showContents();
+
+    QWidget* window = viewer.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), owner.get());
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora for Win ヘルプ"));
+    EXPECT_EQ(viewer.currentPage(), QUrl(QStringLiteral("qrc:/help/contents.html")));
+    EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("目次")));
+}
+
+TEST_F(QtHelpViewerTest, showTopic_showsTheTopicsPageAndTheContentsForAnyOtherNumber) {
+    struct Case {
+        int topic;
+        const char* page;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        {11, "textedit.html", u"項目の入力"},   {13, "itemsetting.html", u"項目の設定"},
+        {14, "poscorrect.html", u"位置の補正"}, {0, "contents.html", u"目次"},
+        {12, "contents.html", u"目次"},         {-1, "contents.html", u"目次"},
+        {9999, "contents.html", u"目次"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topic);
+        viewer.showTopic(c.topic);
+        EXPECT_EQ(viewer.currentPage(), QUrl(QStringLiteral("qrc:/help/") + QLatin1String(c.page)));
+        EXPECT_EQ(browser()->documentTitle(), QString::fromUtf16(c.title));
+        EXPECT_TRUE(viewer.window()->isVisible());
+    }
+}
+
+TEST_F(QtHelpViewerTest, showKeywordIndex_showsTheKeywordPage) {
+    viewer.showKeywordIndex();
+    EXPECT_EQ(viewer.currentPage(), QUrl(QStringLiteral("qrc:/help/keywords.html")));
+    EXPECT_EQ(browser()->documentTitle(), QStringLiteral("キーワード"));
+    EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("位置の補正")));
+}
+
+TEST_F(QtHelpViewerTest, quit_closesTheWindowAndTheNextRequestReopensIt) {
+    viewer.quit(); // nothing open yet
+    viewer.showTopic(kHelpTopicPosCorrect);
+    QWidget* window = viewer.window();
+    viewer.quit();
+    EXPECT_FALSE(window->isVisible());
+
+    viewer.showContents();
+    EXPECT_EQ(viewer.window(), window);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(QtHelpViewerTest, toolbar_movesBetweenContentsKeywordsAndHistory) {
+    viewer.showContents();
+    viewer.showTopic(kHelpTopicTextEdit);
+    ASSERT_NE(action("actHelpBack"), nullptr);
+    EXPECT_TRUE(action("actHelpBack")->isEnabled());
+    EXPECT_FALSE(action("actHelpForward")->isEnabled());
+
+    action("actHelpBack")->trigger();
+    EXPECT_EQ(viewer.currentPage(), QtHelpViewer::contentsPage());
+    EXPECT_TRUE(action("actHelpForward")->isEnabled());
+
+    action("actHelpForward")->trigger();
+    EXPECT_EQ(viewer.currentPage(), QtHelpViewer::pageForTopic(kHelpTopicTextEdit));
+
+    action("actHelpKeywords")->trigger();
+    EXPECT_EQ(viewer.currentPage(), QtHelpViewer::keywordIndexPage());
+    action("actHelpContents")->trigger();
+    EXPECT_EQ(viewer.currentPage(), QtHelpViewer::contentsPage());
+    EXPECT_EQ(action("actHelpContents")->text(), QStringLiteral("目次"));
+    EXPECT_EQ(action("actHelpKeywords")->text(), QStringLiteral("キーワード"));
+    EXPECT_EQ(action("actHelpBack")->text(), QStringLiteral("戻る"));
+    EXPECT_EQ(action("actHelpForward")->text(), QStringLiteral("進む"));
+}
+
+TEST_F(QtHelpViewerTest, ownerGoing_takesTheWindowWithIt) {
+    viewer.showContents();
+    owner.reset();
+    EXPECT_EQ(viewer.window(), nullptr);
+    viewer.quit();
+}
+
+QString ReadPage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST_F(QtHelpViewerTest, everyLinkOfEveryPage_leadsToAnExistingPageAndAnchor) {
+    const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+    ASSERT_GE(pages.size(), 10);
+    const QRegularExpression link(QStringLiteral(R"(href="([^"#]+)(?:#([^"]+))?")"));
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        const QString html = ReadPage(QStringLiteral(":/help/") + page);
+        ASSERT_FALSE(html.isEmpty());
+        EXPECT_TRUE(html.contains(QStringLiteral(R"(href="contents.html")")));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const auto match = it.next();
+            const QString target = QStringLiteral(":/help/") + match.captured(1);
+            ASSERT_TRUE(QFile::exists(target)) << match.captured(0).toStdString();
+            if (match.hasCaptured(2)) {
+                const QString anchor = QStringLiteral(R"(name="%1")").arg(match.captured(2));
+                EXPECT_TRUE(ReadPage(target).contains(anchor)) << match.captured(0).toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kestro
