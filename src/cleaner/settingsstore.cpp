@@ -10,11 +10,10 @@ namespace purgella {
 
 namespace {
 
-#ifdef Q_OS_WIN
-constexpr QSettings::Format StoreFormat = QSettings::NativeFormat;
-#else
-constexpr QSettings::Format StoreFormat = QSettings::IniFormat;
-#endif
+// A registry root means the registry; any other root is a folder of INI files, which tests use on every platform.
+bool IsRegistry(const QString& root) {
+    return root.startsWith(QLatin1String("HKEY_"), Qt::CaseInsensitive);
+}
 
 } // namespace
 
@@ -30,15 +29,17 @@ QString SettingsStore::DefaultRoot() {
 }
 
 QString SettingsStore::Location(const QString& application) const {
-#ifdef Q_OS_WIN
-    return m_root + u'\\' + application;
-#else
+    if (IsRegistry(m_root))
+        return m_root + u'\\' + application;
     return m_root + u'/' + application + u'/' + application + QStringLiteral(".conf");
-#endif
+}
+
+QSettings::Format SettingsStore::Format() const {
+    return IsRegistry(m_root) ? QSettings::NativeFormat : QSettings::IniFormat;
 }
 
 QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const {
-    const QSettings settings(Location(application), StoreFormat);
+    const QSettings settings(Location(application), Format());
     if (settings.status() != QSettings::NoError)
         return {};
     const QVariant value = settings.value(section + u'/' + key);
@@ -50,7 +51,7 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
 
 bool SettingsStore::DeleteSection(const QString& application, const QString& section) {
     {
-        QSettings settings(Location(application), StoreFormat);
+        QSettings settings(Location(application), Format());
         if (settings.status() != QSettings::NoError)
             return false;
         if (!settings.childGroups().contains(section))
@@ -60,7 +61,7 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
         if (settings.status() != QSettings::NoError)
             return false;
     }
-    const QSettings again(Location(application), StoreFormat);
+    const QSettings again(Location(application), Format());
     return again.status() == QSettings::NoError && !again.childGroups().contains(section);
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 namespace purgella {
 
-// The per-user store the product family writes. On Windows it is the registry key under which Visual Basic programs
-// keep their settings; elsewhere one INI file per application. A section is a group.
+// The per-user store the product family writes: on Windows one registry key per application, elsewhere one INI file
+// per application. A section is a group.
 class SettingsStore {
 public:
-    // The root is a registry key on Windows and a folder elsewhere; tests point it at a temporary folder.
+    // A root beginning with "HKEY_" is a registry key, the default on Windows; any other root is a folder holding one
+    // folder per application, the default elsewhere and what tests use.
     explicit SettingsStore(QString root = DefaultRoot());
 
     static QString DefaultRoot();
@@ -24,6 +26,8 @@ public:
     QString Location(const QString& application) const;
 
 private:
+    QSettings::Format Format() const;
+
     QString m_root;
 };
 
