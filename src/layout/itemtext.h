@@ -1,0 +1,16 @@
+#pragma once
+
+#include "layout/preview.h"
+
+#include <cstdint>
+
+namespace kestro {
+
+// Every enabled item of labels 1 to LabelCount, in label and item order, untrimmed, at its start position from
+// the label's text origin. Leaves the foreground black with bold and italic off.
+void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
+
+// Bold and italic from a style code 0 to 3; any other code leaves both as they are.
+void ApplyFontStyle(DrawingSurface& surface, std::int16_t fontStyle);
+
+} // namespace kestro

@@ -1,0 +1,230 @@
+#include "layout/paintersurface.h"
+
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPalette>
+#include <QRectF>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace kestro {
+
+namespace {
+
+struct SystemColourRole {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+
+// The system colour indices, as the palette offers them.
+constexpr std::array<SystemColourRole, 31> kSystemColourRoles{{
+    {QPalette::Active, QPalette::Midlight},          // 0 scroll bar
+    {QPalette::Active, QPalette::Dark},              // 1 desktop
+    {QPalette::Active, QPalette::Highlight},         // 2 active caption
+    {QPalette::Inactive, QPalette::Highlight},       // 3 inactive caption
+    {QPalette::Active, QPalette::Window},            // 4 menu
+    {QPalette::Active, QPalette::Base},              // 5 window
+    {QPalette::Active, QPalette::Shadow},            // 6 window frame
+    {QPalette::Active, QPalette::WindowText},        // 7 menu text
+    {QPalette::Active, QPalette::Text},              // 8 window text
+    {QPalette::Active, QPalette::HighlightedText},   // 9 caption text
+    {QPalette::Active, QPalette::Window},            // 10 active border
+    {QPalette::Inactive, QPalette::Window},          // 11 inactive border
+    {QPalette::Active, QPalette::Mid},               // 12 application workspace
+    {QPalette::Active, QPalette::Highlight},         // 13 highlight
+    {QPalette::Active, QPalette::HighlightedText},   // 14 highlighted text
+    {QPalette::Active, QPalette::Button},            // 15 button face
+    {QPalette::Active, QPalette::Dark},              // 16 button shadow
+    {QPalette::Disabled, QPalette::Text},            // 17 grey text
+    {QPalette::Active, QPalette::ButtonText},        // 18 button text
+    {QPalette::Inactive, QPalette::HighlightedText}, // 19 inactive caption text
+    {QPalette::Active, QPalette::Light},             // 20 button highlight
+    {QPalette::Active, QPalette::Shadow},            // 21 3-D dark shadow
+    {QPalette::Active, QPalette::Midlight},          // 22 3-D light
+    {QPalette::Active, QPalette::ToolTipText},       // 23 tool tip text
+    {QPalette::Active, QPalette::ToolTipBase},       // 24 tool tip background
+    {QPalette::Active, QPalette::Window},            // 25 unused
+    {QPalette::Active, QPalette::Link},              // 26 hot-tracked item
+    {QPalette::Active, QPalette::Highlight},         // 27 active caption gradient
+    {QPalette::Inactive, QPalette::Highlight},       // 28 inactive caption gradient
+    {QPalette::Active, QPalette::Highlight},         // 29 menu highlight
+    {QPalette::Active, QPalette::Window},            // 30 menu bar
+}};
+
+Qt::PenStyle QtPenStyle(int drawStyle) {
+    switch (drawStyle) {
+    case kDrawStyleDash:
+        return Qt::DashLine;
+    case kDrawStyleDot:
+        return Qt::DotLine;
+    case kDrawStyleDashDot:
+        return Qt::DashDotLine;
+    case kDrawStyleDashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+// Qt counts arcs in sixteenths of a degree, counter-clockwise from 3 o'clock, as the surface does in radians.
+int SixteenthsOfDegree(double radians) {
+    return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+}
+
+} // namespace
+
+QColor ResolveColour(OleColor colour) {
+    if (!IsSystemColour(colour))
+        return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    const int index = SystemColourIndex(colour);
+    const QPalette palette = QGuiApplication::palette();
+    if (index >= static_cast<int>(kSystemColourRoles.size()))
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    const SystemColourRole& entry = kSystemColourRoles[index];
+    return palette.color(entry.group, entry.role);
+}
+
+QImage MakePreviewImage(QSize pixels, double twipsPerPixel) {
+    QImage image(pixels, QImage::Format_RGB32);
+    constexpr double kInchesPerMetre = 1.0 / 0.0254;
+    const int dotsPerMetre = static_cast<int>(std::lround(1440.0 / twipsPerPixel * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel) {
+    return QSize(static_cast<int>(std::lround(widthTwips * zoom / twipsPerPixel)),
+                 static_cast<int>(std::lround(heightTwips * zoom / twipsPerPixel)));
+}
+
+PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background)
+    : m_painter(painter)
+    , m_scale(devicePixelsPerTwip)
+    , m_background(ResolveColour(background))
+    , m_pointScale(1.0) {
+    if (const QPaintDevice* device = painter.device(); device && device->logicalDpiY() > 0)
+        m_pointScale = 1440.0 * devicePixelsPerTwip / device->logicalDpiY();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QPointF PainterSurface::toDevice(double x, double y) const {
+    return QPointF(x * m_scale, y * m_scale);
+}
+
+QPoint PainterSurface::toPixel(double x, double y) const {
+    return toDevice(x, y).toPoint();
+}
+
+void PainterSurface::startPendingPage() {
+    if (!m_painter.isActive())
+        throw SurfaceError("the drawing device is not open");
+    if (!m_pageEnded)
+        return;
+    m_pageEnded = false;
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(m_painter.device());
+    if (paged && !paged->newPage())
+        throw SurfaceError("the printer refused a new page");
+}
+
+void PainterSurface::usePen(OleColor colour) {
+    const int width = std::max(DrawWidth, 1);
+    const int style = width == 1 ? DrawStyle : kDrawStyleSolid;
+    if (colour != m_penColour || width != m_penWidth || style != m_penStyle) {
+        const Qt::PenStyle penStyle = QtPenStyle(style);
+        const Qt::PenCapStyle cap = penStyle == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap;
+        m_pen = QPen(QBrush(ResolveColour(colour)), width, penStyle, cap, Qt::RoundJoin);
+        m_penColour = colour;
+        m_penWidth = width;
+        m_penStyle = style;
+    }
+    m_painter.setPen(m_pen);
+}
+
+void PainterSurface::clear() {
+    startPendingPage();
+    const QPaintDevice* device = m_painter.device();
+    m_painter.fillRect(QRect(0, 0, device->width(), device->height()), m_background);
+}
+
+void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) {
+    startPendingPage();
+    const QPoint from = toPixel(x1, y1);
+    const QPoint to = toPixel(x2, y2);
+    if (kind == LineKind::FilledBox) {
+        // Both corners belong to the box, so even a dot smaller than a pixel shows as one.
+        m_painter.fillRect(QRect(from, to).normalized(), ResolveColour(colour));
+        if (std::max(DrawWidth, 1) == 1)
+            return;
+    }
+    usePen(colour);
+    if (kind == LineKind::Plain || from.y() == to.y()) {
+        m_painter.drawLine(from, to);
+        return;
+    }
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRectF(QPointF(from), QPointF(to)).normalized());
+}
+
+void PainterSurface::drawArc(float cx, float cy, float radius, float start, float end) {
+    startPendingPage();
+    usePen(ForeColor);
+    const QPointF centre = toDevice(cx, cy);
+    const double r = radius * m_scale;
+    const int from = SixteenthsOfDegree(start);
+    m_painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from, SixteenthsOfDegree(end) - from);
+}
+
+const PainterSurface::CachedFont& PainterSurface::currentFont() {
+    const auto matches = [this](const CachedFont& cached) {
+        return cached.size == FontSize && cached.bold == FontBold && cached.italic == FontItalic &&
+               cached.name == FontName;
+    };
+    if (m_lastFont < m_fonts.size() && matches(m_fonts[m_lastFont]))
+        return m_fonts[m_lastFont];
+    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
+        if (matches(m_fonts[i])) {
+            m_lastFont = i;
+            return m_fonts[i];
+        }
+    }
+    QFont font(FontName);
+    font.setPointSizeF(FontSize * m_pointScale);
+    font.setBold(FontBold);
+    font.setItalic(FontItalic);
+    m_fonts.push_back({FontName, FontSize, FontBold, FontItalic, font, QFontMetricsF(font, m_painter.device())});
+    m_lastFont = m_fonts.size() - 1;
+    return m_fonts.back();
+}
+
+double PainterSurface::drawText(double x, double y, const QString& text) {
+    startPendingPage();
+    // A font of no size draws nothing and takes no room.
+    if (!(FontSize > 0))
+        return 0;
+    const CachedFont& cached = currentFont();
+    m_painter.setFont(cached.font);
+    m_painter.setPen(ResolveColour(ForeColor));
+    m_penWidth = -1;
+    const QPointF topLeft = toDevice(x, y);
+    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + cached.metrics.ascent()), text);
+    return cached.metrics.height() / m_scale;
+}
+
+void PainterSurface::newPage() {
+    m_pageEnded = true;
+}
+
+void PainterSurface::endDoc() {
+    m_pageEnded = false;
+    if (!m_painter.isActive() || !dynamic_cast<QPagedPaintDevice*>(m_painter.device()))
+        return;
+    if (!m_painter.end())
+        throw SurfaceError("the printer could not finish the document");
+}
+
+} // namespace kestro

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "layout/drawingsurface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPen>
+#include <QSize>
+
+#include <vector>
+
+class QPainter;
+
+namespace kestro {
+
+// A DrawingSurface on a QPainter: the preview image, a printer or a PDF. Twips become device units by one factor:
+// 1 / twips-per-pixel for the preview (the renderers apply the zoom), resolution / 1440 on paper, where the
+// painter's origin is the corner of the printable area. Lines are drawn without antialiasing so that 1-pixel
+// frames stay crisp.
+class PainterSurface final : public DrawingSurface {
+public:
+    PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background);
+
+protected:
+    void clear() override;
+    void drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) override;
+    void drawArc(float cx, float cy, float radius, float start, float end) override;
+    double drawText(double x, double y, const QString& text) override;
+    void newPage() override;
+    void endDoc() override;
+
+private:
+    struct CachedFont {
+        QString name;
+        double size;
+        bool bold;
+        bool italic;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
+    const CachedFont& currentFont();
+    QPointF toDevice(double x, double y) const;
+    QPoint toPixel(double x, double y) const;
+    void usePen(OleColor colour);
+    void startPendingPage();
+
+    QPainter& m_painter;
+    double m_scale;
+    QColor m_background;
+    // Font size in points is converted for the device's own logical DPI, so any device shows the same twips.
+    double m_pointScale;
+    std::vector<CachedFont> m_fonts;
+    std::size_t m_lastFont = 0;
+    QPen m_pen;
+    OleColor m_penColour = 0;
+    int m_penWidth = -1;
+    int m_penStyle = -1;
+    bool m_pageEnded = false;
+};
+
+// A colour value as Qt sees it; system colours (high bit set) come from the application palette.
+QColor ResolveColour(OleColor colour);
+
+// An image for the preview whose logical DPI is 1440 / twipsPerPixel, so that point sizes on it come out right.
+QImage MakePreviewImage(QSize pixels, double twipsPerPixel);
+
+// Pixels of a sheet of the given twips at a zoom, rounded to whole pixels.
+QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel);
+
+} // namespace kestro

@@ -1,0 +1,44 @@
+#include "layout/preview.h"
+
+#include "layout/cuttinglines.h"
+#include "layout/itemtext.h"
+#include "layout/outlines.h"
+#include "platform/busycursor.h"
+
+#include <algorithm>
+
+namespace kestro {
+
+int LabelsToDraw(const LabelDocument& document, LayoutFamily family) {
+    return std::clamp(static_cast<int>(document.LabelCount), 0, Family(family).labelCount);
+}
+
+void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view) {
+    BusyCursor busy;
+    surface.Cls();
+    if (document.Options.RuledLine == 0)
+        DrawLabelOutlines(surface, document, view);
+    if (document.Options.CuttingLine == 0)
+        DrawCuttingLines(surface, document, view);
+    DrawItemTexts(surface, document, view);
+    DrawGrid(surface, document, view);
+}
+
+void DrawGrid(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view) {
+    if (view.Grid.MainGridLine != 1 || view.Grid.MainGridLineSpase < 1)
+        return;
+    const std::optional<SheetSize> sheet = SheetSizeForStyle(document.LabelStyleName);
+    if (!sheet)
+        return;
+    const double zoom = view.ZoomFactor;
+    const OleColor colour = view.Grid.MainGridLineColor;
+    // A running sum in single precision, as the sheets have always been measured; a fine grid can lose or gain its
+    // last line at the edge by it.
+    const float step = static_cast<float>(view.Grid.MainGridLineSpase * kTwipsPerMillimetre);
+    for (float x = step; x <= sheet->width; x += step)
+        surface.Line(Zoomed(x, zoom), 0.0f, Zoomed(x, zoom), Zoomed(sheet->height, zoom), colour);
+    for (float y = step; y <= sheet->height; y += step)
+        surface.Line(0.0f, Zoomed(y, zoom), Zoomed(sheet->width, zoom), Zoomed(y, zoom), colour);
+}
+
+} // namespace kestro

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/labeldocument.h"
+#include "base/colour.h"
+#include "layout/catalogue.h"
+#include "layout/drawingsurface.h"
+
+#include <cstdint>
+
+namespace kestro {
+
+struct GridSettings {
+    std::int16_t MainGridLine = 0;       // 1 shows the grid
+    std::int16_t MainGridLineSpase = 10; // millimetres
+    OleColor MainGridLineColor = kSystemButtonFace;
+};
+
+struct PreviewView {
+    int ZoomType = 2;        // 0 to 3 for 50, 75, 100 and 200 %
+    double ZoomFactor = 1.0; // multiplies every coordinate, radius and font size
+    GridSettings Grid;
+};
+
+// Clears the sheet and draws outlines (RuledLine 0), cutting lines (CuttingLine 0), item texts and the grid, in
+// that order. A stock name without a catalogue entry leaves the sheet blank.
+void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
+
+// Vertical lines before horizontal ones, one spacing apart from the top-left corner, in the grid colour. Shown only
+// when MainGridLine is 1; a spacing below 1 mm draws nothing.
+void DrawGrid(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
+
+// Labels 1 to this are drawn: the document's count, never more than the sheet has.
+int LabelsToDraw(const LabelDocument& document, LayoutFamily family);
+
+} // namespace kestro

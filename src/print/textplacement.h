@@ -1,0 +1,31 @@
+#pragma once
+
+#include "layout/catalogue.h"
+
+namespace kestro {
+
+// Where item text goes on a family's sheet: label k's reference corner is (originX + c·pitchX, originY + r·pitchY)
+// for column c and row r counted from 0. The printer adds the position correction only where corrected is set;
+// the preview uses the same corners scaled by the zoom and never corrects.
+struct TextPlacement {
+    LayoutFamily family;
+    int columns;
+    int rows;
+    double originX; // twips
+    double pitchX;  // twips, 0 on one-column families
+    double originY; // twips
+    double pitchY;  // twips, 0 on one-row families
+    bool corrected;
+};
+
+const TextPlacement& TextPlacementFor(LayoutFamily family);
+
+struct TwipsPoint {
+    double x;
+    double y;
+};
+
+// The reference corner of label k (1-based), from which the item start positions are measured.
+TwipsPoint LabelTextOrigin(LayoutFamily family, int label);
+
+} // namespace kestro

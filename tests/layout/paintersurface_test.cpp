@@ -1,0 +1,159 @@
+#include "layout/paintersurface.h"
+#include "sheetfixture.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+namespace kestro::test {
+namespace {
+
+using enum LayoutFamily;
+
+constexpr double kTwipsPerPixel = 15;
+
+QImage Render(const LabelDocument& document, const PreviewView& view) {
+    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+    QImage image =
+        MakePreviewImage(PreviewPixelSize(sheet.width, sheet.height, view.ZoomFactor, kTwipsPerPixel), kTwipsPerPixel);
+    QPainter painter(&image);
+    PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+    DrawPreviewSheet(surface, document, view);
+    return image;
+}
+
+bool IsDark(QRgb pixel) {
+    return qGray(pixel) < 64;
+}
+
+TEST(PainterSurface, previewImageHasTheScreenResolution) {
+    const QImage image = MakePreviewImage(PreviewPixelSize(11907, 16840, 2, kTwipsPerPixel), kTwipsPerPixel);
+    EXPECT_EQ(image.size(), QSize(1588, 2245));
+    EXPECT_EQ(image.logicalDpiX(), 96);
+    EXPECT_EQ(image.logicalDpiY(), 96);
+}
+
+TEST(PainterSurface, thinFrameIsOneCrispBlackPixel) {
+    LabelDocument document = SheetOf(A4_FD35_NoMargin);
+    document.Options.CuttingLine = 1;
+    const QImage image = Render(document, ViewAt(2));
+    const QRgb background = ResolveColour(kSystemWindow).rgb();
+    // Label 1's box runs from (150, 150) to (4075, 2998) twips: pixels 10 to 272 across, 10 to 200 down.
+    EXPECT_TRUE(IsDark(image.pixel(10, 100)));
+    EXPECT_TRUE(IsDark(image.pixel(272, 100)));
+    EXPECT_TRUE(IsDark(image.pixel(100, 10)));
+    EXPECT_TRUE(IsDark(image.pixel(100, 200)));
+    EXPECT_EQ(image.pixel(9, 100), background);
+    EXPECT_EQ(image.pixel(11, 100), background);
+    EXPECT_EQ(image.pixel(100, 100), background);
+}
+
+TEST(PainterSurface, zoomAndThickPenWidenTheFrame) {
+    LabelDocument document = SheetOf(A4_FD35_NoMargin);
+    document.Options.CuttingLine = 1;
+    document.Options.RuledLineLen = 2;
+    const QImage image = Render(document, ViewAt(3));
+    // Inset 100 at 200 %: the left edge at 2 × 200 / 15 ≈ 26.7 pixels, four pixels wide.
+    int dark = 0;
+    for (int x = 20; x < 34; ++x)
+        dark += IsDark(image.pixel(x, 300)) ? 1 : 0;
+    EXPECT_EQ(dark, 4);
+}
+
+TEST(PainterSurface, cornerDotsShowEvenBelowOnePixel) {
+    LabelDocument document = SheetOf(A4_FD5_Short);
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLineType = 1;
+    const QImage image = Render(document, ViewAt(0));
+    // The dot at (8038, 100) twips is a third of a pixel at 50 %.
+    EXPECT_TRUE(IsDark(image.pixel(268, 3)));
+}
+
+TEST(PainterSurface, printPutsTheCellTopAtTheCurrentPosition) {
+    QImage image = MakePreviewImage(QSize(400, 200), kTwipsPerPixel);
+    QPainter painter(&image);
+    PainterSurface surface(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
+    surface.Cls();
+    surface.FontName = QStringLiteral("IPAGothic");
+    surface.FontSize = 24;
+    surface.ForeColor = kBlack;
+    surface.CurrentX = 300;
+    surface.CurrentY = 600;
+    surface.Print(QStringLiteral("■■"));
+    painter.end();
+
+    EXPECT_EQ(surface.CurrentX, 0);
+    // 24 points are 480 twips; the cell is a little taller than the em.
+    EXPECT_GT(surface.CurrentY, 600 + 480);
+    EXPECT_LT(surface.CurrentY, 600 + 480 * 1.5);
+    int top = image.height();
+    int left = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (IsDark(image.pixel(x, y))) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+            }
+        }
+    }
+    EXPECT_GE(top, 600 / 15);
+    EXPECT_LT(top, (600 + 480) / 15);
+    EXPECT_GE(left, 300 / 15);
+    EXPECT_LT(left, 300 / 15 + 8);
+}
+
+TEST(PainterSurface, systemColoursComeFromThePalette) {
+    const QPalette palette = QGuiApplication::palette();
+    EXPECT_EQ(ResolveColour(kSystemWindow), palette.color(QPalette::Base));
+    EXPECT_EQ(ResolveColour(kSystemWindowText), palette.color(QPalette::Text));
+    EXPECT_EQ(ResolveColour(kSystemButtonFace), palette.color(QPalette::Button));
+    EXPECT_EQ(ResolveColour(OleColor(0x800000FF)), palette.color(QPalette::WindowText));
+    EXPECT_EQ(ResolveColour(Rgb(255, 128, 0)), QColor(255, 128, 0));
+}
+
+int PageCount(const QByteArray& pdf) {
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1)) {
+        if (pdf.mid(at, 12) != "/Type /Pages")
+            ++pages;
+    }
+    return pages;
+}
+
+TEST(PainterSurface, newPageIsEndedOnlyWhenMoreIsDrawn) {
+    struct Case {
+        bool drawAfterNewPage;
+        int pages;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 2}}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        QPainter painter(&writer);
+        PainterSurface surface(painter, 600.0 / 1440, Rgb(255, 255, 255));
+        surface.Line(100, 100, 2000, 100);
+        surface.NewPage();
+        if (c.drawAfterNewPage)
+            surface.Line(100, 100, 2000, 100, std::nullopt, LineKind::Box);
+        surface.EndDoc();
+        EXPECT_FALSE(painter.isActive());
+        EXPECT_EQ(PageCount(bytes), c.pages) << c.drawAfterNewPage;
+    }
+}
+
+TEST(PainterSurface, drawingOnAClosedDeviceRaises) {
+    QImage image = MakePreviewImage(QSize(10, 10), kTwipsPerPixel);
+    QPainter painter(&image);
+    PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+    painter.end();
+    EXPECT_THROW(surface.Line(0, 0, 10, 10), SurfaceError);
+}
+
+} // namespace
+} // namespace kestro::test
