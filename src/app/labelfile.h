@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/labeldocument.h"
+#include "platform/messagebox.h"
+
+#include <QString>
+
+namespace kestro {
+
+// The first lines of the four label file versions; only the last one is written.
+inline const QString kLabelFileHeader101 = QStringLiteral("kestro-v Ver1.01");
+inline const QString kLabelFileHeader102 = QStringLiteral("kestro-v Ver1.02");
+inline const QString kLabelFileHeader103 = QStringLiteral("kestro-v Ver1.03");
+inline const QString kLabelFileHeader201 = QStringLiteral("kestro-v Ver2.01");
+
+// No line this program writes comes near this many bytes (line end included). A longer line is a damaged or foreign
+// file: the header of such a file is not recognised; in the body, the fields of that line that end within the bound
+// are stored and the file is read as if it ended there, so a huge file costs no more than a few bounded reads.
+inline constexpr qint64 kMaxLabelFileLineBytes = 64 * 1024;
+
+enum class LabelFileRead { Success, OpenFailed, HeaderNotRecognised };
+
+// Reads any of the four versions into the document; only Texts, ItemSettings, Options and LabelStyleName change,
+// and only on Success. A damaged line keeps the document's earlier values from its first unreadable field on, and a
+// missing line reads as empty. OpenFailed (the file could not be opened or read) and HeaderNotRecognised return
+// after their message box and leave the document untouched.
+LabelFileRead ReadLabelFile(const QString& path, LabelDocument& document, MessageBoxService& messages);
+
+// Writes version 2.01 atomically: the previous file stays as it was unless the whole new file was written. Refuses,
+// before touching the disk, a text, font name or stock name that the file cannot carry (a character without a CP932
+// form, a "," or a line break). Returns false after showing its message.
+bool WriteLabelFile(const QString& path, const LabelDocument& document, MessageBoxService& messages);
+
+} // namespace kestro

@@ -1,0 +1,701 @@
+#include "app/labelfile.h"
+
+#include "base/cp932.h"
+#include "base/fixedtext.h"
+#include "settings/defaultitemsettings.h"
+#include "support/scriptedmessagebox.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace kestro {
+
+void PrintTo(const LabelItemSettings& settings, std::ostream* out)
+{
+    *out << "{enabled " << settings.ItemEnabled[0] << ", font " << settings.FontName[0].toStdString() << ", size "
+         << settings.FontSize[0] << ", style " << settings.FontStyle[0] << ", colour " << settings.FontColor[0]
+         << ", upper " << settings.UpperLineStartPoi[0] << ", left " << settings.LeftLineStartPoi[0] << ", ...}";
+}
+
+namespace {
+
+const QString kUnrecognised = QStringLiteral("選択したファイルを読むことができません.\n\n古いバージョンのファイルか、"
+                                             "または Velmora for Win のファイルではありません.");
+const QString kDefaultStock = QStringLiteral("エーワン社製品  ２８３２３          (ＦＤ 3.5inh 緑色)");
+
+QByteArray Cp932(const QString& text)
+{
+    return cp932::Encode(text).value();
+}
+
+// Lines joined the way the format ends every line.
+QByteArray FileBytes(const QStringList& lines)
+{
+    return Cp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QString Repeat(const QString& field, int times)
+{
+    return field.repeated(times);
+}
+
+QString DefaultSettingsLine()
+{
+    return Repeat("1,", 10) + Repeat("ＭＳ Ｐゴシック,", 10) + Repeat("12,", 10) + Repeat("1,", 10) + Repeat("0,", 10) +
+           "2,6,10,14,18,22,26,30,34,38," + Repeat("2,", 10);
+}
+
+QStringList DefaultFileLines()
+{
+    QStringList lines{"kestro-v Ver2.01"};
+    for (int i = 0; i < 30; ++i)
+        lines << ",,,,,,,,,";
+    for (int i = 0; i < 30; ++i)
+        lines << DefaultSettingsLine();
+    lines << "0,1,0,0," + kDefaultStock + ",0,0";
+    return lines;
+}
+
+LabelDocument DefaultDocument()
+{
+    LabelDocument document;
+    WorkingCopies working;
+    ClearDocument(document, working);
+    ApplyBuiltInItemDefaults(document);
+    UpdateLabelCount(document);
+    return document;
+}
+
+// Settings that differ from the defaults in every field, and from position to position.
+LabelItemSettings DistinctSettings(int seed)
+{
+    LabelItemSettings settings;
+    for (int item = 0; item < kItemsPerLabel; ++item) {
+        settings.ItemEnabled[item] = std::int16_t((seed + item) % 2);
+        settings.FontName[item] = QStringLiteral("ＭＳ 明朝%1").arg(seed);
+        settings.FontSize[item] = 8.5f + float(seed);
+        settings.FontStyle[item] = std::int16_t((seed + item) % 4);
+        settings.FontColor[item] = Rgb(seed, item, 200);
+        settings.UpperLineStartPoi[item] = 0.25f * float(item + seed);
+        settings.LeftLineStartPoi[item] = -1.5f + float(seed);
+    }
+    return settings;
+}
+
+// The 70 fields of DistinctSettings(seed), each followed by ",".
+QString DistinctSettingsLine(int seed)
+{
+    QString line;
+    auto add = [&line](const QString& field) { line += field + u','; };
+    for (int item = 0; item < 10; ++item)
+        add(QString::number((seed + item) % 2));
+    for (int item = 0; item < 10; ++item)
+        add(QStringLiteral("ＭＳ 明朝%1").arg(seed));
+    for (int item = 0; item < 10; ++item)
+        add(QString::number(8.5 + seed));
+    for (int item = 0; item < 10; ++item)
+        add(QString::number((seed + item) % 4));
+    for (int item = 0; item < 10; ++item)
+        add(QString::number(Rgb(seed, item, 200)));
+    for (int item = 0; item < 10; ++item)
+        add(QString::number(0.25 * (item + seed)));
+    for (int item = 0; item < 10; ++item)
+        add(QString::number(-1.5 + seed));
+    return line;
+}
+
+void ExpectSameFileContent(const LabelDocument& actual, const LabelDocument& expected)
+{
+    for (int label = 0; label < kLabelPositions; ++label) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(actual.Texts[label].ItemText, expected.Texts[label].ItemText);
+        EXPECT_EQ(actual.ItemSettings[label], expected.ItemSettings[label]);
+    }
+    EXPECT_EQ(actual.Options, expected.Options);
+    EXPECT_EQ(actual.LabelStyleName, expected.LabelStyleName);
+}
+
+class LabelFileTest : public ::testing::Test {
+protected:
+    QString pathOf(const QString& name) const { return dir.filePath(name); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(pathOf(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+    QStringList filesInDir() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    void expectOneMessage(const QString& text) const
+    {
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, text);
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    }
+
+    QTemporaryDir dir;
+    test::ScriptedMessageBox messages;
+};
+
+// A document that differs from the default in every part the file carries.
+LabelDocument VariedDocument()
+{
+    LabelDocument document = DefaultDocument();
+    for (int label = 0; label < kLabelPositions; ++label) {
+        document.Texts[label].setItem(0, QStringLiteral("ラベル%1 ㌫㎜①～").arg(label + 1));
+        document.Texts[label].setItem(4, QStringLiteral("two  blanks inside"));
+        document.Texts[label].setItem(9, QString(60, QChar(u'あ' + label)));
+        document.ItemSettings[label] = DistinctSettings(label);
+    }
+    document.ItemSettings[5].FontColor[3] = kSystemWindowText;
+    document.Options = {1, 6, 1, 5, -3, 7};
+    document.LabelStyleName = QStringLiteral("カタログにない用紙 ＡＢＣ");
+    return document;
+}
+
+TEST_F(LabelFileTest, writesTheDefaultDocumentAsTheSixtyTwoLinesOfVersion201)
+{
+    const QString path = pathOf("default.dat");
+    ASSERT_TRUE(WriteLabelFile(path, DefaultDocument(), messages));
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    const QByteArray bytes = contents(path);
+    QStringList lines = cp932::Decode(bytes).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString()); // the last line ends with CR LF too
+    EXPECT_EQ(lines, DefaultFileLines());
+    EXPECT_EQ(bytes, FileBytes(DefaultFileLines()));
+    EXPECT_EQ(bytes.count('\n'), 62);
+    EXPECT_EQ(bytes.count("\r\n"), 62);
+    // The font name as Windows encodes it, independent of the codec under test.
+    EXPECT_TRUE(bytes.contains(QByteArray::fromHex("2c826c827220826f835383568362834e2c")));
+}
+
+TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
+{
+    const LabelDocument varied = VariedDocument();
+    const QString first = pathOf("first.dat");
+    ASSERT_TRUE(WriteLabelFile(first, varied, messages));
+    const QByteArray firstBytes = contents(first);
+    // ㌫ ㎜ ① ～ in the NEC row 13 and Microsoft's forms.
+    EXPECT_TRUE(firstBytes.contains(QByteArray::fromHex("876c876f87408160")));
+
+    LabelDocument reread = DefaultDocument();
+    reread.Modified = true;
+    reread.FilePath = QStringLiteral("/elsewhere/other.dat");
+    reread.FileName = QStringLiteral("other.dat");
+    reread.LabelCount = 3;
+    ASSERT_EQ(ReadLabelFile(first, reread, messages), LabelFileRead::Success);
+    ExpectSameFileContent(reread, varied);
+    EXPECT_TRUE(reread.Modified);
+    EXPECT_EQ(reread.FilePath, QStringLiteral("/elsewhere/other.dat"));
+    EXPECT_EQ(reread.FileName, QStringLiteral("other.dat"));
+    EXPECT_EQ(reread.LabelCount, 3);
+
+    const QString second = pathOf("second.dat");
+    ASSERT_TRUE(WriteLabelFile(second, reread, messages));
+    EXPECT_EQ(contents(second), firstBytes);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(LabelFileTest, aHandWrittenVersion201FileIsWrittenBackUnchanged)
+{
+    QStringList lines{"kestro-v Ver2.01", "表題,㌫㎜①～,,,,,,,,最後"};
+    for (int label = 1; label < 30; ++label)
+        lines << QStringLiteral("label %1,,,,,,,,,").arg(label);
+    lines << "1,0,1,1,1,1,1,1,1,0,"
+             "ＭＳ 明朝,Arial,標準ゴシック,ＭＳ ゴシック,ＭＳ Ｐ明朝,a,b,c,d,e,"
+             "10.5,0.1,72,9,9,9,9,9,9,1234.567,"
+             "0,1,2,3,0,0,0,0,0,0,"
+             "255,16711680,-2147483633,0,0,0,0,0,0,2147483647,"
+             "2,6.25,10.5,14,18,22,26,30,34,38,"
+             "0.5,-1.25,2,2,2,2,2,2,2,-32767,";
+    for (int label = 1; label < 30; ++label)
+        lines << DistinctSettingsLine(label);
+    lines << "1,4,0,3,コクヨ製品  タイ-G7142 (MO 3.5inh),-12,9";
+    const QString source = writeFile("hand.dat", FileBytes(lines));
+
+    LabelDocument document = DefaultDocument();
+    ASSERT_EQ(ReadLabelFile(source, document, messages), LabelFileRead::Success);
+    EXPECT_EQ(document.ItemSettings[0].FontColor[2], -2147483633);
+    EXPECT_EQ(document.ItemSettings[0].FontSize[1], 0.1f);
+    EXPECT_EQ(document.ItemSettings[7], DistinctSettings(7));
+    EXPECT_EQ(document.Options, (SheetOptions{1, 4, 0, 3, -12, 9}));
+
+    const QString copy = pathOf("copy.dat");
+    ASSERT_TRUE(WriteLabelFile(copy, document, messages));
+    EXPECT_EQ(contents(copy), contents(source));
+}
+
+struct Version1Case {
+    const char* header;
+    const char* tail;
+    std::int16_t correctX;
+    std::int16_t correctY;
+};
+
+TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
+{
+    const Version1Case cases[] = {
+        {"kestro-v Ver1.01", "", 0, 0},
+        {"kestro-v Ver1.02", "", 0, 0},
+        {"kestro-v Ver1.02", ",4,-2", 0, 0}, // fields a 1.02 file cannot have are ignored
+        {"kestro-v Ver1.03", ",4,-2", 4, -2},
+        {"kestro-v Ver1.03", "", 5, -3}, // a 1.03 line that ends early keeps the corrections
+    };
+    for (const Version1Case& c : cases) {
+        SCOPED_TRACE(std::string(c.header) + c.tail);
+        QStringList lines{QString::fromLatin1(c.header)};
+        for (int label = 0; label < 30; ++label)
+            lines << QStringLiteral("old file %1,second").arg(label + 1);
+        lines << DistinctSettingsLine(4) + "1,3,1,2,ヒサゴ製品 ＯＰ８７４" + QString::fromLatin1(c.tail);
+        lines << DistinctSettingsLine(9); // never read: a version 1 file ends with its settings line
+        const QString path = writeFile("old.dat", FileBytes(lines));
+
+        LabelDocument document = DefaultDocument();
+        document.Options.PosCorrectX = 5;
+        document.Options.PosCorrectY = -3;
+        ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+        for (int label = 0; label < kLabelPositions; ++label) {
+            EXPECT_EQ(document.ItemSettings[label], DistinctSettings(4)) << "label " << label;
+            EXPECT_EQ(document.Texts[label].ItemText[1], FixedWidth(u"second", 60));
+        }
+        EXPECT_EQ(document.Texts[29].ItemText[0], FixedWidth(u"old file 30", 60));
+        EXPECT_EQ(document.Options, (SheetOptions{1, 3, 1, 2, c.correctX, c.correctY}));
+        EXPECT_EQ(document.LabelStyleName, QStringLiteral("ヒサゴ製品 ＯＰ８７４"));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
+{
+    QStringList lines{"kestro-v Ver2.01"};
+    for (int label = 0; label < 30; ++label)
+        lines << QStringLiteral("short %1").arg(label);
+    for (int label = 0; label < 9; ++label)
+        lines << DistinctSettingsLine(label);
+    ASSERT_EQ(lines.size(), 40);
+    const QString path = writeFile("forty.dat", FileBytes(lines));
+
+    LabelDocument document = DefaultDocument();
+    document.Options = {1, 4, 1, 3, 2, -1};
+    const LabelDocument before = document;
+    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    for (int label = 0; label < kLabelPositions; ++label) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(document.ItemSettings[label], label < 9 ? DistinctSettings(label) : before.ItemSettings[label]);
+        EXPECT_EQ(document.Texts[label].ItemText[0], FixedWidth(QStringLiteral("short %1").arg(label), 60));
+    }
+    EXPECT_EQ(document.Options, before.Options);
+    EXPECT_EQ(document.LabelStyleName, kDefaultStock);
+}
+
+TEST_F(LabelFileTest, anUnrecognisedHeaderIsRejectedAndTheDocumentIsUntouched)
+{
+    QStringList valid = DefaultFileLines();
+    valid[1] = QStringLiteral("would be read,,,,,,,,,");
+    const QByteArray body = FileBytes(valid).mid(int(qstrlen("kestro-v Ver2.01\r\n")));
+    const QByteArray files[] = {
+        "KESTRO-V Ver2.01\r\n" + body,
+        "kestro-v ver2.01\r\n" + body,
+        "kestro-v Ver2.01 \r\n" + body,
+        " kestro-v Ver2.01\r\n" + body,
+        "kestro-v Ver2.02\r\n" + body,
+        "kestro-v Ver1.04\r\n" + body,
+        " kestro-v Ver1.01\r\n" + body,
+        "kestro-v Ver1.03 \r\n" + body,
+        "\xEF\xBB\xBFkestro-v Ver2.01\r\n" + body,
+        "kestro-v Ver2.01,\r\n" + body,
+        "kestro-v Ver2.01\r\r\n" + body,
+        "\r\n" + body,
+        "",
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.left(20).toStdString());
+        const QString path = writeFile("foreign.dat", bytes);
+        messages.shown.clear();
+        LabelDocument document = VariedDocument();
+        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::HeaderNotRecognised);
+        ExpectSameFileContent(document, VariedDocument());
+        expectOneMessage(kUnrecognised);
+    }
+}
+
+TEST_F(LabelFileTest, damagedTextLinesChangeOnlyTheItemsTheyHold)
+{
+    QStringList lines{"kestro-v Ver2.01"};
+    lines << ""                               // position 0: empties item 1 only
+          << "a,b"                            // position 1: items 1 and 2
+          << "  lead,trail  ,  both  ,　全角" // position 2: read as they stand
+          << QString(59, u'x') + "yz,next"    // position 3: item 1 cut to 60
+          << "1,2,3,4,5,6,7,8,9,10,11,12";    // position 4: extra fields ignored
+    for (int label = 5; label < 30; ++label)
+        lines << "fine";
+    for (int label = 0; label < 30; ++label)
+        lines << DefaultSettingsLine();
+    lines << "0,1,0,0," + kDefaultStock + ",0,0";
+    const QString path = writeFile("texts.dat", FileBytes(lines));
+
+    LabelDocument document = DefaultDocument();
+    for (int label = 0; label < kLabelPositions; ++label)
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            document.Texts[label].setItem(item, QStringLiteral("old %1 %2").arg(label).arg(item));
+    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+
+    auto text = [&document](int label, int item) { return document.Texts[label].ItemText[item]; };
+    auto old = [](int label, int item) { return FixedWidth(QStringLiteral("old %1 %2").arg(label).arg(item), 60); };
+    EXPECT_EQ(text(0, 0), QString(60, u' '));
+    EXPECT_EQ(text(1, 0), FixedWidth(u"a", 60));
+    EXPECT_EQ(text(1, 1), FixedWidth(u"b", 60));
+    for (int item = 1; item < kItemsPerLabel; ++item) {
+        EXPECT_EQ(text(0, item), old(0, item));
+        if (item >= 2) {
+            EXPECT_EQ(text(1, item), old(1, item));
+        }
+    }
+    EXPECT_EQ(text(2, 0), FixedWidth(u"  lead", 60));
+    EXPECT_EQ(text(2, 1), FixedWidth(u"trail  ", 60));
+    EXPECT_EQ(text(2, 2), FixedWidth(u"  both  ", 60));
+    EXPECT_EQ(text(2, 3), FixedWidth(u"　全角", 60));
+    EXPECT_EQ(text(3, 0), QString(59, u'x') + u'y');
+    EXPECT_EQ(text(3, 1), FixedWidth(u"next", 60));
+    EXPECT_EQ(text(4, 9), FixedWidth(u"10", 60));
+    EXPECT_EQ(text(29, 0), FixedWidth(u"fine", 60));
+    EXPECT_EQ(text(29, 1), old(29, 1));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
+{
+    const QString good = DistinctSettingsLine(3);
+    QStringList fields = good.split(u',');
+    fields[20] = "9";
+    fields[21] = " 9.25 ";
+    fields[22] = "abc"; // FontSize of item 3
+    const QString brokenAtSize = fields.join(u',');
+
+    QStringList rounding = DistinctSettingsLine(5).split(u',');
+    rounding[0] = "2.5";
+    rounding[1] = " 3.5 ";
+    rounding[10] = "  padded name  ";
+    rounding[40] = "-2147483633";
+
+    QStringList lines{"kestro-v Ver2.01"};
+    for (int label = 0; label < 30; ++label)
+        lines << "";
+    lines << brokenAtSize                          // position 0
+          << ""                                    // position 1: changes nothing
+          << "40000," + good                       // position 2: 16-bit overflow in the first field
+          << good.section(u',', 0, 49) + ","       // position 3: ends after the colours
+          << DistinctSettingsLine(4) + "extra,99," // position 4: extra fields ignored
+          << rounding.join(u',');                  // position 5
+    for (int label = 6; label < 30; ++label)
+        lines << DefaultSettingsLine();
+    lines << "1,2,x,3,Other stock,4,5";
+    const QString path = writeFile("settings.dat", FileBytes(lines));
+
+    LabelDocument document = DefaultDocument();
+    document.Options = {0, 0, 1, 4, -7, 8};
+    const LabelDocument before = document;
+    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+
+    LabelItemSettings expected0 = before.ItemSettings[0];
+    const LabelItemSettings distinct3 = DistinctSettings(3);
+    expected0.ItemEnabled = distinct3.ItemEnabled;
+    expected0.FontName = distinct3.FontName;
+    expected0.FontSize[0] = 9;
+    expected0.FontSize[1] = 9.25f;
+    EXPECT_EQ(document.ItemSettings[0], expected0);
+    EXPECT_EQ(document.ItemSettings[1], before.ItemSettings[1]);
+    EXPECT_EQ(document.ItemSettings[2], before.ItemSettings[2]);
+
+    LabelItemSettings expected3 = distinct3;
+    expected3.UpperLineStartPoi = before.ItemSettings[3].UpperLineStartPoi;
+    expected3.LeftLineStartPoi = before.ItemSettings[3].LeftLineStartPoi;
+    EXPECT_EQ(document.ItemSettings[3], expected3);
+    EXPECT_EQ(document.ItemSettings[4], DistinctSettings(4));
+
+    LabelItemSettings expected5 = DistinctSettings(5);
+    expected5.ItemEnabled[0] = 2; // a half goes to the even neighbour
+    expected5.ItemEnabled[1] = 4;
+    expected5.FontName[0] = QStringLiteral("padded name");
+    expected5.FontColor[0] = -2147483633;
+    EXPECT_EQ(document.ItemSettings[5], expected5);
+    EXPECT_EQ(document.ItemSettings[6], before.ItemSettings[6]);
+
+    EXPECT_EQ(document.Options, (SheetOptions{1, 2, 1, 4, -7, 8}));
+    EXPECT_EQ(document.LabelStyleName, kDefaultStock);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(LabelFileTest, linesEndedByALineFeedAloneAreReadToo)
+{
+    const QByteArray bytes = FileBytes(DefaultFileLines()).replace("\r\n", "\n");
+    LabelDocument document = VariedDocument();
+    ASSERT_EQ(ReadLabelFile(writeFile("unix.dat", bytes), document, messages), LabelFileRead::Success);
+    ExpectSameFileContent(document, DefaultDocument());
+}
+
+TEST_F(LabelFileTest, blanksAroundStringsAreNotWrittenAndTheDocumentKeepsThem)
+{
+    LabelDocument document = DefaultDocument();
+    document.Texts[0].setItem(0, u"   indented");
+    document.Texts[0].setItem(1, u" 　full-width blank stays");
+    document.ItemSettings[0].FontName[0] = QStringLiteral("  Arial  ");
+    document.LabelStyleName = "  " + kDefaultStock + "  ";
+    const LabelDocument before = document;
+
+    const QString path = pathOf("blanks.dat");
+    ASSERT_TRUE(WriteLabelFile(path, document, messages));
+    ExpectSameFileContent(document, before);
+
+    const QStringList lines = cp932::Decode(contents(path)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[1], QStringLiteral("indented,　full-width blank stays,,,,,,,,"));
+    EXPECT_TRUE(lines[31].startsWith(QStringLiteral("1,1,1,1,1,1,1,1,1,1,Arial,ＭＳ Ｐゴシック,")));
+    EXPECT_EQ(lines[61], "0,1,0,0," + kDefaultStock + ",0,0");
+}
+
+struct UnsavableCase {
+    int label;
+    int item;
+    enum { Text, Font, Stock } where;
+    const char16_t* value;
+    const char16_t* message;
+};
+
+TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
+{
+    const UnsavableCase cases[] = {
+        {3, 2, UnsavableCase::Text, u"café", u"ラベル 3 の項目 2 に、ラベルファイルに保存できない文字「é」があります."},
+        {30, 10, UnsavableCase::Text, u"smile 😀 ok",
+         u"ラベル 30 の項目 10 に、ラベルファイルに保存できない文字「😀」があります."},
+        {1, 1, UnsavableCase::Text, u"a,b", u"ラベル 1 の項目 1 に、ラベルファイルに保存できない文字「,」があります."},
+        {16, 4, UnsavableCase::Text, u"two\nlines",
+         u"ラベル 16 の項目 4 に、ラベルファイルに保存できない文字「U+000A」があります."},
+        {2, 5, UnsavableCase::Font, u"Fonté",
+         u"ラベル 2 の項目 5 のフォント名に、ラベルファイルに保存できない文字「é」があります."},
+        {0, 0, UnsavableCase::Stock, u"用紙 〜 ",
+         u"ラベル用紙の名前に、ラベルファイルに保存できない文字「〜」があります."},
+    };
+    const QString existing = pathOf("existing.dat");
+    ASSERT_TRUE(WriteLabelFile(existing, DefaultDocument(), messages));
+    const QByteArray existingBytes = contents(existing);
+
+    for (const UnsavableCase& c : cases) {
+        const QString value = QString::fromUtf16(c.value);
+        SCOPED_TRACE(value.toStdString());
+        LabelDocument document = DefaultDocument();
+        if (c.where == UnsavableCase::Text)
+            document.Texts[c.label - 1].setItem(c.item - 1, value);
+        else if (c.where == UnsavableCase::Font)
+            document.ItemSettings[c.label - 1].FontName[c.item - 1] = value;
+        else
+            document.LabelStyleName = value;
+
+        messages.shown.clear();
+        EXPECT_FALSE(WriteLabelFile(existing, document, messages));
+        expectOneMessage(QString::fromUtf16(c.message) + QStringLiteral("\n\nファイルは保存されていません."));
+        EXPECT_EQ(contents(existing), existingBytes);
+
+        messages.shown.clear();
+        EXPECT_FALSE(WriteLabelFile(pathOf("new.dat"), document, messages));
+        EXPECT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(filesInDir(), QStringList{"existing.dat"});
+    }
+}
+
+// Tests run as root, which ignores permission bits, so a read-only folder would not stop the save. These failures
+// stop root too: a folder that does not exist, a folder that is a regular file, and a file size limit.
+TEST_F(LabelFileTest, aSaveThatCannotOpenReportsTheSystemsDescription)
+{
+    const QString plain = writeFile("plain.dat", "not a folder");
+    for (const QString& path : {pathOf("no such folder/label.dat"), plain + "/label.dat"}) {
+        SCOPED_TRACE(path.toStdString());
+        QSaveFile probe(path);
+        ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+        messages.shown.clear();
+        EXPECT_FALSE(WriteLabelFile(path, DefaultDocument(), messages));
+        expectOneMessage(probe.errorString());
+        EXPECT_FALSE(messages.shown[0].text.isEmpty());
+    }
+    EXPECT_EQ(contents(plain), QByteArray("not a folder"));
+    EXPECT_EQ(filesInDir(), QStringList{"plain.dat"});
+}
+
+// Makes writes beyond a size fail with EFBIG, for root as for anyone, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+TEST_F(LabelFileTest, aSaveThatFailsMidwayLeavesThePreviousFileIntact)
+{
+    const QString path = pathOf("label.dat");
+    ASSERT_TRUE(WriteLabelFile(path, DefaultDocument(), messages));
+    const QByteArray previous = contents(path);
+    ASSERT_GT(previous.size(), 4096);
+
+    bool saved = true;
+    {
+        FileSizeLimit limit(4096);
+        saved = WriteLabelFile(path, VariedDocument(), messages);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(messages.shown[0].text.isEmpty());
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(contents(path), previous);
+    EXPECT_EQ(filesInDir(), QStringList{"label.dat"});
+}
+
+TEST_F(LabelFileTest, aFileThatCannotBeOpenedOrReadLeavesTheDocumentUntouched)
+{
+    QStringList paths{pathOf("missing.dat"), dir.path()};
+    // Reading the start of one's own address space fails with an I/O error after the open succeeded.
+    if (QFile::exists(QStringLiteral("/proc/self/mem")))
+        paths << QStringLiteral("/proc/self/mem");
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        messages.shown.clear();
+        LabelDocument document = VariedDocument();
+        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::OpenFailed);
+        ExpectSameFileContent(document, VariedDocument());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_FALSE(messages.shown[0].text.isEmpty());
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    }
+    QFile probe(pathOf("missing.dat"));
+    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+    messages.shown.clear();
+    LabelDocument document = VariedDocument();
+    ReadLabelFile(pathOf("missing.dat"), document, messages);
+    expectOneMessage(probe.errorString());
+}
+
+// Larger than 2 GiB; sparse, so making it costs nothing, and only a few bounded lines are ever read from it.
+constexpr qint64 kHugeFileSize = qint64(2500) * 1024 * 1024;
+
+TEST_F(LabelFileTest, aHugeOneLineFileIsRejectedWithoutReadingIt)
+{
+    for (const QByteArray& start : {QByteArray("kestro-v Ver2.01"), QByteArray("kestro-v Ver2.01,")}) {
+        SCOPED_TRACE(start.toStdString());
+        const QString path = writeFile("huge.dat", start);
+        ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
+        messages.shown.clear();
+        LabelDocument document = VariedDocument();
+        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::HeaderNotRecognised);
+        ExpectSameFileContent(document, VariedDocument());
+        expectOneMessage(kUnrecognised);
+    }
+}
+
+TEST_F(LabelFileTest, aHugeLineEndsTheReadingAfterItsWholeFields)
+{
+    const QString path = writeFile("hugeline.dat", "kestro-v Ver2.01\r\nfirst,second,third");
+    ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
+    LabelDocument document = VariedDocument();
+    const LabelDocument before = document;
+    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+
+    EXPECT_EQ(document.Texts[0].ItemText[0], FixedWidth(u"first", 60));
+    EXPECT_EQ(document.Texts[0].ItemText[1], FixedWidth(u"second", 60));
+    EXPECT_EQ(document.Texts[0].ItemText[2], before.Texts[0].ItemText[2]); // cut at the bound: not taken half
+    for (int label = 1; label < kLabelPositions; ++label) {
+        EXPECT_EQ(document.Texts[label].ItemText[0], QString(60, u' ')); // read as beyond the end of the file
+        EXPECT_EQ(document.Texts[label].ItemText[1], before.Texts[label].ItemText[1]);
+    }
+    EXPECT_EQ(document.ItemSettings, before.ItemSettings);
+    EXPECT_EQ(document.Options, before.Options);
+    EXPECT_EQ(document.LabelStyleName, before.LabelStyleName);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    // Without a whole field, the huge line changes nothing, unlike an empty line, which empties item 1.
+    const QString noField = writeFile("nofield.dat", "kestro-v Ver2.01\r\nno comma here");
+    ASSERT_TRUE(QFile::resize(noField, kHugeFileSize));
+    document = VariedDocument();
+    ASSERT_EQ(ReadLabelFile(noField, document, messages), LabelFileRead::Success);
+    EXPECT_EQ(document.Texts[0].ItemText, before.Texts[0].ItemText);
+    EXPECT_EQ(document.Texts[1].ItemText[0], QString(60, u' '));
+}
+
+TEST_F(LabelFileTest, linesAfterTheLastOneNeededAreNeverRead)
+{
+    const QString path = writeFile("tail.dat", FileBytes(DefaultFileLines()) + "more,lines\r\n");
+    ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
+    LabelDocument document = VariedDocument();
+    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ExpectSameFileContent(document, DefaultDocument());
+}
+
+TEST_F(LabelFileTest, aLongLineWithinTheBoundKeepsTheLinesAfterIt)
+{
+    QStringList lines = DefaultFileLines();
+    lines[1] = QString(60, u'A') + u',' + QString(30000, u'ぶ') + u',' + QString(1000, u'C'); // about 61 KB
+    lines[2] = QStringLiteral("next line");
+    const QByteArray bytes = FileBytes(lines);
+    ASSERT_LT(bytes.indexOf("\r\n", 20), kMaxLabelFileLineBytes);
+    LabelDocument document = VariedDocument();
+    ASSERT_EQ(ReadLabelFile(writeFile("long.dat", bytes), document, messages), LabelFileRead::Success);
+    EXPECT_EQ(document.Texts[0].ItemText[1], QString(60, u'ぶ'));
+    EXPECT_EQ(document.Texts[0].ItemText[2], QString(60, u'C'));
+    EXPECT_EQ(document.Texts[1].ItemText[0], FixedWidth(u"next line", 60));
+    EXPECT_EQ(document.ItemSettings, DefaultDocument().ItemSettings);
+}
+
+TEST_F(LabelFileTest, aBinaryFileIsRejected)
+{
+    QByteArray bytes = QByteArray::fromHex("ffd8ffe000104a46494600010101004800480000");
+    QRandomGenerator generator(1234);
+    while (bytes.size() < 1024 * 1024) {
+        const quint32 word = generator.generate();
+        bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
+    }
+    LabelDocument document = VariedDocument();
+    EXPECT_EQ(ReadLabelFile(writeFile("photo.dat", bytes), document, messages), LabelFileRead::HeaderNotRecognised);
+    ExpectSameFileContent(document, VariedDocument());
+    expectOneMessage(kUnrecognised);
+}
+
+} // namespace
+} // namespace kestro

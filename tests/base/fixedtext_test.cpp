@@ -1,0 +1,55 @@
+#include "base/fixedtext.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace kestro {
+namespace {
+
+QStringList AllFields(QStringView line)
+{
+    FieldReader reader(line);
+    QStringList fields;
+    QStringView field;
+    while (reader.next(field))
+        fields.append(field.toString());
+    return fields;
+}
+
+TEST(FixedText, padsOrCutsToTheWidth)
+{
+    EXPECT_EQ(FixedWidth(u"", 60), QString(60, u' '));
+    EXPECT_EQ(FixedWidth(u"abc", 60), QStringLiteral("abc") + QString(57, u' '));
+    EXPECT_EQ(FixedWidth(u"  ａ", 5), u"  ａ  ");
+    const QString sixty = QString(59, u'x') + u'y';
+    EXPECT_EQ(FixedWidth(sixty, 60), sixty);
+    EXPECT_EQ(FixedWidth(sixty + u'z', 60), sixty);
+    EXPECT_EQ(FixedWidth(QString(200, u'ラ'), 60), QString(60, u'ラ'));
+}
+
+TEST(FixedText, fieldReaderSplitsAtEveryComma)
+{
+    EXPECT_EQ(AllFields(u"a,b"), (QStringList{"a", "b"}));
+    EXPECT_EQ(AllFields(u""), (QStringList{""}));
+    EXPECT_EQ(AllFields(u"a,"), (QStringList{"a", ""}));
+    EXPECT_EQ(AllFields(u",,"), (QStringList{"", "", ""}));
+    EXPECT_EQ(AllFields(u" x , y "), (QStringList{" x ", " y "}));
+}
+
+TEST(FixedText, fieldReaderOwnsItsCopyOfTheLine)
+{
+    QString line = QStringLiteral("first,second");
+    FieldReader reader(line);
+    line = QStringLiteral("changed");
+    QStringView field;
+    ASSERT_TRUE(reader.next(field));
+    EXPECT_EQ(field, u"first");
+    ASSERT_TRUE(reader.next(field));
+    EXPECT_EQ(field, u"second");
+    EXPECT_FALSE(reader.next(field));
+    EXPECT_FALSE(reader.next(field));
+}
+
+} // namespace
+} // namespace kestro

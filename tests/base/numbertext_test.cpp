@@ -1,0 +1,148 @@
+#include "base/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace kestro {
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* plain;
+    const char* signedForm;
+    const char* storeForm;
+};
+
+TEST(NumberText, formatsPlainSignedAndStoreForms)
+{
+    const FormatCase cases[] = {
+        {12, "12", " 12", "12"},
+        {2.5, "2.5", " 2.5", "2.5"},
+        {0.5, "0.5", " .5", ".5"},
+        {10.25, "10.25", " 10.25", "10.25"},
+        {-0.25, "-0.25", "-.25", "-.25"},
+        {-3, "-3", "-3", "-3"},
+        {0, "0", " 0", "0"},
+        {-0.0, "0", " 0", "0"},
+        {7000, "7000", " 7000", "7000"},
+        {4612.5, "4612.5", " 4612.5", "4612.5"},
+        {6202.5, "6202.5", " 6202.5", "6202.5"},
+        // Seven significant digits, never an exponent.
+        {0.123456789, "0.1234568", " .1234568", ".1234568"},
+        {12345678, "12345680", " 12345680", "12345680"},
+        {-9876.54321, "-9876.543", "-9876.543", "-9876.543"},
+        {0.0000001, "0.0000001", " .0000001", ".0000001"},
+        // Single-precision values are written as the decimal the user typed, not their binary expansion.
+        {10.5f, "10.5", " 10.5", "10.5"},
+        {0.1f, "0.1", " .1", ".1"},
+        {2.2f, "2.2", " 2.2", "2.2"},
+        {56.7f, "56.7", " 56.7", "56.7"},
+        {-0.3f, "-0.3", "-.3", "-.3"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.plain);
+        EXPECT_EQ(FormatPlain(c.value), QString::fromLatin1(c.plain));
+        EXPECT_EQ(FormatSigned(c.value), QString::fromLatin1(c.signedForm));
+        EXPECT_EQ(FormatStoreNumber(c.value), QString::fromLatin1(c.storeForm));
+    }
+}
+
+TEST(NumberText, formatsIntegersWithoutPaddingOrPlus)
+{
+    EXPECT_EQ(FormatInteger(0), "0");
+    EXPECT_EQ(FormatInteger(38), "38");
+    EXPECT_EQ(FormatInteger(-5), "-5");
+    EXPECT_EQ(FormatInteger(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
+
+TEST(NumberText, trimsOnlyBlanks)
+{
+    EXPECT_EQ(TrimBlanks(u"  a b  "), u"a b");
+    EXPECT_EQ(TrimBlanks(u"    "), u"");
+    EXPECT_EQ(TrimBlanks(u"\ta\t"), u"\ta\t");
+    EXPECT_EQ(TrimBlanks(u"\u3000ａ\u3000"), u"\u3000ａ\u3000");
+}
+
+struct IntCase {
+    const char16_t* text;
+    std::optional<std::int32_t> value16;
+    std::optional<std::int32_t> value32;
+};
+
+TEST(NumberText, parsesIntegersRoundingHalvesToEven)
+{
+    const IntCase cases[] = {
+        {u"12", 12, 12},
+        {u"  12  ", 12, 12},
+        {u"-7", -7, -7},
+        {u"+5", 5, 5},
+        {u"2.5", 2, 2},
+        {u"3.5", 4, 4},
+        {u"-2.5", -2, -2},
+        {u"0.5", 0, 0},
+        {u".5", 0, 0},
+        {u"1.5", 2, 2},
+        {u"2.51", 3, 3},
+        {u"1e3", 1000, 1000},
+        {u"32767", 32767, 32767},
+        {u"-32768", -32768, -32768},
+        {u"32768", std::nullopt, 32768},
+        {u"-32769", std::nullopt, -32769},
+        {u"32767.5", std::nullopt, 32768},
+        {u"-2147483633", std::nullopt, -2147483633},
+        {u"2147483647", std::nullopt, 2147483647},
+        {u"2147483648", std::nullopt, std::nullopt},
+        {u"abc", std::nullopt, std::nullopt},
+        {u"", std::nullopt, std::nullopt},
+        {u"   ", std::nullopt, std::nullopt},
+        {u"1,2", std::nullopt, std::nullopt},
+        {u"1 2", std::nullopt, std::nullopt},
+        {u"12abc", std::nullopt, std::nullopt},
+        {u"-", std::nullopt, std::nullopt},
+        {u".", std::nullopt, std::nullopt},
+        {u"1e", std::nullopt, std::nullopt},
+        {u"１２", std::nullopt, std::nullopt},
+    };
+    for (const IntCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        const auto parsed16 = ParseInt16(c.text);
+        ASSERT_EQ(parsed16.has_value(), c.value16.has_value());
+        if (c.value16) {
+            EXPECT_EQ(*parsed16, *c.value16);
+        }
+        const auto parsed32 = ParseInt32(c.text);
+        ASSERT_EQ(parsed32.has_value(), c.value32.has_value());
+        if (c.value32) {
+            EXPECT_EQ(*parsed32, *c.value32);
+        }
+    }
+}
+
+TEST(NumberText, parsesSinglePrecisionFloats)
+{
+    EXPECT_EQ(ParseFloat(u"2.5"), 2.5f);
+    EXPECT_EQ(ParseFloat(u" 12 "), 12.0f);
+    EXPECT_EQ(ParseFloat(u"0.1"), 0.1f);
+    EXPECT_EQ(ParseFloat(u"-.25"), -0.25f);
+    EXPECT_EQ(ParseFloat(u" .5"), 0.5f);
+    EXPECT_EQ(ParseFloat(u"1E2"), 100.0f);
+    EXPECT_EQ(ParseFloat(u"0"), 0.0f);
+    EXPECT_FALSE(ParseFloat(u"abc"));
+    EXPECT_FALSE(ParseFloat(u""));
+    EXPECT_FALSE(ParseFloat(u"1,5"));
+    EXPECT_FALSE(ParseFloat(u"3.5e39"));
+    EXPECT_FALSE(ParseFloat(u"nan"));
+    EXPECT_FALSE(ParseFloat(u"inf"));
+}
+
+TEST(NumberText, plainFormOfAFloatReadsBackToTheSameFloat)
+{
+    for (const float value : {0.1f, 2.2f, 10.25f, 38.0f, 56.7f, -0.3f, 123.4567f, 0.0001234f}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ParseFloat(FormatPlain(value)), value);
+    }
+}
+
+} // namespace
+} // namespace kestro
