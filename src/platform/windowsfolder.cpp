@@ -8,7 +8,8 @@
 
 namespace kestro {
 
-QString WindowsFolder() {
+QString WindowsFolder()
+{
 #ifdef Q_OS_WIN
     wchar_t buffer[MAX_PATH + 1];
     const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH + 1);

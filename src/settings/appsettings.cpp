@@ -18,15 +18,18 @@ namespace kestro {
 
 namespace {
 
-QString ReadSetting(const SettingsStore& store, const QString& key) {
+QString ReadSetting(const SettingsStore& store, const QString& key)
+{
     return store.Read(kProductTitle, kSettingsSection, key);
 }
 
-void WriteSetting(SettingsStore& store, const QString& key, const QString& value) {
+void WriteSetting(SettingsStore& store, const QString& key, const QString& value)
+{
     store.Write(kProductTitle, kSettingsSection, key, value);
 }
 
-QString JoinNumbers(std::initializer_list<double> values) {
+QString JoinNumbers(std::initializer_list<double> values)
+{
     QStringList texts;
     for (const double value : values)
         texts.append(FormatStoreNumber(value));
@@ -36,7 +39,8 @@ QString JoinNumbers(std::initializer_list<double> values) {
 // Takes the fields of a several-number value one after the other; a field that is missing or unreadable gives
 // its target the fallback paired with it.
 template <typename T, typename Parse>
-void ReadFields(const QString& value, Parse parse, std::initializer_list<std::pair<T*, T>> targets) {
+void ReadFields(const QString& value, Parse parse, std::initializer_list<std::pair<T*, T>> targets)
+{
     FieldReader fields(value);
     for (const auto& [target, fallback] : targets) {
         QStringView text;
@@ -47,14 +51,16 @@ void ReadFields(const QString& value, Parse parse, std::initializer_list<std::pa
     }
 }
 
-std::int16_t ReadCode(const SettingsStore& store, const QString& key, std::int16_t highest, std::int16_t fallback) {
+std::int16_t ReadCode(const SettingsStore& store, const QString& key, std::int16_t highest, std::int16_t fallback)
+{
     const auto value = ParseInt16(ReadSetting(store, key));
     return value && *value >= 0 && *value <= highest ? *value : fallback;
 }
 
 } // namespace
 
-AppSettings BuiltInAppSettings(const ScreenMetrics& screen) {
+AppSettings BuiltInAppSettings(const ScreenMetrics& screen)
+{
     const double width = screen.screenWidthTwips();
     const double height = screen.screenHeightTwips();
     AppSettings settings;
@@ -70,7 +76,8 @@ AppSettings BuiltInAppSettings(const ScreenMetrics& screen) {
     return settings;
 }
 
-void ReadMainPos(const SettingsStore& store, AppSettings& settings, const ScreenMetrics& screen) {
+void ReadMainPos(const SettingsStore& store, AppSettings& settings, const ScreenMetrics& screen)
+{
     const AppSettings builtIn = BuiltInAppSettings(screen);
     ReadFields<float>(ReadSetting(store, kKeyMainPos), ParseFloat,
                       {{&settings.MainLeft, builtIn.MainLeft},
@@ -79,62 +86,72 @@ void ReadMainPos(const SettingsStore& store, AppSettings& settings, const Screen
                        {&settings.MainWidth, builtIn.MainWidth}});
 }
 
-void WriteMainPos(SettingsStore& store, const AppSettings& settings) {
+void WriteMainPos(SettingsStore& store, const AppSettings& settings)
+{
     WriteSetting(store, kKeyMainPos,
                  JoinNumbers({settings.MainLeft, settings.MainTop, settings.MainHeight, settings.MainWidth}));
     store.Sync();
 }
 
-void ReadTextEditPos(const SettingsStore& store, AppSettings& settings, const ScreenMetrics& screen) {
+void ReadTextEditPos(const SettingsStore& store, AppSettings& settings, const ScreenMetrics& screen)
+{
     const AppSettings builtIn = BuiltInAppSettings(screen);
     ReadFields<float>(ReadSetting(store, kKeyTextEditPos), ParseFloat,
                       {{&settings.TextEditLeft, builtIn.TextEditLeft}, {&settings.TextEditTop, builtIn.TextEditTop}});
 }
 
-void WriteTextEditPos(SettingsStore& store, const AppSettings& settings) {
+void WriteTextEditPos(SettingsStore& store, const AppSettings& settings)
+{
     WriteSetting(store, kKeyTextEditPos, JoinNumbers({settings.TextEditLeft, settings.TextEditTop}));
     store.Sync();
 }
 
-void ReadItemSettingPos(const SettingsStore& store, AppSettings& settings, const ScreenMetrics& screen) {
+void ReadItemSettingPos(const SettingsStore& store, AppSettings& settings, const ScreenMetrics& screen)
+{
     const AppSettings builtIn = BuiltInAppSettings(screen);
     ReadFields<float>(
         ReadSetting(store, kKeyItemSettingPos), ParseFloat,
         {{&settings.ItemSettingLeft, builtIn.ItemSettingLeft}, {&settings.ItemSettingTop, builtIn.ItemSettingTop}});
 }
 
-void WriteItemSettingPos(SettingsStore& store, const AppSettings& settings) {
+void WriteItemSettingPos(SettingsStore& store, const AppSettings& settings)
+{
     WriteSetting(store, kKeyItemSettingPos, JoinNumbers({settings.ItemSettingLeft, settings.ItemSettingTop}));
     store.Sync();
 }
 
-void ReadWindowState(const SettingsStore& store, AppSettings& settings) {
+void ReadWindowState(const SettingsStore& store, AppSettings& settings)
+{
     const AppSettings builtIn;
     settings.MainWindowState = ReadCode(store, kKeyMainWindowState, kMaxMainWindowState, builtIn.MainWindowState);
     settings.ZoomType = ReadCode(store, kKeyMainViewZoomType, kMaxZoomType, builtIn.ZoomType);
     settings.MainIniSetup = ParseInt16(ReadSetting(store, kKeyMainIniSetup)).value_or(builtIn.MainIniSetup);
 }
 
-void WriteWindowState(SettingsStore& store, const AppSettings& settings) {
+void WriteWindowState(SettingsStore& store, const AppSettings& settings)
+{
     WriteSetting(store, kKeyMainWindowState, FormatInteger(settings.MainWindowState));
     WriteSetting(store, kKeyMainViewZoomType, FormatInteger(settings.ZoomType));
     WriteSetting(store, kKeyMainIniSetup, FormatInteger(settings.MainIniSetup));
     store.Sync();
 }
 
-void ReadPosCorrect(const SettingsStore& store, LabelDocument& document) {
+void ReadPosCorrect(const SettingsStore& store, LabelDocument& document)
+{
     ReadFields<std::int16_t>(
         ReadSetting(store, kKeyPosCorrect), ParseInt16,
         {{&document.Options.PosCorrectX, std::int16_t(0)}, {&document.Options.PosCorrectY, std::int16_t(0)}});
 }
 
-void WritePosCorrect(SettingsStore& store, const LabelDocument& document) {
+void WritePosCorrect(SettingsStore& store, const LabelDocument& document)
+{
     WriteSetting(store, kKeyPosCorrect,
                  FormatInteger(document.Options.PosCorrectX) + u',' + FormatInteger(document.Options.PosCorrectY));
     store.Sync();
 }
 
-void ReadGridSettings(const SettingsStore& store, AppSettings& settings) {
+void ReadGridSettings(const SettingsStore& store, AppSettings& settings)
+{
     const AppSettings builtIn;
     settings.MainGridLine = ParseInt16(ReadSetting(store, kKeyMainGridLine)).value_or(builtIn.MainGridLine);
     settings.MainGridLineSpase =
@@ -143,24 +160,28 @@ void ReadGridSettings(const SettingsStore& store, AppSettings& settings) {
         ParseInt32(ReadSetting(store, kKeyMainGridLineColor)).value_or(builtIn.MainGridLineColor);
 }
 
-void WriteGridSettings(SettingsStore& store, const AppSettings& settings) {
+void WriteGridSettings(SettingsStore& store, const AppSettings& settings)
+{
     WriteSetting(store, kKeyMainGridLine, FormatInteger(settings.MainGridLine));
     WriteSetting(store, kKeyMainGridLineSpase, FormatInteger(settings.MainGridLineSpase));
     WriteSetting(store, kKeyMainGridLineColor, FormatInteger(settings.MainGridLineColor));
     store.Sync();
 }
 
-void ReadAboutAppVersion(const SettingsStore& store, AppSettings& settings) {
+void ReadAboutAppVersion(const SettingsStore& store, AppSettings& settings)
+{
     const QString version = ReadSetting(store, kKeyAboutAppVersion);
     settings.AboutAppVersion = version.isEmpty() ? kAppVersionText : version;
 }
 
-void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings) {
+void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings)
+{
     WriteSetting(store, kKeyAboutAppVersion, settings.AboutAppVersion);
     store.Sync();
 }
 
-void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& document, const ScreenMetrics& screen) {
+void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& document, const ScreenMetrics& screen)
+{
     const BusyCursor busy;
     const QString version = ReadSetting(store, kKeyAboutAppVersion);
     if (version.isEmpty()) {
@@ -191,7 +212,8 @@ void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& d
 }
 
 void InitialiseSettings(SettingsStore& store, AppSettings& settings, LabelDocument& document,
-                        const ScreenMetrics& screen) {
+                        const ScreenMetrics& screen)
+{
     const BusyCursor busy;
     settings = BuiltInAppSettings(screen);
     ApplyBuiltInItemDefaults(document);

@@ -13,7 +13,8 @@ namespace kestro {
 namespace {
 
 // Codes outside these ranges would index past the dialogs' lists and the drawing tables.
-std::optional<std::int16_t> ParseCode(QStringView text, int lowest, int highest) {
+std::optional<std::int16_t> ParseCode(QStringView text, int lowest, int highest)
+{
     const auto value = ParseInt16(text);
     if (!value || *value < lowest || *value > highest)
         return std::nullopt;
@@ -25,7 +26,8 @@ struct OptionRange {
     int highest;
 };
 
-OptionRange RangeOf(SheetOption option) {
+OptionRange RangeOf(SheetOption option)
+{
     switch (option) {
     case SheetOption::CuttingLine:
     case SheetOption::RuledLine:
@@ -38,13 +40,15 @@ OptionRange RangeOf(SheetOption option) {
     return {0, 0};
 }
 
-void WriteSetting(SettingsStore& store, const QString& key, const QString& value) {
+void WriteSetting(SettingsStore& store, const QString& key, const QString& value)
+{
     store.Write(kProductTitle, kSettingsSection, key, value);
 }
 
 } // namespace
 
-void ApplyBuiltInItemDefaults(LabelDocument& document) {
+void ApplyBuiltInItemDefaults(LabelDocument& document)
+{
     document.LabelStyleName = kBuiltInLabelStyle;
     LabelItemSettings settings;
     for (int item = 0; item < kItemsPerLabel; ++item) {
@@ -63,7 +67,8 @@ void ApplyBuiltInItemDefaults(LabelDocument& document) {
     document.Options.RuledLineLen = 0;
 }
 
-const QString& ItemFieldStem(ItemField field) {
+const QString& ItemFieldStem(ItemField field)
+{
     switch (field) {
     case ItemField::ItemEnabled:
         return kStemSetItem;
@@ -83,7 +88,8 @@ const QString& ItemFieldStem(ItemField field) {
     return kStemSetItem;
 }
 
-const QString& SheetOptionKey(SheetOption option) {
+const QString& SheetOptionKey(SheetOption option)
+{
     switch (option) {
     case SheetOption::CuttingLine:
         return kKeySetCuttingLine;
@@ -97,7 +103,8 @@ const QString& SheetOptionKey(SheetOption option) {
     return kKeySetCuttingLine;
 }
 
-QString ItemFieldText(const LabelItemSettings& settings, ItemField field, int item) {
+QString ItemFieldText(const LabelItemSettings& settings, ItemField field, int item)
+{
     switch (field) {
     case ItemField::ItemEnabled:
         return FormatInteger(settings.ItemEnabled[item]);
@@ -117,7 +124,8 @@ QString ItemFieldText(const LabelItemSettings& settings, ItemField field, int it
     return {};
 }
 
-bool SetItemFieldFromText(LabelItemSettings& settings, ItemField field, int item, QStringView text) {
+bool SetItemFieldFromText(LabelItemSettings& settings, ItemField field, int item, QStringView text)
+{
     auto assign = [](auto& target, const auto& value) {
         if (!value)
             return false;
@@ -148,7 +156,8 @@ bool SetItemFieldFromText(LabelItemSettings& settings, ItemField field, int item
     return false;
 }
 
-void CopyItemField(const LabelItemSettings& from, LabelItemSettings& to, ItemField field, int item) {
+void CopyItemField(const LabelItemSettings& from, LabelItemSettings& to, ItemField field, int item)
+{
     switch (field) {
     case ItemField::ItemEnabled:
         to.ItemEnabled[item] = from.ItemEnabled[item];
@@ -174,7 +183,8 @@ void CopyItemField(const LabelItemSettings& from, LabelItemSettings& to, ItemFie
     }
 }
 
-std::int16_t& SheetOptionField(SheetOptions& options, SheetOption option) {
+std::int16_t& SheetOptionField(SheetOptions& options, SheetOption option)
+{
     switch (option) {
     case SheetOption::CuttingLine:
         return options.CuttingLine;
@@ -188,7 +198,8 @@ std::int16_t& SheetOptionField(SheetOptions& options, SheetOption option) {
     return options.CuttingLine;
 }
 
-bool SetSheetOptionFromText(SheetOptions& options, SheetOption option, QStringView text) {
+bool SetSheetOptionFromText(SheetOptions& options, SheetOption option, QStringView text)
+{
     const OptionRange range = RangeOf(option);
     const auto value = ParseCode(text, range.lowest, range.highest);
     if (!value)
@@ -197,7 +208,8 @@ bool SetSheetOptionFromText(SheetOptions& options, SheetOption option, QStringVi
     return true;
 }
 
-void WriteDefaultItemSettings(SettingsStore& store, const LabelDocument& document) {
+void WriteDefaultItemSettings(SettingsStore& store, const LabelDocument& document)
+{
     WriteSetting(store, kKeySetLabelStyle, TrimBlanks(document.LabelStyleName).toString());
     for (int position = 0; position < kLabelPositions; ++position) {
         const LabelItemSettings& settings = document.ItemSettings[position];
@@ -214,7 +226,8 @@ void WriteDefaultItemSettings(SettingsStore& store, const LabelDocument& documen
     store.Sync();
 }
 
-void ReadDefaultItemSettings(const SettingsStore& store, LabelDocument& document) {
+void ReadDefaultItemSettings(const SettingsStore& store, LabelDocument& document)
+{
     LabelDocument builtIn;
     ApplyBuiltInItemDefaults(builtIn);
     auto read = [&store](const QString& key) { return store.Read(kProductTitle, kSettingsSection, key); };

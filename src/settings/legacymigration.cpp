@@ -22,7 +22,8 @@ namespace kestro {
 
 namespace {
 
-QString MigrationQuestion() {
+QString MigrationQuestion()
+{
     return QStringLiteral("ウインドウズのフォルダに ") + kProductTitle +
            QStringLiteral(" の古いバージョン(16Bit版)の") + QStringLiteral("環境ファイルが見つかりました.") +
            QStringLiteral("\n\n") + QStringLiteral("この環境ファイルの情報を引き継ぎますか？");
@@ -34,7 +35,8 @@ const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
 
 // Stores the fields one after the other and stops at the first that is missing or unreadable.
 template <typename T, typename Parse>
-void ApplyFields(QStringView value, Parse parse, std::initializer_list<T*> targets) {
+void ApplyFields(QStringView value, Parse parse, std::initializer_list<T*> targets)
+{
     FieldReader fields(value);
     for (T* target : targets) {
         QStringView text;
@@ -48,7 +50,8 @@ void ApplyFields(QStringView value, Parse parse, std::initializer_list<T*> targe
 }
 
 // The file has one set of item settings; each item's value goes to all 30 positions before the next is read.
-void ApplyItemField(QStringView value, ItemField field, LabelDocument& document) {
+void ApplyItemField(QStringView value, ItemField field, LabelDocument& document)
+{
     FieldReader fields(value);
     LabelItemSettings& first = document.ItemSettings[0];
     for (int item = 0; item < kItemsPerLabel; ++item) {
@@ -60,13 +63,15 @@ void ApplyItemField(QStringView value, ItemField field, LabelDocument& document)
     }
 }
 
-void ApplyCode(QStringView value, std::int16_t highest, std::int16_t& target) {
+void ApplyCode(QStringView value, std::int16_t highest, std::int16_t& target)
+{
     const auto code = ParseInt16(value);
     if (code && *code >= 0 && *code <= highest)
         target = *code;
 }
 
-QByteArray WithoutLineEnd(QByteArray line) {
+QByteArray WithoutLineEnd(QByteArray line)
+{
     if (line.endsWith('\n'))
         line.chop(1);
     if (line.endsWith('\r'))
@@ -74,7 +79,8 @@ QByteArray WithoutLineEnd(QByteArray line) {
     return line;
 }
 
-void WriteTakenOverSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document) {
+void WriteTakenOverSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document)
+{
     WriteMainPos(store, settings);
     WriteTextEditPos(store, settings);
     WriteItemSettingPos(store, settings);
@@ -86,7 +92,8 @@ void WriteTakenOverSettings(SettingsStore& store, const AppSettings& settings, c
 
 } // namespace
 
-QString LegacyIniPath(const QString& windowsFolder) {
+QString LegacyIniPath(const QString& windowsFolder)
+{
     const QChar separator = QDir::separator();
     const bool hasSeparator = windowsFolder.endsWith(separator) || windowsFolder.endsWith(u'/');
     const QString exact = windowsFolder + (hasSeparator ? QString() : QString(separator)) + kLegacyFileName;
@@ -104,7 +111,8 @@ QString LegacyIniPath(const QString& windowsFolder) {
     return {};
 }
 
-void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& document) {
+void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& document)
+{
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
         return;
@@ -142,7 +150,8 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
 }
 
 bool ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document,
-                    MessageBoxService& boxes) {
+                    MessageBoxService& boxes)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         boxes.show(file.errorString(), kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
@@ -172,7 +181,8 @@ bool ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& sett
 }
 
 MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,
-                                       LabelDocument& document, MessageBoxService& boxes) {
+                                       LabelDocument& document, MessageBoxService& boxes)
+{
     QString path;
     {
         const BusyCursor busy;

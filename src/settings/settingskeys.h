@@ -36,7 +36,8 @@ inline const QString kStemSetUpperLineStartPoi = QStringLiteral("SetUpperLineSta
 inline const QString kStemSetLeftLineStartPoi = QStringLiteral("SetLeftLineStartPoi");
 
 // "SetFontName(12)": the stem, "(", the position in plain decimal, ")".
-inline QString PositionKey(const QString& stem, int position) {
+inline QString PositionKey(const QString& stem, int position)
+{
     return stem + u'(' + QString::number(position) + u')';
 }
 

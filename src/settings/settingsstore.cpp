@@ -10,20 +10,25 @@ namespace {
 
 const QString kRegistryRoot = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings");
 
-bool IsRegistryRoot(const QString& configRoot) {
+bool IsRegistryRoot(const QString& configRoot)
+{
     return configRoot.startsWith(QLatin1String("HKEY_"), Qt::CaseInsensitive);
 }
 
 } // namespace
 
 SettingsStore::SettingsStore(QString configRoot)
-    : m_configRoot(std::move(configRoot)) {}
+    : m_configRoot(std::move(configRoot))
+{
+}
 
-SettingsStore::~SettingsStore() {
+SettingsStore::~SettingsStore()
+{
     Sync();
 }
 
-QString SettingsStore::StandardConfigRoot() {
+QString SettingsStore::StandardConfigRoot()
+{
 #ifdef Q_OS_WIN
     return kRegistryRoot;
 #else
@@ -31,13 +36,15 @@ QString SettingsStore::StandardConfigRoot() {
 #endif
 }
 
-QString SettingsStore::StoreFilePath(const QString& configRoot, const QString& application) {
+QString SettingsStore::StoreFilePath(const QString& configRoot, const QString& application)
+{
     if (IsRegistryRoot(configRoot))
         return configRoot + u'\\' + application;
     return configRoot + u'/' + application + u'/' + application + QLatin1String(".conf");
 }
 
-QSettings& SettingsStore::settingsOf(const QString& application) const {
+QSettings& SettingsStore::settingsOf(const QString& application) const
+{
     auto found = m_settings.find(application);
     if (found == m_settings.end()) {
         const QString path = StoreFilePath(m_configRoot, application);
@@ -47,19 +54,21 @@ QSettings& SettingsStore::settingsOf(const QString& application) const {
     return *found->second;
 }
 
-QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const {
+QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const
+{
     const QVariant value = settingsOf(application).value(section + u'/' + key);
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(u',');
     return value.toString();
 }
 
-void SettingsStore::Write(const QString& application, const QString& section, const QString& key,
-                          const QString& value) {
+void SettingsStore::Write(const QString& application, const QString& section, const QString& key, const QString& value)
+{
     settingsOf(application).setValue(section + u'/' + key, value);
 }
 
-bool SettingsStore::DeleteSection(const QString& application, const QString& section) {
+bool SettingsStore::DeleteSection(const QString& application, const QString& section)
+{
     QSettings& settings = settingsOf(application);
     settings.sync();
     if (!settings.childGroups().contains(section))
@@ -69,7 +78,8 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
     return settings.status() == QSettings::NoError && !settings.childGroups().contains(section);
 }
 
-void SettingsStore::Sync() {
+void SettingsStore::Sync()
+{
     for (auto& [application, settings] : m_settings)
         settings->sync();
 }

@@ -9,7 +9,8 @@
 
 namespace kestro {
 
-void PrintTo(const AppSettings& s, std::ostream* os) {
+void PrintTo(const AppSettings& s, std::ostream* os)
+{
     *os << "MainPos " << s.MainLeft << "," << s.MainTop << "," << s.MainHeight << "," << s.MainWidth << " TextEditPos "
         << s.TextEditLeft << "," << s.TextEditTop << " ItemSettingPos " << s.ItemSettingLeft << "," << s.ItemSettingTop
         << " state " << s.MainWindowState << " zoom " << s.ZoomType << " ini " << s.MainIniSetup << " grid "
@@ -23,7 +24,8 @@ namespace {
 class AppSettingsTest : public StoreFixture {
 protected:
     // Start-up's reading sequence against a store freshly opened on the folder.
-    void startUp(AppSettings& settings, LabelDocument& document) {
+    void startUp(AppSettings& settings, LabelDocument& document)
+    {
         SettingsStore store(root());
         FirstRunCheck(store, settings, document, screen);
         ReadMainPos(store, settings, screen);
@@ -36,7 +38,8 @@ protected:
         ReadAboutAppVersion(store, settings);
     }
 
-    void firstStart() {
+    void firstStart()
+    {
         AppSettings settings;
         LabelDocument document;
         SettingsStore store(root());
@@ -46,7 +49,8 @@ protected:
     TestScreen screen;
 };
 
-TEST_F(AppSettingsTest, firstStart_storesEveryApplicationKeyInItsExactForm) {
+TEST_F(AppSettingsTest, firstStart_storesEveryApplicationKeyInItsExactForm)
+{
     AppSettings settings;
     settings.MainIniSetup = 0;
     LabelDocument document;
@@ -80,7 +84,8 @@ TEST_F(AppSettingsTest, firstStart_storesEveryApplicationKeyInItsExactForm) {
     EXPECT_EQ(document.LabelStyleName, kBuiltInLabelStyle);
 }
 
-TEST_F(AppSettingsTest, startAfterFirstStart_readsTheBuiltInValuesBack) {
+TEST_F(AppSettingsTest, startAfterFirstStart_readsTheBuiltInValuesBack)
+{
     firstStart();
     AppSettings settings;
     settings.ZoomType = 3;
@@ -94,7 +99,8 @@ TEST_F(AppSettingsTest, startAfterFirstStart_readsTheBuiltInValuesBack) {
     EXPECT_EQ(document.Options, builtIn.Options);
 }
 
-TEST_F(AppSettingsTest, storeOfAnotherVersion_getsOnlyTheMissingGridKeysAndTheVersion) {
+TEST_F(AppSettingsTest, storeOfAnotherVersion_getsOnlyTheMissingGridKeysAndTheVersion)
+{
     editOnDisk([](QSettings& s) {
         s.setValue("AboutAppVersion", "Ver 2.10");
         s.setValue("MainPos", "1,2,3,4");
@@ -120,7 +126,8 @@ TEST_F(AppSettingsTest, storeOfAnotherVersion_getsOnlyTheMissingGridKeysAndTheVe
     EXPECT_EQ(onDisk(), expected);
 }
 
-TEST_F(AppSettingsTest, storeOfAnotherVersion_keepsAStoredGridSpacing) {
+TEST_F(AppSettingsTest, storeOfAnotherVersion_keepsAStoredGridSpacing)
+{
     editOnDisk([](QSettings& s) {
         s.setValue("AboutAppVersion", "Ver 2.00");
         s.setValue("MainGridLineSpase", "5");
@@ -135,7 +142,8 @@ TEST_F(AppSettingsTest, storeOfAnotherVersion_keepsAStoredGridSpacing) {
     EXPECT_EQ(onDisk().value("AboutAppVersion"), "Ver 2.11");
 }
 
-TEST_F(AppSettingsTest, storeOfThisVersion_isLeftAlone) {
+TEST_F(AppSettingsTest, storeOfThisVersion_isLeftAlone)
+{
     editOnDisk([](QSettings& s) {
         s.setValue("AboutAppVersion", "Ver 2.11");
         s.setValue("MainGridLine", "0");
@@ -150,7 +158,8 @@ TEST_F(AppSettingsTest, storeOfThisVersion_isLeftAlone) {
     EXPECT_EQ(onDisk(), before);
 }
 
-TEST_F(AppSettingsTest, shutdownWriters_storeExactFormsThatTheNextStartReads) {
+TEST_F(AppSettingsTest, shutdownWriters_storeExactFormsThatTheNextStartReads)
+{
     firstStart();
     AppSettings closing = BuiltInAppSettings(screen);
     closing.MainLeft = -0.5f;
@@ -184,7 +193,8 @@ TEST_F(AppSettingsTest, shutdownWriters_storeExactFormsThatTheNextStartReads) {
     EXPECT_EQ(next, closing);
 }
 
-TEST_F(AppSettingsTest, dialogWriters_storeGridAndPositionCorrection) {
+TEST_F(AppSettingsTest, dialogWriters_storeGridAndPositionCorrection)
+{
     firstStart();
     AppSettings settings;
     settings.MainGridLine = 0;
@@ -271,13 +281,15 @@ const DamagedKey kDamagedKeys[] = {
      [](AppSettings& s, SheetOptions&) { s.MainGridLineColor = 254; }},
 };
 
-void PrintTo(const DamagedKey& damage, std::ostream* os) {
+void PrintTo(const DamagedKey& damage, std::ostream* os)
+{
     *os << damage.name;
 }
 
 class DamagedStoreTest : public AppSettingsTest, public ::testing::WithParamInterface<DamagedKey> {};
 
-TEST_P(DamagedStoreTest, unreadableValueFallsBackToItsBuiltInValue) {
+TEST_P(DamagedStoreTest, unreadableValueFallsBackToItsBuiltInValue)
+{
     const DamagedKey& damage = GetParam();
     firstStart();
     editOnDisk([&damage](QSettings& s) {
@@ -309,7 +321,8 @@ TEST_P(DamagedStoreTest, unreadableValueFallsBackToItsBuiltInValue) {
 INSTANTIATE_TEST_SUITE_P(Keys, DamagedStoreTest, ::testing::ValuesIn(kDamagedKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppSettingsTest, handWrittenStoreFullOfDamage_startsWithBuiltInValues) {
+TEST_F(AppSettingsTest, handWrittenStoreFullOfDamage_startsWithBuiltInValues)
+{
     ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
     QFile file(storeFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -342,7 +355,8 @@ TEST_F(AppSettingsTest, handWrittenStoreFullOfDamage_startsWithBuiltInValues) {
     EXPECT_EQ(document.Options, builtIn.Options);
 }
 
-TEST_F(AppSettingsTest, builtInSettings_centreTheWindowsOnAnyScreen) {
+TEST_F(AppSettingsTest, builtInSettings_centreTheWindowsOnAnyScreen)
+{
     const AppSettings small = BuiltInAppSettings(TestScreen(12000, 9000));
     EXPECT_FLOAT_EQ(small.MainLeft, 2602.5f);
     EXPECT_FLOAT_EQ(small.MainTop, 1845);

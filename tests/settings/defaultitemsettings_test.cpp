@@ -10,7 +10,8 @@
 
 namespace kestro {
 
-void PrintTo(const LabelItemSettings& s, std::ostream* os) {
+void PrintTo(const LabelItemSettings& s, std::ostream* os)
+{
     auto list = [os](const char* name, const auto& values) {
         *os << name << '=';
         for (const auto& value : values) {
@@ -35,20 +36,23 @@ namespace {
 
 class DefaultItemSettingsTest : public StoreFixture {
 protected:
-    static LabelDocument builtInDocument() {
+    static LabelDocument builtInDocument()
+    {
         LabelDocument document;
         ApplyBuiltInItemDefaults(document);
         return document;
     }
 
-    void firstStart() {
+    void firstStart()
+    {
         AppSettings settings;
         LabelDocument document;
         SettingsStore store(root());
         FirstRunCheck(store, settings, document, TestScreen());
     }
 
-    LabelDocument readBack() {
+    LabelDocument readBack()
+    {
         const SettingsStore store(root());
         LabelDocument document;
         ReadDefaultItemSettings(store, document);
@@ -56,7 +60,8 @@ protected:
     }
 };
 
-TEST_F(DefaultItemSettingsTest, firstStart_storesTheBuiltInValuesUnderAll215Keys) {
+TEST_F(DefaultItemSettingsTest, firstStart_storesTheBuiltInValuesUnderAll215Keys)
+{
     firstStart();
     const auto disk = onDisk();
     const QString fontNames = QStringList(10, kBuiltInFontName).join(u',');
@@ -78,7 +83,8 @@ TEST_F(DefaultItemSettingsTest, firstStart_storesTheBuiltInValuesUnderAll215Keys
     EXPECT_FALSE(disk.contains("SetItem(30)"));
 }
 
-TEST_F(DefaultItemSettingsTest, fontSizeTenAndAHalf_isStoredAs10_5AndReadBack) {
+TEST_F(DefaultItemSettingsTest, fontSizeTenAndAHalf_isStoredAs10_5AndReadBack)
+{
     LabelDocument document = builtInDocument();
     document.ItemSettings[3].FontSize[4] = 10.5f;
     {
@@ -89,7 +95,8 @@ TEST_F(DefaultItemSettingsTest, fontSizeTenAndAHalf_isStoredAs10_5AndReadBack) {
     EXPECT_EQ(readBack().ItemSettings[3].FontSize[4], 10.5f);
 }
 
-TEST_F(DefaultItemSettingsTest, registeringFromASixLabelStock_writesAllThirtyPositions) {
+TEST_F(DefaultItemSettingsTest, registeringFromASixLabelStock_writesAllThirtyPositions)
+{
     const QString sixLabels = QStringLiteral("ヒサゴ社製品    ＯＰ８７４Ｇ        (ＦＤ 3.5inh 緑色)");
     ASSERT_EQ(LabelCountForStyle(sixLabels), 6);
     LabelDocument document = builtInDocument();
@@ -108,7 +115,8 @@ TEST_F(DefaultItemSettingsTest, registeringFromASixLabelStock_writesAllThirtyPos
     EXPECT_EQ(readBack().ItemSettings, document.ItemSettings);
 }
 
-TEST_F(DefaultItemSettingsTest, registeredDefaults_areReadBackExactlyByTheNextStart) {
+TEST_F(DefaultItemSettingsTest, registeredDefaults_areReadBackExactlyByTheNextStart)
+{
     LabelDocument document = builtInDocument();
     document.LabelStyleName = QStringLiteral("  コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)  ");
     for (int n = 0; n < kLabelPositions; ++n) {
@@ -205,13 +213,15 @@ const DamagedItemKey kDamagedItemKeys[] = {
      [](LabelDocument& d, const LabelDocument&) { d.Options.CuttingLine = 0; }},
 };
 
-void PrintTo(const DamagedItemKey& damage, std::ostream* os) {
+void PrintTo(const DamagedItemKey& damage, std::ostream* os)
+{
     *os << damage.name;
 }
 
 class DamagedItemStoreTest : public DefaultItemSettingsTest, public ::testing::WithParamInterface<DamagedItemKey> {};
 
-TEST_P(DamagedItemStoreTest, unreadableFieldFallsBackToItsBuiltInValue) {
+TEST_P(DamagedItemStoreTest, unreadableFieldFallsBackToItsBuiltInValue)
+{
     const DamagedItemKey& damage = GetParam();
     LabelDocument registered = builtInDocument();
     registered.LabelStyleName = QStringLiteral("registered");
@@ -248,7 +258,8 @@ TEST_P(DamagedItemStoreTest, unreadableFieldFallsBackToItsBuiltInValue) {
 INSTANTIATE_TEST_SUITE_P(Keys, DamagedItemStoreTest, ::testing::ValuesIn(kDamagedItemKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DefaultItemSettingsTest, emptyStore_readsAsTheBuiltInDocument) {
+TEST_F(DefaultItemSettingsTest, emptyStore_readsAsTheBuiltInDocument)
+{
     const LabelDocument read = readBack();
     const LabelDocument builtIn = builtInDocument();
     EXPECT_EQ(read.LabelStyleName, builtIn.LabelStyleName);

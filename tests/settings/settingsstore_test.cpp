@@ -12,13 +12,15 @@ const QString kSection = QStringLiteral("Settings");
 
 using SettingsStoreTest = StoreFixture;
 
-TEST_F(SettingsStoreTest, storeFilePath_isConfFileInFolderNamedAfterApplication) {
+TEST_F(SettingsStoreTest, storeFilePath_isConfFileInFolderNamedAfterApplication)
+{
     EXPECT_EQ(SettingsStore::StoreFilePath(QStringLiteral("/home/u/.config"), kProductTitle),
               QStringLiteral("/home/u/.config/Velmora for Win/Velmora for Win.conf"));
 }
 
 #ifndef Q_OS_WIN
-TEST_F(SettingsStoreTest, standardConfigRoot_followsXdgConfigHome) {
+TEST_F(SettingsStoreTest, standardConfigRoot_followsXdgConfigHome)
+{
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", root().toLocal8Bit());
     const QString standard = SettingsStore::StandardConfigRoot();
@@ -27,7 +29,8 @@ TEST_F(SettingsStoreTest, standardConfigRoot_followsXdgConfigHome) {
 }
 #endif
 
-TEST_F(SettingsStoreTest, read_givesEmptyTextForMissingApplicationSectionOrKey) {
+TEST_F(SettingsStoreTest, read_givesEmptyTextForMissingApplicationSectionOrKey)
+{
     SettingsStore store(root());
     store.Write(kProductTitle, kSection, QStringLiteral("MainPos"), QStringLiteral("1,2,3,4"));
     EXPECT_EQ(store.Read(kOtherApplication, kSection, QStringLiteral("MainPos")), QString());
@@ -47,7 +50,8 @@ const QStringList kAwkwardValues = {
     QString(),
 };
 
-TEST_F(SettingsStoreTest, writtenValues_reachDiskUnchanged_andAreReadAfterRestart) {
+TEST_F(SettingsStoreTest, writtenValues_reachDiskUnchanged_andAreReadAfterRestart)
+{
     {
         SettingsStore store(root());
         for (int i = 0; i < kAwkwardValues.size(); ++i)
@@ -62,7 +66,8 @@ TEST_F(SettingsStoreTest, writtenValues_reachDiskUnchanged_andAreReadAfterRestar
         EXPECT_EQ(restarted.Read(kProductTitle, kSection, QStringLiteral("SetFontName(%1)").arg(i)), kAwkwardValues[i]);
 }
 
-TEST_F(SettingsStoreTest, unsyncedWrites_reachDiskWhenStoreCloses) {
+TEST_F(SettingsStoreTest, unsyncedWrites_reachDiskWhenStoreCloses)
+{
     {
         SettingsStore store(root());
         store.Write(kProductTitle, kSection, QStringLiteral("MainGridLineSpase"), QStringLiteral("5"));
@@ -70,7 +75,8 @@ TEST_F(SettingsStoreTest, unsyncedWrites_reachDiskWhenStoreCloses) {
     EXPECT_EQ(onDisk().value(QStringLiteral("MainGridLineSpase")), QStringLiteral("5"));
 }
 
-TEST_F(SettingsStoreTest, handEditedValueWithCommas_isReadBackWhole) {
+TEST_F(SettingsStoreTest, handEditedValueWithCommas_isReadBackWhole)
+{
     ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
     QFile file(storeFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -84,7 +90,8 @@ TEST_F(SettingsStoreTest, handEditedValueWithCommas_isReadBackWhole) {
     EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("PosCorrect")), QStringLiteral("3,-2"));
 }
 
-TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnlyAndFailsWhenItIsAbsent) {
+TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnlyAndFailsWhenItIsAbsent)
+{
     SettingsStore store(root());
     store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
     store.Write(kProductTitle, QStringLiteral("Pos"), QStringLiteral("Left"), QStringLiteral("10"));
@@ -100,7 +107,8 @@ TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnlyAndFailsWhenItIsAb
     EXPECT_FALSE(store.DeleteSection(QStringLiteral("Quorvane for Win"), QStringLiteral("Control")));
 }
 
-TEST_F(SettingsStoreTest, sectionDeletedByAnotherProgram_isGoneForTheNextStart) {
+TEST_F(SettingsStoreTest, sectionDeletedByAnotherProgram_isGoneForTheNextStart)
+{
     {
         SettingsStore store(root());
         store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));

@@ -20,7 +20,9 @@ class TestScreen : public ScreenMetrics {
 public:
     explicit TestScreen(double width = 19200, double height = 14400)
         : m_width(width)
-        , m_height(height) {}
+        , m_height(height)
+    {
+    }
     double screenWidthTwips() const override { return m_width; }
     double screenHeightTwips() const override { return m_height; }
     double twipsPerPixelX() const override { return 15; }
@@ -39,7 +41,8 @@ protected:
 
     // The section "Settings" as it is on disk: a copy of the file read by a QSettings that shares no cache with
     // the store under test.
-    QMap<QString, QString> onDisk(const QString& section = QStringLiteral("Settings")) {
+    QMap<QString, QString> onDisk(const QString& section = QStringLiteral("Settings"))
+    {
         const QString copy = m_dir.filePath(QStringLiteral("snapshot%1.conf").arg(++m_snapshots));
         QMap<QString, QString> values;
         if (!QFile::copy(storeFile(), copy))
@@ -52,7 +55,8 @@ protected:
     }
 
     // Changes the file the way a person or another program would, with no store open.
-    void editOnDisk(const std::function<void(QSettings&)>& edit) {
+    void editOnDisk(const std::function<void(QSettings&)>& edit)
+    {
         QSettings settings(storeFile(), QSettings::IniFormat);
         settings.beginGroup(QStringLiteral("Settings"));
         edit(settings);
