@@ -17,7 +17,8 @@ namespace {
 const QString kLegalNotice = QStringLiteral(
     "Copyright (C) Kestro-V 開発チーム\n本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。");
 
-void PlaceOverOwner(QWidget& dialog, const QWidget* owner) {
+void PlaceOverOwner(QWidget& dialog, const QWidget* owner)
+{
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -44,7 +45,8 @@ frmAbout::frmAbout(QWidget* owner, const QString& versionText)
     , lblAppname(new QLabel(kProductTitle, this))
     , lblAppVersion(new QLabel(versionText, this))
     , lblLegalNotice(new QLabel(kLegalNotice, this))
-    , cmdOk(new QPushButton(QStringLiteral("OK"), this)) {
+    , cmdOk(new QPushButton(QStringLiteral("OK"), this))
+{
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(kProductTitle + QStringLiteral(" のバージョン情報"));
 
@@ -52,6 +54,10 @@ frmAbout::frmAbout(QWidget* owner, const QString& versionText)
     ImgAboutIcon->setFixedSize(32, 32);
     ImgAboutIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     lblAppname->setObjectName(QStringLiteral("lblAppname"));
+    QFont nameFont = lblAppname->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.2);
+    lblAppname->setFont(nameFont);
     lblAppVersion->setObjectName(QStringLiteral("lblAppVersion"));
     lblLegalNotice->setObjectName(QStringLiteral("lblLegalNotice"));
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -72,7 +78,8 @@ frmAbout::frmAbout(QWidget* owner, const QString& versionText)
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void OpenAboutBox(QWidget* owner, const QString& versionText) {
+void OpenAboutBox(QWidget* owner, const QString& versionText)
+{
     frmAbout box(owner, versionText);
     box.adjustSize();
     PlaceOverOwner(box, owner);
