@@ -25,14 +25,16 @@ const QColor kText(0x8a, 0x96, 0xa6);
 // so that they stay sharp at 16 × 16.
 using DrawFunction = void (*)(QPainter&);
 
-QPen OutlinePen(const QColor& colour = kOutline) {
+QPen OutlinePen(const QColor& colour = kOutline)
+{
     QPen pen(colour, 1.0);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::SquareCap);
     return pen;
 }
 
-QPixmap Render(DrawFunction draw, int size) {
+QPixmap Render(DrawFunction draw, int size)
+{
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -42,7 +44,8 @@ QPixmap Render(DrawFunction draw, int size) {
     return pixmap;
 }
 
-QIcon IconOf(DrawFunction draw, std::initializer_list<int> sizes) {
+QIcon IconOf(DrawFunction draw, std::initializer_list<int> sizes)
+{
     QIcon icon;
     for (int size : sizes)
         icon.addPixmap(Render(draw, size));
@@ -50,7 +53,8 @@ QIcon IconOf(DrawFunction draw, std::initializer_list<int> sizes) {
 }
 
 // A sheet with its top right corner folded over.
-void DrawSheet(QPainter& p, double left, double top, double right, double bottom, double fold) {
+void DrawSheet(QPainter& p, double left, double top, double right, double bottom, double fold)
+{
     QPainterPath sheet;
     sheet.moveTo(left, top);
     sheet.lineTo(right - fold, top);
@@ -71,17 +75,20 @@ void DrawSheet(QPainter& p, double left, double top, double right, double bottom
     p.drawPath(corner);
 }
 
-void DrawTextLines(QPainter& p, double left, double top, double right, int count, double gap) {
+void DrawTextLines(QPainter& p, double left, double top, double right, int count, double gap)
+{
     p.setPen(QPen(kText, 1.0, Qt::SolidLine, Qt::FlatCap));
     for (int i = 0; i < count; ++i)
         p.drawLine(QPointF(left, top + i * gap), QPointF(right - (i % 2) * 2, top + i * gap));
 }
 
-void DrawNewFile(QPainter& p) {
+void DrawNewFile(QPainter& p)
+{
     DrawSheet(p, 2.5, 0.5, 13.5, 15.5, 4);
 }
 
-void DrawOpenFile(QPainter& p) {
+void DrawOpenFile(QPainter& p)
+{
     // Back of the folder with its tab.
     QPainterPath back;
     back.moveTo(0.5, 2.5);
@@ -112,7 +119,8 @@ void DrawOpenFile(QPainter& p) {
     p.drawPath(front);
 }
 
-void DrawFloppy(QPainter& p, const QRectF& r) {
+void DrawFloppy(QPainter& p, const QRectF& r)
+{
     const double u = r.width() / 14.0; // the disk is drawn on its own 14-unit grid inside r
     auto at = [&](double x, double y) { return QPointF(r.left() + x * u, r.top() + y * u); };
 
@@ -138,12 +146,14 @@ void DrawFloppy(QPainter& p, const QRectF& r) {
     p.drawRect(QRectF(at(2, 7.5), at(12, 14)));
 }
 
-void DrawSaveFile(QPainter& p) {
+void DrawSaveFile(QPainter& p)
+{
     DrawFloppy(p, QRectF(1.5, 1.5, 13, 13));
     DrawTextLines(p, 5, 11, 11, 2, 2);
 }
 
-void DrawPencil(QPainter& p) {
+void DrawPencil(QPainter& p)
+{
     // Drawn along the x axis, then turned to lie from the lower left to the upper right.
     p.save();
     p.translate(5.0, 14.0);
@@ -166,13 +176,15 @@ void DrawPencil(QPainter& p) {
     p.restore();
 }
 
-void DrawInput(QPainter& p) {
+void DrawInput(QPainter& p)
+{
     DrawSheet(p, 1.5, 0.5, 12.5, 15.5, 3);
     DrawTextLines(p, 3.5, 5.5, 10.5, 4, 2);
     DrawPencil(p);
 }
 
-void DrawItem(QPainter& p) {
+void DrawItem(QPainter& p)
+{
     p.setPen(OutlinePen());
     p.setBrush(kPaper);
     p.drawRect(QRectF(0.5, 1.5, 15, 13));
@@ -190,7 +202,8 @@ void DrawItem(QPainter& p) {
     }
 }
 
-void DrawArrowHead(QPainter& p, QPointF tip, QPointF direction) {
+void DrawArrowHead(QPainter& p, QPointF tip, QPointF direction)
+{
     const QPointF side(-direction.y(), direction.x());
     QPainterPath head;
     head.moveTo(tip);
@@ -200,7 +213,8 @@ void DrawArrowHead(QPainter& p, QPointF tip, QPointF direction) {
     p.drawPath(head);
 }
 
-void DrawCorrect(QPainter& p) {
+void DrawCorrect(QPainter& p)
+{
     // Centred on a pixel column and row so the cross stays one sharp pixel wide at 16 × 16.
     const QPointF centre(7.5, 7.5);
     p.setPen(QPen(kOutline, 1.0));
@@ -219,7 +233,8 @@ void DrawCorrect(QPainter& p) {
     p.drawEllipse(centre, 1.2, 1.2);
 }
 
-void DrawPrint(QPainter& p) {
+void DrawPrint(QPainter& p)
+{
     // Paper going in at the back.
     p.setPen(OutlinePen());
     p.setBrush(kPaper);
@@ -239,7 +254,8 @@ void DrawPrint(QPainter& p) {
     DrawTextLines(p, 5, 12, 11, 2, 2);
 }
 
-void DrawHelp(QPainter& p) {
+void DrawHelp(QPainter& p)
+{
     p.setPen(QPen(kBlueDark, 1.0));
     p.setBrush(kBlue);
     p.drawEllipse(QPointF(8, 8), 7.3, 7.3);
@@ -257,7 +273,8 @@ void DrawHelp(QPainter& p) {
     p.drawEllipse(QPointF(8, 12.6), 1.25, 1.25);
 }
 
-void DrawProgram(QPainter& p) {
+void DrawProgram(QPainter& p)
+{
     // A label sheet with two rows of rounded labels, and a floppy disk in front of it.
     p.setPen(OutlinePen());
     p.setBrush(kPaper);
@@ -284,7 +301,8 @@ constexpr ToolbarPicture kPictures[] = {
 
 } // namespace
 
-QIcon ToolbarIcon(const QString& key) {
+QIcon ToolbarIcon(const QString& key)
+{
     for (const auto& picture : kPictures) {
         if (key == QLatin1String(picture.key))
             return IconOf(picture.draw, {16, 32});
@@ -292,7 +310,8 @@ QIcon ToolbarIcon(const QString& key) {
     return {};
 }
 
-QIcon ProgramIcon() {
+QIcon ProgramIcon()
+{
     return IconOf(DrawProgram, {16, 32, 48});
 }
 

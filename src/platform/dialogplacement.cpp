@@ -6,7 +6,8 @@ namespace kestro {
 
 namespace {
 
-double KeepInside(double start, double length, double screenLength) {
+double KeepInside(double start, double length, double screenLength)
+{
     if (start + length > screenLength)
         start = screenLength - length;
     if (start < 0)
@@ -16,20 +17,23 @@ double KeepInside(double start, double length, double screenLength) {
 
 } // namespace
 
-WindowPosition CentreOnScreen(double dialogWidth, double dialogHeight, double screenWidth, double screenHeight) {
+WindowPosition CentreOnScreen(double dialogWidth, double dialogHeight, double screenWidth, double screenHeight)
+{
     // std::nearbyint rounds halves to even under the default rounding mode, as the program's other roundings do.
     return {std::nearbyint((screenWidth - dialogWidth) / 2), std::nearbyint((screenHeight - dialogHeight) / 2)};
 }
 
 WindowPosition CentreOverOwner(double ownerLeft, double ownerTop, double ownerWidth, double ownerHeight,
-                               double dialogWidth, double dialogHeight, double screenWidth, double screenHeight) {
+                               double dialogWidth, double dialogHeight, double screenWidth, double screenHeight)
+{
     const double left = ownerLeft + (ownerWidth - dialogWidth) / 2;
     const double top = ownerTop + (ownerHeight - dialogHeight) / 2;
     return KeepOnScreen(left, top, dialogWidth, dialogHeight, screenWidth, screenHeight);
 }
 
 WindowPosition KeepOnScreen(double left, double top, double width, double height, double screenWidth,
-                            double screenHeight) {
+                            double screenHeight)
+{
     return {KeepInside(left, width, screenWidth), KeepInside(top, height, screenHeight)};
 }
 

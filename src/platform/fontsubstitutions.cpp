@@ -5,7 +5,8 @@
 
 namespace kestro {
 
-void InstallJapaneseFontSubstitutions() {
+void InstallJapaneseFontSubstitutions()
+{
     struct Substitution {
         const char16_t* windowsName;
         const char* ipaName;

@@ -12,7 +12,8 @@
 #include <QWidget>
 
 // The pages are compiled into the static UI library; naming the resource here makes the linker keep them.
-static void InitHelpResources() {
+static void InitHelpResources()
+{
     Q_INIT_RESOURCE(help);
 }
 
@@ -20,30 +21,36 @@ namespace kestro {
 
 namespace {
 
-QUrl HelpPage(const char* file) {
+QUrl HelpPage(const char* file)
+{
     return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(file));
 }
 
 } // namespace
 
 QtHelpViewer::QtHelpViewer(QWidget* owner)
-    : owner_(owner) {
+    : owner_(owner)
+{
     InitHelpResources();
 }
 
-QtHelpViewer::~QtHelpViewer() {
+QtHelpViewer::~QtHelpViewer()
+{
     delete window_.data();
 }
 
-QUrl QtHelpViewer::contentsPage() {
+QUrl QtHelpViewer::contentsPage()
+{
     return HelpPage("contents.html");
 }
 
-QUrl QtHelpViewer::keywordIndexPage() {
+QUrl QtHelpViewer::keywordIndexPage()
+{
     return HelpPage("keywords.html");
 }
 
-QUrl QtHelpViewer::pageForTopic(int topic) {
+QUrl QtHelpViewer::pageForTopic(int topic)
+{
     switch (topic) {
     case kHelpTopicTextEdit:
         return HelpPage("textedit.html");
@@ -56,32 +63,39 @@ QUrl QtHelpViewer::pageForTopic(int topic) {
     }
 }
 
-void QtHelpViewer::showContents() {
+void QtHelpViewer::showContents()
+{
     show(contentsPage());
 }
 
-void QtHelpViewer::showKeywordIndex() {
+void QtHelpViewer::showKeywordIndex()
+{
     show(keywordIndexPage());
 }
 
-void QtHelpViewer::showTopic(int topic) {
+void QtHelpViewer::showTopic(int topic)
+{
     show(pageForTopic(topic));
 }
 
-void QtHelpViewer::quit() {
+void QtHelpViewer::quit()
+{
     if (window_)
         window_->close();
 }
 
-QWidget* QtHelpViewer::window() const {
+QWidget* QtHelpViewer::window() const
+{
     return window_.data();
 }
 
-QUrl QtHelpViewer::currentPage() const {
+QUrl QtHelpViewer::currentPage() const
+{
     return window_ ? browser_->source() : QUrl();
 }
 
-void QtHelpViewer::show(const QUrl& page) {
+void QtHelpViewer::show(const QUrl& page)
+{
     if (!window_)
         createWindow();
     browser_->setSource(page);
@@ -90,7 +104,8 @@ void QtHelpViewer::show(const QUrl& page) {
     window_->activateWindow();
 }
 
-void QtHelpViewer::createWindow() {
+void QtHelpViewer::createWindow()
+{
     // A child with the Window flag is a separate top-level window that the owner still deletes.
     auto* window = new QWidget(owner_.data(), Qt::Window);
     window->setObjectName(QStringLiteral("frmHelp"));

@@ -17,13 +17,15 @@
 namespace kestro {
 namespace {
 
-template <typename T> T* Child(QWidget* parent, const char* name) {
+template <typename T> T* Child(QWidget* parent, const char* name)
+{
     return parent->findChild<T*>(QLatin1String(name));
 }
 
 // Runs OpenAboutBox and hands the shown box to `whileOpen`, which must close it. Returns false if the box never
 // appeared or did not close.
-bool WithOpenAboutBox(QWidget* owner, const std::function<void(QDialog*)>& whileOpen) {
+bool WithOpenAboutBox(QWidget* owner, const std::function<void(QDialog*)>& whileOpen)
+{
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -40,7 +42,8 @@ bool WithOpenAboutBox(QWidget* owner, const std::function<void(QDialog*)>& while
     return seen;
 }
 
-TEST(frmAbout, showsNameVersionAndNoticeUnderTheProductCaption) {
+TEST(frmAbout, showsNameVersionAndNoticeUnderTheProductCaption)
+{
     QWidget owner;
     frmAbout box(&owner, QStringLiteral("Ver 2.11"));
     EXPECT_EQ(box.objectName(), QStringLiteral("frmAbout"));
@@ -58,7 +61,8 @@ TEST(frmAbout, showsNameVersionAndNoticeUnderTheProductCaption) {
     EXPECT_TRUE(ok->isDefault());
 }
 
-TEST(frmAbout, hasAFixedBorderWithoutMinimiseOrMaximise) {
+TEST(frmAbout, hasAFixedBorderWithoutMinimiseOrMaximise)
+{
     QWidget owner;
     frmAbout box(&owner, QStringLiteral("Ver 2.11"));
     box.show();
@@ -77,7 +81,8 @@ TEST(frmAbout, hasAFixedBorderWithoutMinimiseOrMaximise) {
     EXPECT_LT(icon->geometry().right(), name->geometry().left());
 }
 
-TEST(frmAbout, okEnterEscAndTheCloseBox_closeTheBox) {
+TEST(frmAbout, okEnterEscAndTheCloseBox_closeTheBox)
+{
     struct Case {
         const char* how;
         std::function<void(QDialog*)> close;
@@ -98,7 +103,8 @@ TEST(frmAbout, okEnterEscAndTheCloseBox_closeTheBox) {
     }
 }
 
-TEST(frmAbout, opensCentredOverTheOwnerAndWhollyOnTheScreen) {
+TEST(frmAbout, opensCentredOverTheOwnerAndWhollyOnTheScreen)
+{
     struct Case {
         const char* what;
         QRect owner;

@@ -9,7 +9,8 @@ namespace {
 
 const char* const kKeys[] = {"NewFile", "OpenFile", "SaveFile", "Input", "Item", "Correct", "Print", "Help"};
 
-double OpaqueShare(const QImage& image) {
+double OpaqueShare(const QImage& image)
+{
     int opaque = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -20,7 +21,8 @@ double OpaqueShare(const QImage& image) {
     return double(opaque) / (image.width() * image.height());
 }
 
-TEST(ToolbarIcons, everyKey_hasAPictureAt16And32Pixels) {
+TEST(ToolbarIcons, everyKey_hasAPictureAt16And32Pixels)
+{
     for (const char* key : kKeys) {
         SCOPED_TRACE(key);
         const QIcon icon = ToolbarIcon(QLatin1String(key));
@@ -37,7 +39,8 @@ TEST(ToolbarIcons, everyKey_hasAPictureAt16And32Pixels) {
     }
 }
 
-TEST(ToolbarIcons, everyKey_hasItsOwnPicture) {
+TEST(ToolbarIcons, everyKey_hasItsOwnPicture)
+{
     for (const char* a : kKeys) {
         for (const char* b : kKeys) {
             if (a == b)
@@ -49,12 +52,14 @@ TEST(ToolbarIcons, everyKey_hasItsOwnPicture) {
     }
 }
 
-TEST(ToolbarIcons, unknownKey_givesANullIcon) {
+TEST(ToolbarIcons, unknownKey_givesANullIcon)
+{
     for (const char* key : {"", "newfile", "Exit", "Help "})
         EXPECT_TRUE(ToolbarIcon(QLatin1String(key)).isNull()) << '"' << key << '"';
 }
 
-TEST(ToolbarIcons, programIcon_isDrawnForTheWindowAndTheAboutBox) {
+TEST(ToolbarIcons, programIcon_isDrawnForTheWindowAndTheAboutBox)
+{
     const QIcon icon = ProgramIcon();
     ASSERT_FALSE(icon.isNull());
     for (int size : {16, 32}) {

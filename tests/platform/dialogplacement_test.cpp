@@ -10,7 +10,8 @@ struct CentreOnScreenCase {
     WindowPosition expected;
 };
 
-TEST(DialogPlacement, centreOnScreen_roundsToWholeUnitsHalvesToEven) {
+TEST(DialogPlacement, centreOnScreen_roundsToWholeUnitsHalvesToEven)
+{
     const CentreOnScreenCase cases[] = {
         {4000, 3000, 15360, 11520, {5680, 4260}},
         {4001, 3001, 15360, 11520, {5680, 4260}}, // 5679.5 and 4259.5 go to the even neighbours
@@ -31,7 +32,8 @@ struct OverOwnerCase {
     WindowPosition expected;
 };
 
-TEST(DialogPlacement, centreOverOwner_centresThenKeepsOnScreen) {
+TEST(DialogPlacement, centreOverOwner_centresThenKeepsOnScreen)
+{
     // Screen 15360 × 11520 twips throughout.
     const OverOwnerCase cases[] = {
         {"inside", 1000, 500, 9000, 7000, 4395, 4950, {3302.5, 1525}},
@@ -56,7 +58,8 @@ struct KeepCase {
     WindowPosition expected;
 };
 
-TEST(DialogPlacement, keepOnScreen_movesAStoredRectangleBackOntoAPixelScreen) {
+TEST(DialogPlacement, keepOnScreen_movesAStoredRectangleBackOntoAPixelScreen)
+{
     // Screen 1920 × 1080 pixels throughout.
     const KeepCase cases[] = {
         {"on screen stays", 100, 50, 800, 600, {100, 50}},  {"far right", 5000, 100, 800, 600, {1120, 100}},

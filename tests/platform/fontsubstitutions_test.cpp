@@ -20,7 +20,8 @@ constexpr SubstitutionCase kCases[] = {
     {u"MS Gothic", "IPAGothic"},        {u"MS Mincho", "IPAMincho"},     {u"MS PMincho", "IPAPMincho"},
 };
 
-TEST(FontSubstitutions, windowsJapaneseNames_areSubstitutedByTheIpaFonts) {
+TEST(FontSubstitutions, windowsJapaneseNames_areSubstitutedByTheIpaFonts)
+{
     InstallJapaneseFontSubstitutions();
     for (const auto& c : kCases) {
         const QString name = QString::fromUtf16(c.windowsName);
@@ -31,7 +32,8 @@ TEST(FontSubstitutions, windowsJapaneseNames_areSubstitutedByTheIpaFonts) {
     }
 }
 
-TEST(FontSubstitutions, windowsJapaneseNames_resolveToTheInstalledIpaFamilies) {
+TEST(FontSubstitutions, windowsJapaneseNames_resolveToTheInstalledIpaFamilies)
+{
     InstallJapaneseFontSubstitutions();
     for (const auto& c : kCases) {
         const QString ipa = QLatin1String(c.ipaFamily);

@@ -18,7 +18,8 @@ class QtHelpViewerTest : public testing::Test {
 protected:
     QtHelpViewerTest()
         : owner(std::make_unique<QWidget>())
-        , viewer(owner.get()) {
+        , viewer(owner.get())
+    {
         owner->resize(800, 600);
         owner->show();
     }
@@ -30,7 +31,8 @@ protected:
     QtHelpViewer viewer;
 };
 
-TEST_F(QtHelpViewerTest, showContents_opensANonModalWindowOwnedByTheMainWindow) {
+TEST_F(QtHelpViewerTest, showContents_opensANonModalWindowOwnedByTheMainWindow)
+{
     EXPECT_EQ(viewer.window(), nullptr);
     viewer.showContents();
 
@@ -45,7 +47,8 @@ TEST_F(QtHelpViewerTest, showContents_opensANonModalWindowOwnedByTheMainWindow) 
     EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("目次")));
 }
 
-TEST_F(QtHelpViewerTest, showTopic_showsTheTopicsPageAndTheContentsForAnyOtherNumber) {
+TEST_F(QtHelpViewerTest, showTopic_showsTheTopicsPageAndTheContentsForAnyOtherNumber)
+{
     struct Case {
         int topic;
         const char* page;
@@ -66,14 +69,16 @@ TEST_F(QtHelpViewerTest, showTopic_showsTheTopicsPageAndTheContentsForAnyOtherNu
     }
 }
 
-TEST_F(QtHelpViewerTest, showKeywordIndex_showsTheKeywordPage) {
+TEST_F(QtHelpViewerTest, showKeywordIndex_showsTheKeywordPage)
+{
     viewer.showKeywordIndex();
     EXPECT_EQ(viewer.currentPage(), QUrl(QStringLiteral("qrc:/help/keywords.html")));
     EXPECT_EQ(browser()->documentTitle(), QStringLiteral("キーワード"));
     EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("位置の補正")));
 }
 
-TEST_F(QtHelpViewerTest, quit_closesTheWindowAndTheNextRequestReopensIt) {
+TEST_F(QtHelpViewerTest, quit_closesTheWindowAndTheNextRequestReopensIt)
+{
     viewer.quit(); // nothing open yet
     viewer.showTopic(kHelpTopicPosCorrect);
     QWidget* window = viewer.window();
@@ -85,7 +90,8 @@ TEST_F(QtHelpViewerTest, quit_closesTheWindowAndTheNextRequestReopensIt) {
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(QtHelpViewerTest, toolbar_movesBetweenContentsKeywordsAndHistory) {
+TEST_F(QtHelpViewerTest, toolbar_movesBetweenContentsKeywordsAndHistory)
+{
     viewer.showContents();
     viewer.showTopic(kHelpTopicTextEdit);
     ASSERT_NE(action("actHelpBack"), nullptr);
@@ -109,21 +115,24 @@ TEST_F(QtHelpViewerTest, toolbar_movesBetweenContentsKeywordsAndHistory) {
     EXPECT_EQ(action("actHelpForward")->text(), QStringLiteral("進む"));
 }
 
-TEST_F(QtHelpViewerTest, ownerGoing_takesTheWindowWithIt) {
+TEST_F(QtHelpViewerTest, ownerGoing_takesTheWindowWithIt)
+{
     viewer.showContents();
     owner.reset();
     EXPECT_EQ(viewer.window(), nullptr);
     viewer.quit();
 }
 
-QString ReadPage(const QString& path) {
+QString ReadPage(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
 }
 
-TEST_F(QtHelpViewerTest, everyLinkOfEveryPage_leadsToAnExistingPageAndAnchor) {
+TEST_F(QtHelpViewerTest, everyLinkOfEveryPage_leadsToAnExistingPageAndAnchor)
+{
     const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
     ASSERT_GE(pages.size(), 10);
     const QRegularExpression link(QStringLiteral(R"(href="([^"#]+)(?:#([^"]+))?")"));
