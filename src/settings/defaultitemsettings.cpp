@@ -198,6 +198,11 @@ std::int16_t& SheetOptionField(SheetOptions& options, SheetOption option)
     return options.CuttingLine;
 }
 
+std::int16_t SheetOptionField(const SheetOptions& options, SheetOption option)
+{
+    return SheetOptionField(const_cast<SheetOptions&>(options), option);
+}
+
 bool SetSheetOptionFromText(SheetOptions& options, SheetOption option, QStringView text)
 {
     const OptionRange range = RangeOf(option);
@@ -220,9 +225,8 @@ void WriteDefaultItemSettings(SettingsStore& store, const LabelDocument& documen
             WriteSetting(store, PositionKey(ItemFieldStem(field), position), values.join(u','));
         }
     }
-    SheetOptions options = document.Options;
     for (const SheetOption option : kSheetOptions)
-        WriteSetting(store, SheetOptionKey(option), FormatInteger(SheetOptionField(options, option)));
+        WriteSetting(store, SheetOptionKey(option), FormatInteger(SheetOptionField(document.Options, option)));
     store.Sync();
 }
 

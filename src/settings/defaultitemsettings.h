@@ -51,5 +51,6 @@ void CopyItemField(const LabelItemSettings& from, LabelItemSettings& to, ItemFie
 // False, leaving the option alone, for text that is not an integer within the option's list.
 bool SetSheetOptionFromText(SheetOptions& options, SheetOption option, QStringView text);
 std::int16_t& SheetOptionField(SheetOptions& options, SheetOption option);
+std::int16_t SheetOptionField(const SheetOptions& options, SheetOption option);
 
 } // namespace kestro

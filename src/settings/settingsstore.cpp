@@ -4,11 +4,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <utility>
+
 namespace kestro {
 
 namespace {
-
-const QString kRegistryRoot = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings");
 
 bool IsRegistryRoot(const QString& configRoot)
 {
@@ -30,7 +30,7 @@ SettingsStore::~SettingsStore()
 QString SettingsStore::StandardConfigRoot()
 {
 #ifdef Q_OS_WIN
-    return kRegistryRoot;
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings");
 #else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 #endif

@@ -37,8 +37,6 @@ public:
     bool DeleteSection(const QString& application, const QString& section);
     void Sync();
 
-    const QString& configRoot() const { return m_configRoot; }
-
 private:
     QSettings& settingsOf(const QString& application) const;
 
