@@ -1,0 +1,166 @@
+#pragma once
+
+#include "app/labeldocument.h"
+#include "layout/preview.h"
+#include "settings/appsettings.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+
+namespace kestro {
+
+class FileDialogService;
+class HelpViewer;
+class MessageBoxService;
+class ScreenMetrics;
+class SettingsStore;
+
+// What the main window reaches of the platform. Tests hand in scripted dialogs; the store, files and help stay real.
+struct MainWindowServices {
+    SettingsStore& store;
+    MessageBoxService& messages;
+    FileDialogService& fileDialogs;
+    const ScreenMetrics& screen;
+    // Where the legacy settings file is looked for; empty offers no migration.
+    QString windowsFolder;
+};
+
+// The sheet picture: shows the persistent image the preview drew last.
+class PaperPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaperPicture(QWidget* parent);
+    QImage image;
+
+signals:
+    void doubleClicked();
+    void rightButtonReleased(QPoint globalPosition);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The light-yellow backdrop around the sheet.
+class BackdropPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackdropPicture(QWidget* parent);
+
+signals:
+    void doubleClicked();
+    void rightButtonReleased(QPoint globalPosition);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class frmMain : public QMainWindow, public CaptionSink {
+    Q_OBJECT
+public:
+    explicit frmMain(MainWindowServices services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: document, settings, toolbar, placement, first preview and caption. Returns false when the user
+    // ended the program in the legacy settings question.
+    bool Load();
+
+    QString caption() const override;
+    void setCaption(const QString& caption) override;
+
+    void SetZoom(int index);
+    void RedrawPreview();
+    void LayoutMainWindow();
+    void ShowPaperPopup(QPoint globalPosition);
+    void MarkDocumentModified();
+
+    // File commands.
+    bool AskSaveChanges();
+    void NewDocument();
+    void OpenDocument();
+    void SaveDocument();
+    void SaveDocumentAs();
+
+    // Commands whose dialogs live in their own modules.
+    void OpenTextEditDialog();
+    void OpenItemSettingDialog();
+    void OpenPosCorrectDialog();
+    void OpenGridSettingDialog();
+    void ShowPrinterSetup();
+    void PrintCommand();
+    void OpenAboutBox();
+    void ShowHelpContents();
+    void ShowHelpKeywordIndex();
+
+    LabelDocument& document() { return m_document; }
+    WorkingCopies& working() { return m_working; }
+    AppSettings& settings() { return m_settings; }
+    int ZoomType() const { return m_zoomType; }
+    int DrawnZoomType() const { return m_drawnZoomType; }
+    double ZoomFactor() const { return m_zoomFactor; }
+    // How many times the sheet was drawn; lets tests tell a redraw from none.
+    int RedrawCount() const { return m_redrawCount; }
+
+    // Window size and position in twips, as the settings store keeps them.
+    double twipsPerPixelX() const;
+    double twipsPerPixelY() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void LoadDocumentAndSettings();
+    void BuildMenus();
+    void BuildPopupMenu();
+    void SetUpToolbar();
+    void ToolbarButtonClicked(const QString& key);
+    void PlaceWindow();
+    void OfferLegacyMigration(bool& endProgram);
+    void RecordWindowPlacement();
+    void ScrollHorizontally(int value);
+    void ScrollVertically(int value);
+    void FocusPaper();
+    void DrawPreviewImage();
+    PreviewView CurrentView() const;
+    int ToTwipsX(int pixels) const;
+    int ToTwipsY(int pixels) const;
+    int ToPixelsX(double twips) const;
+    int ToPixelsY(double twips) const;
+
+    MainWindowServices m_services;
+    LabelDocument m_document;
+    WorkingCopies m_working;
+    AppSettings m_settings;
+    int m_zoomType = 1;
+    int m_drawnZoomType = -1;
+    double m_zoomFactor = 0.75;
+    bool m_layoutEnabled = false;
+    int m_redrawCount = 0;
+    QString m_lastChosenFileName;
+
+    QWidget* m_client = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    BackdropPicture* m_picForm = nullptr;
+    PaperPicture* m_picPaper = nullptr;
+    QScrollBar* m_vscView = nullptr;
+    QScrollBar* m_hscView = nullptr;
+    std::array<QAction*, 4> m_zoomItems{};
+    QActionGroup* m_zoomGroup = nullptr;
+    QMenu* m_popup = nullptr;
+    std::unique_ptr<HelpViewer> m_help;
+};
+
+} // namespace kestro

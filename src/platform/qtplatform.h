@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/filedialogs.h"
+#include "platform/messagebox.h"
+#include "platform/screenmetrics.h"
+
+class QWidget;
+
+namespace kestro {
+
+// QMessageBox with the buttons named as a Japanese Windows names them.
+class QtMessageBoxService : public MessageBoxService {
+public:
+    explicit QtMessageBoxService(QWidget* owner = nullptr) : m_owner(owner) {}
+    void setOwner(QWidget* owner) { m_owner = owner; }
+    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons,
+                       MessageIcon icon) override;
+
+private:
+    QWidget* m_owner;
+};
+
+class QtFileDialogService : public FileDialogService {
+public:
+    explicit QtFileDialogService(QWidget* owner = nullptr) : m_owner(owner) {}
+    void setOwner(QWidget* owner) { m_owner = owner; }
+    QString openFileName(const Request& request) override;
+    QString saveFileName(const Request& request) override;
+
+private:
+    QWidget* m_owner;
+};
+
+// The primary screen; twips per pixel follow its logical resolution (15 at 96 dpi).
+class QtScreenMetrics : public ScreenMetrics {
+public:
+    double screenWidthTwips() const override;
+    double screenHeightTwips() const override;
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+};
+
+// Routes BusyCursor to the application's override cursor (arrow with hourglass).
+void InstallBusyCursorHook();
+
+} // namespace kestro

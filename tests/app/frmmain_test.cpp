@@ -1,0 +1,413 @@
+#include "app/frmmain.h"
+#include "app/labelfile.h"
+#include "layout/catalogue.h"
+#include "settings/settingsstore.h"
+#include "support/fakes.h"
+#include "support/scriptedmessagebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kestro {
+namespace {
+
+using test::FixedScreen;
+using test::ScriptedFileDialogs;
+using test::ScriptedMessageBox;
+
+// One program run against a store in a temporary folder that outlives the run, so a second run is a restart.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_root.isValid()); }
+
+    frmMain& start()
+    {
+        m_window.reset();
+        m_store = std::make_unique<SettingsStore>(m_root.path());
+        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, QString()});
+        EXPECT_TRUE(m_window->Load());
+        m_window->show();
+        // Shortcuts reach only the active window.
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        return *m_window;
+    }
+
+    // Closes the window as the close box would; true when it really closed.
+    bool closeWindow()
+    {
+        const bool closed = m_window->close();
+        if (closed) {
+            m_window.reset();
+            m_store.reset();
+        }
+        return closed;
+    }
+
+    QString stored(const QString& key)
+    {
+        QSettings ini(SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win")),
+                      QSettings::IniFormat);
+        const QVariant value = ini.value(QStringLiteral("Settings/") + key);
+        return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+    }
+
+    QMap<QString, QString> storedAll()
+    {
+        QSettings ini(SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win")),
+                      QSettings::IniFormat);
+        QMap<QString, QString> all;
+        ini.beginGroup(QStringLiteral("Settings"));
+        for (const QString& key : ini.allKeys())
+            all.insert(key, ini.value(key).toString());
+        return all;
+    }
+
+    template <typename T = QAction> T* find(const char* name)
+    {
+        T* found = m_window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    int checkedZoomItem()
+    {
+        int checked = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (find(QStringLiteral("mnuOtherZoomItem%1").arg(i).toLatin1().constData())->isChecked()) {
+                EXPECT_EQ(checked, -1) << "two zoom items carry the check mark";
+                checked = i;
+            }
+        }
+        return checked;
+    }
+
+    QTemporaryDir m_root;
+    ScriptedMessageBox messages;
+    ScriptedFileDialogs files;
+    FixedScreen screen;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<frmMain> m_window;
+};
+
+TEST_F(MainWindowTest, firstStartCentresA7000By6000WindowAt75Percent)
+{
+    frmMain& window = start();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
+    // 6795 × 5310 centred on 19200 × 14400 twips, then 7000 × 6000, at 15 twips per pixel.
+    EXPECT_EQ(window.geometry(), QRect(414, 303, 467, 400));
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(checkedZoomItem(), 1);
+    EXPECT_DOUBLE_EQ(window.ZoomFactor(), 0.75);
+    EXPECT_EQ(window.document().LabelCount, 6);
+    EXPECT_FALSE(window.document().Modified);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
+{
+    start();
+    const struct {
+        const char* name;
+        const char16_t* caption;
+        const char* shortcut;
+    } items[] = {
+        {"mnuFileNewFile", u"ラベルファイルを新規に作成する(&N)", ""},
+        {"mnuFileOpen", u"ラベルファイルを開く(&O)...", "Ctrl+O"},
+        {"mnuFileSave", u"ラベルファイルの上書き保存(&S)...", "Ctrl+S"},
+        {"mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", "Ctrl+A"},
+        {"mnuFileExit", u"Velmora の終了(&X)", ""},
+        {"mnuInputGrid", u"項目の入力(&I)...", "Ctrl+I"},
+        {"mnuOtherItem", u"項目の設定(&S)...", ""},
+        {"mnuOtherCorrect", u"位置の補正(&C)...", ""},
+        {"mnuOtherZoomItem0", u" 50㌫(&1)", "F5"},
+        {"mnuOtherZoomItem1", u" 75㌫(&2)", "F6"},
+        {"mnuOtherZoomItem2", u"100㌫(&3)", "F7"},
+        {"mnuOtherZoomItem3", u"200㌫(&4)", "F8"},
+        {"mnuOtherGridLine", u"グリッドの設定(&G)...", ""},
+        {"mnuPrintSetting", u"プリンタの設定(&S)...", ""},
+        {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
+        {"mnuHelpCommand", u"目次(&C)", ""},
+        {"mnuHelpSerh", u"キーワードで検索(&S)...", ""},
+        {"mnuHelpAbout", u"バージョン情報(&A)...", ""},
+    };
+    for (const auto& item : items) {
+        QAction* action = find(item.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf16(item.caption)) << item.name;
+        EXPECT_EQ(action->shortcut().toString(), QLatin1String(item.shortcut)) << item.name;
+    }
+}
+
+TEST_F(MainWindowTest, toolbarHasThirteenEntriesWithToolTips)
+{
+    start();
+    auto* toolbar = find<QWidget>("Toolbar1");
+    ASSERT_NE(toolbar, nullptr);
+    const QList<QAction*> actions = toolbar->actions();
+    ASSERT_EQ(actions.size(), 13);
+    const char* keys[] = {nullptr, "NewFile", "OpenFile", "SaveFile", nullptr, "Input", nullptr,
+                          "Item",  "Correct", nullptr,    "Print",    nullptr, "Help"};
+    for (int i = 0; i < 13; ++i) {
+        if (!keys[i]) {
+            EXPECT_TRUE(actions[i]->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(actions[i]->objectName(), QLatin1String(keys[i]));
+        EXPECT_FALSE(actions[i]->icon().isNull()) << keys[i];
+        EXPECT_FALSE(actions[i]->toolTip().isEmpty()) << keys[i];
+    }
+    EXPECT_EQ(actions[12]->toolTip(), QStringLiteral("ヘルプを表示します"));
+    EXPECT_TRUE(toolbar->isVisible());
+}
+
+TEST_F(MainWindowTest, choosingTheZoomAlreadyShownDrawsNothing)
+{
+    frmMain& window = start();
+    window.SetZoom(2);
+    const int redraws = window.RedrawCount();
+    QTest::keyClick(&window, Qt::Key_F7);
+    EXPECT_EQ(window.RedrawCount(), redraws);
+    EXPECT_EQ(checkedZoomItem(), 2);
+}
+
+TEST_F(MainWindowTest, f8From75PercentDrawsAtTwiceTheSizeWithLongerScrollBars)
+{
+    frmMain& window = start();
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    const int verticalBefore = vertical->maximum();
+    const int horizontalBefore = horizontal->maximum();
+    const int redraws = window.RedrawCount();
+    QTest::keyClick(&window, Qt::Key_F8);
+    EXPECT_EQ(checkedZoomItem(), 3);
+    EXPECT_DOUBLE_EQ(window.ZoomFactor(), 2.0);
+    EXPECT_EQ(window.RedrawCount(), redraws + 1);
+    EXPECT_GT(vertical->maximum(), verticalBefore);
+    EXPECT_GT(horizontal->maximum(), horizontalBefore);
+    // AOne_28321 is 10319 × 14572 twips: at 200 % the sheet picture is 20638 × 29144 twips.
+    EXPECT_EQ(find<QWidget>("picPaper")->size(), QSize(1376, 1943));
+}
+
+// At 200 % the backdrop is far taller than 32767 twips' worth of a small window; every part must stay reachable.
+TEST_F(MainWindowTest, scrollBarsReachTheWholeSheetAt200Percent)
+{
+    frmMain& window = start();
+    window.SetZoom(3);
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    auto* backdrop = find<QWidget>("picForm");
+    auto* client = window.centralWidget();
+    vertical->setValue(vertical->maximum());
+    horizontal->setValue(horizontal->maximum());
+    // The backdrop's bottom-right corner sits at the inner corner of the two scroll bars.
+    EXPECT_NEAR(backdrop->geometry().bottom() + 1, client->height() - horizontal->height(), 1);
+    EXPECT_NEAR(backdrop->geometry().right() + 1, client->width() - vertical->width(), 1);
+}
+
+TEST_F(MainWindowTest, scrollingMovesSheetAndBackdropTogether)
+{
+    start();
+    auto* paper = find<QWidget>("picPaper");
+    auto* backdrop = find<QWidget>("picForm");
+    // 630 twips inside the backdrop, just below the 390-twip toolbar.
+    EXPECT_EQ(paper->pos(), QPoint(42, 26 + 42));
+    EXPECT_EQ(backdrop->pos(), QPoint(0, 26));
+    find<QScrollBar>("hscView")->setValue(300);
+    find<QScrollBar>("vscView")->setValue(600);
+    EXPECT_EQ(paper->pos(), QPoint(22, 26 + 2));
+    EXPECT_EQ(backdrop->pos(), QPoint(-20, 26 - 40));
+}
+
+TEST_F(MainWindowTest, windowNeverShrinksBelow5000By3000Twips)
+{
+    frmMain& window = start();
+    window.resize(100, 80);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.width(), 333);
+    EXPECT_GE(window.height(), 200);
+}
+
+TEST_F(MainWindowTest, rightButtonOnTheBackdropShowsThePopupWithItsBoldDefault)
+{
+    start();
+    auto* backdrop = find<QWidget>("picForm");
+    auto* popup = find<QMenu>("mnuPM_Peper");
+    QTest::mouseRelease(backdrop, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->defaultAction()->objectName(), QStringLiteral("mnuPM_PeperInputGrid"));
+    EXPECT_FALSE(find<QMenu>("mnuPM_PeperZoom")->menuAction()->isVisible());
+    popup->hide();
+    QTest::mouseRelease(backdrop, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(MainWindowTest, helpButtonOpensTheAboutBox)
+{
+    start();
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            modal->close();
+        }
+    });
+    find("Help")->trigger();
+    EXPECT_EQ(title, QStringLiteral("Velmora for Win のバージョン情報"));
+}
+
+TEST_F(MainWindowTest, closingUnchangedAsksNothing)
+{
+    start();
+    EXPECT_TRUE(closeWindow());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(MainWindowTest, cancelInTheSavePromptKeepsWindowAndDocument)
+{
+    frmMain& window = start();
+    window.document().Texts[0].setItem(0, u"keep me");
+    window.MarkDocumentModified();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+    messages.answer(MessageAnswer::Cancel);
+    EXPECT_FALSE(closeWindow());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("データが変更されています、保存しますか？"));
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.document().Modified);
+    EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QStringLiteral("keep me"));
+}
+
+TEST_F(MainWindowTest, yesThenCancelledSaveAsStillClosesAndWritesTheWindowSettings)
+{
+    frmMain& window = start();
+    window.SetZoom(0);
+    window.MarkDocumentModified();
+    messages.answer(MessageAnswer::Yes);
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(files.saved.size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, closingWritesTheSixWindowAndViewKeysAndNothingElse)
+{
+    frmMain& window = start();
+    QMap<QString, QString> before = storedAll();
+    window.move(window.x() + 20, window.y() + 10);
+    window.SetZoom(3);
+    EXPECT_TRUE(closeWindow());
+    QMap<QString, QString> after = storedAll();
+    for (const char* key : {"MainPos", "TextEditPos", "ItemSettingPos", "MainWindowState", "MainViewZoomType",
+                            "MainIniSetup"}) {
+        before.remove(QLatin1String(key));
+        after.remove(QLatin1String(key));
+    }
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("3"));
+    EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("6510,4695,6000,7005"));
+}
+
+TEST_F(MainWindowTest, theZoomChosenLastIsTheZoomOfTheNextStart)
+{
+    start().SetZoom(3);
+    ASSERT_TRUE(closeWindow());
+    frmMain& again = start();
+    EXPECT_EQ(checkedZoomItem(), 3);
+    EXPECT_DOUBLE_EQ(again.ZoomFactor(), 2.0);
+}
+
+TEST_F(MainWindowTest, closedMaximisedStartsMaximisedAndRestoresTheNormalRectangle)
+{
+    frmMain& window = start();
+    window.setGeometry(100, 120, 500, 420);
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("MainWindowState")), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("1500,1800,6300,7500"));
+
+    frmMain& again = start();
+    EXPECT_TRUE(again.isMaximized());
+    again.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.geometry(), QRect(100, 120, 500, 420));
+}
+
+TEST_F(MainWindowTest, closedMinimisedStartsMinimised)
+{
+    frmMain& window = start();
+    window.showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("MainWindowState")), QStringLiteral("1"));
+    EXPECT_TRUE(start().isMinimized());
+}
+
+TEST_F(MainWindowTest, aStoredRectangleOffEveryScreenIsBroughtBack)
+{
+    start();
+    ASSERT_TRUE(closeWindow());
+    {
+        SettingsStore store(m_root.path());
+        store.Write(QStringLiteral("Velmora for Win"), QStringLiteral("Settings"), QStringLiteral("MainPos"),
+                    QStringLiteral("150000,90000,6000,7000"));
+    }
+    frmMain& window = start();
+    const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screenArea.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
+}
+
+TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
+{
+    frmMain& window = start();
+    const QString path = m_root.filePath(QStringLiteral("sample.dat"));
+    files.answer(path);
+    window.document().Texts[1].setItem(0, u"first");
+    window.MarkDocumentModified();
+    window.SaveDocument(); // unnamed: goes through Save As
+    ASSERT_EQ(files.saved.size(), 1);
+    EXPECT_EQ(files.saved[0].title, QStringLiteral("ラベルファイルの保存"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("SAMPLE.DAT - Velmora for Win"));
+    EXPECT_FALSE(window.document().Modified);
+
+    const QString foreign = m_root.filePath(QStringLiteral("foreign.dat"));
+    QFile file(foreign);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("KESTRO-V Ver2.01\r\n");
+    file.close();
+    window.MarkDocumentModified();
+    messages.answer(MessageAnswer::No);
+    files.answer(foreign);
+    window.OpenDocument();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("SAMPLE.DAT - Velmora for Win(更新)"));
+    EXPECT_TRUE(window.document().Modified);
+    EXPECT_EQ(window.document().FilePath, path);
+    EXPECT_EQ(window.document().Texts[1].ItemText[0].trimmed(), QStringLiteral("first"));
+
+    window.document().LabelStyleName = LabelStyles()[3].displayName.toString();
+    window.SaveDocument();
+    window.NewDocument();
+    EXPECT_EQ(window.document().LabelCount, 6);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
+    files.answer(path);
+    window.OpenDocument();
+    EXPECT_EQ(window.document().LabelCount, 16);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("SAMPLE.DAT - Velmora for Win"));
+}
+
+} // namespace
+} // namespace kestro
