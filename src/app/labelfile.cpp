@@ -400,7 +400,8 @@ bool WriteLabelFile(const QString& path, const LabelDocument& document, MessageB
         BusyCursor busy;
         // Every field was checked above, and the rest of the text is ASCII, so the encoding cannot fail.
         const QByteArray bytes = cp932::Encode(LabelFileText(document)).value();
-        saved = file.write(bytes) == bytes.size() && file.commit();
+        // commit() does not report an error of the flush it does itself, so the flush comes first.
+        saved = file.write(bytes) == bytes.size() && file.flush() && file.commit();
     }
     if (!saved) {
         // The temporary file is discarded with `file`; the previous file was never touched.

@@ -570,23 +570,27 @@ private:
 TEST_F(LabelFileTest, aSaveThatFailsMidwayLeavesThePreviousFileIntact)
 {
     const QString path = pathOf("label.dat");
-    ASSERT_TRUE(WriteLabelFile(path, DefaultDocument(), messages));
+    ASSERT_TRUE(WriteLabelFile(path, VariedDocument(), messages));
     const QByteArray previous = contents(path);
-    ASSERT_GT(previous.size(), 4096);
 
-    bool saved = true;
-    {
-        FileSizeLimit limit(4096);
-        saved = WriteLabelFile(path, VariedDocument(), messages);
+    // The default document is small enough to wait in the write buffer and fail only when it is flushed; the varied
+    // one is written through at once and fails in the write itself.
+    for (const LabelDocument& document : {DefaultDocument(), VariedDocument()}) {
+        messages.shown.clear();
+        bool saved = true;
+        {
+            FileSizeLimit limit(4096);
+            saved = WriteLabelFile(path, document, messages);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_FALSE(messages.shown[0].text.isEmpty());
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        EXPECT_TRUE(contents(path) == previous);
+        EXPECT_EQ(filesInDir(), QStringList{"label.dat"});
     }
-    EXPECT_FALSE(saved);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_FALSE(messages.shown[0].text.isEmpty());
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
-    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(contents(path), previous);
-    EXPECT_EQ(filesInDir(), QStringList{"label.dat"});
 }
 
 TEST_F(LabelFileTest, aFileThatCannotBeOpenedOrReadLeavesTheDocumentUntouched)
