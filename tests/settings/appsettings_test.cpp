@@ -46,7 +46,7 @@ protected:
         FirstRunCheck(store, settings, document, screen);
     }
 
-    TestScreen screen;
+    FixedScreen screen;
 };
 
 TEST_F(AppSettingsTest, firstStart_storesEveryApplicationKeyInItsExactForm)
@@ -357,7 +357,7 @@ TEST_F(AppSettingsTest, handWrittenStoreFullOfDamage_startsWithBuiltInValues)
 
 TEST_F(AppSettingsTest, builtInSettings_centreTheWindowsOnAnyScreen)
 {
-    const AppSettings small = BuiltInAppSettings(TestScreen(12000, 9000));
+    const AppSettings small = BuiltInAppSettings(FixedScreen(12000, 9000));
     EXPECT_FLOAT_EQ(small.MainLeft, 2602.5f);
     EXPECT_FLOAT_EQ(small.MainTop, 1845);
     EXPECT_FLOAT_EQ(small.MainHeight, 6000);

@@ -48,7 +48,7 @@ protected:
         AppSettings settings;
         LabelDocument document;
         SettingsStore store(root());
-        FirstRunCheck(store, settings, document, TestScreen());
+        FirstRunCheck(store, settings, document, FixedScreen());
     }
 
     LabelDocument readBack()

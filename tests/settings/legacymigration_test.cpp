@@ -156,7 +156,7 @@ protected:
     void firstStart()
     {
         SettingsStore store(root());
-        FirstRunCheck(store, settings, document, TestScreen());
+        FirstRunCheck(store, settings, document, FixedScreen());
     }
 
     MigrationOutcome migrate()

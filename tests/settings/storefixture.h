@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/product.h"
-#include "platform/screenmetrics.h"
 #include "settings/settingsstore.h"
+#include "support/fakes.h"
 
 #include <QFile>
 #include <QMap>
@@ -14,24 +14,6 @@
 #include <functional>
 
 namespace kestro::test {
-
-// A screen of 19200 x 14400 twips at 15 twips per pixel, or another size.
-class TestScreen : public ScreenMetrics {
-public:
-    explicit TestScreen(double width = 19200, double height = 14400)
-        : m_width(width)
-        , m_height(height)
-    {
-    }
-    double screenWidthTwips() const override { return m_width; }
-    double screenHeightTwips() const override { return m_height; }
-    double twipsPerPixelX() const override { return 15; }
-    double twipsPerPixelY() const override { return 15; }
-
-private:
-    double m_width;
-    double m_height;
-};
 
 // A settings store in its own temporary folder, with ways to look at and edit the file behind it.
 class StoreFixture : public ::testing::Test {
