@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "base/fixedtext.h"
+#include "platform/busycursor.h"
 #include "settings/defaultitemsettings.h"
 #include "support/scriptedmessagebox.h"
 
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -699,6 +701,60 @@ TEST_F(LabelFileTest, aBinaryFileIsRejected)
     EXPECT_EQ(ReadLabelFile(writeFile("photo.dat", bytes), document, messages), LabelFileRead::HeaderNotRecognised);
     ExpectSameFileContent(document, VariedDocument());
     expectOneMessage(kUnrecognised);
+}
+
+int g_busyDepth = 0;
+int g_busiest = 0;
+
+// Records how busy the pointer was whenever a message is shown.
+class BusyRecordingMessages : public test::ScriptedMessageBox {
+public:
+    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override
+    {
+        depths.append(g_busyDepth);
+        return ScriptedMessageBox::show(text, title, buttons, icon);
+    }
+    QList<int> depths;
+};
+
+TEST_F(LabelFileTest, thePointerIsBusyWhileTheFileIsReadOrWrittenButNotWhileAMessageIsShown)
+{
+    const LabelDocument varied = VariedDocument();
+    LabelDocument unsavable = varied;
+    unsavable.Texts[0].setItem(0, u"é");
+    const QString good = pathOf("good.dat");
+    ASSERT_TRUE(WriteLabelFile(good, varied, messages));
+    const QString foreign = writeFile("foreign.dat", "KESTRO-V Ver2.01\r\n");
+
+    BusyCursor::setHook([](bool busy) {
+        g_busyDepth += busy ? 1 : -1;
+        g_busiest = std::max(g_busiest, g_busyDepth);
+    });
+    BusyRecordingMessages recording;
+    LabelDocument document = varied;
+    g_busiest = 0;
+    EXPECT_EQ(ReadLabelFile(good, document, recording), LabelFileRead::Success);
+    EXPECT_EQ(g_busiest, 1);
+    g_busiest = 0;
+    EXPECT_TRUE(WriteLabelFile(pathOf("again.dat"), document, recording));
+    EXPECT_EQ(g_busiest, 1);
+
+    ReadLabelFile(foreign, document, recording);
+    ReadLabelFile(pathOf("missing.dat"), document, recording);
+    if (QFile::exists(QStringLiteral("/proc/self/mem")))
+        ReadLabelFile(QStringLiteral("/proc/self/mem"), document, recording);
+    WriteLabelFile(good, unsavable, recording);
+    WriteLabelFile(pathOf("no such folder/x.dat"), varied, recording);
+    {
+        FileSizeLimit limit(1024);
+        WriteLabelFile(good, varied, recording);
+    }
+    BusyCursor::setHook(nullptr);
+
+    EXPECT_EQ(g_busyDepth, 0);
+    EXPECT_GE(recording.depths.size(), 5);
+    for (const int depth : recording.depths)
+        EXPECT_EQ(depth, 0);
 }
 
 } // namespace
