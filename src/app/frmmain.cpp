@@ -144,6 +144,8 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_vscView->setObjectName(QStringLiteral("vscView"));
     m_hscView = new QScrollBar(Qt::Horizontal, m_client);
     m_hscView->setObjectName(QStringLiteral("hscView"));
+    m_scrollCorner = new QWidget(m_client);
+    m_scrollCorner->setAutoFillBackground(true);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setVisible(false);
@@ -515,6 +517,7 @@ void frmMain::LayoutMainWindow()
                                                     kToolbarHeight)));
     m_hscView->setGeometry(0, m_client->height() - barHeight, std::max(0, m_client->width() - barWidth), barHeight);
     m_hscView->setRange(0, std::max(0L, std::lround(backdropWidth - clientWidth + kScrollBarThickness)));
+    m_scrollCorner->setGeometry(m_client->width() - barWidth, m_client->height() - barHeight, barWidth, barHeight);
 
     // Sheet and backdrop always stand where the current scroll values put them.
     ScrollHorizontally(m_hscView->value());
@@ -522,6 +525,7 @@ void frmMain::LayoutMainWindow()
     m_picForm->lower();
     m_vscView->raise();
     m_hscView->raise();
+    m_scrollCorner->raise();
     m_toolbar->raise();
     FocusPaper();
 }

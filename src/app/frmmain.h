@@ -157,6 +157,7 @@ private:
     PaperPicture* m_picPaper = nullptr;
     QScrollBar* m_vscView = nullptr;
     QScrollBar* m_hscView = nullptr;
+    QWidget* m_scrollCorner = nullptr;
     std::array<QAction*, 4> m_zoomItems{};
     QActionGroup* m_zoomGroup = nullptr;
     QMenu* m_popup = nullptr;
