@@ -168,14 +168,14 @@ public:
             return {};
         }
         QByteArrayView bytes(m_buffer.constData(), length);
-        if (bytes.endsWith('\n')) {
-            bytes.chop(1);
+        const bool lineEnd = bytes.endsWith('\n');
+        if (lineEnd || m_file.atEnd()) {
+            if (lineEnd)
+                bytes.chop(1);
             if (bytes.endsWith('\r'))
                 bytes.chop(1);
             return {cp932::Decode(bytes)};
         }
-        if (m_file.atEnd())
-            return {cp932::Decode(bytes)};
         // Cut at the last comma: no field is taken half, and a double-byte character never straddles a comma.
         m_ended = true;
         m_cut = true;

@@ -22,8 +22,9 @@ enum class LabelFileRead { Success, OpenFailed, HeaderNotRecognised };
 
 // Reads any of the four versions into the document; only Texts, ItemSettings, Options and LabelStyleName change,
 // and only on Success. A damaged line keeps the document's earlier values from its first unreadable field on, and a
-// missing line reads as empty. Lines may end with LF alone as well as with CR LF. OpenFailed (the file could not be
-// opened or read) and HeaderNotRecognised return after their message box and leave the document untouched.
+// missing line reads as empty. Lines may end with LF alone as well as with CR LF, the last one with neither.
+// OpenFailed (the file could not be opened or read) and HeaderNotRecognised return after their message box and leave
+// the document untouched.
 LabelFileRead ReadLabelFile(const QString& path, LabelDocument& document, MessageBoxService& messages);
 
 // Writes version 2.01 atomically: the previous file stays as it was unless the whole new file was written. Refuses,

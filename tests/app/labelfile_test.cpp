@@ -451,12 +451,20 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_F(LabelFileTest, linesEndedByALineFeedAloneAreReadToo)
+TEST_F(LabelFileTest, linesEndedByALineFeedAloneAndALastLineWithoutItsEndAreReadToo)
 {
-    const QByteArray bytes = FileBytes(DefaultFileLines()).replace("\r\n", "\n");
-    LabelDocument document = VariedDocument();
-    ASSERT_EQ(ReadLabelFile(writeFile("unix.dat", bytes), document, messages), LabelFileRead::Success);
-    ExpectSameFileContent(document, DefaultDocument());
+    const QByteArray written = FileBytes(DefaultFileLines());
+    const QByteArray files[] = {
+        QByteArray(written).replace("\r\n", "\n"),
+        written.chopped(2),
+        written.chopped(1),
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.right(8).toHex().toStdString());
+        LabelDocument document = VariedDocument();
+        ASSERT_EQ(ReadLabelFile(writeFile("other.dat", bytes), document, messages), LabelFileRead::Success);
+        ExpectSameFileContent(document, DefaultDocument());
+    }
 }
 
 TEST_F(LabelFileTest, blanksAroundStringsAreNotWrittenAndTheDocumentKeepsThem)
