@@ -1,14 +1,22 @@
 #include "layout/paintersurface.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPalette>
 #include <QRectF>
+#include <QStaticText>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 namespace kestro {
 
@@ -54,7 +62,8 @@ constexpr std::array<SystemColourRole, 31> kSystemColourRoles{{
     {QPalette::Active, QPalette::Window},            // 30 menu bar
 }};
 
-Qt::PenStyle QtPenStyle(int drawStyle) {
+Qt::PenStyle QtPenStyle(int drawStyle)
+{
     switch (drawStyle) {
     case kDrawStyleDash:
         return Qt::DashLine;
@@ -70,13 +79,96 @@ Qt::PenStyle QtPenStyle(int drawStyle) {
 }
 
 // Qt counts arcs in sixteenths of a degree, counter-clockwise from 3 o'clock, as the surface does in radians.
-int SixteenthsOfDegree(double radians) {
+int SixteenthsOfDegree(double radians)
+{
     return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16.0));
+}
+
+struct FontKey {
+    QString name;
+    double pointSize; // as requested from the device
+    bool bold;
+    bool italic;
+    int dpi;
+
+    bool operator==(const FontKey&) const = default;
+};
+
+struct PreparedFont {
+    FontKey key;
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, QStaticText> texts;
+};
+
+// Fonts and laid-out texts shared by all surfaces on the user-interface thread. Emptied when the application
+// ends, before the font system goes.
+class FontCache {
+public:
+    static FontCache& instance()
+    {
+        static FontCache cache;
+        static const bool registered = [] {
+            qAddPostRoutine([] { instance().m_fonts.clear(); });
+            return true;
+        }();
+        Q_UNUSED(registered);
+        return cache;
+    }
+
+    PreparedFont& find(const FontKey& key, QPaintDevice* device)
+    {
+        if (m_last && m_last->key == key)
+            return *m_last;
+        const auto it = std::ranges::find_if(m_fonts, [&key](const auto& font) { return font->key == key; });
+        if (it != m_fonts.end()) {
+            m_last = it->get();
+            return *m_last;
+        }
+        if (m_fonts.size() >= kMaxFonts)
+            m_fonts.clear();
+        QFont font(key.name);
+        font.setPointSizeF(key.pointSize);
+        font.setBold(key.bold);
+        font.setItalic(key.italic);
+        m_fonts.push_back(std::make_unique<PreparedFont>(PreparedFont{key, font, QFontMetricsF(font, device), {}}));
+        m_last = m_fonts.back().get();
+        return *m_last;
+    }
+
+    static const QStaticText& laidOut(PreparedFont& prepared, const QString& text)
+    {
+        if (const auto it = prepared.texts.constFind(text); it != prepared.texts.cend())
+            return *it;
+        if (prepared.texts.size() >= kMaxTextsPerFont)
+            prepared.texts.clear();
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), prepared.font);
+        return *prepared.texts.insert(text, laid);
+    }
+
+private:
+    static constexpr std::size_t kMaxFonts = 256;
+    static constexpr qsizetype kMaxTextsPerFont = 1024;
+
+    std::vector<std::unique_ptr<PreparedFont>> m_fonts;
+    PreparedFont* m_last = nullptr;
+};
+
+// Trailing blanks draw nothing; leaving them out spares their shaping.
+QString WithoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return end == text.size() ? text : text.left(end);
 }
 
 } // namespace
 
-QColor ResolveColour(OleColor colour) {
+QColor ResolveColour(OleColor colour)
+{
     if (!IsSystemColour(colour))
         return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
     const int index = SystemColourIndex(colour);
@@ -87,7 +179,8 @@ QColor ResolveColour(OleColor colour) {
     return palette.color(entry.group, entry.role);
 }
 
-QImage MakePreviewImage(QSize pixels, double twipsPerPixel) {
+QImage MakePreviewImage(QSize pixels, double twipsPerPixel)
+{
     QImage image(pixels, QImage::Format_RGB32);
     constexpr double kInchesPerMetre = 1.0 / 0.0254;
     const int dotsPerMetre = static_cast<int>(std::lround(1440.0 / twipsPerPixel * kInchesPerMetre));
@@ -96,7 +189,8 @@ QImage MakePreviewImage(QSize pixels, double twipsPerPixel) {
     return image;
 }
 
-QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel) {
+QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel)
+{
     return QSize(static_cast<int>(std::lround(widthTwips * zoom / twipsPerPixel)),
                  static_cast<int>(std::lround(heightTwips * zoom / twipsPerPixel)));
 }
@@ -105,22 +199,28 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
     : m_painter(painter)
     , m_scale(devicePixelsPerTwip)
     , m_background(ResolveColour(background))
-    , m_pointScale(1.0) {
-    if (const QPaintDevice* device = painter.device(); device && device->logicalDpiY() > 0)
-        m_pointScale = 1440.0 * devicePixelsPerTwip / device->logicalDpiY();
+{
+    if (const QPaintDevice* device = painter.device()) {
+        if (device->logicalDpiY() > 0)
+            m_pointScale = 1440.0 * devicePixelsPerTwip / device->logicalDpiY();
+        m_paged = dynamic_cast<const QPagedPaintDevice*>(device) != nullptr;
+    }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-QPointF PainterSurface::toDevice(double x, double y) const {
+QPointF PainterSurface::toDevice(double x, double y) const
+{
     return QPointF(x * m_scale, y * m_scale);
 }
 
-QPoint PainterSurface::toPixel(double x, double y) const {
+QPoint PainterSurface::toPixel(double x, double y) const
+{
     return toDevice(x, y).toPoint();
 }
 
-void PainterSurface::startPendingPage() {
+void PainterSurface::startPendingPage()
+{
     if (!m_painter.isActive())
         throw SurfaceError("the drawing device is not open");
     if (!m_pageEnded)
@@ -131,13 +231,28 @@ void PainterSurface::startPendingPage() {
         throw SurfaceError("the printer refused a new page");
 }
 
-void PainterSurface::usePen(OleColor colour) {
-    const int width = std::max(DrawWidth, 1);
+const QColor& PainterSurface::colourOf(OleColor colour)
+{
+    if (colour != m_lastColour || !m_lastResolved.isValid()) {
+        m_lastColour = colour;
+        m_lastResolved = ResolveColour(colour);
+    }
+    return m_lastResolved;
+}
+
+int PainterSurface::penWidth() const
+{
+    return std::max(DrawWidth, 1);
+}
+
+void PainterSurface::usePen(OleColor colour)
+{
+    const int width = penWidth();
     const int style = width == 1 ? DrawStyle : kDrawStyleSolid;
     if (colour != m_penColour || width != m_penWidth || style != m_penStyle) {
         const Qt::PenStyle penStyle = QtPenStyle(style);
         const Qt::PenCapStyle cap = penStyle == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap;
-        m_pen = QPen(QBrush(ResolveColour(colour)), width, penStyle, cap, Qt::RoundJoin);
+        m_pen = QPen(QBrush(colourOf(colour)), width, penStyle, cap, Qt::RoundJoin);
         m_penColour = colour;
         m_penWidth = width;
         m_penStyle = style;
@@ -145,24 +260,53 @@ void PainterSurface::usePen(OleColor colour) {
     m_painter.setPen(m_pen);
 }
 
-void PainterSurface::clear() {
+// A solid horizontal or vertical stroke as a filled pixel rectangle: the same pixels as the pen would set, at a
+// fraction of the cost, which matters for a fine grid. Wide strokes get square ends so box corners close.
+void PainterSurface::fillStroke(QPoint from, QPoint to, const QColor& colour)
+{
+    const int width = penWidth();
+    const int before = width / 2;
+    const int after = width - 1 - before;
+    const QRect span = QRect(from, to).normalized();
+    m_painter.fillRect(
+        QRect(QPoint(span.left() - before, span.top() - before), QPoint(span.right() + after, span.bottom() + after)),
+        colour);
+}
+
+void PainterSurface::clear()
+{
     startPendingPage();
     const QPaintDevice* device = m_painter.device();
     m_painter.fillRect(QRect(0, 0, device->width(), device->height()), m_background);
 }
 
-void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) {
+void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind)
+{
     startPendingPage();
     const QPoint from = toPixel(x1, y1);
     const QPoint to = toPixel(x2, y2);
     if (kind == LineKind::FilledBox) {
         // Both corners belong to the box, so even a dot smaller than a pixel shows as one.
-        m_painter.fillRect(QRect(from, to).normalized(), ResolveColour(colour));
-        if (std::max(DrawWidth, 1) == 1)
+        m_painter.fillRect(QRect(from, to).normalized(), colourOf(colour));
+        if (penWidth() == 1)
             return;
     }
+    const bool solid = penWidth() > 1 || DrawStyle == kDrawStyleSolid;
+    const bool horizontal = from.y() == to.y();
+    if (solid && (horizontal || (kind == LineKind::Plain && from.x() == to.x()))) {
+        fillStroke(from, to, colourOf(colour));
+        return;
+    }
+    if (solid && kind != LineKind::Plain) {
+        const QColor& fill = colourOf(colour);
+        fillStroke(from, QPoint(to.x(), from.y()), fill);
+        fillStroke(QPoint(from.x(), to.y()), to, fill);
+        fillStroke(from, QPoint(from.x(), to.y()), fill);
+        fillStroke(QPoint(to.x(), from.y()), to, fill);
+        return;
+    }
     usePen(colour);
-    if (kind == LineKind::Plain || from.y() == to.y()) {
+    if (kind == LineKind::Plain || horizontal) {
         m_painter.drawLine(from, to);
         return;
     }
@@ -170,7 +314,8 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor c
     m_painter.drawRect(QRectF(QPointF(from), QPointF(to)).normalized());
 }
 
-void PainterSurface::drawArc(float cx, float cy, float radius, float start, float end) {
+void PainterSurface::drawArc(float cx, float cy, float radius, float start, float end)
+{
     startPendingPage();
     usePen(ForeColor);
     const QPointF centre = toDevice(cx, cy);
@@ -179,49 +324,38 @@ void PainterSurface::drawArc(float cx, float cy, float radius, float start, floa
     m_painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from, SixteenthsOfDegree(end) - from);
 }
 
-const PainterSurface::CachedFont& PainterSurface::currentFont() {
-    const auto matches = [this](const CachedFont& cached) {
-        return cached.size == FontSize && cached.bold == FontBold && cached.italic == FontItalic &&
-               cached.name == FontName;
-    };
-    if (m_lastFont < m_fonts.size() && matches(m_fonts[m_lastFont]))
-        return m_fonts[m_lastFont];
-    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
-        if (matches(m_fonts[i])) {
-            m_lastFont = i;
-            return m_fonts[i];
-        }
-    }
-    QFont font(FontName);
-    font.setPointSizeF(FontSize * m_pointScale);
-    font.setBold(FontBold);
-    font.setItalic(FontItalic);
-    m_fonts.push_back({FontName, FontSize, FontBold, FontItalic, font, QFontMetricsF(font, m_painter.device())});
-    m_lastFont = m_fonts.size() - 1;
-    return m_fonts.back();
-}
-
-double PainterSurface::drawText(double x, double y, const QString& text) {
+double PainterSurface::drawText(double x, double y, const QString& text)
+{
     startPendingPage();
     // A font of no size draws nothing and takes no room.
     if (!(FontSize > 0))
         return 0;
-    const CachedFont& cached = currentFont();
-    m_painter.setFont(cached.font);
-    m_painter.setPen(ResolveColour(ForeColor));
+    QPaintDevice* device = m_painter.device();
+    PreparedFont& prepared = FontCache::instance().find(
+        {FontName, FontSize * m_pointScale, FontBold, FontItalic, device->logicalDpiY()}, device);
+    m_painter.setFont(prepared.font);
+    m_painter.setPen(colourOf(ForeColor));
     m_penWidth = -1;
     const QPointF topLeft = toDevice(x, y);
-    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + cached.metrics.ascent()), text);
-    return cached.metrics.height() / m_scale;
+    const QString visible = WithoutTrailingBlanks(text);
+    if (m_paged) {
+        // Printers and PDF lay the text out for their own resolution.
+        m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + prepared.metrics.ascent()), visible);
+    } else if (!visible.isEmpty()) {
+        m_painter.drawStaticText(topLeft, FontCache::laidOut(prepared, visible));
+    }
+    return prepared.metrics.height() / m_scale;
 }
 
-void PainterSurface::newPage() {
+void PainterSurface::newPage()
+{
     m_pageEnded = true;
 }
 
-void PainterSurface::endDoc() {
+void PainterSurface::endDoc()
+{
     m_pageEnded = false;
-    if (!m_painter.isActive() || !dynamic_cast<QPagedPaintDevice*>(m_painter.device()))
+    if (!m_painter.isActive() || !m_paged)
         return;
     if (!m_painter.end())
         throw SurfaceError("the printer could not finish the document");

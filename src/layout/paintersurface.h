@@ -3,13 +3,9 @@
 #include "layout/drawingsurface.h"
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPen>
 #include <QSize>
-
-#include <vector>
 
 class QPainter;
 
@@ -18,7 +14,8 @@ namespace kestro {
 // A DrawingSurface on a QPainter: the preview image, a printer or a PDF. Twips become device units by one factor:
 // 1 / twips-per-pixel for the preview (the renderers apply the zoom), resolution / 1440 on paper, where the
 // painter's origin is the corner of the printable area. Lines are drawn without antialiasing so that 1-pixel
-// frames stay crisp.
+// frames stay crisp. Fonts and laid-out texts are kept between surfaces, so a redraw of an unchanged sheet shapes
+// no text again.
 class PainterSurface final : public DrawingSurface {
 public:
     PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background);
@@ -32,28 +29,22 @@ protected:
     void endDoc() override;
 
 private:
-    struct CachedFont {
-        QString name;
-        double size;
-        bool bold;
-        bool italic;
-        QFont font;
-        QFontMetricsF metrics;
-    };
-
-    const CachedFont& currentFont();
     QPointF toDevice(double x, double y) const;
     QPoint toPixel(double x, double y) const;
+    const QColor& colourOf(OleColor colour);
+    int penWidth() const;
     void usePen(OleColor colour);
+    void fillStroke(QPoint from, QPoint to, const QColor& colour);
     void startPendingPage();
 
     QPainter& m_painter;
     double m_scale;
     QColor m_background;
-    // Font size in points is converted for the device's own logical DPI, so any device shows the same twips.
-    double m_pointScale;
-    std::vector<CachedFont> m_fonts;
-    std::size_t m_lastFont = 0;
+    // Point sizes are converted for the device's own logical DPI, so every device shows the same twips.
+    double m_pointScale = 1.0;
+    bool m_paged = false;
+    OleColor m_lastColour = 0;
+    QColor m_lastResolved;
     QPen m_pen;
     OleColor m_penColour = 0;
     int m_penWidth = -1;

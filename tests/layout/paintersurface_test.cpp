@@ -16,7 +16,8 @@ using enum LayoutFamily;
 
 constexpr double kTwipsPerPixel = 15;
 
-QImage Render(const LabelDocument& document, const PreviewView& view) {
+QImage Render(const LabelDocument& document, const PreviewView& view)
+{
     const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
     QImage image =
         MakePreviewImage(PreviewPixelSize(sheet.width, sheet.height, view.ZoomFactor, kTwipsPerPixel), kTwipsPerPixel);
@@ -26,18 +27,21 @@ QImage Render(const LabelDocument& document, const PreviewView& view) {
     return image;
 }
 
-bool IsDark(QRgb pixel) {
+bool IsDark(QRgb pixel)
+{
     return qGray(pixel) < 64;
 }
 
-TEST(PainterSurface, previewImageHasTheScreenResolution) {
+TEST(PainterSurface, previewImageHasTheScreenResolution)
+{
     const QImage image = MakePreviewImage(PreviewPixelSize(11907, 16840, 2, kTwipsPerPixel), kTwipsPerPixel);
     EXPECT_EQ(image.size(), QSize(1588, 2245));
     EXPECT_EQ(image.logicalDpiX(), 96);
     EXPECT_EQ(image.logicalDpiY(), 96);
 }
 
-TEST(PainterSurface, thinFrameIsOneCrispBlackPixel) {
+TEST(PainterSurface, thinFrameIsOneCrispBlackPixel)
+{
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
     document.Options.CuttingLine = 1;
     const QImage image = Render(document, ViewAt(2));
@@ -52,7 +56,8 @@ TEST(PainterSurface, thinFrameIsOneCrispBlackPixel) {
     EXPECT_EQ(image.pixel(100, 100), background);
 }
 
-TEST(PainterSurface, zoomAndThickPenWidenTheFrame) {
+TEST(PainterSurface, zoomAndThickPenWidenTheFrame)
+{
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
     document.Options.CuttingLine = 1;
     document.Options.RuledLineLen = 2;
@@ -64,7 +69,8 @@ TEST(PainterSurface, zoomAndThickPenWidenTheFrame) {
     EXPECT_EQ(dark, 4);
 }
 
-TEST(PainterSurface, cornerDotsShowEvenBelowOnePixel) {
+TEST(PainterSurface, cornerDotsShowEvenBelowOnePixel)
+{
     LabelDocument document = SheetOf(A4_FD5_Short);
     document.Options.RuledLine = 1;
     document.Options.CuttingLineType = 1;
@@ -73,7 +79,42 @@ TEST(PainterSurface, cornerDotsShowEvenBelowOnePixel) {
     EXPECT_TRUE(IsDark(image.pixel(268, 3)));
 }
 
-TEST(PainterSurface, printPutsTheCellTopAtTheCurrentPosition) {
+TEST(PainterSurface, dashedCuttingLinesHaveGapsAndSolidOnesNone)
+{
+    for (const std::int16_t kind : {std::int16_t(2), std::int16_t(3)}) {
+        LabelDocument document = SheetOf(A4_FD35_NoMargin);
+        document.Options.RuledLine = 1;
+        document.Options.CuttingLineType = kind;
+        const QImage image = Render(document, ViewAt(2));
+        // The boundary at y = 3048 twips, pixel row 203, between the first and the last corner column.
+        int dark = 0;
+        for (int x = 7; x <= 543; ++x)
+            dark += IsDark(image.pixel(x, 203)) ? 1 : 0;
+        if (kind == 2)
+            EXPECT_EQ(dark, 543 - 7 + 1);
+        else
+            EXPECT_LT(dark, (543 - 7) * 9 / 10);
+        EXPECT_GT(dark, 200) << kind;
+    }
+}
+
+TEST(PainterSurface, redrawOfTheSameSheetGivesTheSamePixels)
+{
+    LabelDocument document = SheetOf(AOne_29151);
+    for (int item = 0; item < kItemsPerLabel; ++item) {
+        EnableItem(document, 1 + item % 2, item, QStringLiteral("  ﾃｽﾄ テスト Test %1").arg(item), 1, 3.0f * item);
+        document.ItemSettings[item % 2].FontStyle[item] = static_cast<std::int16_t>(item % 4);
+    }
+    PreviewView view = ViewAt(3);
+    view.Grid = {1, 5, kSystemButtonFace};
+    const QImage first = Render(document, view);
+    const QImage second = Render(document, view);
+    EXPECT_TRUE(first == second);
+    EXPECT_FALSE(first == Render(SheetOf(AOne_29151), view));
+}
+
+TEST(PainterSurface, printPutsTheCellTopAtTheCurrentPosition)
+{
     QImage image = MakePreviewImage(QSize(400, 200), kTwipsPerPixel);
     QPainter painter(&image);
     PainterSurface surface(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
@@ -106,7 +147,8 @@ TEST(PainterSurface, printPutsTheCellTopAtTheCurrentPosition) {
     EXPECT_LT(left, 300 / 15 + 8);
 }
 
-TEST(PainterSurface, systemColoursComeFromThePalette) {
+TEST(PainterSurface, systemColoursComeFromThePalette)
+{
     const QPalette palette = QGuiApplication::palette();
     EXPECT_EQ(ResolveColour(kSystemWindow), palette.color(QPalette::Base));
     EXPECT_EQ(ResolveColour(kSystemWindowText), palette.color(QPalette::Text));
@@ -115,7 +157,8 @@ TEST(PainterSurface, systemColoursComeFromThePalette) {
     EXPECT_EQ(ResolveColour(Rgb(255, 128, 0)), QColor(255, 128, 0));
 }
 
-int PageCount(const QByteArray& pdf) {
+int PageCount(const QByteArray& pdf)
+{
     int pages = 0;
     for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1)) {
         if (pdf.mid(at, 12) != "/Type /Pages")
@@ -124,7 +167,8 @@ int PageCount(const QByteArray& pdf) {
     return pages;
 }
 
-TEST(PainterSurface, newPageIsEndedOnlyWhenMoreIsDrawn) {
+TEST(PainterSurface, newPageIsEndedOnlyWhenMoreIsDrawn)
+{
     struct Case {
         bool drawAfterNewPage;
         int pages;
@@ -138,6 +182,9 @@ TEST(PainterSurface, newPageIsEndedOnlyWhenMoreIsDrawn) {
         QPainter painter(&writer);
         PainterSurface surface(painter, 600.0 / 1440, Rgb(255, 255, 255));
         surface.Line(100, 100, 2000, 100);
+        surface.FontName = QStringLiteral("IPAGothic");
+        surface.FontSize = 10.5;
+        surface.Print(QStringLiteral("印刷 ABC"));
         surface.NewPage();
         if (c.drawAfterNewPage)
             surface.Line(100, 100, 2000, 100, std::nullopt, LineKind::Box);
@@ -147,7 +194,8 @@ TEST(PainterSurface, newPageIsEndedOnlyWhenMoreIsDrawn) {
     }
 }
 
-TEST(PainterSurface, drawingOnAClosedDeviceRaises) {
+TEST(PainterSurface, drawingOnAClosedDeviceRaises)
+{
     QImage image = MakePreviewImage(QSize(10, 10), kTwipsPerPixel);
     QPainter painter(&image);
     PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
