@@ -13,8 +13,8 @@ constexpr double kDotSize = 5;
 
 } // namespace
 
-void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelCount, int cuttingLineType,
-                        double zoom) {
+void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelCount, int cuttingLineType, double zoom)
+{
     const std::optional<CuttingGrid> grid = CuttingGridFor(family, labelCount);
     if (!grid)
         return;
@@ -65,7 +65,8 @@ void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelC
     surface.DrawStyle = kDrawStyleSolid;
 }
 
-void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view) {
+void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+{
     const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
     if (!style || !Family(style->family).generic)
         return;

@@ -44,7 +44,8 @@ public:
     int DrawStyle = kDrawStyleSolid;
 
     // Clears to the background colour and puts the text position back at the corner.
-    void Cls() {
+    void Cls()
+    {
         clear();
         CurrentX = 0;
         CurrentY = 0;
@@ -52,7 +53,8 @@ public:
 
     // Without a colour the current ForeColor is used. A box whose two y values are equal is a horizontal line.
     void Line(float x1, float y1, float x2, float y2, std::optional<OleColor> colour = std::nullopt,
-              LineKind kind = LineKind::Plain) {
+              LineKind kind = LineKind::Plain)
+    {
         drawLine(x1, y1, x2, y2, colour.value_or(ForeColor), kind);
     }
 
@@ -61,7 +63,8 @@ public:
 
     // The top-left corner of the character cell goes to the current position; afterwards the position is at the
     // start of the next line.
-    void Print(const QString& text) {
+    void Print(const QString& text)
+    {
         const double lineHeight = drawText(CurrentX, CurrentY, text);
         CurrentX = 0;
         CurrentY += lineHeight;
@@ -84,7 +87,8 @@ protected:
 };
 
 // Sheet twips scaled by the zoom, computed in double and handed over in single precision.
-inline float Zoomed(double twips, double zoom) {
+inline float Zoomed(double twips, double zoom)
+{
     return static_cast<float>(twips * zoom);
 }
 

@@ -66,14 +66,16 @@ constexpr std::array<RuledLineStyle, 6> kRuledLineStyles{{
 }};
 constexpr double kBottomMarginMediumRoundedInset = 70;
 
-const GenericSheet* FindGenericSheet(LayoutFamily family) {
+const GenericSheet* FindGenericSheet(LayoutFamily family)
+{
     const auto it = std::ranges::find(kGenericSheets, family, &GenericSheet::family);
     return it == kGenericSheets.end() ? nullptr : &*it;
 }
 
 } // namespace
 
-std::optional<TwipsRect> LabelCell(LayoutFamily family, int label) {
+std::optional<TwipsRect> LabelCell(LayoutFamily family, int label)
+{
     const GenericSheet* sheet = FindGenericSheet(family);
     if (!sheet)
         return std::nullopt;
@@ -83,7 +85,8 @@ std::optional<TwipsRect> LabelCell(LayoutFamily family, int label) {
     return TwipsRect{left, top, left + sheet->cellWidth, top + sheet->cellHeight};
 }
 
-std::optional<TwipsRect> RuledFrame(LayoutFamily family, int label) {
+std::optional<TwipsRect> RuledFrame(LayoutFamily family, int label)
+{
     std::optional<TwipsRect> frame = LabelCell(family, label);
     if (!frame)
         return std::nullopt;
@@ -100,7 +103,8 @@ std::optional<TwipsRect> RuledFrame(LayoutFamily family, int label) {
     return frame;
 }
 
-std::optional<TwipsRect> ProductOutline(LayoutFamily family, int label) {
+std::optional<TwipsRect> ProductOutline(LayoutFamily family, int label)
+{
     const auto it = std::ranges::find(kMakerOutlines, family, &MakerOutline::family);
     if (it == kMakerOutlines.end())
         return std::nullopt;
@@ -110,19 +114,22 @@ std::optional<TwipsRect> ProductOutline(LayoutFamily family, int label) {
     return TwipsRect{corner.x, corner.y, right, corner.y + it->height};
 }
 
-const RuledLineStyle* FindRuledLineStyle(int ruledLineLen) {
+const RuledLineStyle* FindRuledLineStyle(int ruledLineLen)
+{
     if (ruledLineLen < 0 || ruledLineLen >= static_cast<int>(kRuledLineStyles.size()))
         return nullptr;
     return &kRuledLineStyles[ruledLineLen];
 }
 
-double RuledLineInset(const RuledLineStyle& style, LayoutFamily family) {
+double RuledLineInset(const RuledLineStyle& style, LayoutFamily family)
+{
     if (style.kind == RuledLineKind::MediumRounded && family == A4_FD35_BottomMargin)
         return kBottomMarginMediumRoundedInset;
     return style.inset;
 }
 
-std::optional<CuttingGrid> CuttingGridFor(LayoutFamily family, int labelCount) {
+std::optional<CuttingGrid> CuttingGridFor(LayoutFamily family, int labelCount)
+{
     const GenericSheet* sheet = FindGenericSheet(family);
     if (!sheet)
         return std::nullopt;

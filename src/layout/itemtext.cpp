@@ -4,14 +4,16 @@
 
 namespace kestro {
 
-void ApplyFontStyle(DrawingSurface& surface, std::int16_t fontStyle) {
+void ApplyFontStyle(DrawingSurface& surface, std::int16_t fontStyle)
+{
     if (fontStyle < 0 || fontStyle > 3)
         return;
     surface.FontBold = (fontStyle & 2) != 0;
     surface.FontItalic = (fontStyle & 1) != 0;
 }
 
-void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view) {
+void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+{
     const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
     if (!style)
         return;

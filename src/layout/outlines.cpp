@@ -19,10 +19,13 @@ public:
     Decorator(DrawingSurface& surface, double zoom, std::optional<OleColor> colour)
         : m_surface(surface)
         , m_zoom(zoom)
-        , m_colour(colour) {}
+        , m_colour(colour)
+    {
+    }
 
     // Filled in P, border included.
-    void band(double left, double top, double right, double bottom) {
+    void band(double left, double top, double right, double bottom)
+    {
         m_surface.Line(z(left), z(top), z(right), z(bottom), m_colour, LineKind::FilledBox);
     }
 
@@ -34,7 +37,8 @@ public:
         QString text;
     };
 
-    void captions(std::initializer_list<Caption> captions) {
+    void captions(std::initializer_list<Caption> captions)
+    {
         m_surface.FontName = QStringLiteral("標準ゴシック");
         m_surface.FontSize = z(8);
         m_surface.FontBold = true;
@@ -61,7 +65,8 @@ private:
 };
 
 // Decorations printed once per sheet, before the labels.
-void DecorateSheet(Decorator& d, LayoutFamily family) {
+void DecorateSheet(Decorator& d, LayoutFamily family)
+{
     switch (family) {
     case Hisago_OP874:
         d.band(963.9, 1219.05, 1474.2, 13505.94);
@@ -83,7 +88,8 @@ void DecorateSheet(Decorator& d, LayoutFamily family) {
     }
 }
 
-void DecorateLabel(Decorator& d, LayoutFamily family, const TwipsRect& label) {
+void DecorateLabel(Decorator& d, LayoutFamily family, const TwipsRect& label)
+{
     const double L = label.left;
     const double T = label.top;
     const double R = label.right;
@@ -124,7 +130,8 @@ void DecorateLabel(Decorator& d, LayoutFamily family, const TwipsRect& label) {
 }
 
 void DrawProductOutlines(DrawingSurface& surface, LayoutFamily family, int labelCount, std::optional<OleColor> colour,
-                         double zoom) {
+                         double zoom)
+{
     Decorator decorator(surface, zoom, colour);
     DecorateSheet(decorator, family);
     for (int label = 1; label <= labelCount; ++label) {
@@ -140,7 +147,8 @@ void DrawProductOutlines(DrawingSurface& surface, LayoutFamily family, int label
     surface.DrawStyle = kDrawStyleSolid;
 }
 
-int PenWidth(const RuledLineStyle& style, RuledPen pen) {
+int PenWidth(const RuledLineStyle& style, RuledPen pen)
+{
     switch (pen) {
     case RuledPen::PreviewReduced:
         return style.previewWidthReduced;
@@ -154,7 +162,8 @@ int PenWidth(const RuledLineStyle& style, RuledPen pen) {
 
 } // namespace
 
-void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top, double right, double bottom) {
+void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top, double right, double bottom)
+{
     const auto z = [zoom](double twips) { return Zoomed(twips, zoom); };
     constexpr double r = kCornerRadius;
     surface.Line(z(left + r), z(top), z(right - r), z(top));
@@ -169,7 +178,8 @@ void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top,
 }
 
 void DrawRuledFrames(DrawingSurface& surface, LayoutFamily family, int labelCount, int ruledLineLen, double zoom,
-                     RuledPen pen) {
+                     RuledPen pen)
+{
     const RuledLineStyle* style = FindRuledLineStyle(ruledLineLen);
     for (int label = 1; label <= labelCount; ++label) {
         const std::optional<TwipsRect> frame = RuledFrame(family, label);
@@ -192,7 +202,8 @@ void DrawRuledFrames(DrawingSurface& surface, LayoutFamily family, int labelCoun
     surface.DrawStyle = kDrawStyleSolid;
 }
 
-void DrawLabelOutlines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view) {
+void DrawLabelOutlines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+{
     const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
     if (!style)
         return;

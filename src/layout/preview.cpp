@@ -9,11 +9,13 @@
 
 namespace kestro {
 
-int LabelsToDraw(const LabelDocument& document, LayoutFamily family) {
+int LabelsToDraw(const LabelDocument& document, LayoutFamily family)
+{
     return std::clamp(static_cast<int>(document.LabelCount), 0, Family(family).labelCount);
 }
 
-void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view) {
+void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+{
     BusyCursor busy;
     surface.Cls();
     if (document.Options.RuledLine == 0)
@@ -24,7 +26,8 @@ void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, co
     DrawGrid(surface, document, view);
 }
 
-void DrawGrid(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view) {
+void DrawGrid(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+{
     if (view.Grid.MainGridLine != 1 || view.Grid.MainGridLineSpase < 1)
         return;
     const std::optional<SheetSize> sheet = SheetSizeForStyle(document.LabelStyleName);

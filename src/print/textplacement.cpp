@@ -32,7 +32,8 @@ constexpr std::array<TextPlacement, kLayoutFamilyCount> kTextPlacements{{
     {Kokuyo_KJ8666, 2, 5, 1327, 3969 + 1321, 1049, 2948, true},
 }};
 
-constexpr bool PlacementsInEnumOrder() {
+constexpr bool PlacementsInEnumOrder()
+{
     for (int i = 0; i < kLayoutFamilyCount; ++i) {
         if (static_cast<int>(kTextPlacements[i].family) != i)
             return false;
@@ -43,11 +44,13 @@ static_assert(PlacementsInEnumOrder(), "TextPlacementFor() indexes the table by 
 
 } // namespace
 
-const TextPlacement& TextPlacementFor(LayoutFamily family) {
+const TextPlacement& TextPlacementFor(LayoutFamily family)
+{
     return kTextPlacements[static_cast<int>(family)];
 }
 
-TwipsPoint LabelTextOrigin(LayoutFamily family, int label) {
+TwipsPoint LabelTextOrigin(LayoutFamily family, int label)
+{
     const TextPlacement& placement = TextPlacementFor(family);
     const LabelSlot slot = SlotOfLabel(family, label);
     return {placement.originX + slot.column * placement.pitchX, placement.originY + (slot.row - 1) * placement.pitchY};

@@ -8,7 +8,8 @@ namespace {
 
 using enum LayoutFamily;
 
-std::vector<Call> CuttingLinesOf(LayoutFamily family, std::int16_t kind, const PreviewView& view = ViewAt(2)) {
+std::vector<Call> CuttingLinesOf(LayoutFamily family, std::int16_t kind, const PreviewView& view = ViewAt(2))
+{
     LabelDocument document = SheetOf(family);
     document.Options.CuttingLineType = kind;
     RecordingSurface surface;
@@ -17,7 +18,8 @@ std::vector<Call> CuttingLinesOf(LayoutFamily family, std::int16_t kind, const P
     return surface.calls;
 }
 
-TEST(CuttingLines, fifteenCrossesOnTheNoMarginSheet) {
+TEST(CuttingLines, fifteenCrossesOnTheNoMarginSheet)
+{
     const std::vector<Call> strokes = CuttingLinesOf(A4_FD35_NoMargin, 0);
     ASSERT_EQ(strokes.size(), 30u);
     const double rows[] = {100, 3048, 5996, 8944, 11892};
@@ -36,7 +38,8 @@ TEST(CuttingLines, fifteenCrossesOnTheNoMarginSheet) {
     }
 }
 
-TEST(CuttingLines, twentySevenDotsOnTheShortSheet) {
+TEST(CuttingLines, twentySevenDotsOnTheShortSheet)
+{
     const std::vector<Call> dots = CuttingLinesOf(A4_FD5_Short, 1);
     ASSERT_EQ(dots.size(), 27u);
     for (const Call& dot : dots) {
@@ -48,7 +51,8 @@ TEST(CuttingLines, twentySevenDotsOnTheShortSheet) {
     ExpectSegment(dots.back(), {8038, 100 + 8 * 1814, 8043, 105 + 8 * 1814});
 }
 
-TEST(CuttingLines, fullLinesFollowTheCellsNotTheFrames) {
+TEST(CuttingLines, fullLinesFollowTheCellsNotTheFrames)
+{
     const std::vector<Call> calls = CuttingLinesOf(A4_FD35_TopMargin, 2);
     ASSERT_EQ(calls.size(), 4u + 3u);
     const double rows[] = {100, 3955, 7810, 11665};
@@ -63,7 +67,8 @@ TEST(CuttingLines, fullLinesFollowTheCellsNotTheFrames) {
     }
 }
 
-TEST(CuttingLines, longSheetHasNineRowsAndTwoColumns) {
+TEST(CuttingLines, longSheetHasNineRowsAndTwoColumns)
+{
     const std::vector<Call> calls = CuttingLinesOf(A4_FD5_Long, 2);
     ASSERT_EQ(calls.size(), 11u);
     for (int i = 0; i < 9; ++i)
@@ -72,7 +77,8 @@ TEST(CuttingLines, longSheetHasNineRowsAndTwoColumns) {
     ExpectSegment(calls[10], {6904, 100, 6904, 14612});
 }
 
-TEST(CuttingLines, patternFollowsTheKind) {
+TEST(CuttingLines, patternFollowsTheKind)
+{
     const int styles[] = {kDrawStyleSolid, kDrawStyleDash, kDrawStyleDot, kDrawStyleDashDot, kDrawStyleDashDotDot};
     for (int kind = 2; kind <= 6; ++kind) {
         const std::vector<Call> calls = CuttingLinesOf(A4_FD35_BottomMargin, static_cast<std::int16_t>(kind));
@@ -82,20 +88,23 @@ TEST(CuttingLines, patternFollowsTheKind) {
     }
 }
 
-TEST(CuttingLines, zoomScalesEveryCoordinate) {
+TEST(CuttingLines, zoomScalesEveryCoordinate)
+{
     const std::vector<Call> strokes = CuttingLinesOf(A4_FD5_Long, 0, ViewAt(1));
     ASSERT_EQ(strokes.size(), 2u * 2 * 9);
     ExpectSegment(strokes.back(), {6804 * 0.75, (100 + 8 * 1814) * 0.75, 7004 * 0.75, (100 + 8 * 1814) * 0.75});
 }
 
-TEST(CuttingLines, nothingOnMakerSheetsOrForUnknownKinds) {
+TEST(CuttingLines, nothingOnMakerSheetsOrForUnknownKinds)
+{
     EXPECT_TRUE(CuttingLinesOf(Hisago_OP875, 2).empty());
     EXPECT_TRUE(CuttingLinesOf(Kokuyo_KJ8666, 0).empty());
     EXPECT_TRUE(CuttingLinesOf(A4_FD35_NoMargin, 7).empty());
     EXPECT_TRUE(CuttingLinesOf(A4_FD35_NoMargin, -1).empty());
 }
 
-std::vector<Call> GridOf(const LabelDocument& document, std::int16_t spacing, double zoom = 1, std::int16_t shown = 1) {
+std::vector<Call> GridOf(const LabelDocument& document, std::int16_t spacing, double zoom = 1, std::int16_t shown = 1)
+{
     PreviewView view = ViewAt(2);
     view.ZoomFactor = zoom;
     view.Grid = {shown, spacing, kSystemButtonFace};
@@ -104,7 +113,8 @@ std::vector<Call> GridOf(const LabelDocument& document, std::int16_t spacing, do
     return surface.calls;
 }
 
-TEST(Grid, tenMillimetresOnA4ReachesTheRightEdge) {
+TEST(Grid, tenMillimetresOnA4ReachesTheRightEdge)
+{
     const std::vector<Call> lines = GridOf(SheetOf(A4_FD5_Long), 10);
     ASSERT_EQ(lines.size(), 21u + 29u);
     for (int i = 0; i < 21; ++i)
@@ -120,13 +130,15 @@ TEST(Grid, tenMillimetresOnA4ReachesTheRightEdge) {
     }
 }
 
-TEST(Grid, hundredMillimetresOnTheSmallAOneSheet) {
+TEST(Grid, hundredMillimetresOnTheSmallAOneSheet)
+{
     const std::vector<Call> lines = GridOf(SheetOf(AOne_29011), 100);
     ASSERT_EQ(lines.size(), 1u);
     ExpectSegment(lines[0], {0, 5670, 5103, 5670});
 }
 
-TEST(Grid, scalesWithTheZoom) {
+TEST(Grid, scalesWithTheZoom)
+{
     const std::vector<Call> lines = GridOf(SheetOf(Hisago_OP952), 50, 2);
     // 5670 falls on the right edge and is drawn; 8505 lies below the bottom.
     ASSERT_EQ(lines.size(), 2u + 2u);
@@ -135,7 +147,8 @@ TEST(Grid, scalesWithTheZoom) {
     ExpectSegment(lines[2], {0, 5670, 11340, 5670});
 }
 
-TEST(Grid, oneMillimetreKeepsItsSinglePrecisionRunningSum) {
+TEST(Grid, oneMillimetreKeepsItsSinglePrecisionRunningSum)
+{
     const std::vector<Call> lines = GridOf(SheetOf(A4_FD35_NoMargin), 1);
     int verticals = 0;
     float last = 0;
@@ -148,7 +161,8 @@ TEST(Grid, oneMillimetreKeepsItsSinglePrecisionRunningSum) {
     EXPECT_EQ(lines[verticals].x1, 0);
 }
 
-TEST(Grid, drawsNothingWhenOffTooFineOrWithoutAnEntry) {
+TEST(Grid, drawsNothingWhenOffTooFineOrWithoutAnEntry)
+{
     LabelDocument unknown = SheetOf(A4_FD35_NoMargin);
     unknown.LabelStyleName.chop(1);
     EXPECT_TRUE(GridOf(SheetOf(A4_FD35_NoMargin), 10, 1, 0).empty());

@@ -8,7 +8,8 @@ namespace {
 
 using enum LayoutFamily;
 
-std::vector<Call> Texts(const LabelDocument& document, const PreviewView& view = ViewAt(2)) {
+std::vector<Call> Texts(const LabelDocument& document, const PreviewView& view = ViewAt(2))
+{
     RecordingSurface surface;
     DrawItemTexts(surface, document, view);
     const std::vector<Call> texts = surface.of(Op::Print);
@@ -20,7 +21,8 @@ std::vector<Call> Texts(const LabelDocument& document, const PreviewView& view =
     return texts;
 }
 
-TEST(ItemTexts, workedExampleOnTheRightOfTheSecondRow) {
+TEST(ItemTexts, workedExampleOnTheRightOfTheSecondRow)
+{
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
     EnableItem(document, 4, 0, QStringLiteral("ABC"), 5, 10);
     const std::vector<Call> texts = Texts(document);
@@ -29,7 +31,8 @@ TEST(ItemTexts, workedExampleOnTheRightOfTheSecondRow) {
     EXPECT_EQ(texts[0].y1, 3615);
 }
 
-TEST(ItemTexts, onlyEnabledItemsInLabelThenItemOrder) {
+TEST(ItemTexts, onlyEnabledItemsInLabelThenItemOrder)
+{
     LabelDocument document = SheetOf(A4_FD5_Short);
     EnableItem(document, 2, 9, QStringLiteral("two/10"));
     EnableItem(document, 2, 0, QStringLiteral("two/1"));
@@ -46,7 +49,8 @@ TEST(ItemTexts, onlyEnabledItemsInLabelThenItemOrder) {
     EXPECT_EQ(drawn, (std::vector<QString>{"one/5", "two/1", "two/10"}));
 }
 
-TEST(ItemTexts, printsAllSixtyCharactersUntrimmed) {
+TEST(ItemTexts, printsAllSixtyCharactersUntrimmed)
+{
     LabelDocument document = SheetOf(AOne_28321);
     EnableItem(document, 1, 0, QStringLiteral("  ABC"));
     EnableItem(document, 1, 1, QString());
@@ -56,7 +60,8 @@ TEST(ItemTexts, printsAllSixtyCharactersUntrimmed) {
     EXPECT_EQ(texts[1].text, QString(60, u' '));
 }
 
-TEST(ItemTexts, halfZoomHalvesSizeAndPosition) {
+TEST(ItemTexts, halfZoomHalvesSizeAndPosition)
+{
     LabelDocument document = SheetOf(Hisago_OP874);
     EnableItem(document, 3, 2, QStringLiteral("half"), 2.5f, 4);
     const std::vector<Call> texts = Texts(document, ViewAt(0));
@@ -66,7 +71,8 @@ TEST(ItemTexts, halfZoomHalvesSizeAndPosition) {
     EXPECT_FLOAT_EQ(texts[0].y1, static_cast<float>((1440 + 3963 + 4 * 56.7) * 0.5));
 }
 
-TEST(ItemTexts, fontColourAndStyleApplyToOneItemOnly) {
+TEST(ItemTexts, fontColourAndStyleApplyToOneItemOnly)
+{
     LabelDocument document = SheetOf(Kokuyo_LBP7666);
     EnableItem(document, 1, 0, QStringLiteral("bold italic"));
     LabelItemSettings& settings = document.ItemSettings[0];
@@ -88,7 +94,8 @@ TEST(ItemTexts, fontColourAndStyleApplyToOneItemOnly) {
     EXPECT_FALSE(texts[2].bold || texts[2].italic);
 }
 
-TEST(ItemTexts, applyFontStyleCodes) {
+TEST(ItemTexts, applyFontStyleCodes)
+{
     struct Case {
         std::int16_t style;
         bool bold;
@@ -112,7 +119,8 @@ TEST(ItemTexts, applyFontStyleCodes) {
     }
 }
 
-TEST(ItemTexts, onlyLabelsUpToTheLabelCount) {
+TEST(ItemTexts, onlyLabelsUpToTheLabelCount)
+{
     LabelDocument document = SheetOf(A4_FD35_TopMargin);
     for (int label = 1; label <= 8; ++label)
         EnableItem(document, label, 0, QString::number(label));
@@ -121,7 +129,8 @@ TEST(ItemTexts, onlyLabelsUpToTheLabelCount) {
     EXPECT_EQ(Texts(document).size(), 2u);
 }
 
-TEST(ItemTexts, nameWithoutAnEntryDrawsNoText) {
+TEST(ItemTexts, nameWithoutAnEntryDrawsNoText)
+{
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
     EnableItem(document, 1, 0, QStringLiteral("lost"));
     document.LabelStyleName += u' ';

@@ -9,7 +9,8 @@ namespace {
 
 using enum LayoutFamily;
 
-std::vector<Call> Outlines(const LabelDocument& document, const PreviewView& view = ViewAt(2)) {
+std::vector<Call> Outlines(const LabelDocument& document, const PreviewView& view = ViewAt(2))
+{
     RecordingSurface surface;
     DrawLabelOutlines(surface, document, view);
     EXPECT_EQ(surface.DrawWidth, 1);
@@ -17,7 +18,8 @@ std::vector<Call> Outlines(const LabelDocument& document, const PreviewView& vie
     return surface.calls;
 }
 
-std::vector<Call> Only(const std::vector<Call>& calls, Op op, LineKind kind = LineKind::Plain) {
+std::vector<Call> Only(const std::vector<Call>& calls, Op op, LineKind kind = LineKind::Plain)
+{
     std::vector<Call> found;
     for (const Call& call : calls) {
         if (call.op == op && (op != Op::Line || call.kind == kind))
@@ -32,7 +34,8 @@ struct ThinBoxCase {
     Segment box;
 };
 
-TEST(RuledFrames, thinBoxSitsFiftyTwipsInsideTheFrame) {
+TEST(RuledFrames, thinBoxSitsFiftyTwipsInsideTheFrame)
+{
     const ThinBoxCase cases[] = {
         {A4_FD35_TopMargin, 1, {150, 1000, 4075, 3905}},
         {A4_FD35_BottomMargin, 1, {150, 150, 4075, 3055}},
@@ -48,7 +51,8 @@ TEST(RuledFrames, thinBoxSitsFiftyTwipsInsideTheFrame) {
     }
 }
 
-TEST(RuledFrames, longSheetStacksEightFramesDownTo14612) {
+TEST(RuledFrames, longSheetStacksEightFramesDownTo14612)
+{
     const std::vector<Call> boxes = Only(Outlines(SheetOf(A4_FD5_Long)), Op::Line, LineKind::Box);
     ASSERT_EQ(boxes.size(), 8u);
     for (int i = 0; i < 8; ++i)
@@ -64,7 +68,8 @@ struct RoundedCase {
     double centres[4][2];
 };
 
-TEST(RuledFrames, roundedFramesUseTheirInsetAndTheRadius200) {
+TEST(RuledFrames, roundedFramesUseTheirInsetAndTheRadius200)
+{
     const RoundedCase cases[] = {
         {A4_FD35_BottomMargin,
          4,
@@ -110,7 +115,8 @@ struct WidthCase {
     int width;
 };
 
-TEST(RuledFrames, penWidthFollowsKindAndZoom) {
+TEST(RuledFrames, penWidthFollowsKindAndZoom)
+{
     const WidthCase cases[] = {
         {1, 0, 1}, {1, 1, 1}, {1, 2, 2}, {1, 3, 2}, {2, 0, 2}, {2, 1, 2}, {2, 2, 4},
         {2, 3, 4}, {4, 1, 1}, {4, 2, 2}, {5, 0, 2}, {5, 3, 4}, {0, 3, 1}, {3, 3, 1},
@@ -126,7 +132,8 @@ TEST(RuledFrames, penWidthFollowsKindAndZoom) {
     }
 }
 
-TEST(RuledFrames, coordinatesScaleWithTheZoom) {
+TEST(RuledFrames, coordinatesScaleWithTheZoom)
+{
     LabelDocument document = SheetOf(A4_FD35_TopMargin);
     const std::vector<Call> half = Only(Outlines(document, ViewAt(0)), Op::Line, LineKind::Box);
     ExpectSegment(half[0], {75, 500, 2037.5, 1952.5});
@@ -137,7 +144,8 @@ TEST(RuledFrames, coordinatesScaleWithTheZoom) {
     EXPECT_FLOAT_EQ(arcs[0].radius, 400);
 }
 
-TEST(RuledFrames, kindOutsideTheListDrawsNoFrame) {
+TEST(RuledFrames, kindOutsideTheListDrawsNoFrame)
+{
     for (const std::int16_t kind : {std::int16_t(-1), std::int16_t(6), std::int16_t(99)}) {
         LabelDocument document = SheetOf(A4_FD5_Short);
         document.Options.RuledLineLen = kind;
@@ -145,7 +153,8 @@ TEST(RuledFrames, kindOutsideTheListDrawsNoFrame) {
     }
 }
 
-TEST(ProductOutlines, aOne29011HasBandsSixLinesAndCaptionsInTheProductColour) {
+TEST(ProductOutlines, aOne29011HasBandsSixLinesAndCaptionsInTheProductColour)
+{
     const OleColor red = Rgb(255, 128, 128);
     const std::vector<Call> calls = Outlines(SheetOf(27));
     const std::vector<Call> bands = Only(calls, Op::Line, LineKind::FilledBox);
@@ -196,7 +205,8 @@ struct CaptionCase {
     std::vector<const char*> texts; // of the first label
 };
 
-TEST(ProductOutlines, captionsCarryTheirArrowsAndTheProductColour) {
+TEST(ProductOutlines, captionsCarryTheirArrowsAndTheProductColour)
+{
     const OleColor yellow = Rgb(255, 255, 128);
     const CaptionCase cases[] = {
         {24, yellow, {"←WRITE PROTECT", "←WRITE ENABLE"}},
@@ -216,14 +226,16 @@ TEST(ProductOutlines, captionsCarryTheirArrowsAndTheProductColour) {
     }
 }
 
-TEST(ProductOutlines, captionFontScalesWithTheZoom) {
+TEST(ProductOutlines, captionFontScalesWithTheZoom)
+{
     const std::vector<Call> captions = Only(Outlines(SheetOf(21), ViewAt(0)), Op::Print);
     ASSERT_FALSE(captions.empty());
     EXPECT_EQ(captions[0].fontSize, 4);
     EXPECT_FLOAT_EQ(captions[0].x1, static_cast<float>((1021 + 170.1) * 0.5));
 }
 
-TEST(ProductOutlines, aOne29151DrawsSevenDottedLinesBetweenItsSideBands) {
+TEST(ProductOutlines, aOne29151DrawsSevenDottedLinesBetweenItsSideBands)
+{
     const std::vector<Call> calls = Outlines(SheetOf(32));
     const std::vector<Call> lines = Only(calls, Op::Line);
     ASSERT_EQ(lines.size(), 2u * (7 + 4));
@@ -239,7 +251,8 @@ TEST(ProductOutlines, aOne29151DrawsSevenDottedLinesBetweenItsSideBands) {
     ExpectSegment(bands[1], {4553 - 453.6, T, 4553, T + 3969});
 }
 
-TEST(ProductOutlines, hisagoOp874DrawsItsSideBandsOnceAndThreeLinesPerLabel) {
+TEST(ProductOutlines, hisagoOp874DrawsItsSideBandsOnceAndThreeLinesPerLabel)
+{
     const std::vector<Call> calls = Outlines(SheetOf(5));
     ASSERT_GE(calls.size(), 2u);
     ExpectSegment(calls[0], {963.9, 1219.05, 1474.2, 13505.94});
@@ -263,7 +276,8 @@ struct OutlineCase {
     TwipsRect outline;
 };
 
-TEST(ProductOutlines, outlinesOfTheMakerSheets) {
+TEST(ProductOutlines, outlinesOfTheMakerSheets)
+{
     const OutlineCase cases[] = {
         {Hisago_OP874, 6, {1009 + 4173, 3963 * 3 - 2523, 5040 + 4173, 3963 * 3 + 1440}},
         {Hisago_OP875, 12, {1298 + 4031, 1922 * 6 - 482, 5040 + 4031, 1922 * 6 + 1440}},
@@ -295,7 +309,8 @@ TEST(ProductOutlines, outlinesOfTheMakerSheets) {
     }
 }
 
-TEST(ProductOutlines, ruledLineKindIsIgnoredOnMakerSheets) {
+TEST(ProductOutlines, ruledLineKindIsIgnoredOnMakerSheets)
+{
     LabelDocument thin = SheetOf(38);
     LabelDocument other = thin;
     other.Options.RuledLineLen = 99;
@@ -303,7 +318,8 @@ TEST(ProductOutlines, ruledLineKindIsIgnoredOnMakerSheets) {
     EXPECT_EQ(Outlines(thin).size(), 6u * 8);
 }
 
-TEST(LabelOutlines, nameWithoutAnEntryDrawsNothing) {
+TEST(LabelOutlines, nameWithoutAnEntryDrawsNothing)
+{
     LabelDocument document = SheetOf(5);
     document.LabelStyleName.remove(document.LabelStyleName.indexOf(u'('), 1);
     EXPECT_TRUE(Outlines(document).empty());

@@ -8,13 +8,15 @@ namespace {
 
 using enum LayoutFamily;
 
-PreviewView WithGrid(int zoomType, std::int16_t spacing) {
+PreviewView WithGrid(int zoomType, std::int16_t spacing)
+{
     PreviewView view = ViewAt(zoomType);
     view.Grid = {1, spacing, kSystemButtonFace};
     return view;
 }
 
-TEST(PreviewSheet, drawsInPipelineOrder) {
+TEST(PreviewSheet, drawsInPipelineOrder)
+{
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
     EnableItem(document, 8, 0, QStringLiteral("last label"));
     RecordingSurface surface;
@@ -33,7 +35,8 @@ TEST(PreviewSheet, drawsInPipelineOrder) {
         EXPECT_EQ(calls[i].colour, kSystemButtonFace);
 }
 
-TEST(PreviewSheet, switchedOffLinesLeaveOnlyTheText) {
+TEST(PreviewSheet, switchedOffLinesLeaveOnlyTheText)
+{
     LabelDocument document = SheetOf(Hisago_OP875);
     document.Options.RuledLine = 1;
     document.Options.CuttingLine = 1;
@@ -52,7 +55,8 @@ TEST(PreviewSheet, switchedOffLinesLeaveOnlyTheText) {
     EXPECT_TRUE(lines.lines(LineKind::Plain).empty());
 }
 
-TEST(PreviewSheet, nameWithoutAnEntryClearsAndDrawsNothing) {
+TEST(PreviewSheet, nameWithoutAnEntryClearsAndDrawsNothing)
+{
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
     EnableItem(document, 1, 0, QStringLiteral("text"));
     document.LabelStyleName = QStringLiteral("汎用  Ａ４-全面タック用 ＦＤ 3.5inh(余白なし)");
@@ -64,7 +68,8 @@ TEST(PreviewSheet, nameWithoutAnEntryClearsAndDrawsNothing) {
 
 // Every product, every option on, a coloured bold italic item last: the next redraw starts from black, width 1,
 // solid, regular.
-TEST(PreviewSheet, everyProductLeavesTheSurfaceReset) {
+TEST(PreviewSheet, everyProductLeavesTheSurfaceReset)
+{
     for (int index = 0; index < kLabelStyleCount; ++index) {
         SCOPED_TRACE(index);
         LabelDocument document = SheetOf(index);
@@ -100,7 +105,8 @@ TEST(PreviewSheet, everyProductLeavesTheSurfaceReset) {
 int g_busyDepth = 0;
 int g_busyShown = 0;
 
-TEST(PreviewSheet, showsTheBusyPointerWhileDrawing) {
+TEST(PreviewSheet, showsTheBusyPointerWhileDrawing)
+{
     BusyCursor::setHook([](bool busy) {
         g_busyDepth += busy ? 1 : -1;
         g_busyShown += busy ? 1 : 0;

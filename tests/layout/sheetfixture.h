@@ -15,7 +15,8 @@ using Op = RecordingSurface::Op;
 using Call = RecordingSurface::Call;
 
 // The catalogue index of the first product of a family.
-inline int StyleIndexOf(LayoutFamily family) {
+inline int StyleIndexOf(LayoutFamily family)
+{
     for (int i = 0; i < kLabelStyleCount; ++i) {
         if (LabelStyles()[i].family == family)
             return i;
@@ -24,18 +25,21 @@ inline int StyleIndexOf(LayoutFamily family) {
 }
 
 // A blank sheet of the product at a catalogue index: every line option on, thin frames, crosses.
-inline LabelDocument SheetOf(int styleIndex) {
+inline LabelDocument SheetOf(int styleIndex)
+{
     LabelDocument document;
     document.LabelStyleName = LabelStyles()[styleIndex].displayName.toString();
     UpdateLabelCount(document);
     return document;
 }
 
-inline LabelDocument SheetOf(LayoutFamily family) {
+inline LabelDocument SheetOf(LayoutFamily family)
+{
     return SheetOf(StyleIndexOf(family));
 }
 
-inline PreviewView ViewAt(int zoomType) {
+inline PreviewView ViewAt(int zoomType)
+{
     static constexpr double kFactors[] = {0.5, 0.75, 1.0, 2.0};
     PreviewView view;
     view.ZoomType = zoomType;
@@ -45,7 +49,8 @@ inline PreviewView ViewAt(int zoomType) {
 
 // Enables an item with a font, size and position; the text is padded to 60 characters.
 inline void EnableItem(LabelDocument& document, int label, int item, const QString& text, float left = 0,
-                       float upper = 0) {
+                       float upper = 0)
+{
     LabelItemSettings& settings = document.ItemSettings[label - 1];
     settings.ItemEnabled[item] = 1;
     settings.FontName[item] = QStringLiteral("IPAGothic");
@@ -65,7 +70,8 @@ struct Segment {
 };
 
 // Coordinates reach the surface in single precision.
-inline void ExpectSegment(const Call& call, const Segment& expected) {
+inline void ExpectSegment(const Call& call, const Segment& expected)
+{
     EXPECT_FLOAT_EQ(call.x1, static_cast<float>(expected.x1));
     EXPECT_FLOAT_EQ(call.y1, static_cast<float>(expected.y1));
     EXPECT_FLOAT_EQ(call.x2, static_cast<float>(expected.x2));

@@ -18,7 +18,8 @@ struct PreviewOrigin {
     std::function<double(int r)> y0;
 };
 
-const std::vector<PreviewOrigin>& PreviewOrigins() {
+const std::vector<PreviewOrigin>& PreviewOrigins()
+{
     static const std::vector<PreviewOrigin> origins = {
         {A4_FD35_NoMargin, [](int c) { return 100 + 4025 * c; }, [](int r) { return 2948 * r - 2848; }},
         {A4_FD35_TopMargin, [](int c) { return 100 + 4025 * c; }, [](int r) { return 3855 * r - 3755; }},
@@ -44,7 +45,8 @@ const std::vector<PreviewOrigin>& PreviewOrigins() {
     return origins;
 }
 
-TEST(TextPlacement, everyRowAgreesWithThePreviewOrigins) {
+TEST(TextPlacement, everyRowAgreesWithThePreviewOrigins)
+{
     ASSERT_EQ(PreviewOrigins().size(), static_cast<std::size_t>(kLayoutFamilyCount));
     for (const PreviewOrigin& expected : PreviewOrigins()) {
         const FamilyInfo& info = Family(expected.family);
@@ -65,7 +67,8 @@ TEST(TextPlacement, everyRowAgreesWithThePreviewOrigins) {
     }
 }
 
-TEST(TextPlacement, correctedFamiliesAndTheirPitches) {
+TEST(TextPlacement, correctedFamiliesAndTheirPitches)
+{
     const TextPlacement& tai = TextPlacementFor(Kokuyo_Tai6140W);
     EXPECT_EQ(tai.pitchX, 4309);
     EXPECT_EQ(tai.pitchY, 4309);
@@ -75,7 +78,8 @@ TEST(TextPlacement, correctedFamiliesAndTheirPitches) {
     EXPECT_EQ(LabelTextOrigin(AOne_28321, 6).y, 1418 + 2 * 3856);
 }
 
-TEST(TextPlacement, genericCellsStartAtTheTextOrigins) {
+TEST(TextPlacement, genericCellsStartAtTheTextOrigins)
+{
     for (const LayoutFamily family :
          {A4_FD35_NoMargin, A4_FD35_TopMargin, A4_FD35_BottomMargin, A4_FD5_Short, A4_FD5_Long}) {
         SCOPED_TRACE(Family(family).name);

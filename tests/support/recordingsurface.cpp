@@ -2,7 +2,8 @@
 
 namespace kestro::test {
 
-RecordingSurface::Call RecordingSurface::withState(Op op, OleColor colour) const {
+RecordingSurface::Call RecordingSurface::withState(Op op, OleColor colour) const
+{
     Call call;
     call.op = op;
     call.colour = colour;
@@ -15,7 +16,8 @@ RecordingSurface::Call RecordingSurface::withState(Op op, OleColor colour) const
     return call;
 }
 
-std::vector<RecordingSurface::Call> RecordingSurface::of(Op op) const {
+std::vector<RecordingSurface::Call> RecordingSurface::of(Op op) const
+{
     std::vector<Call> found;
     for (const Call& call : calls) {
         if (call.op == op)
@@ -24,7 +26,8 @@ std::vector<RecordingSurface::Call> RecordingSurface::of(Op op) const {
     return found;
 }
 
-std::vector<RecordingSurface::Call> RecordingSurface::lines(LineKind kind) const {
+std::vector<RecordingSurface::Call> RecordingSurface::lines(LineKind kind) const
+{
     std::vector<Call> found;
     for (const Call& call : calls) {
         if (call.op == Op::Line && call.kind == kind)
@@ -33,7 +36,8 @@ std::vector<RecordingSurface::Call> RecordingSurface::lines(LineKind kind) const
     return found;
 }
 
-std::vector<QString> RecordingSurface::texts() const {
+std::vector<QString> RecordingSurface::texts() const
+{
     std::vector<QString> found;
     for (const Call& call : calls) {
         if (call.op == Op::Print)
@@ -42,11 +46,13 @@ std::vector<QString> RecordingSurface::texts() const {
     return found;
 }
 
-void RecordingSurface::clear() {
+void RecordingSurface::clear()
+{
     calls.push_back(withState(Op::Cls, ForeColor));
 }
 
-void RecordingSurface::drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) {
+void RecordingSurface::drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind)
+{
     Call call = withState(Op::Line, colour);
     call.x1 = x1;
     call.y1 = y1;
@@ -56,7 +62,8 @@ void RecordingSurface::drawLine(float x1, float y1, float x2, float y2, OleColor
     calls.push_back(call);
 }
 
-void RecordingSurface::drawArc(float cx, float cy, float radius, float start, float end) {
+void RecordingSurface::drawArc(float cx, float cy, float radius, float start, float end)
+{
     Call call = withState(Op::Circle, ForeColor);
     call.x1 = cx;
     call.y1 = cy;
@@ -66,7 +73,8 @@ void RecordingSurface::drawArc(float cx, float cy, float radius, float start, fl
     calls.push_back(call);
 }
 
-double RecordingSurface::drawText(double x, double y, const QString& text) {
+double RecordingSurface::drawText(double x, double y, const QString& text)
+{
     Call call = withState(Op::Print, ForeColor);
     call.x1 = x;
     call.y1 = y;
@@ -75,11 +83,13 @@ double RecordingSurface::drawText(double x, double y, const QString& text) {
     return FontSize * 20;
 }
 
-void RecordingSurface::newPage() {
+void RecordingSurface::newPage()
+{
     calls.push_back(withState(Op::NewPage, ForeColor));
 }
 
-void RecordingSurface::endDoc() {
+void RecordingSurface::endDoc()
+{
     calls.push_back(withState(Op::EndDoc, ForeColor));
 }
 
