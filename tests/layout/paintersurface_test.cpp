@@ -147,6 +147,38 @@ TEST(PainterSurface, printPutsTheCellTopAtTheCurrentPosition)
     EXPECT_LT(left, 300 / 15 + 8);
 }
 
+int LeftmostDark(const QString& text)
+{
+    QImage image = MakePreviewImage(QSize(300, 60), kTwipsPerPixel);
+    QPainter painter(&image);
+    PainterSurface surface(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
+    surface.Cls();
+    surface.FontName = QStringLiteral("IPAGothic");
+    surface.FontSize = 12;
+    surface.ForeColor = kBlack;
+    surface.CurrentX = 150;
+    surface.CurrentY = 150;
+    surface.Print(text);
+    painter.end();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (IsDark(image.pixel(x, y)))
+                return x;
+        }
+    }
+    return -1;
+}
+
+TEST(PainterSurface, leadingBlanksMoveTheTextTrailingOnesShowNothing)
+{
+    const int plain = LeftmostDark(QStringLiteral("ABC"));
+    const int padded = LeftmostDark(QStringLiteral("  ABC") + QString(55, u' '));
+    // Two half-width blanks of 12 points in IPAGothic are 12 points wide: 16 pixels at 96 dpi.
+    EXPECT_GE(plain, 10);
+    EXPECT_NEAR(padded - plain, 16, 1);
+    EXPECT_EQ(LeftmostDark(QString(60, u' ')), -1);
+}
+
 TEST(PainterSurface, systemColoursComeFromThePalette)
 {
     const QPalette palette = QGuiApplication::palette();
