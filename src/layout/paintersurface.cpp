@@ -109,7 +109,7 @@ public:
     {
         static FontCache cache;
         static const bool registered = [] {
-            qAddPostRoutine([] { instance().m_fonts.clear(); });
+            qAddPostRoutine([] { instance().clear(); });
             return true;
         }();
         Q_UNUSED(registered);
@@ -127,10 +127,12 @@ public:
         }
         if (m_fonts.size() >= kMaxFonts)
             m_fonts.clear();
-        QFont font(key.name);
-        font.setPointSizeF(key.pointSize);
-        font.setBold(key.bold);
-        font.setItalic(key.italic);
+        QFont requested(key.name);
+        requested.setPointSizeF(key.pointSize);
+        requested.setBold(key.bold);
+        requested.setItalic(key.italic);
+        // Resolved for the device, so that texts are laid out at its resolution and not the screen's.
+        const QFont font(requested, device);
         m_fonts.push_back(std::make_unique<PreparedFont>(PreparedFont{key, font, QFontMetricsF(font, device), {}}));
         m_last = m_fonts.back().get();
         return *m_last;
@@ -149,6 +151,12 @@ public:
     }
 
 private:
+    void clear()
+    {
+        m_fonts.clear();
+        m_last = nullptr;
+    }
+
     static constexpr std::size_t kMaxFonts = 256;
     static constexpr qsizetype kMaxTextsPerFont = 1024;
 

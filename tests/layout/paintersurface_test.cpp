@@ -179,6 +179,40 @@ TEST(PainterSurface, leadingBlanksMoveTheTextTrailingOnesShowNothing)
     EXPECT_EQ(LeftmostDark(QString(60, u' ')), -1);
 }
 
+int InkHeight(QImage image, double devicePixelsPerTwip)
+{
+    QPainter painter(&image);
+    PainterSurface surface(painter, devicePixelsPerTwip, Rgb(255, 255, 255));
+    surface.Cls();
+    surface.FontName = QStringLiteral("IPAGothic");
+    surface.FontSize = 30;
+    surface.ForeColor = kBlack;
+    surface.Print(QStringLiteral("■"));
+    painter.end();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (IsDark(image.pixel(x, y))) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return bottom - top + 1;
+}
+
+TEST(PainterSurface, textSizeFollowsTheTwipScaleWhateverTheDeviceResolution)
+{
+    const int matching = InkHeight(MakePreviewImage(QSize(100, 100), 12), 1.0 / 12);
+    const int screenDpi = InkHeight(MakePreviewImage(QSize(100, 100), 15), 1.0 / 12);
+    const int halved = InkHeight(MakePreviewImage(QSize(100, 100), 24), 1.0 / 24);
+    EXPECT_GT(matching, 30);
+    EXPECT_NEAR(screenDpi, matching, 1);
+    EXPECT_NEAR(halved * 2, matching, 2);
+}
+
 TEST(PainterSurface, systemColoursComeFromThePalette)
 {
     const QPalette palette = QGuiApplication::palette();
