@@ -479,7 +479,14 @@ void frmMain::DrawPreviewImage()
         m_picPaper->image = MakePreviewImage(size, tppX);
     QPainter painter(&m_picPaper->image);
     PainterSurface surface(painter, 1.0 / tppX, kSystemWindow);
+    // The sheet picture keeps its colour and font from one redraw to the next, as a persistent picture does.
+    surface.ForeColor = m_paperForeColor;
+    surface.FontName = m_paperFontName;
+    surface.FontSize = m_paperFontSize;
     DrawPreviewSheet(surface, m_document, CurrentView());
+    m_paperForeColor = surface.ForeColor;
+    m_paperFontName = surface.FontName;
+    m_paperFontSize = surface.FontSize;
     ++m_redrawCount;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/labeldocument.h"
+#include "base/colour.h"
 #include "layout/preview.h"
 #include "settings/appsettings.h"
 
@@ -150,6 +151,9 @@ private:
     bool m_layoutEnabled = false;
     int m_redrawCount = 0;
     QString m_lastChosenFileName;
+    OleColor m_paperForeColor = kSystemWindowText;
+    QString m_paperFontName;
+    double m_paperFontSize = 9;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
