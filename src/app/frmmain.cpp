@@ -79,8 +79,20 @@ constexpr const char16_t* kPopupZoomCaptions[kZoomTypeCount] = {u"50ãŒ«", u"75ãŒ
 
 } // namespace
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit rightButtonReleased(event->globalPosition().toPoint());
+}
+
 PaperPicture::PaperPicture(QWidget* parent)
-    : QWidget(parent)
+    : PictureBox(parent)
 {
     setObjectName(QStringLiteral("picPaper"));
     setFocusPolicy(Qt::StrongFocus);
@@ -91,40 +103,6 @@ void PaperPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, image);
-}
-
-void PaperPicture::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-}
-
-void PaperPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton)
-        emit rightButtonReleased(event->globalPosition().toPoint());
-}
-
-BackdropPicture::BackdropPicture(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("picForm"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kBackdropColour);
-    setPalette(palette);
-}
-
-void BackdropPicture::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-}
-
-void BackdropPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton)
-        emit rightButtonReleased(event->globalPosition().toPoint());
 }
 
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
@@ -138,7 +116,12 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
 
-    m_picForm = new BackdropPicture(m_client);
+    m_picForm = new PictureBox(m_client);
+    m_picForm->setObjectName(QStringLiteral("picForm"));
+    m_picForm->setAutoFillBackground(true);
+    QPalette backdrop = m_picForm->palette();
+    backdrop.setColor(QPalette::Window, kBackdropColour);
+    m_picForm->setPalette(backdrop);
     m_picPaper = new PaperPicture(m_client);
     m_vscView = new QScrollBar(Qt::Vertical, m_client);
     m_vscView->setObjectName(QStringLiteral("vscView"));
@@ -158,10 +141,10 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     connect(m_hscView, &QScrollBar::valueChanged, this, &frmMain::ScrollHorizontally);
     connect(m_vscView, &QScrollBar::valueChanged, this, &frmMain::ScrollVertically);
 
-    connect(m_picPaper, &PaperPicture::doubleClicked, this, &frmMain::OpenTextEditDialog);
-    connect(m_picForm, &BackdropPicture::doubleClicked, this, &frmMain::OpenTextEditDialog);
-    connect(m_picPaper, &PaperPicture::rightButtonReleased, this, &frmMain::ShowPaperPopup);
-    connect(m_picForm, &BackdropPicture::rightButtonReleased, this, &frmMain::ShowPaperPopup);
+    for (PictureBox* picture : {static_cast<PictureBox*>(m_picPaper), m_picForm}) {
+        connect(picture, &PictureBox::doubleClicked, this, &frmMain::OpenTextEditDialog);
+        connect(picture, &PictureBox::rightButtonReleased, this, &frmMain::ShowPaperPopup);
+    }
 
     BuildMenus();
     BuildPopupMenu();
@@ -326,10 +309,10 @@ void frmMain::ToolbarButtonClicked(const QString& key)
 {
     using Command = void (frmMain::*)();
     static const std::pair<const char*, Command> commands[] = {
-        {"NewFile", &frmMain::NewDocument},          {"OpenFile", &frmMain::OpenDocument},
-        {"SaveFile", &frmMain::SaveDocument},        {"Input", &frmMain::OpenTextEditDialog},
-        {"Item", &frmMain::OpenItemSettingDialog},   {"Correct", &frmMain::OpenPosCorrectDialog},
-        {"Print", &frmMain::PrintCommand},           {"Help", &frmMain::OpenAboutBox},
+        {"NewFile", &frmMain::NewDocument},        {"OpenFile", &frmMain::OpenDocument},
+        {"SaveFile", &frmMain::SaveDocument},      {"Input", &frmMain::OpenTextEditDialog},
+        {"Item", &frmMain::OpenItemSettingDialog}, {"Correct", &frmMain::OpenPosCorrectDialog},
+        {"Print", &frmMain::PrintCommand},         {"Help", &frmMain::OpenAboutBox},
     };
     for (const auto& [name, command] : commands) {
         if (key == QLatin1String(name)) {
@@ -456,8 +439,9 @@ void frmMain::SetZoom(int index)
 
 PreviewView frmMain::CurrentView() const
 {
-    return PreviewView{m_zoomType, m_zoomFactor,
-                       GridSettings{m_settings.MainGridLine, m_settings.MainGridLineSpase, m_settings.MainGridLineColor}};
+    return PreviewView{
+        m_zoomType, m_zoomFactor,
+        GridSettings{m_settings.MainGridLine, m_settings.MainGridLineSpase, m_settings.MainGridLineColor}};
 }
 
 void frmMain::RedrawPreview()
@@ -520,8 +504,8 @@ void frmMain::LayoutMainWindow()
     // The bars are ordinary ints here, so a 200 % sheet in a small window is reachable to its last twip.
     m_vscView->setGeometry(m_client->width() - barWidth, toolbarHeight, barWidth,
                            std::max(0, m_client->height() - barHeight - toolbarHeight));
-    m_vscView->setRange(0, std::max(0L, std::lround(backdropHeight - clientHeight + kScrollBarThickness +
-                                                    kToolbarHeight)));
+    m_vscView->setRange(
+        0, std::max(0L, std::lround(backdropHeight - clientHeight + kScrollBarThickness + kToolbarHeight)));
     m_hscView->setGeometry(0, m_client->height() - barHeight, std::max(0, m_client->width() - barWidth), barHeight);
     m_hscView->setRange(0, std::max(0L, std::lround(backdropWidth - clientWidth + kScrollBarThickness)));
     m_scrollCorner->setGeometry(m_client->width() - barWidth, m_client->height() - barHeight, barWidth, barHeight);

@@ -35,36 +35,30 @@ struct MainWindowServices {
     QString windowsFolder;
 };
 
+// A picture box: reports a double-click and the release of the right mouse button.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+signals:
+    void doubleClicked();
+    void rightButtonReleased(QPoint globalPosition);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
 // The sheet picture: shows the persistent image the preview drew last.
-class PaperPicture : public QWidget {
+class PaperPicture : public PictureBox {
     Q_OBJECT
 public:
     explicit PaperPicture(QWidget* parent);
     QImage image;
 
-signals:
-    void doubleClicked();
-    void rightButtonReleased(QPoint globalPosition);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// The light-yellow backdrop around the sheet.
-class BackdropPicture : public QWidget {
-    Q_OBJECT
-public:
-    explicit BackdropPicture(QWidget* parent);
-
-signals:
-    void doubleClicked();
-    void rightButtonReleased(QPoint globalPosition);
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class frmMain : public QMainWindow, public CaptionSink {
@@ -157,7 +151,7 @@ private:
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
-    BackdropPicture* m_picForm = nullptr;
+    PictureBox* m_picForm = nullptr;
     PaperPicture* m_picPaper = nullptr;
     QScrollBar* m_vscView = nullptr;
     QScrollBar* m_hscView = nullptr;

@@ -30,7 +30,7 @@ struct LabelTexts {
 struct LabelItemSettings {
     std::array<std::int16_t, kItemsPerLabel> ItemEnabled{}; // 1 on, 0 off
     std::array<QString, kItemsPerLabel> FontName;
-    std::array<float, kItemsPerLabel> FontSize{}; // points
+    std::array<float, kItemsPerLabel> FontSize{};         // points
     std::array<std::int16_t, kItemsPerLabel> FontStyle{}; // 0 Regular, 1 Italic, 2 Bold, 3 Bold Italic
     std::array<OleColor, kItemsPerLabel> FontColor{};
     std::array<float, kItemsPerLabel> UpperLineStartPoi{}; // mm below the label's text origin

@@ -23,9 +23,18 @@ constexpr int SystemColourIndex(OleColor colour)
     return colour & 0xFF;
 }
 
-constexpr int RedOf(OleColor colour) { return colour & 0xFF; }
-constexpr int GreenOf(OleColor colour) { return (colour >> 8) & 0xFF; }
-constexpr int BlueOf(OleColor colour) { return (colour >> 16) & 0xFF; }
+constexpr int RedOf(OleColor colour)
+{
+    return colour & 0xFF;
+}
+constexpr int GreenOf(OleColor colour)
+{
+    return (colour >> 8) & 0xFF;
+}
+constexpr int BlueOf(OleColor colour)
+{
+    return (colour >> 16) & 0xFF;
+}
 
 inline constexpr OleColor kBlack = 0;
 inline constexpr OleColor kSystemButtonFace = OleColor(0x8000000F);

@@ -11,10 +11,12 @@ namespace kestro {
 // QMessageBox with the buttons named as a Japanese Windows names them.
 class QtMessageBoxService : public MessageBoxService {
 public:
-    explicit QtMessageBoxService(QWidget* owner = nullptr) : m_owner(owner) {}
+    explicit QtMessageBoxService(QWidget* owner = nullptr)
+        : m_owner(owner)
+    {
+    }
     void setOwner(QWidget* owner) { m_owner = owner; }
-    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons,
-                       MessageIcon icon) override;
+    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
 
 private:
     QWidget* m_owner;
@@ -22,7 +24,10 @@ private:
 
 class QtFileDialogService : public FileDialogService {
 public:
-    explicit QtFileDialogService(QWidget* owner = nullptr) : m_owner(owner) {}
+    explicit QtFileDialogService(QWidget* owner = nullptr)
+        : m_owner(owner)
+    {
+    }
     void setOwner(QWidget* owner) { m_owner = owner; }
     QString openFileName(const Request& request) override;
     QString saveFileName(const Request& request) override;

@@ -311,8 +311,8 @@ TEST_F(MainWindowTest, closingWritesTheSixWindowAndViewKeysAndNothingElse)
     window.SetZoom(3);
     EXPECT_TRUE(closeWindow());
     QMap<QString, QString> after = storedAll();
-    for (const char* key : {"MainPos", "TextEditPos", "ItemSettingPos", "MainWindowState", "MainViewZoomType",
-                            "MainIniSetup"}) {
+    for (const char* key :
+         {"MainPos", "TextEditPos", "ItemSettingPos", "MainWindowState", "MainViewZoomType", "MainIniSetup"}) {
         before.remove(QLatin1String(key));
         after.remove(QLatin1String(key));
     }

@@ -2,31 +2,27 @@
 #include "base/product.h"
 #include "layout/catalogue.h"
 #include "settings/defaultitemsettings.h"
+#include "support/documents.h"
 
 #include <gtest/gtest.h>
 
 namespace kestro {
 namespace {
 
+using test::BuiltInDocument;
+
 class RecordedCaption : public CaptionSink {
 public:
-    explicit RecordedCaption(QString text) : m_text(std::move(text)) {}
+    explicit RecordedCaption(QString text)
+        : m_text(std::move(text))
+    {
+    }
     QString caption() const override { return m_text; }
     void setCaption(const QString& caption) override { m_text = caption; }
 
 private:
     QString m_text;
 };
-
-LabelDocument BuiltInDocument()
-{
-    LabelDocument document;
-    WorkingCopies working;
-    ClearDocument(document, working);
-    ApplyBuiltInItemDefaults(document);
-    UpdateLabelCount(document);
-    return document;
-}
 
 TEST(LabelDocument, clearingBlanksBothCopiesAndKeepsStockOptionsFlagAndPath)
 {

@@ -4,6 +4,7 @@
 #include "base/fixedtext.h"
 #include "platform/busycursor.h"
 #include "settings/defaultitemsettings.h"
+#include "support/documents.h"
 #include "support/scriptedmessagebox.h"
 
 #include <gtest/gtest.h>
@@ -67,15 +68,7 @@ QStringList DefaultFileLines()
     return lines;
 }
 
-LabelDocument DefaultDocument()
-{
-    LabelDocument document;
-    WorkingCopies working;
-    ClearDocument(document, working);
-    ApplyBuiltInItemDefaults(document);
-    UpdateLabelCount(document);
-    return document;
-}
+using test::BuiltInDocument;
 
 // Settings that differ from the defaults in every field, and from position to position.
 LabelItemSettings DistinctSettings(int seed)
@@ -164,7 +157,7 @@ protected:
 // A document that differs from the default in every part the file carries.
 LabelDocument VariedDocument()
 {
-    LabelDocument document = DefaultDocument();
+    LabelDocument document = BuiltInDocument();
     for (int label = 0; label < kLabelPositions; ++label) {
         document.Texts[label].setItem(0, QStringLiteral("ラベル%1 ㌫㎜①～").arg(label + 1));
         document.Texts[label].setItem(4, QStringLiteral("two  blanks inside"));
@@ -180,7 +173,7 @@ LabelDocument VariedDocument()
 TEST_F(LabelFileTest, writesTheDefaultDocumentAsTheSixtyTwoLinesOfVersion201)
 {
     const QString path = pathOf("default.dat");
-    ASSERT_TRUE(WriteLabelFile(path, DefaultDocument(), messages));
+    ASSERT_TRUE(WriteLabelFile(path, BuiltInDocument(), messages));
     EXPECT_TRUE(messages.shown.isEmpty());
 
     const QByteArray bytes = contents(path);
@@ -203,7 +196,7 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
     // ㌫ ㎜ ① ～ in the NEC row 13 and Microsoft's forms.
     EXPECT_TRUE(firstBytes.contains(QByteArray::fromHex("876c876f87408160")));
 
-    LabelDocument reread = DefaultDocument();
+    LabelDocument reread = BuiltInDocument();
     reread.Modified = true;
     reread.FilePath = QStringLiteral("/elsewhere/other.dat");
     reread.FileName = QStringLiteral("other.dat");
@@ -238,7 +231,7 @@ TEST_F(LabelFileTest, aHandWrittenVersion201FileIsWrittenBackUnchanged)
     lines << "1,4,0,3,コクヨ製品  タイ-G7142 (MO 3.5inh),-12,9";
     const QString source = writeFile("hand.dat", FileBytes(lines));
 
-    LabelDocument document = DefaultDocument();
+    LabelDocument document = BuiltInDocument();
     ASSERT_EQ(ReadLabelFile(source, document, messages), LabelFileRead::Success);
     EXPECT_EQ(document.ItemSettings[0].FontColor[2], -2147483633);
     EXPECT_EQ(document.ItemSettings[0].FontSize[1], 0.1f);
@@ -275,7 +268,7 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
         lines << DistinctSettingsLine(9); // never read: a version 1 file ends with its settings line
         const QString path = writeFile("old.dat", FileBytes(lines));
 
-        LabelDocument document = DefaultDocument();
+        LabelDocument document = BuiltInDocument();
         document.Options.PosCorrectX = 5;
         document.Options.PosCorrectY = -3;
         ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
@@ -300,7 +293,7 @@ TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
     ASSERT_EQ(lines.size(), 40);
     const QString path = writeFile("forty.dat", FileBytes(lines));
 
-    LabelDocument document = DefaultDocument();
+    LabelDocument document = BuiltInDocument();
     document.Options = {1, 4, 1, 3, 2, -1};
     const LabelDocument before = document;
     ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
@@ -359,7 +352,7 @@ TEST_F(LabelFileTest, damagedTextLinesChangeOnlyTheItemsTheyHold)
     lines << "0,1,0,0," + kDefaultStock + ",0,0";
     const QString path = writeFile("texts.dat", FileBytes(lines));
 
-    LabelDocument document = DefaultDocument();
+    LabelDocument document = BuiltInDocument();
     for (int label = 0; label < kLabelPositions; ++label)
         for (int item = 0; item < kItemsPerLabel; ++item)
             document.Texts[label].setItem(item, QStringLiteral("old %1 %2").arg(label).arg(item));
@@ -417,7 +410,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
     lines << "1,2,x,3,Other stock,4,5";
     const QString path = writeFile("settings.dat", FileBytes(lines));
 
-    LabelDocument document = DefaultDocument();
+    LabelDocument document = BuiltInDocument();
     document.Options = {0, 0, 1, 4, -7, 8};
     const LabelDocument before = document;
     ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
@@ -463,13 +456,13 @@ TEST_F(LabelFileTest, linesEndedByALineFeedAloneAndALastLineWithoutItsEndAreRead
         SCOPED_TRACE(bytes.right(8).toHex().toStdString());
         LabelDocument document = VariedDocument();
         ASSERT_EQ(ReadLabelFile(writeFile("other.dat", bytes), document, messages), LabelFileRead::Success);
-        ExpectSameFileContent(document, DefaultDocument());
+        ExpectSameFileContent(document, BuiltInDocument());
     }
 }
 
 TEST_F(LabelFileTest, blanksAroundStringsAreNotWrittenAndTheDocumentKeepsThem)
 {
-    LabelDocument document = DefaultDocument();
+    LabelDocument document = BuiltInDocument();
     document.Texts[0].setItem(0, u"   indented");
     document.Texts[0].setItem(1, u" 　full-width blank stays");
     document.ItemSettings[0].FontName[0] = QStringLiteral("  Arial  ");
@@ -509,13 +502,13 @@ TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
          u"ラベル用紙の名前に、ラベルファイルに保存できない文字「〜」があります."},
     };
     const QString existing = pathOf("existing.dat");
-    ASSERT_TRUE(WriteLabelFile(existing, DefaultDocument(), messages));
+    ASSERT_TRUE(WriteLabelFile(existing, BuiltInDocument(), messages));
     const QByteArray existingBytes = contents(existing);
 
     for (const UnsavableCase& c : cases) {
         const QString value = QString::fromUtf16(c.value);
         SCOPED_TRACE(value.toStdString());
-        LabelDocument document = DefaultDocument();
+        LabelDocument document = BuiltInDocument();
         if (c.where == UnsavableCase::Text)
             document.Texts[c.label - 1].setItem(c.item - 1, value);
         else if (c.where == UnsavableCase::Font)
@@ -545,7 +538,7 @@ TEST_F(LabelFileTest, aSaveThatCannotOpenReportsTheSystemsDescription)
         QSaveFile probe(path);
         ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
         messages.shown.clear();
-        EXPECT_FALSE(WriteLabelFile(path, DefaultDocument(), messages));
+        EXPECT_FALSE(WriteLabelFile(path, BuiltInDocument(), messages));
         expectOneMessage(probe.errorString());
         EXPECT_FALSE(messages.shown[0].text.isEmpty());
     }
@@ -585,7 +578,7 @@ TEST_F(LabelFileTest, aSaveThatFailsMidwayLeavesThePreviousFileIntact)
 
     // The default document is small enough to wait in the write buffer and fail only when it is flushed; the varied
     // one is written through at once and fails in the write itself.
-    for (const LabelDocument& document : {DefaultDocument(), VariedDocument()}) {
+    for (const LabelDocument& document : {BuiltInDocument(), VariedDocument()}) {
         messages.shown.clear();
         bool saved = true;
         {
@@ -679,7 +672,7 @@ TEST_F(LabelFileTest, linesAfterTheLastOneNeededAreNeverRead)
     ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
     LabelDocument document = VariedDocument();
     ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
-    ExpectSameFileContent(document, DefaultDocument());
+    ExpectSameFileContent(document, BuiltInDocument());
 }
 
 TEST_F(LabelFileTest, aLongLineWithinTheBoundKeepsTheLinesAfterIt)
@@ -694,7 +687,7 @@ TEST_F(LabelFileTest, aLongLineWithinTheBoundKeepsTheLinesAfterIt)
     EXPECT_EQ(document.Texts[0].ItemText[1], QString(60, u'ぶ'));
     EXPECT_EQ(document.Texts[0].ItemText[2], QString(60, u'C'));
     EXPECT_EQ(document.Texts[1].ItemText[0], FixedWidth(u"next line", 60));
-    EXPECT_EQ(document.ItemSettings, DefaultDocument().ItemSettings);
+    EXPECT_EQ(document.ItemSettings, BuiltInDocument().ItemSettings);
 }
 
 TEST_F(LabelFileTest, aBinaryFileIsRejected)

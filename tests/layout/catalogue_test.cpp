@@ -58,9 +58,12 @@ TEST(Catalogue, lookupIsExactAndWhole)
 
 TEST(Catalogue, assortedColourProductsPreviewInTheirFamilyRed)
 {
-    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９１５０          (ＦＤ 3.5inh 各色)")->previewColour, Rgb(255, 192, 192));
-    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９０４６          (ＦＤ 3.5inh 各色)")->previewColour, Rgb(255, 128, 128));
-    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９００５          (ＦＤ 3.5inh 各色)")->previewColour, Rgb(255, 128, 128));
+    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９１５０          (ＦＤ 3.5inh 各色)")->previewColour,
+              Rgb(255, 192, 192));
+    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９０４６          (ＦＤ 3.5inh 各色)")->previewColour,
+              Rgb(255, 128, 128));
+    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９００５          (ＦＤ 3.5inh 各色)")->previewColour,
+              Rgb(255, 128, 128));
     EXPECT_FALSE(LabelStyles()[11].previewColour.has_value());
     EXPECT_FALSE(LabelStyles()[0].previewColour.has_value());
     EXPECT_FALSE(LabelStyles()[40].previewColour.has_value());

@@ -11,7 +11,11 @@ namespace kestro::test {
 // A screen of a fixed size at 15 twips per pixel (96 dpi).
 class FixedScreen : public ScreenMetrics {
 public:
-    FixedScreen(double widthTwips = 19200, double heightTwips = 14400) : m_width(widthTwips), m_height(heightTwips) {}
+    FixedScreen(double widthTwips = 19200, double heightTwips = 14400)
+        : m_width(widthTwips)
+        , m_height(heightTwips)
+    {
+    }
     double screenWidthTwips() const override { return m_width; }
     double screenHeightTwips() const override { return m_height; }
     double twipsPerPixelX() const override { return 15; }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/labeldocument.h"
+#include "settings/defaultitemsettings.h"
+
+namespace kestro::test {
+
+// The document a first start or New creates before the user registers other defaults.
+inline LabelDocument BuiltInDocument()
+{
+    LabelDocument document;
+    WorkingCopies working;
+    ClearDocument(document, working);
+    ApplyBuiltInItemDefaults(document);
+    UpdateLabelCount(document);
+    return document;
+}
+
+} // namespace kestro::test
