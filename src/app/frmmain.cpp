@@ -483,13 +483,7 @@ void frmMain::LayoutMainWindow()
         if (height() < minimum.height() || width() < minimum.width())
             resize(std::max(width(), minimum.width()), std::max(height(), minimum.height()));
     }
-    if (const auto sheet = SheetSizeForStyle(m_document.LabelStyleName)) {
-        const double paperWidth = sheet->width * m_zoomFactor;
-        const double paperHeight = sheet->height * m_zoomFactor;
-        m_picPaper->resize(ToPixelsX(paperWidth), ToPixelsY(paperHeight));
-        m_picForm->resize(ToPixelsX(kBackdropMargin + paperWidth + kBackdropMargin),
-                          ToPixelsY(kBackdropMargin + paperHeight + kBackdropMargin));
-    }
+    SizePreviewPaper();
     m_toolbar->setVisible(true);
     const int toolbarHeight = ToPixelsY(kToolbarHeight);
     m_toolbar->setGeometry(0, 0, m_client->width(), toolbarHeight);
@@ -519,6 +513,18 @@ void frmMain::LayoutMainWindow()
     m_scrollCorner->raise();
     m_toolbar->raise();
     FocusPaper();
+}
+
+// The sheet at the zoom, with a 630-twip light-yellow border; a stock without an entry keeps both sizes.
+void frmMain::SizePreviewPaper()
+{
+    if (const auto sheet = SheetSizeForStyle(m_document.LabelStyleName)) {
+        const double paperWidth = sheet->width * m_zoomFactor;
+        const double paperHeight = sheet->height * m_zoomFactor;
+        m_picPaper->resize(ToPixelsX(paperWidth), ToPixelsY(paperHeight));
+        m_picForm->resize(ToPixelsX(kBackdropMargin + paperWidth + kBackdropMargin),
+                          ToPixelsY(kBackdropMargin + paperHeight + kBackdropMargin));
+    }
 }
 
 void frmMain::ScrollHorizontally(int value)

@@ -77,6 +77,7 @@ public:
     void SetZoom(int index);
     void RedrawPreview();
     void LayoutMainWindow();
+    void SizePreviewPaper();
     void ShowPaperPopup(QPoint globalPosition);
     void MarkDocumentModified();
 

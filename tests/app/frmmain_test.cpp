@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 #include "app/labelfile.h"
+#include "base/cp932.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
@@ -32,17 +33,23 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_root.isValid()); }
 
-    frmMain& start()
+    frmMain& start(const QString& windowsFolder = QString())
     {
-        m_window.reset();
-        m_store = std::make_unique<SettingsStore>(m_root.path());
-        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, QString()});
-        EXPECT_TRUE(m_window->Load());
+        EXPECT_TRUE(load(windowsFolder));
         m_window->show();
         // Shortcuts reach only the active window.
         m_window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         return *m_window;
+    }
+
+    // Builds the window and runs its start-up; false when the user ended the program there.
+    bool load(const QString& windowsFolder = QString())
+    {
+        m_window.reset();
+        m_store = std::make_unique<SettingsStore>(m_root.path());
+        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, windowsFolder});
+        return m_window->Load();
     }
 
     // Closes the window as the close box would; true when it really closed.
@@ -407,6 +414,78 @@ TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
     window.OpenDocument();
     EXPECT_EQ(window.document().LabelCount, 16);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("SAMPLE.DAT - Velmora for Win"));
+}
+
+TEST_F(MainWindowTest, helpMenuOpensTheViewerAndClosingTheProgramClosesIt)
+{
+    frmMain& window = start();
+    find("mnuHelpCommand")->trigger();
+    auto* help = window.findChild<QWidget*>(QStringLiteral("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    find("mnuHelpSerh")->trigger();
+    EXPECT_TRUE(help->isVisible());
+    window.close();
+    EXPECT_FALSE(help->isVisible());
+}
+
+// The companion tool removes the whole section; the next start is a first start again.
+TEST_F(MainWindowTest, aStoreWhoseSectionWasDeletedStartsWithFirstRunDefaults)
+{
+    start().SetZoom(3);
+    ASSERT_TRUE(closeWindow());
+    {
+        QSettings ini(SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win")),
+                      QSettings::IniFormat);
+        ini.remove(QStringLiteral("Settings"));
+    }
+    frmMain& window = start();
+    EXPECT_EQ(checkedZoomItem(), 1);
+    EXPECT_EQ(window.geometry(), QRect(414, 303, 467, 400));
+    EXPECT_EQ(stored(QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
+}
+
+class LegacyMigrationAtStartTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(m_windows.isValid());
+        QFile ini(m_windows.filePath(QStringLiteral("KESTRO-V.INI")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(*cp932::Encode(u"[Settings]\r\nMainViewZoomType=3\r\n"
+                                 u"SetLabelStyle=汎用  Ａ４-全面タック用 ＦＤ ５ inh (ショートタイプ)\r\n"));
+    }
+
+    QTemporaryDir m_windows;
+};
+
+TEST_F(LegacyMigrationAtStartTest, yesTakesTheFileOverAndBringsCountZoomAndPreviewUpToDate)
+{
+    messages.answer(MessageAnswer::Yes);
+    frmMain& window = start(m_windows.path());
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("環境ファイルの情報を引き継ぎました."));
+    EXPECT_EQ(window.document().LabelCount, 16);
+    EXPECT_EQ(checkedZoomItem(), 3);
+    EXPECT_DOUBLE_EQ(window.ZoomFactor(), 2.0);
+    EXPECT_EQ(window.DrawnZoomType(), 3);
+    EXPECT_EQ(window.settings().MainIniSetup, 0);
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("0"));
+
+    start(m_windows.path());
+    EXPECT_EQ(messages.shown.size(), 2) << "the migration is offered once";
+}
+
+TEST_F(LegacyMigrationAtStartTest, cancelEndsTheProgramBeforeAnythingIsWritten)
+{
+    messages.answer(MessageAnswer::Cancel);
+    EXPECT_FALSE(load(m_windows.path()));
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("-1"));
+    EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("1"));
 }
 
 } // namespace
