@@ -5,7 +5,8 @@
 
 namespace purgella {
 
-QPixmap AppPixmap() {
+QPixmap AppPixmap()
+{
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -34,7 +35,8 @@ QPixmap AppPixmap() {
     return pixmap;
 }
 
-QIcon AppIcon() {
+QIcon AppIcon()
+{
     return QIcon(AppPixmap());
 }
 

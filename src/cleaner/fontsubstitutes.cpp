@@ -5,7 +5,8 @@
 
 namespace purgella {
 
-void InstallFontSubstitutes() {
+void InstallFontSubstitutes()
+{
     static const struct {
         const char16_t* windowsName;
         const char16_t* ipaName;

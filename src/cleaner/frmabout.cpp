@@ -26,7 +26,8 @@ frmAbout::frmAbout(QWidget* owner)
     , lblAppname(new QLabel(ProductTitle, this))
     , lblAppVersion(new QLabel(VersionText, this))
     , lblCopyright(new QLabel(LegalNotice, this))
-    , cmdOk(new QPushButton(QStringLiteral("OK"), this)) {
+    , cmdOk(new QPushButton(QStringLiteral("OK"), this))
+{
     setObjectName(QStringLiteral("frmAbout"));
     ImgAboutIcon->setObjectName(QStringLiteral("ImgAboutIcon"));
     lblAppname->setObjectName(QStringLiteral("lblAppname"));
@@ -57,7 +58,8 @@ frmAbout::frmAbout(QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void frmAbout::showEvent(QShowEvent* event) {
+void frmAbout::showEvent(QShowEvent* event)
+{
     const QWidget* owner = parentWidget();
     const QRect screenArea = (owner ? owner->screen() : screen())->geometry();
     const QRect ownerArea = owner ? owner->frameGeometry() : screenArea;

@@ -33,7 +33,8 @@ const QString SettingsSection = QStringLiteral("Settings");
 const QString ControlSection = QStringLiteral("Control");
 const QString PosSection = QStringLiteral("Pos");
 
-QString ExplanationText() {
+QString ExplanationText()
+{
     return QStringLiteral("解説：このソフトウェアは、レジストリに登録されている設定情報を削除するツールです．") +
            QStringLiteral("ソフトウェアの動作が不安定になったり、設定情報を初期化したい場合にお使いください．") +
            QStringLiteral("\n\n") +
@@ -41,23 +42,28 @@ QString ExplanationText() {
            QStringLiteral("\n");
 }
 
-QString NotFoundText(const QString& application) {
+QString NotFoundText(const QString& application)
+{
     return QStringLiteral("レジストリに ") + application + QStringLiteral(" の設定情報は見つかりませんでした．");
 }
 
-QString QuestionText(const QString& application) {
+QString QuestionText(const QString& application)
+{
     return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除してもよろしいですか？");
 }
 
-QString DeletedText(const QString& application) {
+QString DeletedText(const QString& application)
+{
     return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除しました．");
 }
 
-QString NotDeletedText(const QString& application) {
+QString NotDeletedText(const QString& application)
+{
     return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除できませんでした．");
 }
 
-QFont UiFont(qreal pointSize) {
+QFont UiFont(qreal pointSize)
+{
     QFont font(UiFontName);
     font.setPointSizeF(pointSize);
     return font;
@@ -73,7 +79,8 @@ frmMain::frmMain(SettingsStore& store, MessageBox& messages, QWidget* parent)
     , cmbAppName(new QComboBox(this))
     , cmdDelete(new QPushButton(QStringLiteral("削除(&D)"), this))
     , cmdExit(new QPushButton(QStringLiteral("終了(&X)"), this))
-    , lblMsg(new QLabel(this)) {
+    , lblMsg(new QLabel(this))
+{
     setObjectName(QStringLiteral("frmMain"));
     cmbAppName->setObjectName(QStringLiteral("cmbAppName"));
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
@@ -130,7 +137,8 @@ frmMain::frmMain(SettingsStore& store, MessageBox& messages, QWidget* parent)
     FillProductList();
 }
 
-void frmMain::showEvent(QShowEvent* event) {
+void frmMain::showEvent(QShowEvent* event)
+{
     // Centred once, when the frame around the window is known, so the whole window sits in the middle.
     if (!m_placed) {
         m_placed = true;
@@ -139,13 +147,15 @@ void frmMain::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void frmMain::FillProductList() {
+void frmMain::FillProductList()
+{
     cmbAppName->clear();
     cmbAppName->addItems({Ostrelin, Velmora, Panthex, Quorvane});
     cmbAppName->setCurrentIndex(0);
 }
 
-void frmMain::DeleteSelectedProduct() {
+void frmMain::DeleteSelectedProduct()
+{
     const QString name = cmbAppName->currentText();
     if (name == Ostrelin || name == Velmora || name == Panthex)
         DeleteSettingsSection(name);
@@ -153,15 +163,18 @@ void frmMain::DeleteSelectedProduct() {
         DeleteControlAndPosSections();
 }
 
-void frmMain::DeleteSettingsSection(const QString& application) {
+void frmMain::DeleteSettingsSection(const QString& application)
+{
     ConfirmAndDelete(application, SettingsSection, {SettingsSection});
 }
 
-void frmMain::DeleteControlAndPosSections() {
+void frmMain::DeleteControlAndPosSections()
+{
     ConfirmAndDelete(Quorvane, ControlSection, {ControlSection, PosSection});
 }
 
-void frmMain::ConfirmAndDelete(const QString& application, const QString& testedSection, const QStringList& sections) {
+void frmMain::ConfirmAndDelete(const QString& application, const QString& testedSection, const QStringList& sections)
+{
     if (m_store.Read(application, testedSection, VersionKey).isEmpty()) {
         m_messages.Show(this, NotFoundText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
         return;
@@ -179,7 +192,8 @@ void frmMain::ConfirmAndDelete(const QString& application, const QString& tested
         m_messages.Show(this, NotDeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::Stop);
 }
 
-void frmMain::OpenAboutBox() {
+void frmMain::OpenAboutBox()
+{
     frmAbout box(this);
     box.exec();
 }

@@ -5,7 +5,8 @@
 namespace purgella {
 
 MessageAnswer QtMessageBox::Show(QWidget* owner, const QString& text, const QString& title, MessageButtons buttons,
-                                 MessageIcon icon) {
+                                 MessageIcon icon)
+{
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
     case MessageIcon::None:

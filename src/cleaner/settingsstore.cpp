@@ -11,16 +11,20 @@ namespace purgella {
 namespace {
 
 // A registry root means the registry; any other root is a folder of INI files, which tests use on every platform.
-bool IsRegistry(const QString& root) {
+bool IsRegistry(const QString& root)
+{
     return root.startsWith(QLatin1String("HKEY_"), Qt::CaseInsensitive);
 }
 
 } // namespace
 
 SettingsStore::SettingsStore(QString root)
-    : m_root(std::move(root)) {}
+    : m_root(std::move(root))
+{
+}
 
-QString SettingsStore::DefaultRoot() {
+QString SettingsStore::DefaultRoot()
+{
 #ifdef Q_OS_WIN
     return QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings");
 #else
@@ -28,17 +32,20 @@ QString SettingsStore::DefaultRoot() {
 #endif
 }
 
-QString SettingsStore::Location(const QString& application) const {
+QString SettingsStore::Location(const QString& application) const
+{
     if (IsRegistry(m_root))
         return m_root + u'\\' + application;
     return m_root + u'/' + application + u'/' + application + QStringLiteral(".conf");
 }
 
-QSettings::Format SettingsStore::Format() const {
+QSettings::Format SettingsStore::Format() const
+{
     return IsRegistry(m_root) ? QSettings::NativeFormat : QSettings::IniFormat;
 }
 
-QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const {
+QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const
+{
     const QSettings settings(Location(application), Format());
     if (settings.status() != QSettings::NoError)
         return {};
@@ -49,7 +56,8 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
     return value.toString();
 }
 
-bool SettingsStore::DeleteSection(const QString& application, const QString& section) {
+bool SettingsStore::DeleteSection(const QString& application, const QString& section)
+{
     {
         QSettings settings(Location(application), Format());
         if (settings.status() != QSettings::NoError)

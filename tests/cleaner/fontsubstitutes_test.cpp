@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 // Qt keeps substitute names in lower case.
-TEST(FontSubstitutes, mapEveryWindowsJapaneseFontOntoItsIpaFont) {
+TEST(FontSubstitutes, mapEveryWindowsJapaneseFontOntoItsIpaFont)
+{
     purgella::InstallFontSubstitutes();
     const struct {
         QString windowsName;

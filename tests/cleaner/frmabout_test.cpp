@@ -19,7 +19,8 @@
 
 using namespace purgella;
 
-TEST(FrmAbout, showsNameVersionNoticeAndIcon) {
+TEST(FrmAbout, showsNameVersionNoticeAndIcon)
+{
     QWidget owner;
     frmAbout box(&owner);
     EXPECT_EQ(box.windowTitle(), "Purgella for Win のバージョン情報");
@@ -33,7 +34,8 @@ TEST(FrmAbout, showsNameVersionNoticeAndIcon) {
     EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-TEST(FrmAbout, okEnterAndEscCloseIt) {
+TEST(FrmAbout, okEnterAndEscCloseIt)
+{
     QWidget owner;
     frmAbout box(&owner);
     const std::function<void()> ways[] = {
@@ -49,7 +51,8 @@ TEST(FrmAbout, okEnterAndEscCloseIt) {
 }
 
 // The help menu opens the box modally, centred over the window that is partly off the screen and pulled back on.
-TEST(FrmAbout, opensFromTheHelpMenuCentredOverTheWindowAndOnTheScreen) {
+TEST(FrmAbout, opensFromTheHelpMenuCentredOverTheWindowAndOnTheScreen)
+{
     QTemporaryDir root;
     SettingsStore store(root.path());
     test::ScriptedMessageBox messages;

@@ -42,18 +42,21 @@ protected:
     ScriptedMessageBox messages;
     frmMain window{store, messages};
 
-    template <typename T> T* Find(const char* name) const {
+    template <typename T> T* Find(const char* name) const
+    {
         T* child = window.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    void Choose(const QString& application) const {
+    void Choose(const QString& application) const
+    {
         auto* list = Find<QComboBox>("cmbAppName");
         list->setCurrentIndex(list->findText(application));
     }
     void PressDelete() const { Find<QPushButton>("cmdDelete")->click(); }
     void ExpectShown(qsizetype index, const QString& text, const QString& title, MessageButtons buttons,
-                     MessageIcon icon) const {
+                     MessageIcon icon) const
+    {
         ASSERT_GT(messages.shown.size(), index);
         const auto& box = messages.shown.at(index);
         EXPECT_EQ(box.text, text);
@@ -61,15 +64,18 @@ protected:
         EXPECT_EQ(box.buttons, buttons);
         EXPECT_EQ(box.icon, icon);
     }
-    void ExpectNotFound(qsizetype index, const QString& application) const {
+    void ExpectNotFound(qsizetype index, const QString& application) const
+    {
         ExpectShown(index, "レジストリに " + application + " の設定情報は見つかりませんでした．", "Purgella",
                     MessageButtons::Ok, MessageIcon::None);
     }
-    void ExpectQuestion(qsizetype index, const QString& application) const {
+    void ExpectQuestion(qsizetype index, const QString& application) const
+    {
         ExpectShown(index, "レジストリから " + application + " の設定情報を削除してもよろしいですか？",
                     "Purgella for Win", MessageButtons::OkCancel, MessageIcon::Question);
     }
-    void ExpectDeleted(qsizetype index, const QString& application) const {
+    void ExpectDeleted(qsizetype index, const QString& application) const
+    {
         ExpectShown(index, "レジストリから " + application + " の設定情報を削除しました．", "Purgella",
                     MessageButtons::Ok, MessageIcon::None);
     }
@@ -77,7 +83,8 @@ protected:
 
 } // namespace
 
-TEST_F(FrmMainTest, showsItsCaptionExplanationButtonsAndMenus) {
+TEST_F(FrmMainTest, showsItsCaptionExplanationButtonsAndMenus)
+{
     EXPECT_EQ(window.windowTitle(), "Purgella for Win");
     EXPECT_EQ(Find<QLabel>("lblMsg")->text(),
               "解説：このソフトウェアは、レジストリに登録されている設定情報を削除するツールです．"
@@ -103,7 +110,8 @@ TEST_F(FrmMainTest, showsItsCaptionExplanationButtonsAndMenus) {
     EXPECT_EQ(helpItems[0]->text(), "ﾊﾞｰｼﾞｮﾝ情報(&A)...");
 }
 
-TEST_F(FrmMainTest, listsTheFourProductsFirstSelectedInAFixedWindow) {
+TEST_F(FrmMainTest, listsTheFourProductsFirstSelectedInAFixedWindow)
+{
     auto* list = Find<QComboBox>("cmbAppName");
     EXPECT_TRUE(list->isEditable());
     ASSERT_EQ(list->count(), 4);
@@ -126,13 +134,15 @@ TEST_F(FrmMainTest, listsTheFourProductsFirstSelectedInAFixedWindow) {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-TEST_F(FrmMainTest, startsCentredOnTheScreen) {
+TEST_F(FrmMainTest, startsCentredOnTheScreen)
+{
     window.show();
     const QRect screen = window.screen()->geometry();
     EXPECT_EQ(window.frameGeometry().topLeft(), CentreOnScreen(window.frameGeometry().size(), screen));
 }
 
-TEST_F(FrmMainTest, onAFreshMachineNothingIsFoundAndNothingIsCreated) {
+TEST_F(FrmMainTest, onAFreshMachineNothingIsFoundAndNothingIsCreated)
+{
     Choose(Velmora);
     PressDelete();
     ASSERT_EQ(messages.shown.size(), 1);
@@ -140,7 +150,8 @@ TEST_F(FrmMainTest, onAFreshMachineNothingIsFoundAndNothingIsCreated) {
     EXPECT_EQ(EntriesOf(root.path()), QStringList());
 }
 
-TEST_F(FrmMainTest, confirmedDeletionRemovesTheSettingsAndASecondOneFindsNothing) {
+TEST_F(FrmMainTest, confirmedDeletionRemovesTheSettingsAndASecondOneFindsNothing)
+{
     WriteStoreText(root.path(), Velmora, VelmoraStore);
     Choose(Velmora);
     messages.Answer(MessageAnswer::Ok);
@@ -155,7 +166,8 @@ TEST_F(FrmMainTest, confirmedDeletionRemovesTheSettingsAndASecondOneFindsNothing
     ExpectNotFound(2, Velmora);
 }
 
-TEST_F(FrmMainTest, eachSettingsProductIsDeletedFromItsOwnApplicationByButtonOrMenu) {
+TEST_F(FrmMainTest, eachSettingsProductIsDeletedFromItsOwnApplicationByButtonOrMenu)
+{
     const QString products[] = {Ostrelin, Velmora, Panthex};
     for (const QString& product : products)
         WriteStoreText(root.path(), product, "[Settings]\nAboutAppVersion=Ver 1.0\n[Other]\nKept=1\n");
@@ -179,7 +191,8 @@ TEST_F(FrmMainTest, eachSettingsProductIsDeletedFromItsOwnApplicationByButtonOrM
     }
 }
 
-TEST_F(FrmMainTest, cancelDeletesNothingAndShowsNoFurtherMessage) {
+TEST_F(FrmMainTest, cancelDeletesNothingAndShowsNoFurtherMessage)
+{
     WriteStoreText(root.path(), Velmora, VelmoraStore);
     Choose(Velmora);
     messages.Answer(MessageAnswer::Cancel);
@@ -189,7 +202,8 @@ TEST_F(FrmMainTest, cancelDeletesNothingAndShowsNoFurtherMessage) {
     EXPECT_EQ(store.Read(Velmora, "Settings", "MainPos"), "6202.5,4545,6000,7000");
 }
 
-TEST_F(FrmMainTest, quorvaneIsFoundByItsControlSectionAndLosesControlAndPos) {
+TEST_F(FrmMainTest, quorvaneIsFoundByItsControlSectionAndLosesControlAndPos)
+{
     WriteStoreText(root.path(), Quorvane, "[Pos]\nAboutAppVersion=Ver 1.0\nMain=1,2\n[Recent]\nFile1=a\n");
     Choose(Quorvane);
     PressDelete();
@@ -209,7 +223,8 @@ TEST_F(FrmMainTest, quorvaneIsFoundByItsControlSectionAndLosesControlAndPos) {
 
 // While the question is up the settings file is swapped for a folder of the same name; QSettings refuses to open a
 // folder even for root, so the deletion fails for real.
-TEST_F(FrmMainTest, aFailedDeletionIsReportedAsAFailureNotAsSuccess) {
+TEST_F(FrmMainTest, aFailedDeletionIsReportedAsAFailureNotAsSuccess)
+{
     const struct {
         QString product;
         QByteArray store;
@@ -234,7 +249,8 @@ TEST_F(FrmMainTest, aFailedDeletionIsReportedAsAFailureNotAsSuccess) {
     }
 }
 
-TEST_F(FrmMainTest, typedTextCountsOnlyWhenItNamesAProductExactly) {
+TEST_F(FrmMainTest, typedTextCountsOnlyWhenItNamesAProductExactly)
+{
     WriteStoreText(root.path(), Velmora, VelmoraStore);
     const struct {
         QString typed;
@@ -256,7 +272,8 @@ TEST_F(FrmMainTest, typedTextCountsOnlyWhenItNamesAProductExactly) {
     EXPECT_EQ(StoredSections(root.path(), Velmora), QStringList({"Settings"}));
 }
 
-TEST_F(FrmMainTest, enterOrEscInTheProductListEndsTheProgramWithoutDeleting) {
+TEST_F(FrmMainTest, enterOrEscInTheProductListEndsTheProgramWithoutDeleting)
+{
     WriteStoreText(root.path(), Velmora, VelmoraStore);
     const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
     for (const Qt::Key key : keys) {
@@ -275,7 +292,8 @@ TEST_F(FrmMainTest, enterOrEscInTheProductListEndsTheProgramWithoutDeleting) {
     EXPECT_EQ(StoredSections(root.path(), Velmora), QStringList({"Settings"}));
 }
 
-TEST_F(FrmMainTest, exitButtonMenuAndCloseBoxEndTheProgram) {
+TEST_F(FrmMainTest, exitButtonMenuAndCloseBoxEndTheProgram)
+{
     const std::function<void()> ways[] = {
         [&] { Find<QPushButton>("cmdExit")->click(); },
         [&] { Find<QAction>("mnuFileExit")->trigger(); },

@@ -22,7 +22,8 @@ struct Seen {
 };
 
 // Shows a real box and, once it is up, records it and presses the key.
-MessageAnswer ShowAndPress(MessageButtons buttons, MessageIcon icon, Qt::Key key, Seen& seen) {
+MessageAnswer ShowAndPress(MessageButtons buttons, MessageIcon icon, Qt::Key key, Seen& seen)
+{
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -35,7 +36,8 @@ MessageAnswer ShowAndPress(MessageButtons buttons, MessageIcon icon, Qt::Key key
 
 } // namespace
 
-TEST(QtMessageBox, showsTheNamedButtonsAndIconAndReportsTheAnswer) {
+TEST(QtMessageBox, showsTheNamedButtonsAndIconAndReportsTheAnswer)
+{
     const struct {
         MessageButtons buttons;
         MessageIcon icon;

@@ -7,13 +7,15 @@
 using purgella::CentreOnScreen;
 using purgella::CentreOverOwner;
 
-TEST(Placement, centreOnScreenRoundsHalfPixels) {
+TEST(Placement, centreOnScreenRoundsHalfPixels)
+{
     EXPECT_EQ(CentreOnScreen({420, 212}, {0, 0, 1024, 768}), QPoint(302, 278));
     EXPECT_EQ(CentreOnScreen({420, 211}, {0, 0, 1025, 768}), QPoint(303, 279));
     EXPECT_EQ(CentreOnScreen({420, 212}, {1024, 0, 1024, 768}), QPoint(1326, 278));
 }
 
-TEST(Placement, centreOverOwnerKeepsTheDialogOnTheScreen) {
+TEST(Placement, centreOverOwnerKeepsTheDialogOnTheScreen)
+{
     const QRect screen(0, 0, 1024, 768);
     const QSize dialog(300, 100);
     const struct {

@@ -4,12 +4,14 @@
 
 namespace purgella::test {
 
-void ScriptedMessageBox::Answer(MessageAnswer answer, std::function<void()> meanwhile) {
+void ScriptedMessageBox::Answer(MessageAnswer answer, std::function<void()> meanwhile)
+{
     m_script.append({answer, std::move(meanwhile)});
 }
 
 MessageAnswer ScriptedMessageBox::Show(QWidget*, const QString& text, const QString& title, MessageButtons buttons,
-                                       MessageIcon icon) {
+                                       MessageIcon icon)
+{
     shown.append({text, title, buttons, icon});
     if (m_script.isEmpty())
         return MessageAnswer::Ok;

@@ -28,7 +28,8 @@ protected:
 
 } // namespace
 
-TEST_F(SettingsStoreTest, readReturnsTheStoredTextAndEmptyForAnythingMissing) {
+TEST_F(SettingsStoreTest, readReturnsTheStoredTextAndEmptyForAnythingMissing)
+{
     WriteStoreText(root.path(), Velmora, VelmoraStore);
     const struct {
         QString application;
@@ -45,13 +46,15 @@ TEST_F(SettingsStoreTest, readReturnsTheStoredTextAndEmptyForAnythingMissing) {
             << c.application.toStdString() << " " << c.section.toStdString() << " " << c.key.toStdString();
 }
 
-TEST_F(SettingsStoreTest, readingAndDeletingOnAFreshMachineCreateNothing) {
+TEST_F(SettingsStoreTest, readingAndDeletingOnAFreshMachineCreateNothing)
+{
     EXPECT_EQ(store.Read(Velmora, "Settings", "AboutAppVersion"), QString());
     EXPECT_TRUE(store.DeleteSection(Velmora, "Settings"));
     EXPECT_EQ(EntriesOf(root.path()), QStringList());
 }
 
-TEST_F(SettingsStoreTest, deleteSectionRemovesThatSectionOnly) {
+TEST_F(SettingsStoreTest, deleteSectionRemovesThatSectionOnly)
+{
     WriteStoreText(root.path(), "Quorvane for Win",
                    "[Control]\nAboutAppVersion=Ver 3.0\n[Pos]\nMain=1,2\n[Recent]\nFile1=a.dat\n");
     EXPECT_TRUE(store.DeleteSection("Quorvane for Win", "Control"));
@@ -61,13 +64,15 @@ TEST_F(SettingsStoreTest, deleteSectionRemovesThatSectionOnly) {
 
 // Running as root, no permission bit stops a write, so the store is made unusable another way: a folder where the
 // INI file belongs, which QSettings refuses to open for anyone.
-TEST_F(SettingsStoreTest, deleteSectionFailsWhenTheStoreCannotBeOpened) {
+TEST_F(SettingsStoreTest, deleteSectionFailsWhenTheStoreCannotBeOpened)
+{
     ASSERT_TRUE(QDir(root.path()).mkpath(StoreFile(root.path(), Velmora)));
     EXPECT_FALSE(store.DeleteSection(Velmora, "Settings"));
     EXPECT_EQ(store.Read(Velmora, "Settings", "AboutAppVersion"), QString());
 }
 
-TEST(SettingsStoreLocation, defaultRootIsTheUsersConfigFolder) {
+TEST(SettingsStoreLocation, defaultRootIsTheUsersConfigFolder)
+{
     QTemporaryDir config;
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());

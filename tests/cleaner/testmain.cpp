@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 // Widgets, fonts and key events need a QApplication; the offscreen platform runs them without a display.
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
