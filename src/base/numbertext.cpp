@@ -5,33 +5,33 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace kestro {
 
 namespace {
 
-// Digits of |value| rounded to 7 significant digits, written without exponent and without trailing zeros.
+// Digits of |value| rounded to 7 significant digits, written without exponent and without trailing zeros. The
+// digits are placed from the rounded scientific form itself: printing the rounded value again in fixed notation
+// would show the binary expansion of a large number ("340282299999999994960115009090224128000").
 QString SevenDigitMagnitude(double value)
 {
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0 || !std::isfinite(magnitude))
         return QStringLiteral("0");
     char scientific[40];
-    std::snprintf(scientific, sizeof scientific, "%.6e", magnitude);
-    const double rounded = std::strtod(scientific, nullptr);
+    std::snprintf(scientific, sizeof scientific, "%.6e", magnitude); // "d.dddddde+XX"
+    QString digits = QString::fromLatin1(scientific, 1) + QString::fromLatin1(scientific + 2, 6);
     const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
-    const int decimals = exponent >= 6 ? 0 : 6 - exponent;
-    char fixed[400];
-    std::snprintf(fixed, sizeof fixed, "%.*f", decimals, rounded);
-    QString text = QString::fromLatin1(fixed);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text;
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    if (exponent < 0)
+        return QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
+    const qsizetype wholeDigits = exponent + 1;
+    if (digits.size() <= wholeDigits)
+        return digits + QString(wholeDigits - digits.size(), u'0');
+    return digits.first(wholeDigits) + u'.' + digits.sliced(wholeDigits);
 }
 
 bool IsNegativeNonZero(double value, const QString& magnitude)
@@ -145,8 +145,10 @@ std::optional<std::int32_t> ParseInt32(QStringView text)
 
 std::optional<float> ParseFloat(QStringView text)
 {
+    // Values up to half a unit beyond the largest float still round to it; from the tie on they overflow.
+    constexpr double kFloatOverflow = 0x1.ffffffp127;
     const auto value = ParseDecimal(text);
-    if (!value || std::fabs(*value) > double(std::numeric_limits<float>::max()))
+    if (!value || std::fabs(*value) >= kFloatOverflow)
         return std::nullopt;
     return static_cast<float>(*value);
 }

@@ -26,8 +26,11 @@ QString FormatInteger(std::int64_t value);
 QStringView TrimBlanks(QStringView text);
 
 // Number reading shared by the label file, the settings store and the legacy file: blanks trimmed, a decimal
-// number with "." as decimal point. Integers are rounded to the nearest whole number, a half to the even
-// neighbour, and must fit their width. Returns nothing for text that is not a number or does not fit.
+// number with "." as decimal point. Accepted: an optional sign, digits with an optional "." where one side may be
+// empty ("5.", ".5", "+5"), and an optional exponent ("1e3", "2.5E-1"), as a decimal conversion reads them.
+// Refused: anything else, such as hexadecimal, a blank inside, full-width digits or trailing letters ("12abc").
+// Integers are rounded to the nearest whole number, a half to the even neighbour, and must fit their width.
+// Returns nothing for text that is not a number or does not fit.
 std::optional<std::int16_t> ParseInt16(QStringView text);
 std::optional<std::int32_t> ParseInt32(QStringView text);
 std::optional<float> ParseFloat(QStringView text);

@@ -33,6 +33,11 @@ TEST(NumberText, formatsPlainSignedAndStoreForms)
         {12345678, "12345680", " 12345680", "12345680"},
         {-9876.54321, "-9876.543", "-9876.543", "-9876.543"},
         {0.0000001, "0.0000001", " .0000001", ".0000001"},
+        {9999999.5, "10000000", " 10000000", "10000000"},
+        {1e20, "100000000000000000000", " 100000000000000000000", "100000000000000000000"},
+        {std::numeric_limits<float>::max(), "340282300000000000000000000000000000000",
+         " 340282300000000000000000000000000000000", "340282300000000000000000000000000000000"},
+        {-1.5e-10, "-0.00000000015", "-.00000000015", "-.00000000015"},
         // Single-precision values are written as the decimal the user typed, not their binary expansion.
         {10.5f, "10.5", " 10.5", "10.5"},
         {0.1f, "0.1", " .1", ".1"},
@@ -85,6 +90,12 @@ TEST(NumberText, parsesIntegersRoundingHalvesToEven)
         {u"1.5", 2, 2},
         {u"2.51", 3, 3},
         {u"1e3", 1000, 1000},
+        {u"5.", 5, 5},
+        {u"+.5e1", 5, 5},
+        {u"-0", 0, 0},
+        {u"0x10", std::nullopt, std::nullopt},
+        {u"&H10", std::nullopt, std::nullopt},
+        {u"1d3", std::nullopt, std::nullopt},
         {u"32767", 32767, 32767},
         {u"-32768", -32768, -32768},
         {u"32768", std::nullopt, 32768},
@@ -131,14 +142,19 @@ TEST(NumberText, parsesSinglePrecisionFloats)
     EXPECT_FALSE(ParseFloat(u"abc"));
     EXPECT_FALSE(ParseFloat(u""));
     EXPECT_FALSE(ParseFloat(u"1,5"));
+    EXPECT_EQ(ParseFloat(u"5."), 5.0f);
     EXPECT_FALSE(ParseFloat(u"3.5e39"));
+    // Within half a unit of the largest float the value still rounds to it.
+    EXPECT_EQ(ParseFloat(u"3.4028235e38"), std::numeric_limits<float>::max());
+    EXPECT_EQ(ParseFloat(u"-340282300000000000000000000000000000000"), -3.402823e38f);
+    EXPECT_FALSE(ParseFloat(u"3.4028236e38"));
     EXPECT_FALSE(ParseFloat(u"nan"));
     EXPECT_FALSE(ParseFloat(u"inf"));
 }
 
 TEST(NumberText, plainFormOfAFloatReadsBackToTheSameFloat)
 {
-    for (const float value : {0.1f, 2.2f, 10.25f, 38.0f, 56.7f, -0.3f, 123.4567f, 0.0001234f}) {
+    for (const float value : {0.1f, 2.2f, 10.25f, 38.0f, 56.7f, -0.3f, 123.4567f, 0.0001234f, 1.0e30f, -2.5e-20f}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(ParseFloat(FormatPlain(value)), value);
     }
