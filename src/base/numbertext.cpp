@@ -3,9 +3,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace kestro {
@@ -20,10 +17,10 @@ QString SevenDigitMagnitude(double value)
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0 || !std::isfinite(magnitude))
         return QStringLiteral("0");
-    char scientific[40];
-    std::snprintf(scientific, sizeof scientific, "%.6e", magnitude); // "d.dddddde+XX"
-    QString digits = QString::fromLatin1(scientific, 1) + QString::fromLatin1(scientific + 2, 6);
-    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    // Qt formats independently of the C locale, which the application sets from the environment.
+    const QString scientific = QString::number(magnitude, 'e', 6); // "d.dddddde+XX"
+    QString digits = scientific.first(1) + scientific.sliced(2, 6);
+    const int exponent = scientific.sliced(scientific.indexOf(u'e') + 1).toInt();
     while (digits.size() > 1 && digits.endsWith(u'0'))
         digits.chop(1);
     if (exponent < 0)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 namespace kestro {
 namespace {
@@ -51,6 +53,25 @@ TEST(NumberText, formatsPlainSignedAndStoreForms)
         EXPECT_EQ(FormatSigned(c.value), QString::fromLatin1(c.signedForm));
         EXPECT_EQ(FormatStoreNumber(c.value), QString::fromLatin1(c.storeForm));
     }
+}
+
+// The application takes its C locale from the environment; a decimal comma there must not reach the files.
+TEST(NumberText, formsIgnoreTheCLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    bool commaLocale = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
+        if (!commaLocale && std::setlocale(LC_NUMERIC, name))
+            commaLocale = true;
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const QString plain = FormatPlain(2.5);
+    const QString store = FormatStoreNumber(-0.25);
+    const auto parsed = ParseFloat(u"10.25");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(plain, "2.5");
+    EXPECT_EQ(store, "-.25");
+    EXPECT_EQ(parsed, 10.25f);
 }
 
 TEST(NumberText, formatsIntegersWithoutPaddingOrPlus)
