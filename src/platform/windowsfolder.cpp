@@ -13,9 +13,10 @@ QString WindowsFolder()
 #ifdef Q_OS_WIN
     wchar_t buffer[MAX_PATH + 1];
     const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH + 1);
+    // A failed call, or one that needs a larger buffer, reports no folder.
     if (length > 0 && length <= MAX_PATH)
         return QString::fromWCharArray(buffer, int(length));
-    return qEnvironmentVariable("WINDIR");
+    return {};
 #else
     QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (prefix.isEmpty())

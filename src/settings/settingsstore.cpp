@@ -1,8 +1,10 @@
 #include "settings/settingsstore.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <utility>
 
@@ -13,6 +15,22 @@ namespace {
 bool IsRegistryRoot(const QString& configRoot)
 {
     return configRoot.startsWith(QLatin1String("HKEY_"), Qt::CaseInsensitive);
+}
+
+// Whether the backing store itself still holds the section. Within one process QSettings shares its cache of an
+// INI file between all objects on that path, so only a private copy of the file shows what the file holds.
+bool SectionIsStored(const QString& configRoot, const QString& path, const QString& section)
+{
+    if (IsRegistryRoot(configRoot))
+        return QSettings(path, QSettings::NativeFormat).childGroups().contains(section);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists();
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(file.readAll()) < 0 || !copy.flush())
+        return true;
+    copy.close();
+    return QSettings(copy.fileName(), QSettings::IniFormat).childGroups().contains(section);
 }
 
 } // namespace
@@ -75,7 +93,9 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
         return false;
     settings.remove(section);
     settings.sync();
-    return settings.status() == QSettings::NoError && !settings.childGroups().contains(section);
+    // A parse problem of a hand-edited file stays in status() but does not stop the file being rewritten.
+    return settings.status() != QSettings::AccessError && !settings.childGroups().contains(section) &&
+           !SectionIsStored(m_configRoot, StoreFilePath(m_configRoot, application), section);
 }
 
 void SettingsStore::Sync()

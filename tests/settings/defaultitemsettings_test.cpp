@@ -155,6 +155,28 @@ TEST_F(DefaultItemSettingsTest, registeredDefaults_areReadBackExactlyByTheNextSt
     EXPECT_EQ(next.Options.PosCorrectX, 7);
 }
 
+TEST_F(DefaultItemSettingsTest, namesLoseOuterBlanksOnWrite_butAStoredStockNameIsReadAsItStands)
+{
+    LabelDocument document = builtInDocument();
+    document.ItemSettings[12].FontName[0] = QStringLiteral("  ＭＳ 明朝 ");
+    document.ItemSettings[12].FontName[9] = QStringLiteral(" IPAGothic");
+    {
+        SettingsStore store(root());
+        WriteDefaultItemSettings(store, document);
+    }
+    const QString fontNames = onDisk().value("SetFontName(12)");
+    EXPECT_EQ(fontNames.count(u','), 9);
+    EXPECT_TRUE(fontNames.startsWith("ＭＳ 明朝," + kBuiltInFontName + ',')) << fontNames.toStdString();
+    EXPECT_TRUE(fontNames.endsWith(',' + kBuiltInFontName + ",IPAGothic")) << fontNames.toStdString();
+
+    const QString padded = QStringLiteral(" ") + kBuiltInLabelStyle + QStringLiteral("  ");
+    editOnDisk([&padded](QSettings& s) { s.setValue("SetLabelStyle", padded); });
+    const LabelDocument read = readBack();
+    EXPECT_EQ(read.LabelStyleName, padded);
+    EXPECT_EQ(read.ItemSettings[12].FontName[0], "ＭＳ 明朝");
+    EXPECT_EQ(read.ItemSettings[12].FontName[9], "IPAGothic");
+}
+
 // A damaged key of an otherwise registered store; the reader must give exactly the built-in value to each field
 // it cannot read and keep every field it can.
 struct DamagedItemKey {

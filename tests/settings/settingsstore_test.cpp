@@ -12,10 +12,18 @@ const QString kSection = QStringLiteral("Settings");
 
 using SettingsStoreTest = StoreFixture;
 
-TEST_F(SettingsStoreTest, storeFilePath_isConfFileInFolderNamedAfterApplication)
+TEST_F(SettingsStoreTest, storeFilePath_isRegistryKeyOrConfFileNamedAfterApplication)
 {
-    EXPECT_EQ(SettingsStore::StoreFilePath(QStringLiteral("/home/u/.config"), kProductTitle),
-              QStringLiteral("/home/u/.config/Velmora for Win/Velmora for Win.conf"));
+    const struct {
+        const char* root;
+        const char* path;
+    } cases[] = {
+        {"/home/u/.config", "/home/u/.config/Velmora for Win/Velmora for Win.conf"},
+        {"HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings",
+         "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\Velmora for Win"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SettingsStore::StoreFilePath(QString::fromUtf8(c.root), kProductTitle), QString::fromUtf8(c.path));
 }
 
 #ifndef Q_OS_WIN
@@ -105,6 +113,31 @@ TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnlyAndFailsWhenItIsAb
 
     EXPECT_FALSE(store.DeleteSection(kProductTitle, kSection));
     EXPECT_FALSE(store.DeleteSection(QStringLiteral("Quorvane for Win"), QStringLiteral("Control")));
+}
+
+TEST_F(SettingsStoreTest, deleteSection_succeedsInAHandEditedFileThatQSettingsCannotFullyParse)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
+    QFile file(storeFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nAboutAppVersion=Ver 2.11\n[Pos\nLeft=10\n");
+    file.close();
+
+    SettingsStore store(root());
+    EXPECT_TRUE(store.DeleteSection(kProductTitle, kSection));
+    EXPECT_TRUE(onDisk().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, deleteSection_failsWhenTheFileCannotBeWritten)
+{
+    // A plain file where the store's folder belongs: nothing can be written there, not even by root.
+    QFile blocker(QFileInfo(storeFile()).path());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore store(root());
+    store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+
+    EXPECT_FALSE(store.DeleteSection(kProductTitle, kSection));
 }
 
 TEST_F(SettingsStoreTest, sectionDeletedByAnotherProgram_isGoneForTheNextStart)
