@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kestro::test {
 namespace {
 
@@ -211,6 +213,132 @@ TEST(PainterSurface, textSizeFollowsTheTwipScaleWhateverTheDeviceResolution)
     EXPECT_GT(matching, 30);
     EXPECT_NEAR(screenDpi, matching, 1);
     EXPECT_NEAR(halved * 2, matching, 2);
+}
+
+// A white 200 × 200 pixel picture at 15 twips a pixel, drawn on by one call.
+QImage Drawn(const std::function<void(DrawingSurface&)>& draw)
+{
+    QImage image = MakePreviewImage(QSize(200, 200), kTwipsPerPixel);
+    QPainter painter(&image);
+    PainterSurface surface(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
+    surface.Cls();
+    surface.ForeColor = kBlack;
+    draw(surface);
+    painter.end();
+    return image;
+}
+
+int DarkInRow(const QImage& image, int y)
+{
+    int dark = 0;
+    for (int x = 0; x < image.width(); ++x)
+        dark += IsDark(image.pixel(x, y)) ? 1 : 0;
+    return dark;
+}
+
+int DarkInColumn(const QImage& image, int x)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        dark += IsDark(image.pixel(x, y)) ? 1 : 0;
+    return dark;
+}
+
+bool DarkNear(const QImage& image, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (IsDark(image.pixel(x + dx, y + dy)))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(PainterSurface, arcsRunCounterClockwiseFromThreeOClock)
+{
+    struct Case {
+        float start;
+        float end;
+        QPoint inked; // the middle of the quarter, 60 pixels from the centre at (100, 100)
+    };
+    const Case cases[] = {
+        {0.0f, 1.57f, {142, 58}},
+        {1.57f, 3.14f, {58, 58}},
+        {3.14f, 4.71f, {58, 142}},
+        {4.71f, 6.28f, {142, 142}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " to " << c.end);
+        const QImage image = Drawn([&c](DrawingSurface& s) { s.Circle(1500, 1500, 900, c.start, c.end); });
+        // Ink in its own quarter and in none of the other three.
+        for (const Case& other : cases) {
+            const QPoint at = other.inked;
+            EXPECT_EQ(DarkNear(image, at.x(), at.y()), at == c.inked) << at.x() << ", " << at.y();
+        }
+    }
+}
+
+TEST(PainterSurface, boxWithEqualYIsOneHorizontalLine)
+{
+    for (const int style : {kDrawStyleSolid, kDrawStyleDot}) {
+        SCOPED_TRACE(style);
+        const QImage image = Drawn([style](DrawingSurface& s) {
+            s.DrawStyle = style;
+            s.Line(150, 300, 2850, 300, std::nullopt, LineKind::Box);
+        });
+        // Pixels 10 to 190; the dotted pattern leaves gaps.
+        if (style == kDrawStyleSolid)
+            EXPECT_EQ(DarkInRow(image, 20), 181);
+        else
+            EXPECT_GT(DarkInRow(image, 20), 40);
+        EXPECT_EQ(DarkInRow(image, 19) + DarkInRow(image, 21), 0);
+    }
+}
+
+TEST(PainterSurface, filledBoxCoversItsBorder)
+{
+    const QImage image =
+        Drawn([](DrawingSurface& s) { s.Line(150, 150, 450, 450, Rgb(0, 0, 0), LineKind::FilledBox); });
+    for (const int at : {10, 20, 30}) {
+        EXPECT_EQ(DarkInRow(image, at), 21) << at;
+        EXPECT_EQ(DarkInColumn(image, at), 21) << at;
+    }
+    EXPECT_EQ(DarkInRow(image, 9) + DarkInRow(image, 31), 0);
+}
+
+TEST(PainterSurface, drawWidthCountsDevicePixelsAndWidePensIgnoreThePattern)
+{
+    for (const double twipsPerPixel : {15.0, 7.5}) {
+        SCOPED_TRACE(twipsPerPixel);
+        QImage image = MakePreviewImage(QSize(200, 200), twipsPerPixel);
+        QPainter painter(&image);
+        PainterSurface surface(painter, 1.0 / twipsPerPixel, Rgb(255, 255, 255));
+        surface.Cls();
+        surface.ForeColor = kBlack;
+        surface.DrawWidth = 3;
+        surface.DrawStyle = kDrawStyleDash;
+        surface.Line(0, 100 * twipsPerPixel, 200 * twipsPerPixel, 100 * twipsPerPixel);
+        painter.end();
+        EXPECT_EQ(DarkInColumn(image, 50), 3);
+        EXPECT_EQ(DarkInRow(image, 100), 200);
+    }
+}
+
+// Screen fonts come in whole pixels, so the fraction shows at a fine resolution (one twip a pixel here).
+TEST(PainterSurface, fractionalFontSizesKeepTheirFraction)
+{
+    const auto advance = [](double points) {
+        QImage image = MakePreviewImage(QSize(10, 10), 1);
+        QPainter painter(&image);
+        PainterSurface surface(painter, 1, Rgb(255, 255, 255));
+        surface.FontName = QStringLiteral("IPAGothic");
+        surface.FontSize = points;
+        surface.Print(QStringLiteral("A"));
+        return surface.CurrentY;
+    };
+    EXPECT_LT(advance(20), advance(20.5));
+    EXPECT_LT(advance(20.5), advance(21));
 }
 
 TEST(PainterSurface, systemColoursComeFromThePalette)
