@@ -283,6 +283,36 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// A damaged settings line still stands for every position, and a 1.01 or 1.02 file still has no correction.
+TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsTheCorrection)
+{
+    const QString brokenAfterTheFontNames = DistinctSettingsLine(6).section(u',', 0, 19) + ",big,";
+    for (const char* header : {"kestro-v Ver1.01", "kestro-v Ver1.02"}) {
+        SCOPED_TRACE(header);
+        QStringList lines{QString::fromLatin1(header)};
+        for (int label = 0; label < 30; ++label)
+            lines << "text";
+        lines << brokenAfterTheFontNames;
+        const QString path = writeFile("damaged.dat", FileBytes(lines));
+
+        LabelDocument document = BuiltInDocument();
+        document.ItemSettings[0].FontSize.fill(20.0f);
+        document.ItemSettings[7].FontSize.fill(30.0f);
+        document.Options = {1, 4, 1, 3, 5, -3};
+        ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+
+        LabelItemSettings expected = BuiltInDocument().ItemSettings[0];
+        expected.ItemEnabled = DistinctSettings(6).ItemEnabled;
+        expected.FontName = DistinctSettings(6).FontName;
+        expected.FontSize.fill(20.0f); // position 0's sizes, as the line broke there
+        for (int label = 0; label < kLabelPositions; ++label)
+            EXPECT_EQ(document.ItemSettings[label], expected) << "label " << label;
+        EXPECT_EQ(document.Options, (SheetOptions{1, 4, 1, 3, 0, 0}));
+        EXPECT_EQ(document.LabelStyleName, kDefaultStock);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
 {
     QStringList lines{"kestro-v Ver2.01"};
