@@ -131,7 +131,9 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_scrollCorner->setAutoFillBackground(true);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setAutoFillBackground(true); // the scrolled sheet passes under it
     m_toolbar->setVisible(false);
+    m_client->installEventFilter(this);
 
     for (QScrollBar* bar : {m_vscView, m_hscView}) {
         bar->setSingleStep(kScrollSmallChange);
@@ -145,6 +147,11 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
         connect(picture, &PictureBox::doubleClicked, this, &frmMain::OpenTextEditDialog);
         connect(picture, &PictureBox::rightButtonReleased, this, &frmMain::ShowPaperPopup);
     }
+
+    // The pictures' first size, which a stock without a catalogue entry keeps: the built-in sheet at 75 %.
+    const SheetSize designSheet = *SheetSizeForStyle(kBuiltInLabelStyle);
+    m_picPaper->resize(ToPixelsX(designSheet.width * m_zoomFactor), ToPixelsY(designSheet.height * m_zoomFactor));
+    m_picForm->resize(m_picPaper->size() + 2 * BackdropMarginPixels());
 
     BuildMenus();
     BuildPopupMenu();
@@ -257,6 +264,7 @@ void frmMain::BuildPopupMenu()
 {
     m_popup = new QMenu(QStringLiteral("PM_Peper"), this);
     m_popup->setObjectName(QStringLiteral("mnuPM_Peper"));
+    m_popup->installEventFilter(this);
     auto addItem = [this](const char* name, const QString& caption, void (frmMain::*command)()) {
         QAction* action = m_popup->addAction(caption);
         action->setObjectName(QLatin1String(name));
@@ -289,7 +297,7 @@ void frmMain::BuildPopupMenu()
 void frmMain::SetUpToolbar()
 {
     m_toolbar->setMovable(false);
-    m_toolbar->setFloatable(false);
+    m_toolbar->setAttribute(Qt::WA_AlwaysShowToolTips, true);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const ToolbarEntry& entry : kToolbarEntries) {
         if (!entry.key) {
@@ -458,9 +466,13 @@ void frmMain::RedrawPreview()
 void frmMain::DrawPreviewImage()
 {
     const double tppX = twipsPerPixelX();
-    const QSize size = m_picPaper->size();
-    if (m_picPaper->image.size() != size)
+    // Drawn in the screen's own pixels, so that a scaled screen shows the sheet sharp.
+    const double ratio = m_picPaper->devicePixelRatioF();
+    const QSize size = m_picPaper->size() * ratio;
+    if (m_picPaper->image.size() != size || m_picPaper->image.devicePixelRatio() != ratio) {
         m_picPaper->image = MakePreviewImage(size, tppX);
+        m_picPaper->image.setDevicePixelRatio(ratio);
+    }
     QPainter painter(&m_picPaper->image);
     PainterSurface surface(painter, 1.0 / tppX, kSystemWindow);
     // The sheet picture keeps its colour and font from one redraw to the next, as a persistent picture does.
@@ -487,21 +499,21 @@ void frmMain::LayoutMainWindow()
     m_toolbar->setVisible(true);
     const int toolbarHeight = ToPixelsY(kToolbarHeight);
     m_toolbar->setGeometry(0, 0, m_client->width(), toolbarHeight);
-
-    const double clientWidth = ToTwipsX(m_client->width());
-    const double clientHeight = ToTwipsY(m_client->height());
-    const double backdropWidth = ToTwipsX(m_picForm->width());
-    const double backdropHeight = ToTwipsY(m_picForm->height());
     const int barWidth = ToPixelsX(kScrollBarThickness);
     const int barHeight = ToPixelsY(kScrollBarThickness);
-
-    // The bars are ordinary ints here, so a 200 % sheet in a small window is reachable to its last twip.
     m_vscView->setGeometry(m_client->width() - barWidth, toolbarHeight, barWidth,
                            std::max(0, m_client->height() - barHeight - toolbarHeight));
-    m_vscView->setRange(
-        0, std::max(0L, std::lround(backdropHeight - clientHeight + kScrollBarThickness + kToolbarHeight)));
     m_hscView->setGeometry(0, m_client->height() - barHeight, std::max(0, m_client->width() - barWidth), barHeight);
-    m_hscView->setRange(0, std::max(0L, std::lround(backdropWidth - clientWidth + kScrollBarThickness)));
+
+    // In twips, from the controls as they really are. The bars are ordinary ints here, so a 200 % sheet in a small
+    // window is reachable to its last twip.
+    const double clientWidth = ToTwipsX(m_client->width());
+    const double clientHeight = ToTwipsY(m_client->height());
+    const double verticalMaximum =
+        ToTwipsY(m_picForm->height()) - clientHeight + ToTwipsY(m_hscView->height()) + ToTwipsY(m_toolbar->height());
+    const double horizontalMaximum = ToTwipsX(m_picForm->width()) - clientWidth + ToTwipsX(m_vscView->width());
+    m_vscView->setRange(0, std::max(0L, std::lround(verticalMaximum)));
+    m_hscView->setRange(0, std::max(0L, std::lround(horizontalMaximum)));
     m_scrollCorner->setGeometry(m_client->width() - barWidth, m_client->height() - barHeight, barWidth, barHeight);
 
     // Sheet and backdrop always stand where the current scroll values put them.
@@ -521,35 +533,51 @@ void frmMain::SizePreviewPaper()
     if (const auto sheet = SheetSizeForStyle(m_document.LabelStyleName)) {
         const double paperWidth = sheet->width * m_zoomFactor;
         const double paperHeight = sheet->height * m_zoomFactor;
-        m_picPaper->resize(ToPixelsX(paperWidth), ToPixelsY(paperHeight));
-        m_picForm->resize(ToPixelsX(kBackdropMargin + paperWidth + kBackdropMargin),
-                          ToPixelsY(kBackdropMargin + paperHeight + kBackdropMargin));
+        const QSize paper(ToPixelsX(paperWidth), ToPixelsY(paperHeight));
+        m_picPaper->resize(paper);
+        m_picForm->resize(paper + 2 * BackdropMarginPixels());
     }
+}
+
+// The border in whole pixels, so that the sheet never shifts against the backdrop while it scrolls.
+QSize frmMain::BackdropMarginPixels() const
+{
+    return {ToPixelsX(kBackdropMargin), ToPixelsY(kBackdropMargin)};
 }
 
 void frmMain::ScrollHorizontally(int value)
 {
-    m_picPaper->move(ToPixelsX(kBackdropMargin - value), m_picPaper->y());
-    m_picForm->move(ToPixelsX(-value), m_picForm->y());
+    m_picForm->move(-ToPixelsX(value), m_picForm->y());
+    m_picPaper->move(m_picForm->x() + BackdropMarginPixels().width(), m_picPaper->y());
 }
 
 void frmMain::ScrollVertically(int value)
 {
-    m_picPaper->move(m_picPaper->x(), ToPixelsY(kToolbarHeight + kBackdropMargin - value));
-    m_picForm->move(m_picForm->x(), ToPixelsY(kToolbarHeight - value));
+    m_picForm->move(m_picForm->x(), ToPixelsY(kToolbarHeight) - ToPixelsY(value));
+    m_picPaper->move(m_picPaper->x(), m_picForm->y() + BackdropMarginPixels().height());
 }
 
-void frmMain::resizeEvent(QResizeEvent* event)
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    QMainWindow::resizeEvent(event);
-    LayoutMainWindow();
+    // The client area also changes size without the window doing so (a menu bar that wraps).
+    if (watched == m_client && event->type() == QEvent::Resize)
+        LayoutMainWindow();
+    // Items of the pop-up menu are chosen with the left button only.
+    if (watched == m_popup &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::wheelEvent(QWheelEvent* event)
 {
-    const int steps = event->angleDelta().y() / 120;
+    // Touchpads deliver fractions of a notch; they add up until they make a whole small change.
     QScrollBar* bar = (event->modifiers() & Qt::ShiftModifier) ? m_hscView : m_vscView;
-    bar->setValue(bar->value() - steps * 3 * kScrollSmallChange);
+    constexpr double kTwipsPerNotch = 3.0 * kScrollSmallChange;
+    m_wheelRemainder += (event->angleDelta().y() + event->angleDelta().x()) * kTwipsPerNotch / 120.0;
+    const int scrolled = int(m_wheelRemainder);
+    m_wheelRemainder -= scrolled;
+    bar->setValue(bar->value() - scrolled);
     event->accept();
 }
 
@@ -696,6 +724,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     WriteWindowState(store, m_settings);
     m_help->quit();
     event->accept();
+    QCoreApplication::quit();
 }
 
 } // namespace kestro

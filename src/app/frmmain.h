@@ -114,7 +114,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -126,6 +126,7 @@ private:
     void PlaceWindow();
     void OfferLegacyMigration(bool& endProgram);
     void RecordWindowPlacement();
+    QSize BackdropMarginPixels() const;
     void ScrollHorizontally(int value);
     void ScrollVertically(int value);
     void FocusPaper();
@@ -145,6 +146,7 @@ private:
     double m_zoomFactor = 0.75;
     bool m_layoutEnabled = false;
     int m_redrawCount = 0;
+    double m_wheelRemainder = 0; // twips not yet scrolled
     QString m_lastChosenFileName;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;

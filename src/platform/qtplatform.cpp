@@ -68,7 +68,12 @@ namespace {
 void PrepareFileDialog(QFileDialog& dialog, const FileDialogService::Request& request)
 {
     dialog.setWindowTitle(request.title);
-    dialog.setNameFilter(request.filterDescription + QStringLiteral(" (") + request.filterPattern + u')');
+    // Qt's own dialog: it appends the default suffix before it asks about replacing a file, which native dialogs
+    // do not, and it speaks the program's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString pattern = QStringLiteral("(") + request.filterPattern + u')';
+    dialog.setNameFilter(request.filterDescription.endsWith(pattern) ? request.filterDescription
+                                                                     : request.filterDescription + u' ' + pattern);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.initialName.isEmpty())
         dialog.selectFile(request.initialName);

@@ -3,6 +3,7 @@
 #include "base/cp932.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
+#include "support/busyprobe.h"
 #include "support/fakes.h"
 #include "support/scriptedmessagebox.h"
 
@@ -414,6 +415,100 @@ TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
     window.OpenDocument();
     EXPECT_EQ(window.document().LabelCount, 16);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("SAMPLE.DAT - Velmora for Win"));
+}
+
+TEST_F(MainWindowTest, aZoomIndexOutsideTheMenuChangesNoMark)
+{
+    frmMain& window = start();
+    const int redraws = window.RedrawCount();
+    window.SetZoom(7);
+    window.SetZoom(-1);
+    EXPECT_EQ(checkedZoomItem(), 1);
+    EXPECT_EQ(window.RedrawCount(), redraws);
+}
+
+TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheFocusBackToTheSheet)
+{
+    frmMain& window = start();
+    auto* paper = find<QWidget>("picPaper");
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); // unnamed: Save As
+    EXPECT_EQ(files.saved.size(), 1);
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(files.saved.size(), 2);
+    QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(files.opened.size(), 1);
+    EXPECT_EQ(files.opened[0].title, QStringLiteral("ラベルファイルを開く"));
+    EXPECT_EQ(files.opened[0].filterDescription, QStringLiteral("Data file (*.dat)"));
+    EXPECT_EQ(files.opened[0].filterPattern, QStringLiteral("*.dat"));
+    EXPECT_EQ(files.opened[0].defaultSuffix, QStringLiteral("dat"));
+
+    find("OpenFile")->trigger();
+    EXPECT_EQ(files.opened.size(), 2);
+    find("SaveFile")->trigger();
+    EXPECT_EQ(files.saved.size(), 3);
+    window.MarkDocumentModified();
+    find("NewFile")->trigger(); // the save prompt is answered Cancel
+    EXPECT_TRUE(window.document().Modified);
+    EXPECT_EQ(messages.shown.size(), 1);
+    find("mnuOtherItem")->trigger();
+    EXPECT_TRUE(paper->hasFocus());
+}
+
+TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
+{
+    frmMain& window = start();
+    const QString saved = m_root.filePath(QStringLiteral("one.dat"));
+    files.answer(saved);
+    window.SaveDocumentAs();
+    EXPECT_TRUE(files.saved[0].initialName.isEmpty());
+    window.OpenDocument(); // cancelled
+    EXPECT_EQ(files.opened[0].initialName, saved);
+    window.SaveDocumentAs(); // cancelled
+    EXPECT_EQ(files.saved[1].initialName, saved);
+}
+
+TEST_F(MainWindowTest, yesInTheOpenPromptOfAnUnnamedDocumentStillLeadsToTheOpenDialog)
+{
+    frmMain& window = start();
+    window.MarkDocumentModified();
+    messages.answer(MessageAnswer::Yes);
+    window.OpenDocument(); // Save As cancelled, then the open dialog cancelled
+    EXPECT_EQ(files.saved.size(), 1);
+    EXPECT_EQ(files.opened.size(), 1);
+    EXPECT_TRUE(window.document().Modified);
+}
+
+TEST_F(MainWindowTest, aFailedSaveAsKeepsTheNewNameButNotTheCaption)
+{
+    frmMain& window = start();
+    window.MarkDocumentModified();
+    const QString unreachable = m_root.filePath(QStringLiteral("no such folder/two.dat"));
+    files.answer(unreachable);
+    window.SaveDocumentAs();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(window.document().FilePath, unreachable);
+    EXPECT_EQ(window.document().FileName, QStringLiteral("two.dat"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+    EXPECT_TRUE(window.document().Modified);
+}
+
+TEST_F(MainWindowTest, thePointerIsNeverBusyWhileAQuestionIsOpen)
+{
+    test::BusyProbe busy;
+    frmMain& window = start();
+    EXPECT_EQ(busy.depth(), 0);
+    EXPECT_GT(busy.turnedOn(), 0);
+    window.MarkDocumentModified();
+    messages.answer(MessageAnswer::Cancel);
+    window.NewDocument();
+    messages.answer(MessageAnswer::No);
+    files.answer(m_root.filePath(QStringLiteral("missing.dat")));
+    window.OpenDocument();
+    ASSERT_EQ(messages.shown.size(), 3);
+    for (const auto& box : messages.shown)
+        EXPECT_EQ(box.busyDepth, 0) << box.text.toStdString();
+    EXPECT_EQ(busy.depth(), 0);
 }
 
 TEST_F(MainWindowTest, helpMenuOpensTheViewerAndClosingTheProgramClosesIt)

@@ -2,8 +2,8 @@
 
 #include "base/cp932.h"
 #include "base/fixedtext.h"
-#include "platform/busycursor.h"
 #include "settings/defaultitemsettings.h"
+#include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
 
@@ -734,20 +734,6 @@ TEST_F(LabelFileTest, aBinaryFileIsRejected)
     expectOneMessage(kUnrecognised);
 }
 
-int g_busyDepth = 0;
-int g_busiest = 0;
-
-// Records how busy the pointer was whenever a message is shown.
-class BusyRecordingMessages : public test::ScriptedMessageBox {
-public:
-    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override
-    {
-        depths.append(g_busyDepth);
-        return ScriptedMessageBox::show(text, title, buttons, icon);
-    }
-    QList<int> depths;
-};
-
 TEST_F(LabelFileTest, thePointerIsBusyWhileTheFileIsReadOrWrittenButNotWhileAMessageIsShown)
 {
     const LabelDocument varied = VariedDocument();
@@ -757,18 +743,14 @@ TEST_F(LabelFileTest, thePointerIsBusyWhileTheFileIsReadOrWrittenButNotWhileAMes
     ASSERT_TRUE(WriteLabelFile(good, varied, messages));
     const QString foreign = writeFile("foreign.dat", "KESTRO-V Ver2.01\r\n");
 
-    BusyCursor::setHook([](bool busy) {
-        g_busyDepth += busy ? 1 : -1;
-        g_busiest = std::max(g_busiest, g_busyDepth);
-    });
-    BusyRecordingMessages recording;
+    test::BusyProbe busy;
+    test::ScriptedMessageBox recording;
     LabelDocument document = varied;
-    g_busiest = 0;
     EXPECT_EQ(ReadLabelFile(good, document, recording), LabelFileRead::Success);
-    EXPECT_EQ(g_busiest, 1);
-    g_busiest = 0;
+    EXPECT_EQ(busy.deepest(), 1);
+    busy.resetDeepest();
     EXPECT_TRUE(WriteLabelFile(pathOf("again.dat"), document, recording));
-    EXPECT_EQ(g_busiest, 1);
+    EXPECT_EQ(busy.deepest(), 1);
 
     ReadLabelFile(foreign, document, recording);
     ReadLabelFile(pathOf("missing.dat"), document, recording);
@@ -780,12 +762,11 @@ TEST_F(LabelFileTest, thePointerIsBusyWhileTheFileIsReadOrWrittenButNotWhileAMes
         FileSizeLimit limit(1024);
         WriteLabelFile(good, varied, recording);
     }
-    BusyCursor::setHook(nullptr);
 
-    EXPECT_EQ(g_busyDepth, 0);
-    EXPECT_GE(recording.depths.size(), 5);
-    for (const int depth : recording.depths)
-        EXPECT_EQ(depth, 0);
+    EXPECT_EQ(busy.depth(), 0);
+    EXPECT_GE(recording.shown.size(), 5);
+    for (const auto& box : recording.shown)
+        EXPECT_EQ(box.busyDepth, 0) << box.text.toStdString();
 }
 
 } // namespace

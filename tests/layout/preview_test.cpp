@@ -1,5 +1,5 @@
-#include "platform/busycursor.h"
 #include "sheetfixture.h"
+#include "support/busyprobe.h"
 
 #include <gtest/gtest.h>
 
@@ -102,20 +102,13 @@ TEST(PreviewSheet, everyProductLeavesTheSurfaceReset)
     }
 }
 
-int g_busyDepth = 0;
-int g_busyShown = 0;
-
 TEST(PreviewSheet, showsTheBusyPointerWhileDrawing)
 {
-    BusyCursor::setHook([](bool busy) {
-        g_busyDepth += busy ? 1 : -1;
-        g_busyShown += busy ? 1 : 0;
-    });
+    test::BusyProbe busy;
     RecordingSurface surface;
     DrawPreviewSheet(surface, SheetOf(0), ViewAt(2));
-    BusyCursor::setHook(nullptr);
-    EXPECT_EQ(g_busyShown, 1);
-    EXPECT_EQ(g_busyDepth, 0);
+    EXPECT_EQ(busy.turnedOn(), 1);
+    EXPECT_EQ(busy.depth(), 0);
 }
 
 } // namespace

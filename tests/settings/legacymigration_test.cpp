@@ -1,11 +1,11 @@
 #include "settings/legacymigration.h"
 
 #include "base/cp932.h"
-#include "platform/busycursor.h"
 #include "platform/windowsfolder.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "storefixture.h"
+#include "support/busyprobe.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QDir>
@@ -344,24 +344,11 @@ TEST_F(LegacyMigrationTest, lastLineWithoutLineEnd_isRead)
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-int g_busyDepth = 0;
-
-// Records how busy the pointer was whenever the user is asked something.
-class BusyRecordingBoxes : public ScriptedMessageBox {
-public:
-    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override
-    {
-        depths.append(g_busyDepth);
-        return ScriptedMessageBox::show(text, title, buttons, icon);
-    }
-    QList<int> depths;
-};
-
 TEST_F(LegacyMigrationTest, pointerIsNeverBusyWhileTheUserIsAsked_andIsRestoredAfterwards)
 {
-    BusyCursor::setHook([](bool busy) { g_busyDepth += busy ? 1 : -1; });
+    test::BusyProbe busy;
     firstStart();
-    EXPECT_EQ(g_busyDepth, 0);
+    EXPECT_EQ(busy.depth(), 0);
     for (const bool readable : {true, false}) {
         QDir(windowsFolder()).removeRecursively();
         if (readable)
@@ -369,17 +356,16 @@ TEST_F(LegacyMigrationTest, pointerIsNeverBusyWhileTheUserIsAsked_andIsRestoredA
         else
             ASSERT_TRUE(QDir().mkpath(QDir(windowsFolder()).filePath("KESTRO-V.INI")));
         for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}) {
-            BusyRecordingBoxes recording;
+            ScriptedMessageBox recording;
             recording.answer(answer);
             SettingsStore store(root());
             MigrateLegacySettings(windowsFolder(), store, settings, document, recording);
-            EXPECT_EQ(g_busyDepth, 0);
-            EXPECT_FALSE(recording.depths.isEmpty());
-            for (const int depth : recording.depths)
-                EXPECT_EQ(depth, 0) << "readable " << readable << " answer " << int(answer);
+            EXPECT_EQ(busy.depth(), 0);
+            EXPECT_FALSE(recording.shown.isEmpty());
+            for (const auto& box : recording.shown)
+                EXPECT_EQ(box.busyDepth, 0) << "readable " << readable << " answer " << int(answer);
         }
     }
-    BusyCursor::setHook(nullptr);
 }
 
 #ifndef Q_OS_WIN

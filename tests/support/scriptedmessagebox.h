@@ -14,6 +14,7 @@ public:
         QString title;
         MessageButtons buttons;
         MessageIcon icon;
+        int busyDepth; // how many busy-pointer guards were open (under a BusyProbe)
     };
 
     void answer(MessageAnswer next) { m_answers.append(next); }
