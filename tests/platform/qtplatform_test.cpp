@@ -1,0 +1,92 @@
+#include "platform/qtplatform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestro {
+namespace {
+
+// Runs `inspect` on the modal window that the next exec() opens; `inspect` must end it.
+void WhenModalOpens(std::function<void(QWidget*)> inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        inspect(modal);
+    });
+}
+
+const FileDialogService::Request kRequest{QStringLiteral("ラベルファイルの保存"), QStringLiteral("Data file (*.dat)"),
+                                          QStringLiteral("*.dat"), QStringLiteral("dat"), QString()};
+
+TEST(QtFileDialogService, offersOneDataFileFilterAndAppendsTheExtension)
+{
+    QTemporaryDir folder;
+    QtFileDialogService dialogs;
+    QStringList filters;
+    QString title;
+    bool native = true;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        title = dialog->windowTitle();
+        native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(QStringLiteral("labels"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = dialogs.saveFileName(kRequest);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Data file (*.dat)")});
+    EXPECT_EQ(title, QStringLiteral("ラベルファイルの保存"));
+    EXPECT_FALSE(native);
+    EXPECT_EQ(QFileInfo(chosen).fileName(), QStringLiteral("labels.dat"));
+}
+
+TEST(QtFileDialogService, cancelGivesAnEmptyPath)
+{
+    QtFileDialogService dialogs;
+    WhenModalOpens([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_TRUE(dialogs.openFileName(kRequest).isEmpty());
+}
+
+TEST(QtMessageBoxService, namesItsButtonsAndEscapeAnswersCancel)
+{
+    QtMessageBoxService messages;
+    QStringList buttons;
+    WhenModalOpens([&](QWidget* modal) {
+        for (const QPushButton* button : modal->findChildren<QPushButton*>())
+            buttons << button->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(messages.show(QStringLiteral("保存しますか？"), QStringLiteral("Velmora for Win"),
+                            MessageButtons::YesNoCancel, MessageIcon::Question),
+              MessageAnswer::Cancel);
+    buttons.sort();
+    QStringList expected{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)"), QStringLiteral("キャンセル")};
+    expected.sort();
+    EXPECT_EQ(buttons, expected);
+}
+
+TEST(QtMessageBoxService, theDefaultButtonAnswersEnter)
+{
+    QtMessageBoxService messages;
+    for (const auto& [buttons, answer] :
+         {std::pair{MessageButtons::YesNoCancel, MessageAnswer::Yes},
+          std::pair{MessageButtons::OkCancel, MessageAnswer::Ok}, std::pair{MessageButtons::Ok, MessageAnswer::Ok}}) {
+        WhenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        EXPECT_EQ(messages.show(QStringLiteral("text"), QStringLiteral("title"), buttons, MessageIcon::None), answer);
+    }
+}
+
+} // namespace
+} // namespace kestro
