@@ -350,9 +350,7 @@ void frmMain::MarkDocumentModified()
 bool frmMain::Load()
 {
     LoadDocumentAndSettings();
-    bool endProgram = false;
-    OfferLegacyMigration(endProgram);
-    return !endProgram;
+    return OfferLegacyMigration();
 }
 
 void frmMain::LoadDocumentAndSettings()
@@ -391,7 +389,7 @@ void frmMain::PlaceWindow()
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const auto placed = KeepOnScreen(normal.left() - area.left(), normal.top() - area.top(), normal.width(),
                                          normal.height(), area.width(), area.height());
-        normal.moveTopLeft(QPoint(area.left() + placed.left, area.top() + placed.top));
+        normal.moveTopLeft(area.topLeft() + QPoint(int(std::lround(placed.left)), int(std::lround(placed.top))));
     }
     setWindowState(Qt::WindowNoState);
     setGeometry(normal);
@@ -412,21 +410,21 @@ void frmMain::PlaceWindow()
         m_zoomItems[m_zoomType]->setChecked(true);
 }
 
-void frmMain::OfferLegacyMigration(bool& endProgram)
+// Once, while MainIniSetup allows it and the legacy file is there. False when the user ended the program.
+bool frmMain::OfferLegacyMigration()
 {
     if (m_settings.MainIniSetup != -1 || m_services.windowsFolder.isEmpty() ||
         LegacyIniPath(m_services.windowsFolder).isEmpty())
-        return;
+        return true;
     if (MigrateLegacySettings(m_services.windowsFolder, m_services.store, m_settings, m_document,
-                              m_services.messages) == MigrationOutcome::EndProgram) {
-        endProgram = true;
-        return;
-    }
+                              m_services.messages) == MigrationOutcome::EndProgram)
+        return false;
     m_zoomType = m_settings.ZoomType;
     PlaceWindow();
     UpdateLabelCount(m_document);
     RedrawPreview();
     m_drawnZoomType = m_zoomType;
+    return true;
 }
 
 void frmMain::SetZoom(int index)

@@ -124,7 +124,7 @@ private:
     void SetUpToolbar();
     void ToolbarButtonClicked(const QString& key);
     void PlaceWindow();
-    void OfferLegacyMigration(bool& endProgram);
+    bool OfferLegacyMigration();
     void RecordWindowPlacement();
     QSize BackdropMarginPixels() const;
     void ScrollHorizontally(int value);
