@@ -1,4 +1,4 @@
-#include "app/labeldocument.h"
+#include "document/labeldocument.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/preview.h"

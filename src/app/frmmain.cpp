@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
 
-#include "app/labelfile.h"
+#include "document/labelfile.h"
 #include "app/toolbaricons.h"
 #include "app/zoom.h"
 #include "base/colour.h"

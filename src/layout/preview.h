@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/labeldocument.h"
+#include "document/labeldocument.h"
 #include "base/colour.h"
 #include "layout/catalogue.h"
 #include "layout/drawingsurface.h"

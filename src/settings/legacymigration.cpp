@@ -1,6 +1,6 @@
 #include "settings/legacymigration.h"
 
-#include "app/labeldocument.h"
+#include "document/labeldocument.h"
 #include "base/cp932.h"
 #include "base/fixedtext.h"
 #include "base/numbertext.h"

@@ -1,5 +1,5 @@
 #include "app/frmmain.h"
-#include "app/labelfile.h"
+#include "document/labelfile.h"
 #include "base/cp932.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"

@@ -1,4 +1,4 @@
-#include "app/labeldocument.h"
+#include "document/labeldocument.h"
 #include "cleaner/settingsstore.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"

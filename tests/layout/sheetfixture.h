@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/labeldocument.h"
+#include "document/labeldocument.h"
 #include "layout/catalogue.h"
 #include "layout/preview.h"
 #include "support/recordingsurface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/labeldocument.h"
+#include "document/labeldocument.h"
 #include "settings/defaultitemsettings.h"
 
 namespace kestro::test {

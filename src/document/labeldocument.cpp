@@ -1,4 +1,4 @@
-#include "app/labeldocument.h"
+#include "document/labeldocument.h"
 
 #include "base/fixedtext.h"
 #include "base/product.h"

@@ -1,4 +1,4 @@
-#include "app/labelfile.h"
+#include "document/labelfile.h"
 
 #include "base/cp932.h"
 #include "base/fixedtext.h"
