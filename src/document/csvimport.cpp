@@ -1,0 +1,271 @@
+#include "document/csvimport.h"
+
+#include "base/cp932.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <optional>
+
+namespace kestro {
+
+namespace {
+
+// ---- Messages ----
+
+const QString kUnclosedQuote = QStringLiteral("%1 行目 %2 列目の「\"」が閉じられていません.");
+const QString kTextAfterQuote =
+    QStringLiteral("%1 行目 %2 列目の閉じた「\"」の後に、「,」でも改行でもない文字があります.");
+const QString kFileTooLarge = QStringLiteral("ファイルが大きすぎます. 読み込めるのは %1 MB までです.");
+const QString kNoData = QStringLiteral("ファイルに読み込むデータがありません.");
+const QString kFirstLabelOutside = QStringLiteral("開始位置 %1 はラベル用紙にありません (1 から %2 まで).");
+const QString kUnstorable = QStringLiteral("%1 行目 %2 列目に、ラベルファイルに保存できない文字「%3」があります.");
+const QString kRowsBeyond = QStringLiteral("%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.");
+const QString kColumnsBeyond = QStringLiteral("%1 行目の %2 列目から後は読み込みません (項目は %3 まで).");
+const QString kTextCut = QStringLiteral("%1 行目 %2 列目は %3 文字を超えるため、後を切り捨てます.");
+const QString kUndecodable =
+    QStringLiteral("%1 行目 %2 列目に、%3 として読めない文字があります. 文字コードを確かめてください.");
+const QString kLineBreakName = QStringLiteral("改行");
+
+QString Located(const QString& message, qsizetype row, int column)
+{
+    return message.arg(QString::number(row), QString::number(column));
+}
+
+// ---- Reading ----
+
+constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+
+CsvEncoding DetectEncoding(QByteArrayView bytes)
+{
+    return bytes.startsWith(kUtf8Bom) || bytes.isValidUtf8() ? CsvEncoding::Utf8 : CsvEncoding::Cp932;
+}
+
+// The structure bytes (comma, quote, CR, LF) are ASCII, which neither encoding uses inside a multi-byte character,
+// so the rows are split on the bytes and only the fields that are kept are decoded.
+class CsvParser {
+public:
+    CsvParser(QByteArrayView bytes, CsvEncoding encoding)
+        : m_bytes(bytes)
+        , m_encoding(encoding)
+    {
+    }
+
+    QString parse(CsvTable& table)
+    {
+        while (m_position < m_bytes.size()) {
+            ++table.rowCount;
+            const bool keep = table.rows.size() < std::size_t(kMaxLabelCount);
+            CsvRow row;
+            if (!parseRow(table.rowCount, keep, row))
+                return m_error;
+            if (keep)
+                table.rows.push_back(std::move(row));
+        }
+        return {};
+    }
+
+private:
+    bool atLineEnd() const
+    {
+        const char c = m_bytes[m_position];
+        return c == '\n' || (c == '\r' && m_position + 1 < m_bytes.size() && m_bytes[m_position + 1] == '\n');
+    }
+
+    bool atFieldEnd() const { return m_position == m_bytes.size() || m_bytes[m_position] == ',' || atLineEnd(); }
+
+    bool parseRow(qsizetype rowNumber, bool keep, CsvRow& row)
+    {
+        for (int column = 1;; ++column) {
+            const bool keepField = keep && column <= kItemsPerLabel;
+            QByteArray quoted;
+            QByteArrayView field;
+            if (m_position < m_bytes.size() && m_bytes[m_position] == '"') {
+                if (!parseQuoted(keepField, quoted)) {
+                    m_error = Located(kUnclosedQuote, rowNumber, column);
+                    return false;
+                }
+                if (!atFieldEnd()) {
+                    m_error = Located(kTextAfterQuote, rowNumber, column);
+                    return false;
+                }
+                field = quoted;
+            } else {
+                const qsizetype start = m_position;
+                while (!atFieldEnd())
+                    ++m_position;
+                field = m_bytes.sliced(start, m_position - start);
+            }
+            if (keepField)
+                row.fields.append(decode(field.first(std::min(field.size(), kMaxCsvFieldBytes))));
+            row.fieldCount = column;
+            if (m_position == m_bytes.size())
+                return true;
+            if (m_bytes[m_position] != ',') {
+                m_position += m_bytes[m_position] == '\r' ? 2 : 1;
+                return true;
+            }
+            ++m_position;
+        }
+    }
+
+    // Reads a field from its opening quote on; false when the quote is never closed.
+    bool parseQuoted(bool keep, QByteArray& content)
+    {
+        ++m_position;
+        for (;;) {
+            const qsizetype quote = m_bytes.indexOf('"', m_position);
+            if (quote < 0)
+                return false;
+            if (keep)
+                content.append(
+                    m_bytes.sliced(m_position, std::min(quote - m_position, kMaxCsvFieldBytes - content.size())));
+            m_position = quote + 1;
+            if (m_position == m_bytes.size() || m_bytes[m_position] != '"')
+                return true;
+            if (keep && content.size() < kMaxCsvFieldBytes)
+                content.append('"');
+            ++m_position;
+        }
+    }
+
+    QString decode(QByteArrayView field) const
+    {
+        return m_encoding == CsvEncoding::Utf8 ? QString::fromUtf8(field) : cp932::Decode(field);
+    }
+
+    QByteArrayView m_bytes;
+    CsvEncoding m_encoding;
+    qsizetype m_position = 0;
+    QString m_error;
+};
+
+// ---- Planning ----
+
+bool IsSeparator(QChar c)
+{
+    return c == u',' || c == u'\r' || c == u'\n';
+}
+
+QString CharacterName(QStringView character)
+{
+    if (character.size() == 1 && (character[0] == u'\r' || character[0] == u'\n'))
+        return kLineBreakName;
+    if (character.size() == 1 && character[0].isSurrogate())
+        return QStringLiteral("U+%1").arg(character[0].unicode(), 4, 16, QChar(u'0')).toUpper();
+    return character.toString();
+}
+
+// What the label file writer refuses in an item text: a character without a CP932 form, and the comma and line
+// breaks that would break its lines apart. The first such character, named for a message.
+std::optional<QString> FirstUnstorableCharacter(QStringView text)
+{
+    if (std::none_of(text.begin(), text.end(), IsSeparator) && cp932::CanEncode(text))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = text.sliced(i, length);
+        if ((length == 1 && IsSeparator(character[0])) || !cp932::CanEncode(character))
+            return CharacterName(character);
+        i += length;
+    }
+    return std::nullopt;
+}
+
+QString EncodingName(CsvEncoding encoding)
+{
+    return encoding == CsvEncoding::Cp932 ? QStringLiteral("CP932") : QStringLiteral("UTF-8");
+}
+
+void PlanRow(const CsvRow& row, CsvEncoding encoding, CsvPlacement& placement, CsvImportPlan& plan)
+{
+    for (int column = 1; column <= int(row.fields.size()); ++column) {
+        const QString& field = row.fields[column - 1];
+        const QStringView text = QStringView(field).first(std::min<qsizetype>(field.size(), kItemTextLength));
+        // Bytes that the encoding cannot read decode to the replacement character; saying so points at the encoding.
+        if (text.contains(QChar::ReplacementCharacter))
+            plan.refusals << Located(kUndecodable, placement.row, column).arg(EncodingName(encoding));
+        else if (const auto bad = FirstUnstorableCharacter(text))
+            plan.refusals << Located(kUnstorable, placement.row, column).arg(*bad);
+        if (field.size() > kItemTextLength)
+            plan.warnings << Located(kTextCut, placement.row, column).arg(kItemTextLength);
+        placement.texts[column - 1] = text.toString();
+    }
+    if (row.fieldCount > kItemsPerLabel)
+        plan.warnings << Located(kColumnsBeyond, placement.row, kItemsPerLabel + 1).arg(kItemsPerLabel);
+}
+
+} // namespace
+
+CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding)
+{
+    CsvReadResult result;
+    result.table.encoding = encoding == CsvEncoding::Detect ? DetectEncoding(bytes) : encoding;
+    if (result.table.encoding == CsvEncoding::Utf8 && bytes.startsWith(kUtf8Bom))
+        bytes = bytes.sliced(kUtf8Bom.size());
+    result.error = CsvParser(bytes, result.table.encoding).parse(result.table);
+    if (!result.ok())
+        result.table = CsvTable{{}, 0, result.table.encoding};
+    return result;
+}
+
+CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding)
+{
+    const QString tooLarge = kFileTooLarge.arg(kMaxCsvFileBytes / (1024 * 1024));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, file.errorString()};
+    if (file.size() > kMaxCsvFileBytes)
+        return {{}, tooLarge};
+    // Read in pieces rather than by the reported size, which a device or a growing file does not keep to.
+    QByteArray bytes;
+    QByteArray piece(64 * 1024, '\0');
+    for (;;) {
+        const qint64 length = file.read(piece.data(), piece.size());
+        if (length < 0)
+            return {{}, file.errorString()};
+        if (length == 0)
+            break;
+        if (bytes.size() + length > kMaxCsvFileBytes)
+            return {{}, tooLarge};
+        bytes.append(piece.constData(), length);
+    }
+    return ParseCsv(bytes, encoding);
+}
+
+CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel)
+{
+    CsvImportPlan plan;
+    const int labelCount = document.LabelCount;
+    if (firstLabel < 1 || firstLabel > labelCount) {
+        plan.refusals << kFirstLabelOutside.arg(firstLabel).arg(labelCount);
+        return plan;
+    }
+    if (table.rowCount == 0) {
+        plan.refusals << kNoData;
+        return plan;
+    }
+    const qsizetype fitting =
+        std::min({table.rowCount, qsizetype(labelCount - firstLabel + 1), qsizetype(table.rows.size())});
+    for (qsizetype i = 0; i < fitting; ++i) {
+        CsvPlacement placement{int(i) + 1, firstLabel - 1 + int(i), {}};
+        PlanRow(table.rows[i], table.encoding, placement, plan);
+        plan.placements.push_back(std::move(placement));
+    }
+    if (table.rowCount > fitting)
+        plan.warnings << kRowsBeyond.arg(fitting + 1).arg(table.rowCount - fitting);
+    return plan;
+}
+
+bool ApplyCsvImport(const CsvImportPlan& plan, LabelDocument& document)
+{
+    if (plan.refused())
+        return false;
+    for (const CsvPlacement& placement : plan.placements)
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            document.Texts[placement.label].setItem(item, placement.texts[item]);
+    return true;
+}
+
+} // namespace kestro

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "document/labeldocument.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace kestro {
+
+// Label texts from a comma-separated file: each row fills one label position, each column one item.
+
+enum class CsvEncoding { Detect, Utf8, Cp932 };
+
+// Files larger than this are refused before they are read.
+inline constexpr qint64 kMaxCsvFileBytes = 16 * 1024 * 1024;
+
+// Of a field, only this many bytes are decoded: more than any item text takes in either encoding (three bytes at
+// most per character), so all that is lost is a tail that would be cut anyway.
+inline constexpr qsizetype kMaxCsvFieldBytes = 1024;
+static_assert(kMaxCsvFieldBytes / 3 > kItemTextLength);
+
+struct CsvRow {
+    QStringList fields; // the first kItemsPerLabel fields, each from at most its first kMaxCsvFieldBytes bytes
+    int fieldCount = 0; // all fields of the row, kept or not
+};
+
+// A file as read. No more rows than a sheet can take are kept, so that a large file costs little memory; the rest
+// are only counted.
+struct CsvTable {
+    std::vector<CsvRow> rows;                 // the first kMaxLabelCount rows
+    qsizetype rowCount = 0;                   // all rows of the file
+    CsvEncoding encoding = CsvEncoding::Utf8; // the one the texts were decoded with, never Detect
+};
+
+struct CsvReadResult {
+    CsvTable table;
+    QString error; // what to show when the file could not be read; empty on success
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads comma-separated rows: fields in double quotes may hold commas, line breaks and doubled quotes; rows end with
+// CR LF or LF, the last one with or without. A quote inside an unquoted field is taken as it stands. Detect picks
+// UTF-8 for a file with a UTF-8 byte order mark or one that is valid UTF-8 as a whole, else CP932; a UTF-8 byte order
+// mark is skipped. Fails with a message naming row and column for a quoted field that is never closed or is followed
+// by anything but a comma or a line end.
+CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding);
+
+// ParseCsv on a file's content; fails with the system's description when the file cannot be read, and without
+// reading it when it is larger than kMaxCsvFileBytes.
+CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding);
+
+// What one row will put into one label position: all ten items, those without a column blank, texts cut to 60.
+struct CsvPlacement {
+    int row = 0;   // 1-based row of the file
+    int label = 0; // 0-based label position
+    std::array<QString, kItemsPerLabel> texts;
+};
+
+struct CsvImportPlan {
+    std::vector<CsvPlacement> placements;
+    QStringList refusals; // any one of them stops the import
+    QStringList warnings; // what will be left out or cut
+
+    bool refused() const { return !refusals.isEmpty(); }
+};
+
+// Plans the rows of the table into the document's label positions from firstLabel (1-based, in the sheet's order),
+// without changing anything: rows beyond the label count, columns beyond the tenth and texts beyond 60 characters
+// are left out with a warning; a character the label file cannot hold (a comma or a line break in a quoted field
+// among them), an empty file and a first label outside the sheet refuse the import.
+CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel);
+
+// Puts the planned texts into the document; changes nothing and returns false when the plan is refused. Marking the
+// document modified is the caller's, which makes the whole import one step.
+bool ApplyCsvImport(const CsvImportPlan& plan, LabelDocument& document);
+
+} // namespace kestro
