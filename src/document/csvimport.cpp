@@ -180,7 +180,8 @@ QString EncodingName(CsvEncoding encoding)
 
 void PlanRow(const CsvRow& row, CsvEncoding encoding, CsvPlacement& placement, CsvImportPlan& plan)
 {
-    for (int column = 1; column <= int(row.fields.size()); ++column) {
+    const int columns = int(std::min<qsizetype>(row.fields.size(), kItemsPerLabel));
+    for (int column = 1; column <= columns; ++column) {
         const QString& field = row.fields[column - 1];
         const QStringView text = QStringView(field).first(std::min<qsizetype>(field.size(), kItemTextLength));
         // Bytes that the encoding cannot read decode to the replacement character; saying so points at the encoding.
@@ -212,12 +213,9 @@ CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding)
 
 CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding)
 {
-    const QString tooLarge = kFileTooLarge.arg(kMaxCsvFileBytes / (1024 * 1024));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
-    if (file.size() > kMaxCsvFileBytes)
-        return {{}, tooLarge};
     // Read in pieces rather than by the reported size, which a device or a growing file does not keep to.
     QByteArray bytes;
     QByteArray piece(64 * 1024, '\0');
@@ -228,7 +226,7 @@ CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding)
         if (length == 0)
             break;
         if (bytes.size() + length > kMaxCsvFileBytes)
-            return {{}, tooLarge};
+            return {{}, kFileTooLarge.arg(kMaxCsvFileBytes / (1024 * 1024))};
         bytes.append(piece.constData(), length);
     }
     return ParseCsv(bytes, encoding);
@@ -237,7 +235,7 @@ CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding)
 CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel)
 {
     CsvImportPlan plan;
-    const int labelCount = document.LabelCount;
+    const int labelCount = std::min<int>(document.LabelCount, kLabelPositions);
     if (firstLabel < 1 || firstLabel > labelCount) {
         plan.refusals << kFirstLabelOutside.arg(firstLabel).arg(labelCount);
         return plan;

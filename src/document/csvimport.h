@@ -15,7 +15,7 @@ namespace kestro {
 
 enum class CsvEncoding { Detect, Utf8, Cp932 };
 
-// Files larger than this are refused before they are read.
+// Files larger than this are refused, after reading no more of them than this.
 inline constexpr qint64 kMaxCsvFileBytes = 16 * 1024 * 1024;
 
 // Of a field, only this many bytes are decoded: more than any item text takes in either encoding (three bytes at
@@ -50,8 +50,8 @@ struct CsvReadResult {
 // by anything but a comma or a line end.
 CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding);
 
-// ParseCsv on a file's content; fails with the system's description when the file cannot be read, and without
-// reading it when it is larger than kMaxCsvFileBytes.
+// ParseCsv on a file's content; fails with the system's description when the file cannot be read, and with a message
+// of its own when it is larger than kMaxCsvFileBytes.
 CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding);
 
 // What one row will put into one label position: all ten items, those without a column blank, texts cut to 60.
@@ -72,7 +72,7 @@ struct CsvImportPlan {
 // Plans the rows of the table into the document's label positions from firstLabel (1-based, in the sheet's order),
 // without changing anything: rows beyond the label count, columns beyond the tenth and texts beyond 60 characters
 // are left out with a warning; a character the label file cannot hold (a comma or a line break in a quoted field
-// among them), an empty file and a first label outside the sheet refuse the import.
+// among them) or the encoding could not read, an empty file and a first label outside the sheet refuse the import.
 CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel);
 
 // Puts the planned texts into the document; changes nothing and returns false when the plan is refused. Marking the

@@ -249,12 +249,18 @@ TEST_F(CsvFiles, aFileBeyondTheLimitOrOneThatCannotBeOpenedIsNotRead)
 
 TEST(CsvFields, aHugeFieldIsDecodedOnlyAsFarAsAnItemCanHold)
 {
-    const QByteArray field(4 * 1024 * 1024, '\x80');
-    for (const QByteArray& bytes : {field, QByteArray('"' + field + '"')}) {
+    const QByteArray undecodable(4 * 1024 * 1024, '\x80');
+    const QByteArray quotes(4 * 1024 * 1024, '"');
+    const std::pair<QByteArray, QString> cases[] = {
+        {undecodable, QString(kMaxCsvFieldBytes, QChar::ReplacementCharacter)},
+        {'"' + undecodable + '"', QString(kMaxCsvFieldBytes, QChar::ReplacementCharacter)},
+        {'"' + quotes + '"', QString(kMaxCsvFieldBytes, u'"')},
+    };
+    for (const auto& [bytes, expected] : cases) {
         const CsvReadResult read = ParseCsv(bytes, CsvEncoding::Cp932);
         ASSERT_TRUE(read.ok());
         ASSERT_EQ(read.table.rows.size(), 1u);
-        EXPECT_EQ(read.table.rows[0].fields[0], QString(kMaxCsvFieldBytes, QChar::ReplacementCharacter));
+        EXPECT_EQ(read.table.rows[0].fields[0], expected);
     }
 }
 
