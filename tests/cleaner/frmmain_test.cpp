@@ -228,6 +228,18 @@ TEST_F(FrmMainTest, quorvaneIsFoundByItsControlSectionAndLosesControlAndPos)
     EXPECT_EQ(StoredSections(root.path(), Quorvane), QStringList({"Recent"}));
 }
 
+// A section that is not there has nothing to lose: the deletion of "Control" alone is a success.
+TEST_F(FrmMainTest, quorvaneWithoutPosIsDeletedAsASuccess)
+{
+    WriteStoreText(root.path(), Quorvane, "[Control]\nAboutAppVersion=Ver 1.0\n[Recent]\nFile1=a\n");
+    Choose(Quorvane);
+    messages.answer(MessageAnswer::Ok);
+    PressDelete();
+    ASSERT_EQ(messages.shown.size(), 2);
+    ExpectDeleted(1, Quorvane);
+    EXPECT_EQ(StoredSections(root.path(), Quorvane), QStringList({"Recent"}));
+}
+
 // While the question is up the settings file is swapped for a folder of the same name; QSettings refuses to open a
 // folder even for root, so the deletion fails for real.
 TEST_F(FrmMainTest, aFailedDeletionIsReportedAsAFailureNotAsSuccess)
