@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
 #include "layout/catalogue.h"
-#include "settings/settingsstore.h"
+#include "platform/settingsstore.h"
 #include "support/fakes.h"
 #include "support/scriptedmessagebox.h"
 

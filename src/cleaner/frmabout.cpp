@@ -1,13 +1,12 @@
 #include "cleaner/frmabout.h"
 
 #include "cleaner/appicon.h"
-#include "cleaner/placement.h"
 #include "cleaner/titles.h"
+#include "platform/widgetplacement.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace purgella {
 
@@ -60,10 +59,7 @@ frmAbout::frmAbout(QWidget* owner)
 
 void frmAbout::showEvent(QShowEvent* event)
 {
-    const QWidget* owner = parentWidget();
-    const QRect screenArea = (owner ? owner->screen() : screen())->geometry();
-    const QRect ownerArea = owner ? owner->frameGeometry() : screenArea;
-    move(CentreOverOwner(ownerArea, frameGeometry().size(), screenArea));
+    kestro::CentreWindowOverOwner(*this, parentWidget());
     QDialog::showEvent(event);
 }
 

@@ -2,10 +2,10 @@
 
 #include "cleaner/appicon.h"
 #include "cleaner/frmabout.h"
-#include "cleaner/messagebox.h"
-#include "cleaner/placement.h"
-#include "cleaner/settingsstore.h"
 #include "cleaner/titles.h"
+#include "platform/messagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/widgetplacement.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -14,10 +14,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace purgella {
+
+using kestro::MessageAnswer;
+using kestro::MessageButtons;
+using kestro::MessageIcon;
 
 namespace {
 
@@ -71,7 +74,7 @@ QFont UiFont(qreal pointSize)
 
 } // namespace
 
-frmMain::frmMain(SettingsStore& store, MessageBox& messages, QWidget* parent)
+frmMain::frmMain(kestro::SettingsStore& store, kestro::MessageBoxService& messages, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_store(store)
@@ -142,7 +145,7 @@ void frmMain::showEvent(QShowEvent* event)
     // Centred once, when the frame around the window is known, so the whole window sits in the middle.
     if (!m_placed) {
         m_placed = true;
-        move(CentreOnScreen(frameGeometry().size(), screen()->geometry()));
+        kestro::CentreWindowOnScreen(*this);
     }
     QDialog::showEvent(event);
 }
@@ -175,21 +178,23 @@ void frmMain::DeleteControlAndPosSections()
 
 void frmMain::ConfirmAndDelete(const QString& application, const QString& testedSection, const QStringList& sections)
 {
+    // The program may have written its settings since the last look; the store rereads what changed on disk.
+    m_store.Sync();
     if (m_store.Read(application, testedSection, VersionKey).isEmpty()) {
-        m_messages.Show(this, NotFoundText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
+        m_messages.show(NotFoundText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    if (m_messages.Show(this, QuestionText(application), ProductTitle, MessageButtons::OkCancel,
-                        MessageIcon::Question) != MessageAnswer::Ok)
+    if (m_messages.show(QuestionText(application), ProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
+        MessageAnswer::Ok)
         return;
     // Every section is attempted even after one has failed, so that as little as possible is left behind.
     bool deleted = true;
     for (const QString& section : sections)
         deleted = m_store.DeleteSection(application, section) && deleted;
     if (deleted)
-        m_messages.Show(this, DeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
+        m_messages.show(DeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
     else
-        m_messages.Show(this, NotDeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::Stop);
+        m_messages.show(NotDeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::Critical);
 }
 
 void frmMain::OpenAboutBox()

@@ -8,10 +8,12 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-namespace purgella {
-
-class MessageBox;
+namespace kestro {
+class MessageBoxService;
 class SettingsStore;
+} // namespace kestro
+
+namespace purgella {
 
 // The tool's only window. It is a dialog so that the exit button can be the default and the cancel button: Enter
 // and Esc end the program from anywhere in the window, the product list included.
@@ -19,7 +21,7 @@ class frmMain : public QDialog {
     Q_OBJECT
 
 public:
-    frmMain(SettingsStore& store, MessageBox& messages, QWidget* parent = nullptr);
+    frmMain(kestro::SettingsStore& store, kestro::MessageBoxService& messages, QWidget* parent = nullptr);
 
     void FillProductList();
     void DeleteSettingsSection(const QString& application);
@@ -34,8 +36,8 @@ private:
     void DeleteSelectedProduct();
     void ConfirmAndDelete(const QString& application, const QString& testedSection, const QStringList& sections);
 
-    SettingsStore& m_store;
-    MessageBox& m_messages;
+    kestro::SettingsStore& m_store;
+    kestro::MessageBoxService& m_messages;
     bool m_placed = false;
 
     QComboBox* cmbAppName;

@@ -1,18 +1,19 @@
-#include "cleaner/fontsubstitutes.h"
 #include "cleaner/frmmain.h"
-#include "cleaner/messagebox.h"
-#include "cleaner/settingsstore.h"
+#include "platform/fontsubstitutions.h"
+#include "platform/qtmessagebox.h"
+#include "platform/settingsstore.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    purgella::InstallFontSubstitutes();
+    kestro::InstallJapaneseFontSubstitutions();
 
-    purgella::SettingsStore store;
-    purgella::QtMessageBox messages;
+    kestro::SettingsStore store;
+    kestro::QtMessageBoxService messages;
     purgella::frmMain window(store, messages);
+    messages.setOwner(&window);
     QObject::connect(&window, &QDialog::finished, &app, &QCoreApplication::quit);
     window.show();
     return app.exec();

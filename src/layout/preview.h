@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/labeldocument.h"
 #include "base/colour.h"
+#include "document/labeldocument.h"
 #include "layout/catalogue.h"
 #include "layout/drawingsurface.h"
 

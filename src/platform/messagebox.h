@@ -13,8 +13,7 @@ class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     // Closing the box without a button answers Cancel (or Ok where Ok is the only button).
-    virtual MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons,
-                               MessageIcon icon) = 0;
+    virtual MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) = 0;
 };
 
 } // namespace kestro

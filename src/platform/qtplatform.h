@@ -1,26 +1,12 @@
 #pragma once
 
 #include "platform/filedialogs.h"
-#include "platform/messagebox.h"
+#include "platform/qtmessagebox.h"
 #include "platform/screenmetrics.h"
 
 class QWidget;
 
 namespace kestro {
-
-// QMessageBox with the buttons named as a Japanese Windows names them.
-class QtMessageBoxService : public MessageBoxService {
-public:
-    explicit QtMessageBoxService(QWidget* owner = nullptr)
-        : m_owner(owner)
-    {
-    }
-    void setOwner(QWidget* owner) { m_owner = owner; }
-    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
-
-private:
-    QWidget* m_owner;
-};
 
 class QtFileDialogService : public FileDialogService {
 public:

@@ -4,9 +4,9 @@
 #include "base/numbertext.h"
 #include "platform/busycursor.h"
 #include "platform/screenmetrics.h"
+#include "platform/settingsstore.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QStringList>
 

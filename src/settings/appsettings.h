@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/labeldocument.h"
 #include "base/colour.h"
 #include "base/product.h"
+#include "document/labeldocument.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "base/fixedtext.h"
 #include "base/numbertext.h"
 #include "base/product.h"
+#include "platform/settingsstore.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QStringList>
 

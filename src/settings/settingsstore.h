@@ -1,47 +1,4 @@
 #pragma once
 
-#include <QString>
-
-#include <map>
-#include <memory>
-
-class QSettings;
-
-namespace kestro {
-
-// The per-user store of string values addressed by application, section and key. On Windows an application is the
-// registry key "HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>" with one subkey per
-// section; elsewhere it is the INI file "<application>/<application>.conf" under the configuration root with one
-// group per section. The companion tool finds the store by the same rule.
-//
-// Writes collect in memory and reach the disk at Sync(), in the destructor, or when control returns to the event
-// loop; the settings operations that write a batch of keys call Sync() at the end, so another process sees the
-// batch as soon as the operation returns.
-class SettingsStore {
-public:
-    explicit SettingsStore(QString configRoot = StandardConfigRoot());
-    ~SettingsStore();
-    SettingsStore(const SettingsStore&) = delete;
-    SettingsStore& operator=(const SettingsStore&) = delete;
-
-    // The registry branch on Windows, the user's configuration folder (XDG_CONFIG_HOME) elsewhere.
-    static QString StandardConfigRoot();
-    // Where one application's settings live under a root: a registry key or an INI file.
-    static QString StoreFilePath(const QString& configRoot, const QString& application);
-
-    // The stored text; empty when the key, its section or its application does not exist. A value kept as a
-    // list (a hand-edited INI value with commas and no quotes) comes back joined by ",".
-    QString Read(const QString& application, const QString& section, const QString& key) const;
-    void Write(const QString& application, const QString& section, const QString& key, const QString& value);
-    // Removes the section with all its keys and syncs. False when the section did not exist or is still there.
-    bool DeleteSection(const QString& application, const QString& section);
-    void Sync();
-
-private:
-    QSettings& settingsOf(const QString& application) const;
-
-    QString m_configRoot;
-    mutable std::map<QString, std::unique_ptr<QSettings>> m_settings;
-};
-
-} // namespace kestro
+// The store moved to the platform folder, which both programs share; this path stays for existing includes.
+#include "platform/settingsstore.h"

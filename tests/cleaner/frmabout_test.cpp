@@ -1,10 +1,10 @@
-#include "printers.h"
-#include "scriptedmessagebox.h"
-
 #include "cleaner/frmabout.h"
+
 #include "cleaner/frmmain.h"
-#include "cleaner/placement.h"
-#include "cleaner/settingsstore.h"
+#include "platform/dialogplacement.h"
+#include "platform/settingsstore.h"
+#include "printers.h"
+#include "support/scriptedmessagebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace purgella;
+using kestro::SettingsStore;
 
 TEST(FrmAbout, showsNameVersionNoticeAndIcon)
 {
@@ -55,7 +56,7 @@ TEST(FrmAbout, opensFromTheHelpMenuCentredOverTheWindowAndOnTheScreen)
 {
     QTemporaryDir root;
     SettingsStore store(root.path());
-    test::ScriptedMessageBox messages;
+    kestro::test::ScriptedMessageBox messages;
     frmMain window(store, messages);
     window.show();
     const QRect screen = window.screen()->geometry();
@@ -73,7 +74,11 @@ TEST(FrmAbout, opensFromTheHelpMenuCentredOverTheWindowAndOnTheScreen)
     window.findChild<QAction*>("mnuHelpAbout")->trigger();
 
     EXPECT_EQ(caption, "Purgella for Win のバージョン情報");
-    EXPECT_EQ(opened.topLeft(), CentreOverOwner(window.frameGeometry(), opened.size(), screen));
+    const QRect owner = window.frameGeometry();
+    const kestro::WindowPosition centred =
+        kestro::CentreOverOwner(owner.left() - screen.left(), owner.top() - screen.top(), owner.width(), owner.height(),
+                                opened.width(), opened.height(), screen.width(), screen.height());
+    EXPECT_EQ(opened.topLeft(), screen.topLeft() + QPoint(qRound(centred.left), qRound(centred.top)));
     EXPECT_EQ(opened.right(), screen.right());
     EXPECT_TRUE(messages.shown.isEmpty());
 }

@@ -1,10 +1,10 @@
-#include "printers.h"
-#include "scriptedmessagebox.h"
-#include "storefiles.h"
-
 #include "cleaner/frmmain.h"
-#include "cleaner/placement.h"
-#include "cleaner/settingsstore.h"
+
+#include "platform/dialogplacement.h"
+#include "platform/settingsstore.h"
+#include "printers.h"
+#include "storefiles.h"
+#include "support/scriptedmessagebox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace purgella;
-using namespace purgella::test;
+using namespace kestro;
+using namespace kestro::test;
+using purgella::frmMain;
+using purgella::test::EntriesOf;
+using purgella::test::StoredSections;
+using purgella::test::WriteStoreText;
 
 namespace {
 
@@ -138,7 +142,9 @@ TEST_F(FrmMainTest, startsCentredOnTheScreen)
 {
     window.show();
     const QRect screen = window.screen()->geometry();
-    EXPECT_EQ(window.frameGeometry().topLeft(), CentreOnScreen(window.frameGeometry().size(), screen));
+    const QRect frame = window.frameGeometry();
+    const WindowPosition centred = CentreOnScreen(frame.width(), frame.height(), screen.width(), screen.height());
+    EXPECT_EQ(frame.topLeft(), screen.topLeft() + QPoint(int(centred.left), int(centred.top)));
 }
 
 TEST_F(FrmMainTest, onAFreshMachineNothingIsFoundAndNothingIsCreated)
@@ -154,7 +160,7 @@ TEST_F(FrmMainTest, confirmedDeletionRemovesTheSettingsAndASecondOneFindsNothing
 {
     WriteStoreText(root.path(), Velmora, VelmoraStore);
     Choose(Velmora);
-    messages.Answer(MessageAnswer::Ok);
+    messages.answer(MessageAnswer::Ok);
     PressDelete();
     ASSERT_EQ(messages.shown.size(), 2);
     ExpectQuestion(0, Velmora);
@@ -176,6 +182,7 @@ TEST_F(FrmMainTest, eachSettingsProductIsDeletedFromItsOwnApplicationByButtonOrM
     QStringList remaining(std::begin(products), std::end(products));
     for (const QString& product : products) {
         messages.shown.clear();
+        messages.answer(MessageAnswer::Ok);
         Choose(product);
         if (byMenu)
             Find<QAction>("mnuFileDelete")->trigger();
@@ -195,7 +202,7 @@ TEST_F(FrmMainTest, cancelDeletesNothingAndShowsNoFurtherMessage)
 {
     WriteStoreText(root.path(), Velmora, VelmoraStore);
     Choose(Velmora);
-    messages.Answer(MessageAnswer::Cancel);
+    messages.answer(MessageAnswer::Cancel);
     PressDelete();
     ASSERT_EQ(messages.shown.size(), 1);
     ExpectQuestion(0, Velmora);
@@ -213,10 +220,22 @@ TEST_F(FrmMainTest, quorvaneIsFoundByItsControlSectionAndLosesControlAndPos)
 
     messages.shown.clear();
     WriteStoreText(root.path(), Quorvane, "[Control]\nAboutAppVersion=Ver 1.0\n[Pos]\nMain=1,2\n[Recent]\nFile1=a\n");
-    messages.Answer(MessageAnswer::Ok);
+    messages.answer(MessageAnswer::Ok);
     PressDelete();
     ASSERT_EQ(messages.shown.size(), 2);
     ExpectQuestion(0, Quorvane);
+    ExpectDeleted(1, Quorvane);
+    EXPECT_EQ(StoredSections(root.path(), Quorvane), QStringList({"Recent"}));
+}
+
+// A section that is not there has nothing to lose: the deletion of "Control" alone is a success.
+TEST_F(FrmMainTest, quorvaneWithoutPosIsDeletedAsASuccess)
+{
+    WriteStoreText(root.path(), Quorvane, "[Control]\nAboutAppVersion=Ver 1.0\n[Recent]\nFile1=a\n");
+    Choose(Quorvane);
+    messages.answer(MessageAnswer::Ok);
+    PressDelete();
+    ASSERT_EQ(messages.shown.size(), 2);
     ExpectDeleted(1, Quorvane);
     EXPECT_EQ(StoredSections(root.path(), Quorvane), QStringList({"Recent"}));
 }
@@ -235,8 +254,8 @@ TEST_F(FrmMainTest, aFailedDeletionIsReportedAsAFailureNotAsSuccess)
     for (const auto& c : cases) {
         messages.shown.clear();
         WriteStoreText(root.path(), c.product, c.store);
-        const QString storeFile = StoreFile(root.path(), c.product);
-        messages.Answer(MessageAnswer::Ok, [&] {
+        const QString storeFile = SettingsStore::StoreFilePath(root.path(), c.product);
+        messages.answer(MessageAnswer::Ok, [&] {
             ASSERT_TRUE(QFile::rename(storeFile, storeFile + ".aside"));
             ASSERT_TRUE(QDir().mkpath(storeFile));
         });
@@ -245,7 +264,7 @@ TEST_F(FrmMainTest, aFailedDeletionIsReportedAsAFailureNotAsSuccess)
         ASSERT_EQ(messages.shown.size(), 2) << c.product.toStdString();
         ExpectQuestion(0, c.product);
         ExpectShown(1, "レジストリから " + c.product + " の設定情報を削除できませんでした．", "Purgella",
-                    MessageButtons::Ok, MessageIcon::Stop);
+                    MessageButtons::Ok, MessageIcon::Critical);
     }
 }
 
@@ -263,7 +282,7 @@ TEST_F(FrmMainTest, typedTextCountsOnlyWhenItNamesAProductExactly)
         messages.shown.clear();
         list->setCurrentIndex(0);
         list->setEditText(c.typed);
-        messages.Answer(MessageAnswer::Cancel);
+        messages.answer(MessageAnswer::Cancel);
         PressDelete();
         EXPECT_EQ(messages.shown.size(), c.shown) << c.typed.toStdString();
         EXPECT_EQ(list->count(), 4);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settingsstore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -9,16 +11,10 @@
 
 namespace purgella::test {
 
-// The INI file of an application under a store root, laid out as Kestro-V and its siblings keep it.
-inline QString StoreFile(const QString& root, const QString& application)
-{
-    return root + u'/' + application + u'/' + application + QStringLiteral(".conf");
-}
-
 inline void WriteStoreText(const QString& root, const QString& application, const QByteArray& text)
 {
     QDir(root).mkpath(application);
-    QFile file(StoreFile(root, application));
+    QFile file(kestro::SettingsStore::StoreFilePath(root, application));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
 }
@@ -26,7 +22,7 @@ inline void WriteStoreText(const QString& root, const QString& application, cons
 // The sections as a fresh reader of the file sees them.
 inline QStringList StoredSections(const QString& root, const QString& application)
 {
-    QSettings settings(StoreFile(root, application), QSettings::IniFormat);
+    QSettings settings(kestro::SettingsStore::StoreFilePath(root, application), QSettings::IniFormat);
     QStringList sections = settings.childGroups();
     sections.sort();
     return sections;

@@ -1,20 +1,23 @@
+#include "cleaner/frmmain.h"
 #include "document/labeldocument.h"
-#include "cleaner/settingsstore.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 #include "support/fakes.h"
+#include "support/scriptedmessagebox.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// The two programs share nothing but the settings store; each finds it by its own copy of the location rule.
+// The two programs share nothing but the settings store.
 namespace {
 
 const QString kApplication = QStringLiteral("Velmora for Win");
 const QString kSection = QStringLiteral("Settings");
 
-TEST(StoreInterop, theCompanionToolFindsAndDeletesWhatTheProgramStored)
+TEST(StoreInterop, theCompanionToolDeletesWhatTheProgramStoredAndTheNextStartIsAFirstStart)
 {
     QTemporaryDir root;
     kestro::test::FixedScreen screen;
@@ -23,11 +26,19 @@ TEST(StoreInterop, theCompanionToolFindsAndDeletesWhatTheProgramStored)
         kestro::AppSettings settings;
         kestro::LabelDocument document;
         kestro::FirstRunCheck(store, settings, document, screen);
+        store.Write(kApplication, kSection, QStringLiteral("MainViewZoomType"), QStringLiteral("3"));
     }
-    purgella::SettingsStore tool(root.path());
-    EXPECT_EQ(tool.Location(kApplication), kestro::SettingsStore::StoreFilePath(root.path(), kApplication));
-    EXPECT_EQ(tool.Read(kApplication, kSection, QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
-    ASSERT_TRUE(tool.DeleteSection(kApplication, kSection));
+    {
+        kestro::SettingsStore store(root.path());
+        kestro::test::ScriptedMessageBox messages;
+        purgella::frmMain tool(store, messages);
+        auto* list = tool.findChild<QComboBox*>(QStringLiteral("cmbAppName"));
+        list->setCurrentIndex(list->findText(kApplication));
+        messages.answer(kestro::MessageAnswer::Ok);
+        tool.findChild<QPushButton*>(QStringLiteral("cmdDelete"))->click();
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_EQ(messages.shown[1].text, QStringLiteral("レジストリから Velmora for Win の設定情報を削除しました．"));
+    }
 
     kestro::SettingsStore store(root.path());
     EXPECT_TRUE(store.Read(kApplication, kSection, QStringLiteral("AboutAppVersion")).isEmpty());

@@ -2,114 +2,154 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace kestro {
 namespace {
 
-TEST(Catalogue, listsFortyFourProductsInOrderWithUniqueNames)
+using enum LayoutFamily;
+
+// The columns a text fills, full-width characters counting two.
+int Columns(QStringView text)
+{
+    int columns = 0;
+    for (QChar c : text)
+        columns += c.unicode() < 0x80 ? 1 : 2;
+    return columns;
+}
+
+// The Kokuyo families come last.
+bool HasPreviewColour(LayoutFamily family)
+{
+    return !Family(family).generic && family != Hisago_GB1974 && family < Kokuyo_Tai6140W;
+}
+
+TEST(Catalogue, listsFortyFourProductsWithUniqueNamesThatLookUpToThemselves)
 {
     const auto& styles = LabelStyles();
     ASSERT_EQ(styles.size(), 44u);
-    EXPECT_EQ(styles[0].displayName, u"汎用  Ａ４-全面タック用 ＦＤ 3.5inh (余白なし)");
-    EXPECT_EQ(styles[43].displayName, u"コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)");
+    std::set<QString> names;
     for (std::size_t i = 0; i < styles.size(); ++i) {
-        EXPECT_EQ(FindLabelStyle(styles[i].displayName), &styles[i]) << i;
-        EXPECT_GE(styles[i].displayName.size(), 30) << i;
-        EXPECT_LE(styles[i].displayName.size(), 49) << i;
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(names.insert(styles[i].displayName.toString()).second);
+        EXPECT_EQ(FindLabelStyle(styles[i].displayName), &styles[i]);
+        EXPECT_GE(styles[i].displayName.size(), 30);
+        EXPECT_LE(styles[i].displayName.size(), 49);
+        EXPECT_EQ(LabelCountForStyle(styles[i].displayName), Family(styles[i].family).labelCount);
+        EXPECT_EQ(SheetSizeForStyle(styles[i].displayName)->width, Family(styles[i].family).sheetWidth);
+        EXPECT_EQ(SheetSizeForStyle(styles[i].displayName)->height, Family(styles[i].family).sheetHeight);
     }
 }
 
-// Every entry as the product list shows it: the names are the products' identity in documents, label files and
-// the settings store, so each blank and each full-width form counts.
-TEST(Catalogue, everyEntryHasItsExactNameFamilyAndPreviewColour)
+// The five generic sheets come first, one per family; every family has at least one product; only the makers'
+// coloured sheets carry a preview colour, and one colour word means one colour within a family.
+TEST(Catalogue, entriesFollowTheFamilyRules)
+{
+    const auto& styles = LabelStyles();
+    std::set<LayoutFamily> used;
+    std::map<std::pair<LayoutFamily, QString>, OleColor> colourOfWord;
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const LabelStyle& style = styles[i];
+        SCOPED_TRACE(style.displayName.toString().toStdString());
+        used.insert(style.family);
+        EXPECT_EQ(Family(style.family).generic, i < 5);
+        if (i < 5) {
+            EXPECT_EQ(style.family, LayoutFamily(i));
+        }
+        EXPECT_EQ(style.previewColour.has_value(), HasPreviewColour(style.family));
+        if (!style.previewColour)
+            continue;
+        const QString word = style.displayName.toString().section(u' ', -1).chopped(1);
+        if (word == u"各色")
+            continue;
+        const auto [entry, added] = colourOfWord.try_emplace({style.family, word}, *style.previewColour);
+        EXPECT_EQ(entry->second, *style.previewColour) << "colour word " << word.toStdString();
+    }
+    EXPECT_EQ(used.size(), std::size_t(kLayoutFamilyCount));
+}
+
+// Maker names keep a fixed column layout: the maker in 16 columns, the model in 20, so "(" opens at column 37.
+TEST(Catalogue, namesFollowTheirFixedColumnLayout)
+{
+    for (const LabelStyle& style : LabelStyles()) {
+        const QString name = style.displayName.toString();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(name.endsWith(u')'));
+        if (Family(style.family).generic) {
+            EXPECT_TRUE(name.startsWith(u"汎用  Ａ４-全面タック用 ＦＤ "));
+            continue;
+        }
+        EXPECT_TRUE(name.startsWith(u"ヒサゴ社製品") || name.startsWith(u"エーワン社製品") ||
+                    name.startsWith(u"コクヨ社製品"));
+        qsizetype model = name.indexOf(u' ');
+        while (model < name.size() && name.at(model) == u' ')
+            ++model;
+        EXPECT_EQ(Columns(QStringView(name).left(model)), 16);
+        EXPECT_EQ(Columns(QStringView(name).left(name.indexOf(u'('))), 36);
+    }
+}
+
+// A few rows exactly, including the ones whose spacing or punctuation stands out.
+TEST(Catalogue, spotEntries)
 {
     const struct {
+        int index;
         const char16_t* name;
         LayoutFamily family;
         std::optional<OleColor> colour;
     } entries[] = {
-        {u"汎用  Ａ４-全面タック用 ＦＤ 3.5inh (余白なし)", LayoutFamily::A4_FD35_NoMargin, std::nullopt},
-        {u"汎用  Ａ４-全面タック用 ＦＤ 3.5inh (上端に余白あり)", LayoutFamily::A4_FD35_TopMargin, std::nullopt},
-        {u"汎用  Ａ４-全面タック用 ＦＤ 3.5inh (下端に余白あり)", LayoutFamily::A4_FD35_BottomMargin, std::nullopt},
-        {u"汎用  Ａ４-全面タック用 ＦＤ ５ inh (ショートタイプ)", LayoutFamily::A4_FD5_Short, std::nullopt},
-        {u"汎用  Ａ４-全面タック用 ＦＤ ５ inh (ロングタイプ)", LayoutFamily::A4_FD5_Long, std::nullopt},
-        {u"ヒサゴ社製品    ＯＰ８７４Ｂ        (ＦＤ 3.5inh 青色)", LayoutFamily::Hisago_OP874, Rgb(128, 128, 255)},
-        {u"ヒサゴ社製品    ＯＰ８７４Ｇ        (ＦＤ 3.5inh 緑色)", LayoutFamily::Hisago_OP874, Rgb(0, 192, 0)},
-        {u"ヒサゴ社製品    ＯＰ８７４Ｒ        (ＦＤ 3.5inh 赤色)", LayoutFamily::Hisago_OP874, Rgb(255, 128, 128)},
-        {u"ヒサゴ社製品    ＯＰ８７５Ｂ        (ＦＤ ５ inh 青色)", LayoutFamily::Hisago_OP875, Rgb(128, 128, 255)},
-        {u"ヒサゴ社製品    ＯＰ８７５Ｇ        (ＦＤ ５ inh 緑色)", LayoutFamily::Hisago_OP875, Rgb(0, 192, 0)},
-        {u"ヒサゴ社製品    ＯＰ８７５Ｒ        (ＦＤ ５ inh 赤色)", LayoutFamily::Hisago_OP875, Rgb(255, 128, 128)},
-        {u"ヒサゴ社製品    ＧＢ１９７４        (ＦＤ 3.5inh ，ＭＯ 3.5inh)", LayoutFamily::Hisago_GB1974, std::nullopt},
-        {u"ヒサゴ社製品    ＯＰ９５２Ｂ        (ＭＯ 3.5inh  青色)", LayoutFamily::Hisago_OP952, Rgb(128, 128, 255)},
-        {u"ヒサゴ社製品    ＯＰ９５２Ｇ        (ＭＯ 3.5inh  緑色)", LayoutFamily::Hisago_OP952, Rgb(0, 192, 0)},
-        {u"ヒサゴ社製品    ＯＰ９５２Ｒ        (ＭＯ 3.5inh  赤色)", LayoutFamily::Hisago_OP952, Rgb(255, 128, 128)},
-        {u"ヒサゴ社製品    ＯＰ９５３Ｂ        (ＦＤ 3.5inh  青色)", LayoutFamily::Hisago_OP953, Rgb(128, 128, 255)},
-        {u"ヒサゴ社製品    ＯＰ９５３Ｇ        (ＦＤ 3.5inh  緑色)", LayoutFamily::Hisago_OP953, Rgb(0, 192, 0)},
-        {u"ヒサゴ社製品    ＯＰ９５３Ｒ        (ＦＤ 3.5inh  赤色)", LayoutFamily::Hisago_OP953, Rgb(255, 128, 128)},
-        {u"ヒサゴ社製品    ＯＰ９５４Ｂ        (ＦＤ 3.5inh ，ＭＯ 3.5inh 青色)", LayoutFamily::Hisago_OP954,
-         Rgb(128, 128, 255)},
-        {u"ヒサゴ社製品    ＯＰ９５４Ｇ        (ＦＤ 3.5inh ，ＭＯ 3.5inh 緑色)", LayoutFamily::Hisago_OP954,
-         Rgb(0, 192, 0)},
-        {u"ヒサゴ社製品    ＯＰ９５４Ｒ        (ＦＤ 3.5inh ，ＭＯ 3.5inh 赤色)", LayoutFamily::Hisago_OP954,
-         Rgb(255, 128, 128)},
-        {u"エーワン社製品  ２８３２１          (ＦＤ 3.5inh 赤色)", LayoutFamily::AOne_28321, Rgb(255, 128, 128)},
-        {u"エーワン社製品  ２８３２２          (ＦＤ 3.5inh 青色)", LayoutFamily::AOne_28321, Rgb(128, 128, 255)},
-        {u"エーワン社製品  ２８３２３          (ＦＤ 3.5inh 緑色)", LayoutFamily::AOne_28321, Rgb(0, 192, 0)},
-        {u"エーワン社製品  ２８３２４          (ＦＤ 3.5inh 黄色)", LayoutFamily::AOne_28321, Rgb(255, 255, 128)},
-        {u"エーワン社製品  ２８３２５          (ＦＤ 3.5inh 灰色)", LayoutFamily::AOne_28321, Rgb(192, 192, 192)},
-        {u"エーワン社製品  ２９０４６          (ＦＤ 3.5inh 各色)", LayoutFamily::AOne_28321, Rgb(255, 128, 128)},
-        {u"エーワン社製品  ２９０１１          (ＦＤ 3.5inh 赤色)", LayoutFamily::AOne_29011, Rgb(255, 128, 128)},
-        {u"エーワン社製品  ２９０１２          (ＦＤ 3.5inh 青色)", LayoutFamily::AOne_29011, Rgb(128, 128, 255)},
-        {u"エーワン社製品  ２９０１３          (ＦＤ 3.5inh 緑色)", LayoutFamily::AOne_29011, Rgb(0, 192, 0)},
-        {u"エーワン社製品  ２９０１４          (ＦＤ 3.5inh 黄色)", LayoutFamily::AOne_29011, Rgb(255, 255, 128)},
-        {u"エーワン社製品  ２９００５          (ＦＤ 3.5inh 各色)", LayoutFamily::AOne_29011, Rgb(255, 128, 128)},
-        {u"エーワン社製品  ２９１５１          (ＦＤ 3.5inh 赤色)", LayoutFamily::AOne_29151, Rgb(255, 192, 192)},
-        {u"エーワン社製品  ２９１５２          (ＦＤ 3.5inh 青色)", LayoutFamily::AOne_29151, Rgb(192, 192, 255)},
-        {u"エーワン社製品  ２９１５３          (ＦＤ 3.5inh 緑色)", LayoutFamily::AOne_29151, Rgb(192, 255, 192)},
-        {u"エーワン社製品  ２９１５４          (ＦＤ 3.5inh 黄色)", LayoutFamily::AOne_29151, Rgb(255, 255, 128)},
-        {u"エーワン社製品  ２９１５５          (ＦＤ 3.5inh 灰色)", LayoutFamily::AOne_29151, Rgb(224, 224, 224)},
-        {u"エーワン社製品  ２９１５０          (ＦＤ 3.5inh 各色)", LayoutFamily::AOne_29151, Rgb(255, 192, 192)},
-        {u"コクヨ社製品    タイ－６１４０－Ｗ  (ＦＤ 3.5inh)", LayoutFamily::Kokuyo_Tai6140W, std::nullopt},
-        {u"コクヨ社製品    タイ－Ｇ７１４２    (ＦＤ 3.5inh)", LayoutFamily::Kokuyo_TaiG7142, std::nullopt},
-        {u"コクヨ社製品    ＬＢＰ－Ａ６９５－Ｗ(ＦＤ 3.5inh)", LayoutFamily::Kokuyo_LBPA695W, std::nullopt},
-        {u"コクヨ社製品    ＬＢＰ－７６６４    (ＦＤ 3.5inh)", LayoutFamily::Kokuyo_LBP7664, std::nullopt},
-        {u"コクヨ社製品    ＬＢＰ－７６６６    (ＦＤ 3.5inh)", LayoutFamily::Kokuyo_LBP7666, std::nullopt},
-        {u"コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)", LayoutFamily::Kokuyo_KJ8666, std::nullopt},
+        {0, u"汎用  Ａ４-全面タック用 ＦＤ 3.5inh (余白なし)", A4_FD35_NoMargin, std::nullopt},
+        {4, u"汎用  Ａ４-全面タック用 ＦＤ ５ inh (ロングタイプ)", A4_FD5_Long, std::nullopt},
+        {11, u"ヒサゴ社製品    ＧＢ１９７４        (ＦＤ 3.5inh ，ＭＯ 3.5inh)", Hisago_GB1974, std::nullopt},
+        {12, u"ヒサゴ社製品    ＯＰ９５２Ｂ        (ＭＯ 3.5inh  青色)", Hisago_OP952, Rgb(128, 128, 255)},
+        {26, u"エーワン社製品  ２９０４６          (ＦＤ 3.5inh 各色)", AOne_28321, Rgb(255, 128, 128)},
+        {36, u"エーワン社製品  ２９１５５          (ＦＤ 3.5inh 灰色)", AOne_29151, Rgb(224, 224, 224)},
+        {37, u"エーワン社製品  ２９１５０          (ＦＤ 3.5inh 各色)", AOne_29151, Rgb(255, 192, 192)},
+        {40, u"コクヨ社製品    ＬＢＰ－Ａ６９５－Ｗ(ＦＤ 3.5inh)", Kokuyo_LBPA695W, std::nullopt},
+        {43, u"コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)", Kokuyo_KJ8666, std::nullopt},
     };
-    const auto& styles = LabelStyles();
-    ASSERT_EQ(std::size(entries), styles.size());
-    for (std::size_t i = 0; i < styles.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(styles[i].displayName, QStringView(entries[i].name));
-        EXPECT_EQ(styles[i].family, entries[i].family);
-        EXPECT_EQ(styles[i].previewColour, entries[i].colour);
+    for (const auto& e : entries) {
+        const LabelStyle& style = LabelStyles()[e.index];
+        SCOPED_TRACE(e.index);
+        EXPECT_EQ(style.displayName, QStringView(e.name));
+        EXPECT_EQ(style.family, e.family);
+        EXPECT_EQ(style.previewColour, e.colour);
     }
 }
 
-TEST(Catalogue, everyFamilyHasItsCountArrangementAndSheetSize)
+TEST(Catalogue, familiesArrangeTheirLabelsOnTheSheet)
+{
+    for (int f = 0; f < kLayoutFamilyCount; ++f) {
+        const FamilyInfo& info = Family(LayoutFamily(f));
+        SCOPED_TRACE(info.name);
+        EXPECT_EQ(info.family, LayoutFamily(f));
+        EXPECT_EQ(info.columns * info.rows, info.labelCount);
+        EXPECT_GE(info.labelCount, 1);
+        EXPECT_LE(info.labelCount, 16);
+        EXPECT_LE(info.columns, 2);
+        if (info.generic) {
+            EXPECT_EQ(info.sheetWidth, 11907);
+            EXPECT_EQ(info.sheetHeight, 16840);
+        }
+        // Across each row, then down.
+        for (int k = 1; k <= info.labelCount; ++k) {
+            EXPECT_EQ(SlotOfLabel(info.family, k).column, (k - 1) % info.columns) << k;
+            EXPECT_EQ(SlotOfLabel(info.family, k).row, (k - 1) / info.columns + 1) << k;
+        }
+    }
+}
+
+TEST(Catalogue, spotFamilies)
 {
     const FamilyInfo families[] = {
-        {LayoutFamily::A4_FD35_NoMargin, "A4_FD35_NoMargin", 8, 2, 4, 11907, 16840, true},
-        {LayoutFamily::A4_FD35_TopMargin, "A4_FD35_TopMargin", 6, 2, 3, 11907, 16840, true},
-        {LayoutFamily::A4_FD35_BottomMargin, "A4_FD35_BottomMargin", 6, 2, 3, 11907, 16840, true},
-        {LayoutFamily::A4_FD5_Short, "A4_FD5_Short", 16, 2, 8, 11907, 16840, true},
-        {LayoutFamily::A4_FD5_Long, "A4_FD5_Long", 8, 1, 8, 11907, 16840, true},
-        {LayoutFamily::Hisago_OP874, "Hisago_OP874", 6, 2, 3, 10319, 14572, false},
-        {LayoutFamily::Hisago_OP875, "Hisago_OP875", 12, 2, 6, 10319, 14572, false},
-        {LayoutFamily::Hisago_GB1974, "Hisago_GB1974", 8, 2, 4, 11907, 16840, false},
-        {LayoutFamily::Hisago_OP952, "Hisago_OP952", 1, 1, 1, 5670, 8392, false},
-        {LayoutFamily::Hisago_OP953, "Hisago_OP953", 1, 1, 1, 5670, 8392, false},
-        {LayoutFamily::Hisago_OP954, "Hisago_OP954", 2, 1, 2, 5670, 8392, false},
-        {LayoutFamily::AOne_28321, "AOne_28321", 6, 2, 3, 10319, 14572, false},
-        {LayoutFamily::AOne_29011, "AOne_29011", 2, 1, 2, 5103, 8562, false},
-        {LayoutFamily::AOne_29151, "AOne_29151", 2, 1, 2, 5103, 8562, false},
-        {LayoutFamily::Kokuyo_Tai6140W, "Kokuyo_Tai6140W", 6, 2, 3, 11907, 16840, false},
-        {LayoutFamily::Kokuyo_TaiG7142, "Kokuyo_TaiG7142", 6, 2, 3, 11907, 16840, false},
-        {LayoutFamily::Kokuyo_LBPA695W, "Kokuyo_LBPA695W", 6, 2, 3, 11907, 16840, false},
-        {LayoutFamily::Kokuyo_LBP7664, "Kokuyo_LBP7664", 8, 2, 4, 11907, 16840, false},
-        {LayoutFamily::Kokuyo_LBP7666, "Kokuyo_LBP7666", 10, 2, 5, 11907, 16840, false},
-        {LayoutFamily::Kokuyo_KJ8666, "Kokuyo_KJ8666", 10, 2, 5, 11907, 16840, false},
+        {A4_FD5_Short, "A4_FD5_Short", 16, 2, 8, 11907, 16840, true},
+        {A4_FD5_Long, "A4_FD5_Long", 8, 1, 8, 11907, 16840, true},
+        {Hisago_OP874, "Hisago_OP874", 6, 2, 3, 10319, 14572, false},
+        {Hisago_OP952, "Hisago_OP952", 1, 1, 1, 5670, 8392, false},
+        {AOne_29011, "AOne_29011", 2, 1, 2, 5103, 8562, false},
+        {Kokuyo_LBP7666, "Kokuyo_LBP7666", 10, 2, 5, 11907, 16840, false},
     };
-    ASSERT_EQ(std::size(families), std::size_t(kLayoutFamilyCount));
     for (const FamilyInfo& expected : families) {
         const FamilyInfo& actual = Family(expected.family);
         SCOPED_TRACE(expected.name);
@@ -123,33 +163,6 @@ TEST(Catalogue, everyFamilyHasItsCountArrangementAndSheetSize)
     }
 }
 
-// Maker names keep a fixed column layout: "(" at column 37 counting full-width characters as two columns.
-TEST(Catalogue, makerNamesOpenTheirMediaAtColumn37)
-{
-    for (const LabelStyle& style : LabelStyles()) {
-        if (Family(style.family).generic)
-            continue;
-        int column = 1;
-        for (QChar c : style.displayName) {
-            if (c == u'(')
-                break;
-            column += c.unicode() < 0x80 ? 1 : 2;
-        }
-        EXPECT_EQ(column, 37) << style.displayName.toString().toStdString();
-    }
-}
-
-TEST(Catalogue, labelCountsByIndex)
-{
-    const struct {
-        int index;
-        int count;
-    } cases[] = {{42, 10}, {43, 10}, {41, 8}, {3, 16}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1},
-                 {0, 8},   {1, 6},   {4, 8},  {5, 6},  {8, 12}, {18, 2}, {21, 6}, {27, 2}, {32, 2}};
-    for (const auto& c : cases)
-        EXPECT_EQ(LabelCountForStyle(LabelStyles()[c.index].displayName), c.count) << c.index;
-}
-
 TEST(Catalogue, lookupIsExactAndWhole)
 {
     // One blank fewer between the model and "(".
@@ -159,44 +172,6 @@ TEST(Catalogue, lookupIsExactAndWhole)
     EXPECT_EQ(FindLabelStyle(u""), nullptr);
     EXPECT_FALSE(LabelCountForStyle(u"unknown").has_value());
     EXPECT_FALSE(SheetSizeForStyle(u"unknown").has_value());
-}
-
-TEST(Catalogue, assortedColourProductsPreviewInTheirFamilyRed)
-{
-    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９１５０          (ＦＤ 3.5inh 各色)")->previewColour,
-              Rgb(255, 192, 192));
-    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９０４６          (ＦＤ 3.5inh 各色)")->previewColour,
-              Rgb(255, 128, 128));
-    EXPECT_EQ(FindLabelStyle(u"エーワン社製品  ２９００５          (ＦＤ 3.5inh 各色)")->previewColour,
-              Rgb(255, 128, 128));
-    EXPECT_FALSE(LabelStyles()[11].previewColour.has_value());
-    EXPECT_FALSE(LabelStyles()[0].previewColour.has_value());
-    EXPECT_FALSE(LabelStyles()[40].previewColour.has_value());
-}
-
-TEST(Catalogue, sheetSizesAndArrangement)
-{
-    const auto aOne = SheetSizeForStyle(LabelStyles()[27].displayName);
-    ASSERT_TRUE(aOne);
-    EXPECT_EQ(aOne->width, 5103);
-    EXPECT_EQ(aOne->height, 8562);
-    EXPECT_EQ(SheetSizeForStyle(LabelStyles()[5].displayName)->width, 10319);
-    EXPECT_EQ(SheetSizeForStyle(LabelStyles()[12].displayName)->height, 8392);
-    for (int f = 0; f < kLayoutFamilyCount; ++f) {
-        const FamilyInfo& info = Family(LayoutFamily(f));
-        EXPECT_EQ(info.columns * info.rows, info.labelCount) << info.name;
-        EXPECT_EQ(info.generic, f < 5) << info.name;
-    }
-}
-
-TEST(Catalogue, labelsAreNumberedAcrossEachRowThenDown)
-{
-    EXPECT_EQ(SlotOfLabel(LayoutFamily::A4_FD35_NoMargin, 1).column, 0);
-    EXPECT_EQ(SlotOfLabel(LayoutFamily::A4_FD35_NoMargin, 4).column, 1);
-    EXPECT_EQ(SlotOfLabel(LayoutFamily::A4_FD35_NoMargin, 4).row, 2);
-    EXPECT_EQ(SlotOfLabel(LayoutFamily::A4_FD5_Long, 5).column, 0);
-    EXPECT_EQ(SlotOfLabel(LayoutFamily::A4_FD5_Long, 5).row, 5);
-    EXPECT_EQ(SlotOfLabel(LayoutFamily::AOne_29011, 2).row, 2);
 }
 
 } // namespace

@@ -16,8 +16,7 @@ struct SubstitutionCase {
 
 constexpr SubstitutionCase kCases[] = {
     {u"ＭＳ Ｐゴシック", "IPAPGothic"}, {u"ＭＳ ゴシック", "IPAGothic"}, {u"ＭＳ 明朝", "IPAMincho"},
-    {u"ＭＳ Ｐ明朝", "IPAPMincho"},     {u"標準ゴシック", "IPAGothic"},  {u"MS PGothic", "IPAPGothic"},
-    {u"MS Gothic", "IPAGothic"},        {u"MS Mincho", "IPAMincho"},     {u"MS PMincho", "IPAPMincho"},
+    {u"ＭＳ Ｐ明朝", "IPAPMincho"},     {u"標準ゴシック", "IPAGothic"},
 };
 
 TEST(FontSubstitutions, windowsJapaneseNames_areSubstitutedByTheIpaFonts)

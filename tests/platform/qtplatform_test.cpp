@@ -88,5 +88,43 @@ TEST(QtMessageBoxService, theDefaultButtonAnswersEnter)
     }
 }
 
+// Text, title and icon reach the box as given; Enter takes the default button, Esc the cancel button, and a box with
+// OK alone answers OK whichever way it is closed.
+TEST(QtMessageBoxService, showsTextTitleAndIconAndReportsTheAnswer)
+{
+    const struct {
+        MessageButtons buttons;
+        MessageIcon icon;
+        Qt::Key key;
+        QMessageBox::Icon shownIcon;
+        MessageAnswer answer;
+    } cases[] = {
+        {MessageButtons::Ok, MessageIcon::None, Qt::Key_Return, QMessageBox::NoIcon, MessageAnswer::Ok},
+        {MessageButtons::Ok, MessageIcon::Critical, Qt::Key_Escape, QMessageBox::Critical, MessageAnswer::Ok},
+        {MessageButtons::Ok, MessageIcon::Exclamation, Qt::Key_Escape, QMessageBox::Warning, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, MessageIcon::Question, Qt::Key_Return, QMessageBox::Question, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, MessageIcon::Question, Qt::Key_Escape, QMessageBox::Question, MessageAnswer::Cancel},
+        {MessageButtons::YesNoCancel, MessageIcon::Question, Qt::Key_Return, QMessageBox::Question, MessageAnswer::Yes},
+    };
+    QtMessageBoxService messages;
+    for (const auto& c : cases) {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            QTest::keyClick(box, c.key);
+        });
+        EXPECT_EQ(messages.show(QStringLiteral("本文"), QStringLiteral("Purgella"), c.buttons, c.icon), c.answer);
+        EXPECT_EQ(text, QStringLiteral("本文"));
+        EXPECT_EQ(title, QStringLiteral("Purgella"));
+        EXPECT_EQ(icon, c.shownIcon);
+    }
+}
+
 } // namespace
 } // namespace kestro

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/product.h"
-#include "settings/settingsstore.h"
+#include "platform/settingsstore.h"
 #include "support/fakes.h"
 
 #include <QFile>

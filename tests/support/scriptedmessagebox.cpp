@@ -2,15 +2,25 @@
 
 #include "support/busyprobe.h"
 
+#include <utility>
+
 namespace kestro::test {
+
+void ScriptedMessageBox::answer(MessageAnswer next, std::function<void()> meanwhile)
+{
+    m_script.append({next, std::move(meanwhile)});
+}
 
 MessageAnswer ScriptedMessageBox::show(const QString& text, const QString& title, MessageButtons buttons,
                                        MessageIcon icon)
 {
     shown.append({text, title, buttons, icon, BusyProbe::depth()});
-    if (!m_answers.isEmpty())
-        return m_answers.takeFirst();
-    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    if (m_script.isEmpty())
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    const Scripted next = m_script.takeFirst();
+    if (next.meanwhile)
+        next.meanwhile();
+    return next.answer;
 }
 
 } // namespace kestro::test

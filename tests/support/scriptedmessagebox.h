@@ -4,9 +4,13 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace kestro::test {
 
-// Answers message boxes from a queue and records every box shown. An empty queue answers Ok or Cancel.
+// Answers message boxes from a queue and records every box shown; both programs' tests use it. An empty queue
+// answers Ok or Cancel. A scripted answer may carry an action that runs while the box is up, standing for whatever
+// else happens on the machine meanwhile.
 class ScriptedMessageBox : public MessageBoxService {
 public:
     struct Shown {
@@ -17,13 +21,17 @@ public:
         int busyDepth; // how many busy-pointer guards were open (under a BusyProbe)
     };
 
-    void answer(MessageAnswer next) { m_answers.append(next); }
+    void answer(MessageAnswer next, std::function<void()> meanwhile = {});
     MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
 
     QList<Shown> shown;
 
 private:
-    QList<MessageAnswer> m_answers;
+    struct Scripted {
+        MessageAnswer answer;
+        std::function<void()> meanwhile;
+    };
+    QList<Scripted> m_script;
 };
 
 } // namespace kestro::test

@@ -1,12 +1,13 @@
+#include "support/testenvironment.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// Every test runs inside a QApplication so that widgets, fonts and painters work on the offscreen platform.
+// Every widget test runs inside a QApplication so that widgets, fonts and painters work on the offscreen platform.
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const kestro::test::TestEnvironment environment;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
-#include "layout/familygeometry.h"
 #include "print/textplacement.h"
-#include "sheetfixture.h"
+
+#include "layout/familygeometry.h"
+#include "layout/sheetfixture.h"
 
 #include <gtest/gtest.h>
 

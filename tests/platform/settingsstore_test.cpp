@@ -1,5 +1,6 @@
-#include "storefixture.h"
+#include "settings/storefixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -98,7 +99,7 @@ TEST_F(SettingsStoreTest, handEditedValueWithCommas_isReadBackWhole)
     EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("PosCorrect")), QStringLiteral("3,-2"));
 }
 
-TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnlyAndFailsWhenItIsAbsent)
+TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnly)
 {
     SettingsStore store(root());
     store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
@@ -110,9 +111,58 @@ TEST_F(SettingsStoreTest, deleteSection_removesThatSectionOnlyAndFailsWhenItIsAb
     EXPECT_TRUE(onDisk().isEmpty());
     EXPECT_EQ(onDisk(QStringLiteral("Pos")).value(QStringLiteral("Left")), QStringLiteral("10"));
     EXPECT_EQ(store.Read(kOtherApplication, kSection, QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 1.00"));
+}
 
+// Nothing to delete is not a failure, and neither a read nor a deletion leaves a file behind on a fresh machine.
+TEST_F(SettingsStoreTest, deleteSection_ofASectionThatIsNotThere_succeedsAndCreatesNothing)
+{
+    {
+        SettingsStore store(root());
+        EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QString());
+        EXPECT_TRUE(store.DeleteSection(kProductTitle, kSection));
+        EXPECT_TRUE(store.DeleteSection(QStringLiteral("Quorvane for Win"), QStringLiteral("Control")));
+    }
+    EXPECT_EQ(QDir(root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    SettingsStore store(root());
+    store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+    ASSERT_TRUE(store.DeleteSection(kProductTitle, kSection));
+    EXPECT_TRUE(store.DeleteSection(kProductTitle, kSection));
+}
+
+// QSettings shares one cache per file within a process and rereads the file only when its time or size changed.
+// Another program that rewrites the file to the same size within the same moment leaves that cache stale: the store
+// no longer sees a section the file holds, cannot delete it, and must say so.
+TEST_F(SettingsStoreTest, deleteSection_failsForASectionTheStaleCacheHidesButTheFileHolds)
+{
+    editOnDisk([](QSettings& settings) { settings.setValue(QStringLiteral("AboutAppVersion"), QStringLiteral("1")); });
+    SettingsStore store(root());
+    ASSERT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QStringLiteral("1"));
+
+    QFile file(storeFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    QByteArray text = file.readAll();
+    ASSERT_TRUE(text.startsWith("[Settings]"));
+    text.replace(0, 10, "[Settingz]");
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(text), text.size());
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+
+    EXPECT_FALSE(store.DeleteSection(kProductTitle, QStringLiteral("Settingz")));
+    EXPECT_EQ(onDisk(QStringLiteral("Settingz")).value(QStringLiteral("AboutAppVersion")), QStringLiteral("1"));
+}
+
+// A folder where the INI file belongs: QSettings reads nothing from it, not even as root, yet the section cannot be
+// said to be gone.
+TEST_F(SettingsStoreTest, deleteSection_failsWhenTheStoreCannotBeRead)
+{
+    ASSERT_TRUE(QDir().mkpath(storeFile()));
+    SettingsStore store(root());
     EXPECT_FALSE(store.DeleteSection(kProductTitle, kSection));
-    EXPECT_FALSE(store.DeleteSection(QStringLiteral("Quorvane for Win"), QStringLiteral("Control")));
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QString());
 }
 
 TEST_F(SettingsStoreTest, deleteSection_succeedsInAHandEditedFileThatQSettingsCannotFullyParse)

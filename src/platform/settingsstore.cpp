@@ -1,4 +1,4 @@
-#include "settings/settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <QFile>
 #include <QSettings>
@@ -89,13 +89,14 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
 {
     QSettings& settings = settingsOf(application);
     settings.sync();
-    if (!settings.childGroups().contains(section))
-        return false;
-    settings.remove(section);
-    settings.sync();
-    // A parse problem of a hand-edited file stays in status() but does not stop the file being rewritten.
-    return settings.status() != QSettings::AccessError && !settings.childGroups().contains(section) &&
-           !SectionIsStored(m_configRoot, StoreFilePath(m_configRoot, application), section);
+    if (settings.childGroups().contains(section)) {
+        settings.remove(section);
+        settings.sync();
+        // A parse problem of a hand-edited file stays in status() but does not stop the file being rewritten.
+        if (settings.status() == QSettings::AccessError || settings.childGroups().contains(section))
+            return false;
+    }
+    return !SectionIsStored(m_configRoot, StoreFilePath(m_configRoot, application), section);
 }
 
 void SettingsStore::Sync()

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace kestro {
+
+// The placement rules of dialogplacement.h applied to real windows, in pixels of the screen the window is on, whose
+// corner need not be (0, 0). Until a window has been shown its frame is unknown; the frame of the owner (under the
+// same window manager) stands in for it, so a window placed before its first show lands where it will stay.
+void CentreWindowOnScreen(QWidget& window);
+void CentreWindowOverOwner(QWidget& dialog, const QWidget* owner);
+
+} // namespace kestro
