@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
 
-#include "document/labelfile.h"
+#include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "app/zoom.h"
 #include "base/colour.h"
@@ -10,18 +10,13 @@
 #include "layout/paintersurface.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
-#include "platform/filedialogs.h"
-#include "platform/messagebox.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "settings/defaultitemsettings.h"
-#include "settings/legacymigration.h"
-#include "settings/settingsstore.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -45,13 +40,6 @@ constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
-
-const QString kSavePrompt = QStringLiteral("データが変更されています、保存しますか？");
-const QString kOpenDialogTitle = QStringLiteral("ラベルファイルを開く");
-const QString kSaveDialogTitle = QStringLiteral("ラベルファイルの保存");
-const QString kFilterDescription = QStringLiteral("Data file (*.dat)");
-const QString kFilterPattern = QStringLiteral("*.dat");
-const QString kDefaultSuffix = QStringLiteral("dat");
 
 struct ToolbarEntry {
     const char* key; // nullptr for a separator
@@ -108,6 +96,7 @@ void PaperPicture::paintEvent(QPaintEvent*)
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_files(m_services, m_document, m_working, m_settings, *this, [this] { RedrawPreview(); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -349,33 +338,18 @@ void frmMain::MarkDocumentModified()
 
 bool frmMain::Load()
 {
-    LoadDocumentAndSettings();
+    ReadStartupSettings(m_services, m_settings, m_document, m_working);
+    {
+        BusyCursor busy;
+        m_zoomType = m_settings.ZoomType;
+        m_layoutEnabled = true;
+        SetUpToolbar();
+        PlaceWindow();
+        UpdateLabelCount(m_document);
+        RedrawPreview();
+        setCaption(UntitledCaption());
+    }
     return OfferLegacyMigration();
-}
-
-void frmMain::LoadDocumentAndSettings()
-{
-    BusyCursor busy;
-    SettingsStore& store = m_services.store;
-    ClearDocument(m_document, m_working);
-    FirstRunCheck(store, m_settings, m_document, m_services.screen);
-    ReadMainPos(store, m_settings, m_services.screen);
-    ReadTextEditPos(store, m_settings, m_services.screen);
-    ReadItemSettingPos(store, m_settings, m_services.screen);
-    ReadWindowState(store, m_settings);
-    m_zoomType = m_settings.ZoomType;
-    ReadDefaultItemSettings(store, m_document);
-    ReadPosCorrect(store, m_document);
-    ReadGridSettings(store, m_settings);
-    ReadAboutAppVersion(store, m_settings);
-    m_layoutEnabled = true;
-    m_document.Modified = false;
-    SetUpToolbar();
-    PlaceWindow();
-    UpdateLabelCount(m_document);
-    RedrawPreview();
-    m_drawnZoomType = m_zoomType;
-    setCaption(UntitledCaption());
 }
 
 // Window rectangle, state and zoom from AppSettings; a rectangle that lies on no screen is brought back.
@@ -406,40 +380,48 @@ void frmMain::PlaceWindow()
         setWindowState(Qt::WindowNoState);
         break;
     }
-    if (m_zoomType >= 0 && m_zoomType < kZoomTypeCount)
-        m_zoomItems[m_zoomType]->setChecked(true);
+    CheckZoomItem(m_zoomType);
 }
 
 // Once, while MainIniSetup allows it and the legacy file is there. False when the user ended the program.
 bool frmMain::OfferLegacyMigration()
 {
-    if (m_settings.MainIniSetup != -1 || m_services.windowsFolder.isEmpty() ||
-        LegacyIniPath(m_services.windowsFolder).isEmpty())
+    if (!LegacyMigrationDue(m_settings, m_services.windowsFolder))
         return true;
     if (MigrateLegacySettings(m_services.windowsFolder, m_services.store, m_settings, m_document,
                               m_services.messages) == MigrationOutcome::EndProgram)
         return false;
+    BusyCursor busy;
     m_zoomType = m_settings.ZoomType;
     PlaceWindow();
     UpdateLabelCount(m_document);
     RedrawPreview();
-    m_drawnZoomType = m_zoomType;
     return true;
+}
+
+void frmMain::CheckZoomItem(int index)
+{
+    if (index >= 0 && index < kZoomTypeCount)
+        m_zoomItems[index]->setChecked(true);
+}
+
+// The zoom whose menu item carries the check mark; the current zoom when none does.
+int frmMain::CheckedZoomType() const
+{
+    for (int i = 0; i < kZoomTypeCount; ++i) {
+        if (m_zoomItems[i]->isChecked())
+            return i;
+    }
+    return m_zoomType;
 }
 
 void frmMain::SetZoom(int index)
 {
-    if (index >= 0 && index < kZoomTypeCount)
-        m_zoomItems[index]->setChecked(true);
+    CheckZoomItem(index);
     m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    for (int i = 0; i < kZoomTypeCount; ++i) {
-        if (m_zoomItems[i]->isChecked())
-            m_zoomType = i;
-    }
-    if (m_zoomType != m_drawnZoomType) {
+    m_zoomType = CheckedZoomType();
+    if (m_zoomType != m_drawnZoomType)
         RedrawPreview();
-        m_drawnZoomType = m_zoomType;
-    }
     FocusPaper();
 }
 
@@ -459,6 +441,7 @@ void frmMain::RedrawPreview()
     DrawPreviewImage();
     m_picPaper->show();
     m_picPaper->update();
+    m_drawnZoomType = m_zoomType;
 }
 
 void frmMain::DrawPreviewImage()
@@ -591,83 +574,27 @@ void frmMain::ShowPaperPopup(QPoint globalPosition)
 
 bool frmMain::AskSaveChanges()
 {
-    if (!m_document.Modified)
-        return true;
-    switch (m_services.messages.show(kSavePrompt, kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
-    case MessageAnswer::Yes:
-        SaveDocument();
-        return true;
-    case MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return m_files.AskSaveChanges();
 }
 
 void frmMain::NewDocument()
 {
-    if (!AskSaveChanges())
-        return;
-    BusyCursor busy;
-    ClearDocument(m_document, m_working);
-    ReadDefaultItemSettings(m_services.store, m_document);
-    ReadPosCorrect(m_services.store, m_document);
-    ReadAboutAppVersion(m_services.store, m_settings);
-    m_document.Modified = false;
-    setCaption(UntitledCaption());
-    m_document.FilePath.clear();
-    m_document.FileName.clear();
-    UpdateLabelCount(m_document);
-    RedrawPreview();
-    m_drawnZoomType = m_zoomType;
+    m_files.NewDocument();
 }
 
 void frmMain::OpenDocument()
 {
-    if (!AskSaveChanges())
-        return;
-    const QString path = m_services.fileDialogs.openFileName(
-        {kOpenDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_lastChosenFileName});
-    if (path.isEmpty())
-        return;
-    m_lastChosenFileName = path;
-    if (ReadLabelFile(path, m_document, m_services.messages) != LabelFileRead::Success)
-        return;
-    BusyCursor busy;
-    m_document.FilePath = path;
-    m_document.FileName = QFileInfo(path).fileName();
-    UpdateLabelCount(m_document);
-    RedrawPreview();
-    m_drawnZoomType = m_zoomType;
-    m_document.Modified = false;
-    setCaption(NamedCaption(m_document.FileName));
+    m_files.OpenDocument();
 }
 
 void frmMain::SaveDocument()
 {
-    if (m_document.FilePath.isEmpty()) {
-        SaveDocumentAs();
-        return;
-    }
-    if (!WriteLabelFile(m_document.FilePath, m_document, m_services.messages))
-        return;
-    m_document.Modified = false;
-    setCaption(NamedCaption(m_document.FileName));
+    m_files.SaveDocument();
 }
 
 void frmMain::SaveDocumentAs()
 {
-    const QString path = m_services.fileDialogs.saveFileName(
-        {kSaveDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_document.FilePath});
-    if (path.isEmpty())
-        return;
-    m_lastChosenFileName = path;
-    m_document.FilePath = path;
-    m_document.FileName = QFileInfo(path).fileName();
-    if (!WriteLabelFile(path, m_document, m_services.messages))
-        return;
-    m_document.Modified = false;
-    setCaption(NamedCaption(m_document.FileName));
+    m_files.SaveDocumentAs();
 }
 
 // The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
@@ -710,16 +637,9 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     RecordWindowPlacement();
     m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    for (int i = 0; i < kZoomTypeCount; ++i) {
-        if (m_zoomItems[i]->isChecked())
-            m_zoomType = i;
-    }
+    m_zoomType = CheckedZoomType();
     m_settings.ZoomType = std::int16_t(m_zoomType);
-    SettingsStore& store = m_services.store;
-    WriteMainPos(store, m_settings);
-    WriteTextEditPos(store, m_settings);
-    WriteItemSettingPos(store, m_settings);
-    WriteWindowState(store, m_settings);
+    WriteShutdownSettings(m_services.store, m_settings);
     m_help->quit();
     event->accept();
     QCoreApplication::quit();

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "document/labeldocument.h"
+#include "app/filecommands.h"
+#include "app/services.h"
 #include "base/colour.h"
+#include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "settings/appsettings.h"
 
@@ -19,21 +21,7 @@ class QToolBar;
 
 namespace kestro {
 
-class FileDialogService;
 class HelpViewer;
-class MessageBoxService;
-class ScreenMetrics;
-class SettingsStore;
-
-// What the main window reaches of the platform. Tests hand in scripted dialogs; the store, files and help stay real.
-struct MainWindowServices {
-    SettingsStore& store;
-    MessageBoxService& messages;
-    FileDialogService& fileDialogs;
-    const ScreenMetrics& screen;
-    // Where the legacy settings file is looked for; empty offers no migration.
-    QString windowsFolder;
-};
 
 // A picture box: reports a double-click and the release of the right mouse button.
 class PictureBox : public QWidget {
@@ -118,13 +106,14 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void LoadDocumentAndSettings();
     void BuildMenus();
     void BuildPopupMenu();
     void SetUpToolbar();
     void ToolbarButtonClicked(const QString& key);
     void PlaceWindow();
     bool OfferLegacyMigration();
+    void CheckZoomItem(int index);
+    int CheckedZoomType() const;
     void RecordWindowPlacement();
     QSize BackdropMarginPixels() const;
     void ScrollHorizontally(int value);
@@ -147,7 +136,7 @@ private:
     bool m_layoutEnabled = false;
     int m_redrawCount = 0;
     double m_wheelRemainder = 0; // twips not yet scrolled
-    QString m_lastChosenFileName;
+    FileCommands m_files;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;
     double m_paperFontSize = 9;

@@ -18,7 +18,6 @@ int main(int argc, char* argv[])
     if (qtTranslations.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslations);
     kestro::InstallJapaneseFontSubstitutions();
-    kestro::InstallBusyCursorHook();
 
     kestro::SettingsStore store;
     kestro::QtMessageBoxService messages;

@@ -4,7 +4,6 @@
 #include "base/fixedtext.h"
 #include "base/numbertext.h"
 #include "base/product.h"
-#include "platform/busycursor.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -34,11 +33,6 @@ const QString kUnsavableInFontName =
 const QString kUnsavableInStockName =
     QStringLiteral("ラベル用紙の名前に、ラベルファイルに保存できない文字「%1」があります.");
 const QString kNotSaved = QStringLiteral("\n\nファイルは保存されていません.");
-
-void ShowFileError(MessageBoxService& messages, const QString& description)
-{
-    messages.show(description, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-}
 
 // ---- Writing ----
 
@@ -345,7 +339,6 @@ enum class ReadOutcome { Read, ReadError, HeaderNotRecognised };
 
 ReadOutcome ReadContent(QFile& file, FileContent& content)
 {
-    BusyCursor busy;
     LineSource lines(file);
     const LabelFileLine header = lines.next();
     if (lines.failed())
@@ -359,21 +352,17 @@ ReadOutcome ReadContent(QFile& file, FileContent& content)
 
 } // namespace
 
-LabelFileRead ReadLabelFile(const QString& path, LabelDocument& document, MessageBoxService& messages)
+LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowFileError(messages, file.errorString());
-        return LabelFileRead::OpenFailed;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {LabelFileRead::OpenFailed, file.errorString()};
     FileContent content{document.Texts, document.ItemSettings, document.Options, document.LabelStyleName};
     switch (ReadContent(file, content)) {
     case ReadOutcome::ReadError:
-        ShowFileError(messages, file.errorString());
-        return LabelFileRead::OpenFailed;
+        return {LabelFileRead::OpenFailed, file.errorString()};
     case ReadOutcome::HeaderNotRecognised:
-        messages.show(UnrecognisedHeaderMessage(), kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-        return LabelFileRead::HeaderNotRecognised;
+        return {LabelFileRead::HeaderNotRecognised, UnrecognisedHeaderMessage()};
     case ReadOutcome::Read:
         break;
     }
@@ -381,34 +370,24 @@ LabelFileRead ReadLabelFile(const QString& path, LabelDocument& document, Messag
     document.ItemSettings = std::move(content.settings);
     document.Options = content.options;
     document.LabelStyleName = std::move(content.labelStyleName);
-    return LabelFileRead::Success;
+    return {LabelFileRead::Success, {}};
 }
 
-bool WriteLabelFile(const QString& path, const LabelDocument& document, MessageBoxService& messages)
+LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& document)
 {
-    if (const auto problem = FindUnsavableField(document)) {
-        messages.show(*problem + kNotSaved, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-        return false;
-    }
+    if (const auto problem = FindUnsavableField(document))
+        return {false, *problem + kNotSaved};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowFileError(messages, file.errorString());
-        return false;
-    }
-    bool saved = false;
-    {
-        BusyCursor busy;
-        // Every field was checked above, and the rest of the text is ASCII, so the encoding cannot fail.
-        const QByteArray bytes = cp932::Encode(LabelFileText(document)).value();
-        // commit() does not report an error of the flush it does itself, so the flush comes first.
-        saved = file.write(bytes) == bytes.size() && file.flush() && file.commit();
-    }
-    if (!saved) {
-        // The temporary file is discarded with `file`; the previous file was never touched.
-        ShowFileError(messages, file.errorString());
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    // Every field was checked above, and the rest of the text is ASCII, so the encoding cannot fail.
+    const QByteArray bytes = cp932::Encode(LabelFileText(document)).value();
+    // commit() does not report an error of the flush it does itself, so the flush comes first.
+    const bool saved = file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    // On failure the temporary file is discarded with `file`; the previous file was never touched.
+    if (!saved)
+        return {false, file.errorString()};
+    return {true, {}};
 }
 
 } // namespace kestro

@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
-#include "document/labelfile.h"
 #include "base/cp932.h"
+#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
@@ -508,6 +508,15 @@ TEST_F(MainWindowTest, thePointerIsNeverBusyWhileAQuestionIsOpen)
     ASSERT_EQ(messages.shown.size(), 3);
     for (const auto& box : messages.shown)
         EXPECT_EQ(box.busyDepth, 0) << box.text.toStdString();
+    EXPECT_EQ(busy.depth(), 0);
+}
+
+TEST_F(MainWindowTest, redrawingShowsTheBusyPointerOnce)
+{
+    frmMain& window = start();
+    test::BusyProbe busy;
+    window.RedrawPreview();
+    EXPECT_EQ(busy.turnedOn(), 1);
     EXPECT_EQ(busy.depth(), 0);
 }
 

@@ -3,9 +3,7 @@
 #include "base/cp932.h"
 #include "base/fixedtext.h"
 #include "settings/defaultitemsettings.h"
-#include "support/busyprobe.h"
 #include "support/documents.h"
-#include "support/scriptedmessagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -143,15 +141,31 @@ protected:
 
     void expectOneMessage(const QString& text) const
     {
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_EQ(messages.shown[0].text, text);
-        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
-        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], text);
+    }
+
+    // Read and write, keeping every message they return for the caller to show.
+    LabelFileRead read(const QString& path, LabelDocument& document)
+    {
+        const LabelFileReadResult result = ReadLabelFile(path, document);
+        note(result.message);
+        return result.outcome;
+    }
+    bool write(const QString& path, const LabelDocument& document)
+    {
+        const LabelFileWriteResult result = WriteLabelFile(path, document);
+        note(result.message);
+        return result.saved;
+    }
+    void note(const QString& message)
+    {
+        if (!message.isEmpty())
+            messages.append(message);
     }
 
     QTemporaryDir dir;
-    test::ScriptedMessageBox messages;
+    QStringList messages;
 };
 
 // A document that differs from the default in every part the file carries.
@@ -173,8 +187,8 @@ LabelDocument VariedDocument()
 TEST_F(LabelFileTest, writesTheDefaultDocumentAsTheSixtyTwoLinesOfVersion201)
 {
     const QString path = pathOf("default.dat");
-    ASSERT_TRUE(WriteLabelFile(path, BuiltInDocument(), messages));
-    EXPECT_TRUE(messages.shown.isEmpty());
+    ASSERT_TRUE(write(path, BuiltInDocument()));
+    EXPECT_TRUE(messages.isEmpty());
 
     const QByteArray bytes = contents(path);
     QStringList lines = cp932::Decode(bytes).split(QStringLiteral("\r\n"));
@@ -191,7 +205,7 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
 {
     const LabelDocument varied = VariedDocument();
     const QString first = pathOf("first.dat");
-    ASSERT_TRUE(WriteLabelFile(first, varied, messages));
+    ASSERT_TRUE(write(first, varied));
     const QByteArray firstBytes = contents(first);
     // ㌫ ㎜ ① ～ in the NEC row 13 and Microsoft's forms.
     EXPECT_TRUE(firstBytes.contains(QByteArray::fromHex("876c876f87408160")));
@@ -201,7 +215,7 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
     reread.FilePath = QStringLiteral("/elsewhere/other.dat");
     reread.FileName = QStringLiteral("other.dat");
     reread.LabelCount = 3;
-    ASSERT_EQ(ReadLabelFile(first, reread, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(first, reread), LabelFileRead::Success);
     ExpectSameFileContent(reread, varied);
     EXPECT_TRUE(reread.Modified);
     EXPECT_EQ(reread.FilePath, QStringLiteral("/elsewhere/other.dat"));
@@ -209,9 +223,9 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
     EXPECT_EQ(reread.LabelCount, 3);
 
     const QString second = pathOf("second.dat");
-    ASSERT_TRUE(WriteLabelFile(second, reread, messages));
+    ASSERT_TRUE(write(second, reread));
     EXPECT_EQ(contents(second), firstBytes);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LabelFileTest, aHandWrittenVersion201FileIsWrittenBackUnchanged)
@@ -232,14 +246,14 @@ TEST_F(LabelFileTest, aHandWrittenVersion201FileIsWrittenBackUnchanged)
     const QString source = writeFile("hand.dat", FileBytes(lines));
 
     LabelDocument document = BuiltInDocument();
-    ASSERT_EQ(ReadLabelFile(source, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(source, document), LabelFileRead::Success);
     EXPECT_EQ(document.ItemSettings[0].FontColor[2], -2147483633);
     EXPECT_EQ(document.ItemSettings[0].FontSize[1], 0.1f);
     EXPECT_EQ(document.ItemSettings[7], DistinctSettings(7));
     EXPECT_EQ(document.Options, (SheetOptions{1, 4, 0, 3, -12, 9}));
 
     const QString copy = pathOf("copy.dat");
-    ASSERT_TRUE(WriteLabelFile(copy, document, messages));
+    ASSERT_TRUE(write(copy, document));
     EXPECT_EQ(contents(copy), contents(source));
 }
 
@@ -271,7 +285,7 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
         LabelDocument document = BuiltInDocument();
         document.Options.PosCorrectX = 5;
         document.Options.PosCorrectY = -3;
-        ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+        ASSERT_EQ(read(path, document), LabelFileRead::Success);
         for (int label = 0; label < kLabelPositions; ++label) {
             EXPECT_EQ(document.ItemSettings[label], DistinctSettings(4)) << "label " << label;
             EXPECT_EQ(document.Texts[label].ItemText[1], FixedWidth(u"second", 60));
@@ -280,7 +294,7 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
         EXPECT_EQ(document.Options, (SheetOptions{1, 3, 1, 2, c.correctX, c.correctY}));
         EXPECT_EQ(document.LabelStyleName, QStringLiteral("ヒサゴ製品 ＯＰ８７４"));
     }
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // A damaged settings line still stands for every position, and a 1.01 or 1.02 file still has no correction.
@@ -299,7 +313,7 @@ TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsThe
         document.ItemSettings[0].FontSize.fill(20.0f);
         document.ItemSettings[7].FontSize.fill(30.0f);
         document.Options = {1, 4, 1, 3, 5, -3};
-        ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+        ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
         LabelItemSettings expected = BuiltInDocument().ItemSettings[0];
         expected.ItemEnabled = DistinctSettings(6).ItemEnabled;
@@ -310,7 +324,7 @@ TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsThe
         EXPECT_EQ(document.Options, (SheetOptions{1, 4, 1, 3, 0, 0}));
         EXPECT_EQ(document.LabelStyleName, kDefaultStock);
     }
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
@@ -326,7 +340,7 @@ TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
     LabelDocument document = BuiltInDocument();
     document.Options = {1, 4, 1, 3, 2, -1};
     const LabelDocument before = document;
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
     for (int label = 0; label < kLabelPositions; ++label) {
         SCOPED_TRACE(label);
         EXPECT_EQ(document.ItemSettings[label], label < 9 ? DistinctSettings(label) : before.ItemSettings[label]);
@@ -359,9 +373,9 @@ TEST_F(LabelFileTest, anUnrecognisedHeaderIsRejectedAndTheDocumentIsUntouched)
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(bytes.left(20).toStdString());
         const QString path = writeFile("foreign.dat", bytes);
-        messages.shown.clear();
+        messages.clear();
         LabelDocument document = VariedDocument();
-        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::HeaderNotRecognised);
+        EXPECT_EQ(read(path, document), LabelFileRead::HeaderNotRecognised);
         ExpectSameFileContent(document, VariedDocument());
         expectOneMessage(kUnrecognised);
     }
@@ -386,7 +400,7 @@ TEST_F(LabelFileTest, damagedTextLinesChangeOnlyTheItemsTheyHold)
     for (int label = 0; label < kLabelPositions; ++label)
         for (int item = 0; item < kItemsPerLabel; ++item)
             document.Texts[label].setItem(item, QStringLiteral("old %1 %2").arg(label).arg(item));
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
     auto text = [&document](int label, int item) { return document.Texts[label].ItemText[item]; };
     auto old = [](int label, int item) { return FixedWidth(QStringLiteral("old %1 %2").arg(label).arg(item), 60); };
@@ -408,7 +422,7 @@ TEST_F(LabelFileTest, damagedTextLinesChangeOnlyTheItemsTheyHold)
     EXPECT_EQ(text(4, 9), FixedWidth(u"10", 60));
     EXPECT_EQ(text(29, 0), FixedWidth(u"fine", 60));
     EXPECT_EQ(text(29, 1), old(29, 1));
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
@@ -443,7 +457,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
     LabelDocument document = BuiltInDocument();
     document.Options = {0, 0, 1, 4, -7, 8};
     const LabelDocument before = document;
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
     LabelItemSettings expected0 = before.ItemSettings[0];
     const LabelItemSettings distinct3 = DistinctSettings(3);
@@ -471,7 +485,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
 
     EXPECT_EQ(document.Options, (SheetOptions{1, 2, 1, 4, -7, 8}));
     EXPECT_EQ(document.LabelStyleName, kDefaultStock);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LabelFileTest, linesEndedByALineFeedAloneAndALastLineWithoutItsEndAreReadToo)
@@ -485,7 +499,7 @@ TEST_F(LabelFileTest, linesEndedByALineFeedAloneAndALastLineWithoutItsEndAreRead
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(bytes.right(8).toHex().toStdString());
         LabelDocument document = VariedDocument();
-        ASSERT_EQ(ReadLabelFile(writeFile("other.dat", bytes), document, messages), LabelFileRead::Success);
+        ASSERT_EQ(read(writeFile("other.dat", bytes), document), LabelFileRead::Success);
         ExpectSameFileContent(document, BuiltInDocument());
     }
 }
@@ -500,7 +514,7 @@ TEST_F(LabelFileTest, blanksAroundStringsAreNotWrittenAndTheDocumentKeepsThem)
     const LabelDocument before = document;
 
     const QString path = pathOf("blanks.dat");
-    ASSERT_TRUE(WriteLabelFile(path, document, messages));
+    ASSERT_TRUE(write(path, document));
     ExpectSameFileContent(document, before);
 
     const QStringList lines = cp932::Decode(contents(path)).split(QStringLiteral("\r\n"));
@@ -532,7 +546,7 @@ TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
          u"ラベル用紙の名前に、ラベルファイルに保存できない文字「〜」があります."},
     };
     const QString existing = pathOf("existing.dat");
-    ASSERT_TRUE(WriteLabelFile(existing, BuiltInDocument(), messages));
+    ASSERT_TRUE(write(existing, BuiltInDocument()));
     const QByteArray existingBytes = contents(existing);
 
     for (const UnsavableCase& c : cases) {
@@ -546,14 +560,14 @@ TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
         else
             document.LabelStyleName = value;
 
-        messages.shown.clear();
-        EXPECT_FALSE(WriteLabelFile(existing, document, messages));
+        messages.clear();
+        EXPECT_FALSE(write(existing, document));
         expectOneMessage(QString::fromUtf16(c.message) + QStringLiteral("\n\nファイルは保存されていません."));
         EXPECT_EQ(contents(existing), existingBytes);
 
-        messages.shown.clear();
-        EXPECT_FALSE(WriteLabelFile(pathOf("new.dat"), document, messages));
-        EXPECT_EQ(messages.shown.size(), 1);
+        messages.clear();
+        EXPECT_FALSE(write(pathOf("new.dat"), document));
+        EXPECT_EQ(messages.size(), 1);
         EXPECT_EQ(filesInDir(), QStringList{"existing.dat"});
     }
 }
@@ -567,10 +581,10 @@ TEST_F(LabelFileTest, aSaveThatCannotOpenReportsTheSystemsDescription)
         SCOPED_TRACE(path.toStdString());
         QSaveFile probe(path);
         ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
-        messages.shown.clear();
-        EXPECT_FALSE(WriteLabelFile(path, BuiltInDocument(), messages));
+        messages.clear();
+        EXPECT_FALSE(write(path, BuiltInDocument()));
         expectOneMessage(probe.errorString());
-        EXPECT_FALSE(messages.shown[0].text.isEmpty());
+        EXPECT_FALSE(messages[0].isEmpty());
     }
     EXPECT_EQ(contents(plain), QByteArray("not a folder"));
     EXPECT_EQ(filesInDir(), QStringList{"plain.dat"});
@@ -603,24 +617,21 @@ private:
 TEST_F(LabelFileTest, aSaveThatFailsMidwayLeavesThePreviousFileIntact)
 {
     const QString path = pathOf("label.dat");
-    ASSERT_TRUE(WriteLabelFile(path, VariedDocument(), messages));
+    ASSERT_TRUE(write(path, VariedDocument()));
     const QByteArray previous = contents(path);
 
     // The default document is small enough to wait in the write buffer and fail only when it is flushed; the varied
     // one is written through at once and fails in the write itself.
     for (const LabelDocument& document : {BuiltInDocument(), VariedDocument()}) {
-        messages.shown.clear();
+        messages.clear();
         bool saved = true;
         {
             FileSizeLimit limit(4096);
-            saved = WriteLabelFile(path, document, messages);
+            saved = write(path, document);
         }
         EXPECT_FALSE(saved);
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_FALSE(messages.shown[0].text.isEmpty());
-        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
-        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(messages[0].isEmpty());
         EXPECT_TRUE(contents(path) == previous);
         EXPECT_EQ(filesInDir(), QStringList{"label.dat"});
     }
@@ -634,19 +645,18 @@ TEST_F(LabelFileTest, aFileThatCannotBeOpenedOrReadLeavesTheDocumentUntouched)
         paths << QStringLiteral("/proc/self/mem");
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
-        messages.shown.clear();
+        messages.clear();
         LabelDocument document = VariedDocument();
-        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::OpenFailed);
+        EXPECT_EQ(read(path, document), LabelFileRead::OpenFailed);
         ExpectSameFileContent(document, VariedDocument());
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_FALSE(messages.shown[0].text.isEmpty());
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(messages[0].isEmpty());
     }
     QFile probe(pathOf("missing.dat"));
     ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
-    messages.shown.clear();
+    messages.clear();
     LabelDocument document = VariedDocument();
-    ReadLabelFile(pathOf("missing.dat"), document, messages);
+    read(pathOf("missing.dat"), document);
     expectOneMessage(probe.errorString());
 }
 
@@ -659,9 +669,9 @@ TEST_F(LabelFileTest, aHugeOneLineFileIsRejectedWithoutReadingIt)
         SCOPED_TRACE(start.toStdString());
         const QString path = writeFile("huge.dat", start);
         ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
-        messages.shown.clear();
+        messages.clear();
         LabelDocument document = VariedDocument();
-        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::HeaderNotRecognised);
+        EXPECT_EQ(read(path, document), LabelFileRead::HeaderNotRecognised);
         ExpectSameFileContent(document, VariedDocument());
         expectOneMessage(kUnrecognised);
     }
@@ -673,7 +683,7 @@ TEST_F(LabelFileTest, aHugeLineEndsTheReadingAfterItsWholeFields)
     ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
     LabelDocument document = VariedDocument();
     const LabelDocument before = document;
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
     EXPECT_EQ(document.Texts[0].ItemText[0], FixedWidth(u"first", 60));
     EXPECT_EQ(document.Texts[0].ItemText[1], FixedWidth(u"second", 60));
@@ -685,13 +695,13 @@ TEST_F(LabelFileTest, aHugeLineEndsTheReadingAfterItsWholeFields)
     EXPECT_EQ(document.ItemSettings, before.ItemSettings);
     EXPECT_EQ(document.Options, before.Options);
     EXPECT_EQ(document.LabelStyleName, before.LabelStyleName);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 
     // Without a whole field, the huge line changes nothing, unlike an empty line, which empties item 1.
     const QString noField = writeFile("nofield.dat", "kestro-v Ver2.01\r\nno comma here");
     ASSERT_TRUE(QFile::resize(noField, kHugeFileSize));
     document = VariedDocument();
-    ASSERT_EQ(ReadLabelFile(noField, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(noField, document), LabelFileRead::Success);
     EXPECT_EQ(document.Texts[0].ItemText, before.Texts[0].ItemText);
     EXPECT_EQ(document.Texts[1].ItemText[0], QString(60, u' '));
 }
@@ -701,7 +711,7 @@ TEST_F(LabelFileTest, linesAfterTheLastOneNeededAreNeverRead)
     const QString path = writeFile("tail.dat", FileBytes(DefaultFileLines()) + "more,lines\r\n");
     ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
     LabelDocument document = VariedDocument();
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
     ExpectSameFileContent(document, BuiltInDocument());
 }
 
@@ -713,7 +723,7 @@ TEST_F(LabelFileTest, aLongLineWithinTheBoundKeepsTheLinesAfterIt)
     const QByteArray bytes = FileBytes(lines);
     ASSERT_LT(bytes.indexOf("\r\n", 20), kMaxLabelFileLineBytes);
     LabelDocument document = VariedDocument();
-    ASSERT_EQ(ReadLabelFile(writeFile("long.dat", bytes), document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(writeFile("long.dat", bytes), document), LabelFileRead::Success);
     EXPECT_EQ(document.Texts[0].ItemText[1], QString(60, u'ぶ'));
     EXPECT_EQ(document.Texts[0].ItemText[2], QString(60, u'C'));
     EXPECT_EQ(document.Texts[1].ItemText[0], FixedWidth(u"next line", 60));
@@ -729,44 +739,9 @@ TEST_F(LabelFileTest, aBinaryFileIsRejected)
         bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
     }
     LabelDocument document = VariedDocument();
-    EXPECT_EQ(ReadLabelFile(writeFile("photo.dat", bytes), document, messages), LabelFileRead::HeaderNotRecognised);
+    EXPECT_EQ(read(writeFile("photo.dat", bytes), document), LabelFileRead::HeaderNotRecognised);
     ExpectSameFileContent(document, VariedDocument());
     expectOneMessage(kUnrecognised);
-}
-
-TEST_F(LabelFileTest, thePointerIsBusyWhileTheFileIsReadOrWrittenButNotWhileAMessageIsShown)
-{
-    const LabelDocument varied = VariedDocument();
-    LabelDocument unsavable = varied;
-    unsavable.Texts[0].setItem(0, u"é");
-    const QString good = pathOf("good.dat");
-    ASSERT_TRUE(WriteLabelFile(good, varied, messages));
-    const QString foreign = writeFile("foreign.dat", "KESTRO-V Ver2.01\r\n");
-
-    test::BusyProbe busy;
-    test::ScriptedMessageBox recording;
-    LabelDocument document = varied;
-    EXPECT_EQ(ReadLabelFile(good, document, recording), LabelFileRead::Success);
-    EXPECT_EQ(busy.deepest(), 1);
-    busy.resetDeepest();
-    EXPECT_TRUE(WriteLabelFile(pathOf("again.dat"), document, recording));
-    EXPECT_EQ(busy.deepest(), 1);
-
-    ReadLabelFile(foreign, document, recording);
-    ReadLabelFile(pathOf("missing.dat"), document, recording);
-    if (QFile::exists(QStringLiteral("/proc/self/mem")))
-        ReadLabelFile(QStringLiteral("/proc/self/mem"), document, recording);
-    WriteLabelFile(good, unsavable, recording);
-    WriteLabelFile(pathOf("no such folder/x.dat"), varied, recording);
-    {
-        FileSizeLimit limit(1024);
-        WriteLabelFile(good, varied, recording);
-    }
-
-    EXPECT_EQ(busy.depth(), 0);
-    EXPECT_GE(recording.shown.size(), 5);
-    for (const auto& box : recording.shown)
-        EXPECT_EQ(box.busyDepth, 0) << box.text.toStdString();
 }
 
 } // namespace

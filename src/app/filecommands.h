@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/services.h"
+
+#include <functional>
+
+namespace kestro {
+
+class CaptionSink;
+struct LabelDocument;
+struct AppSettings;
+struct WorkingCopies;
+
+// New, Open, Save and Save As over the one document, with the save prompt before a document is replaced. The window
+// hands in its caption and how it shows a document that was replaced (label count and preview).
+class FileCommands {
+public:
+    FileCommands(const MainWindowServices& services, LabelDocument& document, WorkingCopies& working,
+                 AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument);
+
+    // False when the user chose to stop the command.
+    bool AskSaveChanges();
+    void NewDocument();
+    void OpenDocument();
+    void SaveDocument();
+    void SaveDocumentAs();
+
+private:
+    bool WriteToFilePath();
+
+    const MainWindowServices& m_services;
+    LabelDocument& m_document;
+    WorkingCopies& m_working;
+    AppSettings& m_settings;
+    CaptionSink& m_caption;
+    std::function<void()> m_showReplacedDocument;
+    QString m_lastChosenFileName; // shared by both file dialogs
+};
+
+} // namespace kestro
