@@ -2,12 +2,12 @@
 
 #include "app/startup.h"
 #include "app/toolbaricons.h"
-#include "app/zoom.h"
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
+#include "layout/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
 #include "platform/qthelpviewer.h"
@@ -26,6 +26,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <optional>
 
 namespace kestro {
 
@@ -41,25 +42,67 @@ constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
 
-struct ToolbarEntry {
-    const char* key; // nullptr for a separator
+struct CommandEntry {
+    Command command;
+    const char* name; // the action's object name, that of its menu item
+    const char16_t* caption;
+    QKeyCombination shortcut;
+    const char* key; // the toolbar button's name and picture; nullptr off the toolbar
     const char16_t* toolTip;
+    void (frmMain::*handler)();
+    bool focusPaperAfter; // printing leaves the focus where its dialogs put it
 };
 
-constexpr ToolbarEntry kToolbarEntries[] = {
-    {nullptr, nullptr},
-    {"NewFile", u"ラベルファイルを新規に作成します"},
-    {"OpenFile", u"ラベルファイルを開きます"},
-    {"SaveFile", u"ラベルファイルを上書き保存します"},
-    {nullptr, nullptr},
-    {"Input", u"項目の入力ウインドウを開きます"},
-    {nullptr, nullptr},
-    {"Item", u"項目の設定ウインドウを開きます"},
-    {"Correct", u"位置の補正ウインドウを開きます"},
-    {nullptr, nullptr},
-    {"Print", u"印刷を開始します"},
-    {nullptr, nullptr},
-    {"Help", u"ヘルプを表示します"},
+constexpr QKeyCombination kNoShortcut{};
+
+constexpr CommandEntry kCommands[] = {
+    {Command::NewFile, "mnuFileNewFile", u"ラベルファイルを新規に作成する(&N)", kNoShortcut, "NewFile",
+     u"ラベルファイルを新規に作成します", &frmMain::NewDocument, true},
+    {Command::Open, "mnuFileOpen", u"ラベルファイルを開く(&O)...", Qt::CTRL | Qt::Key_O, "OpenFile",
+     u"ラベルファイルを開きます", &frmMain::OpenDocument, true},
+    {Command::Save, "mnuFileSave", u"ラベルファイルの上書き保存(&S)...", Qt::CTRL | Qt::Key_S, "SaveFile",
+     u"ラベルファイルを上書き保存します", &frmMain::SaveDocument, true},
+    {Command::SaveAs, "mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", Qt::CTRL | Qt::Key_A, nullptr,
+     nullptr, &frmMain::SaveDocumentAs, true},
+    {Command::Exit, "mnuFileExit", u"Velmora の終了(&X)", kNoShortcut, nullptr, nullptr, &frmMain::ExitProgram, false},
+    {Command::Input, "mnuInputGrid", u"項目の入力(&I)...", Qt::CTRL | Qt::Key_I, "Input",
+     u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
+    {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
+     u"項目の設定ウインドウを開きます", &frmMain::OpenItemSettingDialog, true},
+    {Command::PositionCorrection, "mnuOtherCorrect", u"位置の補正(&C)...", kNoShortcut, "Correct",
+     u"位置の補正ウインドウを開きます", &frmMain::OpenPosCorrectDialog, true},
+    {Command::GridSettings, "mnuOtherGridLine", u"グリッドの設定(&G)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::OpenGridSettingDialog, true},
+    {Command::PrinterSetup, "mnuPrintSetting", u"プリンタの設定(&S)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ShowPrinterSetup, true},
+    {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
+     &frmMain::PrintCommand, false},
+    {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
+     true},
+    {Command::HelpSearch, "mnuHelpSerh", u"キーワードで検索(&S)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ShowHelpKeywordIndex, true},
+    {Command::About, "mnuHelpAbout", u"バージョン情報(&A)...", kNoShortcut, "Help", u"ヘルプを表示します",
+     &frmMain::OpenAboutBox, true},
+};
+
+static_assert(std::size(kCommands) == kCommandCount);
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kCommands); ++i) {
+            if (kCommands[i].command != Command(i))
+                return false;
+        }
+        return true;
+    }(),
+    "the table is in the order of Command");
+
+// The toolbar from left to right; nullopt is a separator.
+constexpr std::optional<Command> kToolbarLayout[] = {
+    std::nullopt,   Command::NewFile,      Command::Open,
+    Command::Save,  std::nullopt,          Command::Input,
+    std::nullopt,   Command::ItemSettings, Command::PositionCorrection,
+    std::nullopt,   Command::Print,        std::nullopt,
+    Command::About,
 };
 
 constexpr const char16_t* kZoomCaptions[kZoomTypeCount] = {u" 50㌫(&1)", u" 75㌫(&2)", u"100㌫(&3)", u"200㌫(&4)"};
@@ -142,6 +185,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_picPaper->resize(ToPixelsX(designSheet.width * m_zoomFactor), ToPixelsY(designSheet.height * m_zoomFactor));
     m_picForm->resize(m_picPaper->size() + 2 * BackdropMarginPixels());
 
+    CreateCommandActions();
     BuildMenus();
     BuildPopupMenu();
     m_help = std::make_unique<QtHelpViewer>(this);
@@ -180,43 +224,51 @@ int frmMain::ToPixelsY(double twips) const
     return int(std::lround(twips / twipsPerPixelY()));
 }
 
+void frmMain::CreateCommandActions()
+{
+    for (const CommandEntry& entry : kCommands) {
+        auto* action = new QAction(QString::fromUtf16(entry.caption), this);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setShortcut(entry.shortcut);
+        if (entry.key) {
+            action->setIcon(ToolbarIcon(QLatin1String(entry.key)));
+            action->setIconVisibleInMenu(false);
+            action->setToolTip(QString::fromUtf16(entry.toolTip));
+            action->setStatusTip(QString::fromUtf16(entry.toolTip));
+        }
+        connect(action, &QAction::triggered, this, [this, entry] {
+            (this->*entry.handler)();
+            if (entry.focusPaperAfter)
+                FocusPaper();
+        });
+        m_commands[std::size_t(entry.command)] = action;
+    }
+}
+
+QAction* frmMain::CommandAction(Command command) const
+{
+    return m_commands[std::size_t(command)];
+}
+
 void frmMain::BuildMenus()
 {
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                          void (frmMain::*command)()) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, command] {
-            (this->*command)();
-            FocusPaper();
-        });
-        return action;
+    auto addMenu = [this](const char* name, const QString& caption, std::initializer_list<Command> commands) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        for (const Command command : commands)
+            menu->addAction(CommandAction(command));
+        return menu;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, "mnuFileNewFile", QStringLiteral("ラベルファイルを新規に作成する(&N)"), {}, &frmMain::NewDocument);
-    addItem(file, "mnuFileOpen", QStringLiteral("ラベルファイルを開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-            &frmMain::OpenDocument);
-    addItem(file, "mnuFileSave", QStringLiteral("ラベルファイルの上書き保存(&S)..."),
-            QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveDocument);
-    addItem(file, "mnuFileUpdate", QStringLiteral("名前を付けてラベルファイルの保存(&A)..."),
-            QKeySequence(Qt::CTRL | Qt::Key_A), &frmMain::SaveDocumentAs);
+    QMenu* file = addMenu("mnuFile", QStringLiteral("ﾌｧｲﾙ(&F)"),
+                          {Command::NewFile, Command::Open, Command::Save, Command::SaveAs});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
-    QAction* exit = file->addAction(QStringLiteral("Velmora の終了(&X)"));
-    exit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    file->addAction(CommandAction(Command::Exit));
 
-    QMenu* input = menuBar()->addMenu(QStringLiteral("入力(&I)"));
-    input->setObjectName(QStringLiteral("mnuInput"));
-    addItem(input, "mnuInputGrid", QStringLiteral("項目の入力(&I)..."), QKeySequence(Qt::CTRL | Qt::Key_I),
-            &frmMain::OpenTextEditDialog);
+    addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Input});
 
-    QMenu* other = menuBar()->addMenu(QStringLiteral("その他(&O)"));
-    other->setObjectName(QStringLiteral("mnuOther"));
-    addItem(other, "mnuOtherItem", QStringLiteral("項目の設定(&S)..."), {}, &frmMain::OpenItemSettingDialog);
-    addItem(other, "mnuOtherCorrect", QStringLiteral("位置の補正(&C)..."), {}, &frmMain::OpenPosCorrectDialog);
+    QMenu* other =
+        addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
     other->addSeparator()->setObjectName(QStringLiteral("mnuOtherLine1"));
     QMenu* zoom = other->addMenu(QStringLiteral("倍率の設定(&Z)"));
     zoom->setObjectName(QStringLiteral("mnuOtherZoom"));
@@ -231,22 +283,13 @@ void frmMain::BuildMenus()
         connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
         m_zoomItems[index] = item;
     }
-    addItem(other, "mnuOtherGridLine", QStringLiteral("グリッドの設定(&G)..."), {}, &frmMain::OpenGridSettingDialog);
+    other->addAction(CommandAction(Command::GridSettings));
 
-    QMenu* print = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
-    print->setObjectName(QStringLiteral("mnuPrint"));
-    addItem(print, "mnuPrintSetting", QStringLiteral("プリンタの設定(&S)..."), {}, &frmMain::ShowPrinterSetup);
-    QAction* printItem = print->addAction(QStringLiteral("印刷(&P)"));
-    printItem->setObjectName(QStringLiteral("mnuPrintPrint"));
-    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(printItem, &QAction::triggered, this, &frmMain::PrintCommand);
+    addMenu("mnuPrint", QStringLiteral("印刷(&P)"), {Command::PrinterSetup, Command::Print});
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, "mnuHelpCommand", QStringLiteral("目次(&C)"), {}, &frmMain::ShowHelpContents);
-    addItem(help, "mnuHelpSerh", QStringLiteral("キーワードで検索(&S)..."), {}, &frmMain::ShowHelpKeywordIndex);
+    QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
-    addItem(help, "mnuHelpAbout", QStringLiteral("バージョン情報(&A)..."), {}, &frmMain::OpenAboutBox);
+    help->addAction(CommandAction(Command::About));
 }
 
 void frmMain::BuildPopupMenu()
@@ -254,20 +297,11 @@ void frmMain::BuildPopupMenu()
     m_popup = new QMenu(QStringLiteral("PM_Peper"), this);
     m_popup->setObjectName(QStringLiteral("mnuPM_Peper"));
     m_popup->installEventFilter(this);
-    auto addItem = [this](const char* name, const QString& caption, void (frmMain::*command)()) {
-        QAction* action = m_popup->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, command] {
-            (this->*command)();
-            FocusPaper();
-        });
-        return action;
-    };
-    QAction* input = addItem("mnuPM_PeperInputGrid", QStringLiteral("項目の入力(&I)..."), &frmMain::OpenTextEditDialog);
-    m_popup->setDefaultAction(input);
+    m_popup->addAction(CommandAction(Command::Input));
+    m_popup->setDefaultAction(CommandAction(Command::Input));
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine1"));
-    addItem("mnuPM_PeperItem", QStringLiteral("項目の設定(&S)..."), &frmMain::OpenItemSettingDialog);
-    addItem("mnuPM_PeperCorrect", QStringLiteral("位置の補正(&C)..."), &frmMain::OpenPosCorrectDialog);
+    m_popup->addAction(CommandAction(Command::ItemSettings));
+    m_popup->addAction(CommandAction(Command::PositionCorrection));
     // The zoom sub-menu exists for the menu's shape but is never shown.
     QMenu* zoom = m_popup->addMenu(QStringLiteral("倍率の設定(&Z)"));
     zoom->setObjectName(QStringLiteral("mnuPM_PeperZoom"));
@@ -278,47 +312,29 @@ void frmMain::BuildPopupMenu()
         connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
     }
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine2"));
-    QAction* print = m_popup->addAction(QStringLiteral("印刷(&P)"));
-    print->setObjectName(QStringLiteral("mnuPM_PeperPrint"));
-    connect(print, &QAction::triggered, this, &frmMain::PrintCommand);
+    m_popup->addAction(CommandAction(Command::Print));
 }
 
+// The buttons carry the commands' own actions and keep their keys as object names.
 void frmMain::SetUpToolbar()
 {
     m_toolbar->setMovable(false);
     m_toolbar->setAttribute(Qt::WA_AlwaysShowToolTips, true);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolbarEntry& entry : kToolbarEntries) {
-        if (!entry.key) {
+    for (const std::optional<Command>& command : kToolbarLayout) {
+        if (!command) {
             m_toolbar->addSeparator();
             continue;
         }
-        const QString key = QLatin1String(entry.key);
-        QAction* button = m_toolbar->addAction(ToolbarIcon(key), QString::fromUtf16(entry.toolTip));
-        button->setObjectName(key);
-        button->setToolTip(QString::fromUtf16(entry.toolTip));
-        button->setStatusTip(QString::fromUtf16(entry.toolTip));
-        connect(button, &QAction::triggered, this, [this, key] { ToolbarButtonClicked(key); });
+        QAction* action = CommandAction(*command);
+        m_toolbar->addAction(action);
+        m_toolbar->widgetForAction(action)->setObjectName(QLatin1String(kCommands[std::size_t(*command)].key));
     }
 }
 
-void frmMain::ToolbarButtonClicked(const QString& key)
+void frmMain::ExitProgram()
 {
-    using Command = void (frmMain::*)();
-    static const std::pair<const char*, Command> commands[] = {
-        {"NewFile", &frmMain::NewDocument},        {"OpenFile", &frmMain::OpenDocument},
-        {"SaveFile", &frmMain::SaveDocument},      {"Input", &frmMain::OpenTextEditDialog},
-        {"Item", &frmMain::OpenItemSettingDialog}, {"Correct", &frmMain::OpenPosCorrectDialog},
-        {"Print", &frmMain::PrintCommand},         {"Help", &frmMain::OpenAboutBox},
-    };
-    for (const auto& [name, command] : commands) {
-        if (key == QLatin1String(name)) {
-            (this->*command)();
-            if (command != &frmMain::PrintCommand)
-                FocusPaper();
-            return;
-        }
-    }
+    close();
 }
 
 QString frmMain::caption() const

@@ -5,6 +5,7 @@
 #include "base/colour.h"
 #include "document/labeldocument.h"
 #include "layout/preview.h"
+#include "layout/zoom.h"
 #include "settings/appsettings.h"
 
 #include <QImage>
@@ -22,6 +23,25 @@ class QToolBar;
 namespace kestro {
 
 class HelpViewer;
+
+// Every command of the menus, the pop-up menu and the toolbar, each with one action wherever it appears.
+enum class Command {
+    NewFile,
+    Open,
+    Save,
+    SaveAs,
+    Exit,
+    Input,
+    ItemSettings,
+    PositionCorrection,
+    GridSettings,
+    PrinterSetup,
+    Print,
+    HelpContents,
+    HelpSearch,
+    About,
+};
+inline constexpr int kCommandCount = int(Command::About) + 1;
 
 // A picture box: reports a double-click and the release of the right mouse button.
 class PictureBox : public QWidget {
@@ -86,6 +106,7 @@ public:
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();
+    void ExitProgram();
 
     LabelDocument& document() { return m_document; }
     WorkingCopies& working() { return m_working; }
@@ -106,10 +127,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void CreateCommandActions();
+    QAction* CommandAction(Command command) const;
     void BuildMenus();
     void BuildPopupMenu();
     void SetUpToolbar();
-    void ToolbarButtonClicked(const QString& key);
     void PlaceWindow();
     bool OfferLegacyMigration();
     void CheckZoomItem(int index);
@@ -148,7 +170,8 @@ private:
     QScrollBar* m_vscView = nullptr;
     QScrollBar* m_hscView = nullptr;
     QWidget* m_scrollCorner = nullptr;
-    std::array<QAction*, 4> m_zoomItems{};
+    std::array<QAction*, kCommandCount> m_commands{};
+    std::array<QAction*, kZoomTypeCount> m_zoomItems{};
     QActionGroup* m_zoomGroup = nullptr;
     QMenu* m_popup = nullptr;
     std::unique_ptr<HelpViewer> m_help;

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -173,11 +175,15 @@ TEST_F(MainWindowTest, toolbarHasThirteenEntriesWithToolTips)
             EXPECT_TRUE(actions[i]->isSeparator()) << i;
             continue;
         }
-        EXPECT_EQ(actions[i]->objectName(), QLatin1String(keys[i]));
+        auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(toolbar)->widgetForAction(actions[i]));
+        ASSERT_NE(button, nullptr) << keys[i];
+        EXPECT_EQ(button->objectName(), QLatin1String(keys[i]));
+        EXPECT_EQ(button->defaultAction(), actions[i]) << keys[i];
         EXPECT_FALSE(actions[i]->icon().isNull()) << keys[i];
         EXPECT_FALSE(actions[i]->toolTip().isEmpty()) << keys[i];
     }
     EXPECT_EQ(actions[12]->toolTip(), QStringLiteral("ヘルプを表示します"));
+    EXPECT_EQ(actions[5], find("mnuInputGrid")) << "one action for the menu item and the button";
     EXPECT_TRUE(toolbar->isVisible());
 }
 
@@ -255,7 +261,7 @@ TEST_F(MainWindowTest, rightButtonOnTheBackdropShowsThePopupWithItsBoldDefault)
     auto* popup = find<QMenu>("mnuPM_Peper");
     QTest::mouseRelease(backdrop, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->defaultAction()->objectName(), QStringLiteral("mnuPM_PeperInputGrid"));
+    EXPECT_EQ(popup->defaultAction(), find("mnuInputGrid"));
     EXPECT_FALSE(find<QMenu>("mnuPM_PeperZoom")->menuAction()->isVisible());
     popup->hide();
     QTest::mouseRelease(backdrop, Qt::LeftButton, {}, QPoint(5, 5));
@@ -272,7 +278,7 @@ TEST_F(MainWindowTest, helpButtonOpensTheAboutBox)
             modal->close();
         }
     });
-    find("Help")->trigger();
+    find<QToolButton>("Help")->click();
     EXPECT_EQ(title, QStringLiteral("Velmora for Win のバージョン情報"));
 }
 
@@ -442,12 +448,12 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     EXPECT_EQ(files.opened[0].filterPattern, QStringLiteral("*.dat"));
     EXPECT_EQ(files.opened[0].defaultSuffix, QStringLiteral("dat"));
 
-    find("OpenFile")->trigger();
+    find<QToolButton>("OpenFile")->click();
     EXPECT_EQ(files.opened.size(), 2);
-    find("SaveFile")->trigger();
+    find<QToolButton>("SaveFile")->click();
     EXPECT_EQ(files.saved.size(), 3);
     window.MarkDocumentModified();
-    find("NewFile")->trigger(); // the save prompt is answered Cancel
+    find<QToolButton>("NewFile")->click(); // the save prompt is answered Cancel
     EXPECT_TRUE(window.document().Modified);
     EXPECT_EQ(messages.shown.size(), 1);
     find("mnuOtherItem")->trigger();
