@@ -14,6 +14,7 @@
 #include "platform/screenmetrics.h"
 #include "settings/defaultitemsettings.h"
 
+#include <QActionEvent>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -107,6 +109,38 @@ constexpr std::optional<Command> kToolbarLayout[] = {
 
 constexpr const char16_t* kZoomCaptions[kZoomTypeCount] = {u" 50㌫(&1)", u" 75㌫(&2)", u"100㌫(&3)", u"200㌫(&4)"};
 constexpr const char16_t* kPopupZoomCaptions[kZoomTypeCount] = {u"50㌫", u"75㌫", u"100㌫", u"200㌫"};
+
+// A toolbar button that shows its own picture for a command's action: a picture on the action itself would widen
+// every menu that holds it by a column of icons.
+class ToolbarButton : public QToolButton {
+public:
+    ToolbarButton(const QIcon& picture, QToolBar* toolbar)
+        : QToolButton(toolbar)
+        , m_picture(picture)
+    {
+        setAutoRaise(true);
+        setFocusPolicy(Qt::NoFocus);
+        setIconSize(toolbar->iconSize());
+        setToolButtonStyle(toolbar->toolButtonStyle());
+    }
+
+    void setCommand(QAction* action)
+    {
+        setDefaultAction(action);
+        setIcon(m_picture);
+    }
+
+protected:
+    // A change of the action (enabled, caption) brings the action's own, empty picture back.
+    void actionEvent(QActionEvent* event) override
+    {
+        QToolButton::actionEvent(event);
+        setIcon(m_picture);
+    }
+
+private:
+    QIcon m_picture;
+};
 
 } // namespace
 
@@ -230,9 +264,9 @@ void frmMain::CreateCommandActions()
         auto* action = new QAction(QString::fromUtf16(entry.caption), this);
         action->setObjectName(QLatin1String(entry.name));
         action->setShortcut(entry.shortcut);
+        // The pop-up menu names no keys.
+        action->setShortcutVisibleInContextMenu(false);
         if (entry.key) {
-            action->setIcon(ToolbarIcon(QLatin1String(entry.key)));
-            action->setIconVisibleInMenu(false);
             action->setToolTip(QString::fromUtf16(entry.toolTip));
             action->setStatusTip(QString::fromUtf16(entry.toolTip));
         }
@@ -326,9 +360,11 @@ void frmMain::SetUpToolbar()
             m_toolbar->addSeparator();
             continue;
         }
-        QAction* action = CommandAction(*command);
-        m_toolbar->addAction(action);
-        m_toolbar->widgetForAction(action)->setObjectName(QLatin1String(kCommands[std::size_t(*command)].key));
+        const QString key = QLatin1String(kCommands[std::size_t(*command)].key);
+        auto* button = new ToolbarButton(ToolbarIcon(key), m_toolbar);
+        button->setObjectName(key);
+        button->setCommand(CommandAction(*command));
+        m_toolbar->addWidget(button);
     }
 }
 

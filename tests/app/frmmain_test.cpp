@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
 TEST_F(MainWindowTest, toolbarHasThirteenEntriesWithToolTips)
 {
     start();
-    auto* toolbar = find<QWidget>("Toolbar1");
+    auto* toolbar = find<QToolBar>("Toolbar1");
     ASSERT_NE(toolbar, nullptr);
     const QList<QAction*> actions = toolbar->actions();
     ASSERT_EQ(actions.size(), 13);
@@ -175,16 +175,31 @@ TEST_F(MainWindowTest, toolbarHasThirteenEntriesWithToolTips)
             EXPECT_TRUE(actions[i]->isSeparator()) << i;
             continue;
         }
-        auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(toolbar)->widgetForAction(actions[i]));
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(actions[i]));
         ASSERT_NE(button, nullptr) << keys[i];
         EXPECT_EQ(button->objectName(), QLatin1String(keys[i]));
-        EXPECT_EQ(button->defaultAction(), actions[i]) << keys[i];
-        EXPECT_FALSE(actions[i]->icon().isNull()) << keys[i];
-        EXPECT_FALSE(actions[i]->toolTip().isEmpty()) << keys[i];
+        EXPECT_FALSE(button->icon().isNull()) << keys[i];
+        EXPECT_FALSE(button->toolTip().isEmpty()) << keys[i];
     }
-    EXPECT_EQ(actions[12]->toolTip(), QStringLiteral("ヘルプを表示します"));
-    EXPECT_EQ(actions[5], find("mnuInputGrid")) << "one action for the menu item and the button";
+    EXPECT_EQ(find<QToolButton>("Help")->toolTip(), QStringLiteral("ヘルプを表示します"));
     EXPECT_TRUE(toolbar->isVisible());
+}
+
+// The menus, the pop-up menu and the toolbar hold one action per command; the menus show neither the toolbar's
+// pictures nor, in the pop-up menu, the keys.
+TEST_F(MainWindowTest, menuPopupAndToolbarShareOneActionPerCommand)
+{
+    start();
+    QAction* input = find("mnuInputGrid");
+    auto* button = find<QToolButton>("Input");
+    EXPECT_EQ(button->defaultAction(), input);
+    EXPECT_TRUE(find<QMenu>("mnuPM_Peper")->actions().contains(input));
+    EXPECT_TRUE(input->icon().isNull());
+    EXPECT_FALSE(input->isShortcutVisibleInContextMenu());
+    input->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->icon().isNull()) << "a changed action keeps its picture on the button";
+    input->setEnabled(true);
 }
 
 TEST_F(MainWindowTest, choosingTheZoomAlreadyShownDrawsNothing)
