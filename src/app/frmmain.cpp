@@ -10,6 +10,7 @@
 #include "layout/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
+#include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "settings/defaultitemsettings.h"

@@ -1,8 +1,8 @@
 #include "dialogs/frmabout.h"
 
-#include "app/toolbaricons.h"
 #include "base/product.h"
 #include "platform/dialogplacement.h"
+#include "platform/programicon.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
