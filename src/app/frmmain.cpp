@@ -195,6 +195,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_hscView = new QScrollBar(Qt::Horizontal, m_client);
     m_hscView->setObjectName(QStringLiteral("hscView"));
     m_scrollCorner = new QWidget(m_client);
+    m_scrollCorner->setObjectName(QStringLiteral("scrollCorner"));
     m_scrollCorner->setAutoFillBackground(true);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
@@ -405,18 +406,20 @@ bool frmMain::Load()
     return OfferLegacyMigration();
 }
 
-// Window rectangle, state and zoom from AppSettings; a rectangle that lies on no screen is brought back.
+// Window rectangle, state and zoom from AppSettings. A rectangle whose middle lies neither on the screen nor on
+// another monitor is brought back onto the screen.
 void frmMain::PlaceWindow()
 {
     m_layoutEnabled = false;
     QRect normal(ToPixelsX(m_settings.MainLeft), ToPixelsY(m_settings.MainTop), ToPixelsX(m_settings.MainWidth),
                  ToPixelsY(m_settings.MainHeight));
-    const QScreen* screen = QGuiApplication::screenAt(normal.center());
-    if (!screen) {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const auto placed = KeepOnScreen(normal.left() - area.left(), normal.top() - area.top(), normal.width(),
-                                         normal.height(), area.width(), area.height());
-        normal.moveTopLeft(area.topLeft() + QPoint(int(std::lround(placed.left)), int(std::lround(placed.top))));
+    const double screenWidth = m_services.screen.screenWidthTwips();
+    const double screenHeight = m_services.screen.screenHeightTwips();
+    const QRect screen(0, 0, ToPixelsX(screenWidth), ToPixelsY(screenHeight));
+    if (!screen.contains(normal.center()) && !QGuiApplication::screenAt(normal.center())) {
+        const auto placed = KeepOnScreen(m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth,
+                                         m_settings.MainHeight, screenWidth, screenHeight);
+        normal.moveTopLeft(QPoint(ToPixelsX(placed.left), ToPixelsY(placed.top)));
     }
     setWindowState(Qt::WindowNoState);
     setGeometry(normal);

@@ -14,11 +14,13 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -114,10 +116,12 @@ protected:
 
 TEST_F(MainWindowTest, firstStartCentresA7000By6000WindowAt75Percent)
 {
+    // The size of the offscreen platform's screen, so that nothing but the program places the window.
+    screen = FixedScreen(12000, 12000);
     frmMain& window = start();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
-    // 6795 × 5310 centred on 19200 × 14400 twips, then 7000 × 6000, at 15 twips per pixel.
-    EXPECT_EQ(window.geometry(), QRect(414, 303, 467, 400));
+    // 6795 × 5310 centred on 12000 × 12000 twips, then 7000 × 6000, at 15 twips per pixel.
+    EXPECT_EQ(window.geometry(), QRect(174, 223, 467, 400));
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
     EXPECT_EQ(checkedZoomItem(), 1);
     EXPECT_DOUBLE_EQ(window.ZoomFactor(), 0.75);
@@ -283,6 +287,53 @@ TEST_F(MainWindowTest, rightButtonOnTheBackdropShowsThePopupWithItsBoldDefault)
     EXPECT_FALSE(popup->isVisible());
 }
 
+TEST_F(MainWindowTest, popupItemsAreChosenWithTheLeftButtonOnly)
+{
+    start();
+    auto* popup = find<QMenu>("mnuPM_Peper");
+    QAction* item = find("mnuOtherItem");
+    QSignalSpy chosen(item, &QAction::triggered);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        popup->popup(QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        const QPoint at = popup->actionGeometry(item).center();
+        QTest::mousePress(popup, button, {}, at);
+        QTest::mouseRelease(popup, button, {}, at);
+        EXPECT_EQ(chosen.count(), button == Qt::LeftButton ? 1 : 0) << int(button);
+        popup->hide();
+    }
+}
+
+TEST_F(MainWindowTest, wheelFractionsAddUpToWholeScrollSteps)
+{
+    frmMain& window = start();
+    auto* vertical = find<QScrollBar>("vscView");
+    ASSERT_GT(vertical->maximum(), 100);
+    // A touchpad's 1/120 of a notch is 2.5 twips: four of them make 10, not 4 × 2.
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent wheel(QPointF(50, 50), window.mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -1), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+    }
+    EXPECT_EQ(vertical->value(), 10);
+}
+
+TEST_F(MainWindowTest, theCornerBetweenTheScrollBarsIsCoveredAtEveryZoom)
+{
+    frmMain& window = start();
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    auto* corner = find<QWidget>("scrollCorner");
+    QWidget* client = window.centralWidget();
+    for (int zoom = 0; zoom < 4; ++zoom) {
+        window.SetZoom(zoom);
+        EXPECT_EQ(corner->geometry(), QRect(vertical->x(), horizontal->y(), vertical->width(), horizontal->height()))
+            << zoom;
+        EXPECT_EQ(client->childAt(client->width() - 2, client->height() - 2), corner) << zoom;
+        EXPECT_TRUE(corner->autoFillBackground());
+    }
+}
+
 TEST_F(MainWindowTest, helpButtonOpensTheAboutBox)
 {
     start();
@@ -350,6 +401,18 @@ TEST_F(MainWindowTest, closingWritesTheSixWindowAndViewKeysAndNothingElse)
     EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("6510,4695,6000,7005"));
 }
 
+TEST_F(MainWindowTest, closingWritesWhereTheDialogsLastStood)
+{
+    frmMain& window = start();
+    window.settings().TextEditLeft = 1234.5f;
+    window.settings().TextEditTop = 567;
+    window.settings().ItemSettingLeft = 89;
+    window.settings().ItemSettingTop = 10;
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("TextEditPos")), QStringLiteral("1234.5,567"));
+    EXPECT_EQ(stored(QStringLiteral("ItemSettingPos")), QStringLiteral("89,10"));
+}
+
 TEST_F(MainWindowTest, theZoomChosenLastIsTheZoomOfTheNextStart)
 {
     start().SetZoom(3);
@@ -396,8 +459,8 @@ TEST_F(MainWindowTest, aStoredRectangleOffEveryScreenIsBroughtBack)
                     QStringLiteral("150000,90000,6000,7000"));
     }
     frmMain& window = start();
-    const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screenArea.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
+    // The injected screen, 19200 × 14400 twips at 15 twips per pixel.
+    EXPECT_EQ(window.geometry(), QRect(1280 - 467, 960 - 400, 467, 400));
 }
 
 TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
