@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace kestro {
 
 namespace {
@@ -39,8 +41,8 @@ bool FileCommands::AskSaveChanges()
         return true;
     switch (m_services.messages.show(kSavePrompt, kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
     case MessageAnswer::Yes:
-        SaveDocument();
-        return true;
+        // The changes are only let go once they are in a file.
+        return SaveDocument();
     case MessageAnswer::No:
         return true;
     default:
@@ -91,25 +93,28 @@ void FileCommands::OpenDocument()
     m_caption.setCaption(NamedCaption(m_document.FileName));
 }
 
-void FileCommands::SaveDocument()
+bool FileCommands::SaveDocument()
 {
-    if (m_document.FilePath.isEmpty()) {
-        SaveDocumentAs();
-        return;
-    }
-    WriteToFilePath();
+    if (m_document.FilePath.isEmpty())
+        return SaveDocumentAs();
+    return WriteToFilePath();
 }
 
-void FileCommands::SaveDocumentAs()
+bool FileCommands::SaveDocumentAs()
 {
     const QString path = m_services.fileDialogs.saveFileName(
         {kSaveDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_document.FilePath});
     if (path.isEmpty())
-        return;
+        return false;
     m_lastChosenFileName = path;
-    m_document.FilePath = path;
-    m_document.FileName = QFileInfo(path).fileName();
-    WriteToFilePath();
+    const QString oldPath = std::exchange(m_document.FilePath, path);
+    const QString oldName = std::exchange(m_document.FileName, QFileInfo(path).fileName());
+    if (WriteToFilePath())
+        return true;
+    // The document stays named after the file that holds it.
+    m_document.FilePath = oldPath;
+    m_document.FileName = oldName;
+    return false;
 }
 
 bool FileCommands::WriteToFilePath()

@@ -18,12 +18,14 @@ public:
     FileCommands(const MainWindowServices& services, LabelDocument& document, WorkingCopies& working,
                  AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument);
 
-    // False when the user chose to stop the command.
+    // False when the command must stop: the user cancelled, or chose to save and the document was not saved.
     bool AskSaveChanges();
     void NewDocument();
     void OpenDocument();
-    void SaveDocument();
-    void SaveDocumentAs();
+    // True once the document is in its file; a cancelled dialog or a failed write leaves document and name as
+    // they were.
+    bool SaveDocument();
+    bool SaveDocumentAs();
 
 private:
     bool WriteToFilePath();

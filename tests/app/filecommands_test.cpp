@@ -56,20 +56,21 @@ TEST_F(FileCommandsTest, readAndWriteFailuresAreShownAsStopBoxesAndChangeNothing
     const QString foreign = writeFile(QStringLiteral("foreign.dat"), "KESTRO-V Ver2.01\r\n");
     struct Case {
         const char* name;
-        void (FileCommands::*command)();
+        void (*command)(FileCommands&);
         QString path;
     };
     const Case cases[] = {
-        {"missing file", &FileCommands::OpenDocument, pathOf(QStringLiteral("missing.dat"))},
-        {"foreign header", &FileCommands::OpenDocument, foreign},
-        {"folder that does not exist", &FileCommands::SaveDocumentAs, pathOf(QStringLiteral("none/x.dat"))},
+        {"missing file", [](FileCommands& f) { f.OpenDocument(); }, pathOf(QStringLiteral("missing.dat"))},
+        {"foreign header", [](FileCommands& f) { f.OpenDocument(); }, foreign},
+        {"folder that does not exist", [](FileCommands& f) { f.SaveDocumentAs(); },
+         pathOf(QStringLiteral("none/x.dat"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.shown.clear();
         redraws = 0;
         dialogs.answer(c.path);
-        (commands.*c.command)();
+        c.command(commands);
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_FALSE(messages.shown[0].text.isEmpty());
         EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));

@@ -372,17 +372,6 @@ TEST_F(MainWindowTest, cancelInTheSavePromptKeepsWindowAndDocument)
     EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QStringLiteral("keep me"));
 }
 
-TEST_F(MainWindowTest, yesThenCancelledSaveAsStillClosesAndWritesTheWindowSettings)
-{
-    frmMain& window = start();
-    window.SetZoom(0);
-    window.MarkDocumentModified();
-    messages.answer(MessageAnswer::Yes);
-    EXPECT_TRUE(closeWindow());
-    EXPECT_EQ(files.saved.size(), 1);
-    EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("0"));
-}
-
 TEST_F(MainWindowTest, closingWritesTheSixWindowAndViewKeysAndNothingElse)
 {
     frmMain& window = start();
@@ -551,30 +540,80 @@ TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
     EXPECT_EQ(files.saved[1].initialName, saved);
 }
 
-TEST_F(MainWindowTest, yesInTheOpenPromptOfAnUnnamedDocumentStillLeadsToTheOpenDialog)
+// Yes in the save prompt lets the changes go only once they are in a file: a cancelled Save As or a failed write
+// stops New and Open and keeps the window open.
+TEST_F(MainWindowTest, yesInTheSavePromptWithoutASavedFileStopsNewOpenAndClosing)
 {
-    frmMain& window = start();
-    window.MarkDocumentModified();
-    messages.answer(MessageAnswer::Yes);
-    window.OpenDocument(); // Save As cancelled, then the open dialog cancelled
-    EXPECT_EQ(files.saved.size(), 1);
-    EXPECT_EQ(files.opened.size(), 1);
-    EXPECT_TRUE(window.document().Modified);
+    const QString unwritable = m_root.filePath(QStringLiteral("no such folder/x.dat"));
+    const QString writable = m_root.filePath(QStringLiteral("kept.dat"));
+    enum class Then { New, Open, Close };
+    const struct {
+        const char* name;
+        QString savedAs; // empty: the Save As dialog is cancelled
+        Then then;
+        bool goesOn;
+    } cases[] = {
+        {"cancelled Save As before New", QString(), Then::New, false},
+        {"cancelled Save As before Open", QString(), Then::Open, false},
+        {"cancelled Save As before closing", QString(), Then::Close, false},
+        {"failed write before New", unwritable, Then::New, false},
+        {"failed write before Open", unwritable, Then::Open, false},
+        {"failed write before closing", unwritable, Then::Close, false},
+        {"saved before Open", writable, Then::Open, true},
+        {"saved before closing", writable, Then::Close, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(writable);
+        frmMain& window = start();
+        window.document().Texts[0].setItem(0, u"keep me");
+        window.MarkDocumentModified();
+        messages.shown.clear();
+        files.opened.clear();
+        messages.answer(MessageAnswer::Yes);
+        files.answer(c.savedAs);
+        bool closed = false;
+        switch (c.then) {
+        case Then::New:
+            window.NewDocument();
+            break;
+        case Then::Open:
+            window.OpenDocument(); // the open dialog, when it comes, is cancelled
+            EXPECT_EQ(files.opened.size(), c.goesOn ? 1 : 0);
+            break;
+        case Then::Close:
+            closed = closeWindow();
+            EXPECT_EQ(closed, c.goesOn);
+            break;
+        }
+        if (closed)
+            continue;
+        EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QStringLiteral("keep me"));
+        EXPECT_EQ(window.document().Modified, !c.goesOn);
+        EXPECT_EQ(window.windowTitle().endsWith(QStringLiteral("(更新)")), !c.goesOn);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
-TEST_F(MainWindowTest, aFailedSaveAsKeepsTheNewNameButNotTheCaption)
+TEST_F(MainWindowTest, aFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheDocument)
 {
     frmMain& window = start();
+    const QString first = m_root.filePath(QStringLiteral("one.dat"));
+    files.answer(first);
+    window.SaveDocumentAs();
     window.MarkDocumentModified();
     const QString unreachable = m_root.filePath(QStringLiteral("no such folder/two.dat"));
     files.answer(unreachable);
     window.SaveDocumentAs();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(window.document().FilePath, unreachable);
-    EXPECT_EQ(window.document().FileName, QStringLiteral("two.dat"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+    EXPECT_EQ(window.document().FilePath, first);
+    EXPECT_EQ(window.document().FileName, QStringLiteral("one.dat"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ONE.DAT - Velmora for Win(更新)"));
     EXPECT_TRUE(window.document().Modified);
+    files.answer(QString());
+    window.SaveDocumentAs();
+    EXPECT_EQ(files.saved.last().initialName, first) << "the next Save As starts from the file that holds it";
 }
 
 TEST_F(MainWindowTest, thePointerIsNeverBusyWhileAQuestionIsOpen)
