@@ -84,13 +84,18 @@ void FileCommands::OpenDocument()
         ShowFileError(m_services.messages, read.message);
         return;
     }
-    BusyCursor busy;
-    m_document.FilePath = path;
-    m_document.FileName = QFileInfo(path).fileName();
-    UpdateLabelCount(m_document);
-    m_showReplacedDocument();
-    m_document.Modified = false;
-    m_caption.setCaption(NamedCaption(m_document.FileName));
+    {
+        BusyCursor busy;
+        m_document.FilePath = path;
+        m_document.FileName = QFileInfo(path).fileName();
+        UpdateLabelCount(m_document);
+        m_showReplacedDocument();
+        m_document.Modified = false;
+        m_caption.setCaption(NamedCaption(m_document.FileName));
+    }
+    // Shown over the sheet as it was read, so the user sees what the file kept.
+    if (!read.message.isEmpty())
+        m_services.messages.show(read.message, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 bool FileCommands::SaveDocument()

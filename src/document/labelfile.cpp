@@ -26,6 +26,12 @@ QString UnrecognisedHeaderMessage()
            QStringLiteral(" のファイルではありません.");
 }
 
+QString DamagedFileMessage(int firstDamagedLine)
+{
+    return QStringLiteral("このファイルは完全ではありません. 最初に壊れている行は %1 行目です.").arg(firstDamagedLine) +
+           QStringLiteral("\n\n") + QStringLiteral("読めなかった値は、それまで表示していたシートの値のままです.");
+}
+
 const QString kUnsavableInText =
     QStringLiteral("ラベル %1 の項目 %2 に、ラベルファイルに保存できない文字「%3」があります.");
 const QString kUnsavableInFontName =
@@ -257,12 +263,15 @@ template <typename Value> bool ReadFields(LineFields& fields, std::array<Value, 
     return true;
 }
 
-void ReadTextLine(const LabelFileLine& line, LabelTexts& texts)
+// False when the line holds fewer than ten texts.
+bool ReadTextLine(const LabelFileLine& line, LabelTexts& texts)
 {
     LineFields fields(line);
     QStringView field;
-    for (int item = 0; item < kItemsPerLabel && fields.next(field); ++item)
+    int item = 0;
+    for (; item < kItemsPerLabel && fields.next(field); ++item)
         texts.setItem(item, field);
+    return item == kItemsPerLabel;
 }
 
 bool ReadSettingsFields(LineFields& fields, LabelItemSettings& settings)
@@ -310,34 +319,47 @@ std::optional<Version> VersionOfHeader(const LabelFileLine& header, bool cut)
     return std::nullopt;
 }
 
-void ReadBody(LineSource& lines, Version version, FileContent& content)
+// Reads the lines after the header and returns the number of the first line that was damaged or missing, or 0.
+int ReadBody(LineSource& lines, Version version, FileContent& content)
 {
-    for (LabelTexts& texts : content.texts)
-        ReadTextLine(lines.next(), texts);
+    int lineNumber = 1;
+    int firstDamaged = 0;
+    auto note = [&](bool complete) {
+        if (!complete && firstDamaged == 0)
+            firstDamaged = lineNumber;
+    };
+    for (LabelTexts& texts : content.texts) {
+        ++lineNumber;
+        note(ReadTextLine(lines.next(), texts));
+    }
     if (version == Version::V201) {
         for (LabelItemSettings& settings : content.settings) {
+            ++lineNumber;
             LineFields fields(lines.next());
-            ReadSettingsFields(fields, settings);
+            note(ReadSettingsFields(fields, settings));
         }
+        ++lineNumber;
         LineFields fields(lines.next());
-        if (ReadLineOptions(fields, content.options, content.labelStyleName))
-            ReadCorrection(fields, content.options);
-        return;
+        note(ReadLineOptions(fields, content.options, content.labelStyleName) &&
+             ReadCorrection(fields, content.options));
+        return firstDamaged;
     }
+    ++lineNumber;
     LineFields fields(lines.next());
-    if (ReadSettingsFields(fields, content.settings[0]) &&
-        ReadLineOptions(fields, content.options, content.labelStyleName) && version == Version::V103)
-        ReadCorrection(fields, content.options);
+    note(ReadSettingsFields(fields, content.settings[0]) &&
+         ReadLineOptions(fields, content.options, content.labelStyleName) &&
+         (version != Version::V103 || ReadCorrection(fields, content.options)));
     if (version != Version::V103) {
         content.options.PosCorrectX = 0;
         content.options.PosCorrectY = 0;
     }
     content.settings.fill(content.settings[0]);
+    return firstDamaged;
 }
 
 enum class ReadOutcome { Read, ReadError, HeaderNotRecognised };
 
-ReadOutcome ReadContent(QFile& file, FileContent& content)
+ReadOutcome ReadContent(QFile& file, FileContent& content, int& firstDamagedLine)
 {
     LineSource lines(file);
     const LabelFileLine header = lines.next();
@@ -346,7 +368,7 @@ ReadOutcome ReadContent(QFile& file, FileContent& content)
     const auto version = VersionOfHeader(header, lines.lastLineWasCut());
     if (!version)
         return ReadOutcome::HeaderNotRecognised;
-    ReadBody(lines, *version, content);
+    firstDamagedLine = ReadBody(lines, *version, content);
     return lines.failed() ? ReadOutcome::ReadError : ReadOutcome::Read;
 }
 
@@ -358,7 +380,8 @@ LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document)
     if (!file.open(QIODevice::ReadOnly))
         return {LabelFileRead::OpenFailed, file.errorString()};
     FileContent content{document.Texts, document.ItemSettings, document.Options, document.LabelStyleName};
-    switch (ReadContent(file, content)) {
+    int firstDamagedLine = 0;
+    switch (ReadContent(file, content, firstDamagedLine)) {
     case ReadOutcome::ReadError:
         return {LabelFileRead::OpenFailed, file.errorString()};
     case ReadOutcome::HeaderNotRecognised:
@@ -370,7 +393,7 @@ LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document)
     document.ItemSettings = std::move(content.settings);
     document.Options = content.options;
     document.LabelStyleName = std::move(content.labelStyleName);
-    return {LabelFileRead::Success, {}};
+    return {LabelFileRead::Success, firstDamagedLine ? DamagedFileMessage(firstDamagedLine) : QString()};
 }
 
 LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& document)

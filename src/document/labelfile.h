@@ -19,7 +19,8 @@ inline constexpr qint64 kMaxLabelFileLineBytes = 64 * 1024;
 
 enum class LabelFileRead { Success, OpenFailed, HeaderNotRecognised };
 
-// What a read or write came to, and the text the caller shows in a stop box when it is not empty.
+// What a read or write came to, and the text the caller shows when it is not empty: the reason of a failure, or,
+// after a successful read of a damaged file, which line was the first that could not be read whole.
 struct LabelFileReadResult {
     LabelFileRead outcome;
     QString message;
@@ -31,7 +32,7 @@ struct LabelFileWriteResult {
 
 // Reads any of the four versions into the document; only Texts, ItemSettings, Options and LabelStyleName change,
 // and only on Success. A damaged line keeps the document's earlier values from its first unreadable field on, and a
-// missing line reads as empty. Lines may end with LF alone as well as with CR LF, the last one with neither.
+// missing line reads as empty; either gives the message that names the first such line. Lines may end with LF alone as well as with CR LF, the last one with neither.
 // OpenFailed (the file could not be opened or read, with the system's description) and HeaderNotRecognised leave the
 // document untouched.
 LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document);

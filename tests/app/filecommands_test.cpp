@@ -98,6 +98,28 @@ TEST_F(FileCommandsTest, openAndNewShowTheReplacedDocumentAndNameIt)
     EXPECT_EQ(redraws, 2);
 }
 
+TEST_F(FileCommandsTest, aDamagedFileIsOpenedAndThenSaysSoOnce)
+{
+    const QString path = pathOf(QStringLiteral("cut.dat"));
+    ASSERT_TRUE(WriteLabelFile(path, document).saved);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    writeFile(QStringLiteral("cut.dat"), lines.mid(0, 20).join('\n') + '\n');
+
+    dialogs.answer(path);
+    commands.OpenDocument();
+    EXPECT_EQ(caption.text, QStringLiteral("CUT.DAT - Velmora for Win"));
+    EXPECT_EQ(redraws, 1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("21 行目"))) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].busyDepth, 0);
+}
+
 TEST_F(FileCommandsTest, thePointerIsBusyWhileTheFileIsReadOrWrittenButNotWhileAMessageIsShown)
 {
     LabelDocument varied = BuiltInDocument();

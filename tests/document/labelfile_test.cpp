@@ -31,6 +31,14 @@ namespace {
 
 const QString kUnrecognised = QStringLiteral("選択したファイルを読むことができません.\n\n古いバージョンのファイルか、"
                                              "または Velmora for Win のファイルではありません.");
+// The warning after a read that kept some of the sheet shown before.
+QString Damaged(int line)
+{
+    return QStringLiteral("このファイルは完全ではありません. 最初に壊れている行は %1 行目です.\n\n"
+                          "読めなかった値は、それまで表示していたシートの値のままです.")
+        .arg(line);
+}
+
 const QString kDefaultStock = QStringLiteral("エーワン社製品  ２８３２３          (ＦＤ 3.5inh 緑色)");
 
 QByteArray Cp932(const QString& text)
@@ -262,22 +270,23 @@ struct Version1Case {
     const char* tail;
     std::int16_t correctX;
     std::int16_t correctY;
+    int damagedLine; // 0 for a complete file
 };
 
 TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
 {
     const Version1Case cases[] = {
-        {"kestro-v Ver1.01", "", 0, 0},
-        {"kestro-v Ver1.02", "", 0, 0},
-        {"kestro-v Ver1.02", ",4,-2", 0, 0}, // fields a 1.02 file cannot have are ignored
-        {"kestro-v Ver1.03", ",4,-2", 4, -2},
-        {"kestro-v Ver1.03", "", 5, -3}, // a 1.03 line that ends early keeps the corrections
+        {"kestro-v Ver1.01", "", 0, 0, 0},
+        {"kestro-v Ver1.02", "", 0, 0, 0},
+        {"kestro-v Ver1.02", ",4,-2", 0, 0, 0}, // fields a 1.02 file cannot have are ignored
+        {"kestro-v Ver1.03", ",4,-2", 4, -2, 0},
+        {"kestro-v Ver1.03", "", 5, -3, 32}, // a 1.03 line that ends early keeps the corrections
     };
     for (const Version1Case& c : cases) {
         SCOPED_TRACE(std::string(c.header) + c.tail);
         QStringList lines{QString::fromLatin1(c.header)};
         for (int label = 0; label < 30; ++label)
-            lines << QStringLiteral("old file %1,second").arg(label + 1);
+            lines << QStringLiteral("old file %1,second,,,,,,,,").arg(label + 1);
         lines << DistinctSettingsLine(4) + "1,3,1,2,ヒサゴ製品 ＯＰ８７４" + QString::fromLatin1(c.tail);
         lines << DistinctSettingsLine(9); // never read: a version 1 file ends with its settings line
         const QString path = writeFile("old.dat", FileBytes(lines));
@@ -285,7 +294,12 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
         LabelDocument document = BuiltInDocument();
         document.Options.PosCorrectX = 5;
         document.Options.PosCorrectY = -3;
+        messages.clear();
         ASSERT_EQ(read(path, document), LabelFileRead::Success);
+        if (c.damagedLine)
+            expectOneMessage(Damaged(c.damagedLine));
+        else
+            EXPECT_TRUE(messages.isEmpty());
         for (int label = 0; label < kLabelPositions; ++label) {
             EXPECT_EQ(document.ItemSettings[label], DistinctSettings(4)) << "label " << label;
             EXPECT_EQ(document.Texts[label].ItemText[1], FixedWidth(u"second", 60));
@@ -294,7 +308,6 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
         EXPECT_EQ(document.Options, (SheetOptions{1, 3, 1, 2, c.correctX, c.correctY}));
         EXPECT_EQ(document.LabelStyleName, QStringLiteral("ヒサゴ製品 ＯＰ８７４"));
     }
-    EXPECT_TRUE(messages.isEmpty());
 }
 
 // A damaged settings line still stands for every position, and a 1.01 or 1.02 file still has no correction.
@@ -305,7 +318,7 @@ TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsThe
         SCOPED_TRACE(header);
         QStringList lines{QString::fromLatin1(header)};
         for (int label = 0; label < 30; ++label)
-            lines << "text";
+            lines << "text,,,,,,,,,";
         lines << brokenAfterTheFontNames;
         const QString path = writeFile("damaged.dat", FileBytes(lines));
 
@@ -324,7 +337,7 @@ TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsThe
         EXPECT_EQ(document.Options, (SheetOptions{1, 4, 1, 3, 0, 0}));
         EXPECT_EQ(document.LabelStyleName, kDefaultStock);
     }
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(messages, QStringList(2, Damaged(32)));
 }
 
 TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
@@ -422,7 +435,7 @@ TEST_F(LabelFileTest, damagedTextLinesChangeOnlyTheItemsTheyHold)
     EXPECT_EQ(text(4, 9), FixedWidth(u"10", 60));
     EXPECT_EQ(text(29, 0), FixedWidth(u"fine", 60));
     EXPECT_EQ(text(29, 1), old(29, 1));
-    EXPECT_TRUE(messages.isEmpty());
+    expectOneMessage(Damaged(2));
 }
 
 TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
@@ -442,7 +455,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
 
     QStringList lines{"kestro-v Ver2.01"};
     for (int label = 0; label < 30; ++label)
-        lines << "";
+        lines << ",,,,,,,,,";
     lines << brokenAtSize                          // position 0
           << ""                                    // position 1: changes nothing
           << "40000," + good                       // position 2: 16-bit overflow in the first field
@@ -485,7 +498,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
 
     EXPECT_EQ(document.Options, (SheetOptions{1, 2, 1, 4, -7, 8}));
     EXPECT_EQ(document.LabelStyleName, kDefaultStock);
-    EXPECT_TRUE(messages.isEmpty());
+    expectOneMessage(Damaged(32));
 }
 
 TEST_F(LabelFileTest, linesEndedByALineFeedAloneAndALastLineWithoutItsEndAreReadToo)
@@ -695,7 +708,7 @@ TEST_F(LabelFileTest, aHugeLineEndsTheReadingAfterItsWholeFields)
     EXPECT_EQ(document.ItemSettings, before.ItemSettings);
     EXPECT_EQ(document.Options, before.Options);
     EXPECT_EQ(document.LabelStyleName, before.LabelStyleName);
-    EXPECT_TRUE(messages.isEmpty());
+    expectOneMessage(Damaged(2));
 
     // Without a whole field, the huge line changes nothing, unlike an empty line, which empties item 1.
     const QString noField = writeFile("nofield.dat", "kestro-v Ver2.01\r\nno comma here");
@@ -704,6 +717,47 @@ TEST_F(LabelFileTest, aHugeLineEndsTheReadingAfterItsWholeFields)
     ASSERT_EQ(read(noField, document), LabelFileRead::Success);
     EXPECT_EQ(document.Texts[0].ItemText, before.Texts[0].ItemText);
     EXPECT_EQ(document.Texts[1].ItemText[0], QString(60, u' '));
+}
+
+// A file that ends early or holds an unreadable field is still read, with one message naming its first damaged line;
+// a complete file of any version gives none.
+TEST_F(LabelFileTest, aDamagedFileNamesItsFirstDamagedLine)
+{
+    const QStringList complete = DefaultFileLines();
+    QStringList version1{"kestro-v Ver1.03"};
+    for (int label = 0; label < 30; ++label)
+        version1 << ",,,,,,,,,";
+    version1 << DefaultSettingsLine() + "0,1,0,0," + kDefaultStock + ",2,3";
+    QStringList badField = complete;
+    badField[44] = badField[44].replace(QStringLiteral("12,"), QStringLiteral("1x,"));
+    QStringList shortText = complete;
+    shortText[9] = QStringLiteral("a,b,c");
+    const struct {
+        const char* name;
+        QStringList lines;
+        int damagedLine;
+    } cases[] = {
+        {"complete 2.01", complete, 0},
+        {"complete 1.01", QStringList{"kestro-v Ver1.01"} + version1.mid(1, 31).replaceInStrings(",2,3", ""), 0},
+        {"complete 1.02", QStringList{"kestro-v Ver1.02"} + version1.mid(1, 31).replaceInStrings(",2,3", ""), 0},
+        {"complete 1.03", version1, 0},
+        {"2.01 cut after 20 lines", complete.mid(0, 20), 21},
+        {"2.01 cut after 40 lines", complete.mid(0, 40), 41},
+        {"2.01 without its last line", complete.mid(0, 61), 62},
+        {"1.03 cut after 20 lines", version1.mid(0, 20), 21},
+        {"a size that is not a number", badField, 45},
+        {"a text line of three items", shortText, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        LabelDocument document = VariedDocument();
+        ASSERT_EQ(read(writeFile("case.dat", FileBytes(c.lines)), document), LabelFileRead::Success);
+        if (c.damagedLine)
+            expectOneMessage(Damaged(c.damagedLine));
+        else
+            EXPECT_TRUE(messages.isEmpty());
+    }
 }
 
 TEST_F(LabelFileTest, linesAfterTheLastOneNeededAreNeverRead)
