@@ -73,8 +73,12 @@ void FileCommands::OpenDocument()
         return;
     const QString path = m_services.fileDialogs.openFileName(
         {kOpenDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_lastChosenFileName});
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void FileCommands::OpenFile(const QString& path)
+{
     m_lastChosenFileName = path;
     const LabelFileReadResult read = [&] {
         BusyCursor busy;

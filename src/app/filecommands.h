@@ -22,6 +22,8 @@ public:
     bool AskSaveChanges();
     void NewDocument();
     void OpenDocument();
+    // Open after its dialog: reads the file at path into the document, or shows why it could not.
+    void OpenFile(const QString& path);
     // True once the document is in its file; a cancelled dialog or a failed write leaves document and name as
     // they were.
     bool SaveDocument();

@@ -653,6 +653,12 @@ void frmMain::SaveDocumentAs()
     m_files.SaveDocumentAs();
 }
 
+void frmMain::OpenDocumentFile(const QString& path)
+{
+    m_files.OpenFile(path);
+    FocusPaper();
+}
+
 // The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
 void frmMain::OpenTextEditDialog() {}
 void frmMain::OpenItemSettingDialog() {}

@@ -95,6 +95,8 @@ public:
     void OpenDocument();
     void SaveDocument();
     void SaveDocumentAs();
+    // The file named on the command line, opened once start-up is over.
+    void OpenDocumentFile(const QString& path);
 
     // Commands whose dialogs live in their own modules.
     void OpenTextEditDialog();

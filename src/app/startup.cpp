@@ -7,6 +7,11 @@
 #include "settings/defaultitemsettings.h"
 #include "settings/legacymigration.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace kestro {
 
 namespace {
@@ -23,6 +28,15 @@ const QString kNotMigrated = QStringLiteral("環境ファイルの情報を引�
 const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
 
 } // namespace
+
+void UseJapaneseForQt(QTranslator& translator)
+{
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    if (translator.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
 
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working)

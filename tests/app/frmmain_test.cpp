@@ -616,6 +616,33 @@ TEST_F(MainWindowTest, aFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheDocument)
     EXPECT_EQ(files.saved.last().initialName, first) << "the next Save As starts from the file that holds it";
 }
 
+// The file named on the command line, after the whole start-up.
+TEST_F(MainWindowTest, aFileFromTheCommandLineOpensAsOpenWouldAndAMissingOneLeavesTheUnnamedDocument)
+{
+    const QString sixLabels = QStringLiteral("ヒサゴ社製品    ＯＰ８７４Ｇ        (ＦＤ 3.5inh 緑色)");
+    LabelDocument sheet;
+    sheet.LabelStyleName = sixLabels;
+    const QString sample = m_root.filePath(QStringLiteral("sample.dat"));
+    ASSERT_TRUE(WriteLabelFile(sample, sheet).saved);
+
+    frmMain& window = start();
+    window.OpenDocumentFile(sample);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("SAMPLE.DAT - Velmora for Win"));
+    EXPECT_EQ(window.document().LabelStyleName, sixLabels);
+    EXPECT_EQ(window.document().FilePath, sample);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    files.answer(QString());
+    window.OpenDocument();
+    EXPECT_EQ(files.opened.last().initialName, sample);
+
+    frmMain& again = start();
+    again.OpenDocumentFile(m_root.filePath(QStringLiteral("missing.dat")));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
+    EXPECT_TRUE(again.document().FilePath.isEmpty());
+}
+
 TEST_F(MainWindowTest, thePointerIsNeverBusyWhileAQuestionIsOpen)
 {
     test::BusyProbe busy;
