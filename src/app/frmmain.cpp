@@ -16,7 +16,6 @@
 #include "settings/defaultitemsettings.h"
 
 #include <QActionEvent>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
@@ -308,14 +307,10 @@ void frmMain::BuildMenus()
     other->addSeparator()->setObjectName(QStringLiteral("mnuOtherLine1"));
     QMenu* zoom = other->addMenu(QStringLiteral("倍率の設定(&Z)"));
     zoom->setObjectName(QStringLiteral("mnuOtherZoom"));
-    m_zoomGroup = new QActionGroup(this);
-    m_zoomGroup->setExclusive(true);
     for (int index = 0; index < kZoomTypeCount; ++index) {
         QAction* item = zoom->addAction(QString::fromUtf16(kZoomCaptions[index]));
         item->setObjectName(QStringLiteral("mnuOtherZoomItem%1").arg(index));
         item->setShortcut(QKeySequence(Qt::Key_F5 + index));
-        item->setCheckable(true);
-        m_zoomGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
         m_zoomItems[index] = item;
     }
@@ -455,10 +450,16 @@ bool frmMain::OfferLegacyMigration()
     return true;
 }
 
+// One item carries a check mark and the others nothing: an exclusive group would show radio bullets, and checkable
+// items that are not checked would show empty boxes.
 void frmMain::CheckZoomItem(int index)
 {
-    if (index >= 0 && index < kZoomTypeCount)
-        m_zoomItems[index]->setChecked(true);
+    if (index < 0 || index >= kZoomTypeCount)
+        return;
+    for (int i = 0; i < kZoomTypeCount; ++i) {
+        m_zoomItems[i]->setCheckable(i == index);
+        m_zoomItems[i]->setChecked(i == index);
+    }
 }
 
 // The zoom whose menu item carries the check mark; the current zoom when none does.

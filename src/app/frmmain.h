@@ -15,7 +15,6 @@
 #include <memory>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QScrollBar;
 class QToolBar;
@@ -174,7 +173,6 @@ private:
     QWidget* m_scrollCorner = nullptr;
     std::array<QAction*, kCommandCount> m_commands{};
     std::array<QAction*, kZoomTypeCount> m_zoomItems{};
-    QActionGroup* m_zoomGroup = nullptr;
     QMenu* m_popup = nullptr;
     std::unique_ptr<HelpViewer> m_help;
 };

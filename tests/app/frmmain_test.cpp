@@ -8,6 +8,7 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -204,6 +205,23 @@ TEST_F(MainWindowTest, menuPopupAndToolbarShareOneActionPerCommand)
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(button->icon().isNull()) << "a changed action keeps its picture on the button";
     input->setEnabled(true);
+}
+
+TEST_F(MainWindowTest, theZoomItemsCarryCheckMarksNotRadioBullets)
+{
+    start();
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = find(QStringLiteral("mnuOtherZoomItem%1").arg(i).toLatin1().constData());
+        // Qt draws a radio bullet for the items of an exclusive group, and an empty box for an unchecked item.
+        EXPECT_FALSE(item->actionGroup() && item->actionGroup()->isExclusive()) << i;
+        EXPECT_EQ(item->isCheckable(), item->isChecked()) << i;
+    }
+    for (const int zoom : {3, 0, 2}) {
+        find(QStringLiteral("mnuOtherZoomItem%1").arg(zoom).toLatin1().constData())->trigger();
+        EXPECT_EQ(checkedZoomItem(), zoom);
+    }
+    find("mnuOtherZoomItem2")->trigger(); // choosing the checked item again keeps its mark
+    EXPECT_EQ(checkedZoomItem(), 2);
 }
 
 TEST_F(MainWindowTest, choosingTheZoomAlreadyShownDrawsNothing)
