@@ -32,9 +32,9 @@ struct LabelFileWriteResult {
 
 // Reads any of the four versions into the document; only Texts, ItemSettings, Options and LabelStyleName change,
 // and only on Success. A damaged line keeps the document's earlier values from its first unreadable field on, and a
-// missing line reads as empty; either gives the message that names the first such line. Lines may end with LF alone as well as with CR LF, the last one with neither.
-// OpenFailed (the file could not be opened or read, with the system's description) and HeaderNotRecognised leave the
-// document untouched.
+// missing line reads as empty; either gives the message that names the first such line. Lines may end with LF alone
+// as well as with CR LF, the last one with neither. OpenFailed (the file could not be opened or read, with the
+// system's description) and HeaderNotRecognised leave the document untouched.
 LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document);
 
 // Writes version 2.01 atomically: the previous file stays as it was unless the whole new file was written. Refuses,
