@@ -1,36 +1,34 @@
 #include "app/frmmain.h"
 
-#include "document/labelfile.h"
+#include "app/startup.h"
 #include "app/toolbaricons.h"
-#include "app/zoom.h"
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
+#include "layout/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
-#include "platform/filedialogs.h"
-#include "platform/messagebox.h"
+#include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "settings/defaultitemsettings.h"
-#include "settings/legacymigration.h"
-#include "settings/settingsstore.h"
 
-#include <QActionGroup>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <optional>
 
 namespace kestro {
 
@@ -46,36 +44,103 @@ constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
 
-const QString kSavePrompt = QStringLiteral("データが変更されています、保存しますか？");
-const QString kOpenDialogTitle = QStringLiteral("ラベルファイルを開く");
-const QString kSaveDialogTitle = QStringLiteral("ラベルファイルの保存");
-const QString kFilterDescription = QStringLiteral("Data file (*.dat)");
-const QString kFilterPattern = QStringLiteral("*.dat");
-const QString kDefaultSuffix = QStringLiteral("dat");
-
-struct ToolbarEntry {
-    const char* key; // nullptr for a separator
+struct CommandEntry {
+    Command command;
+    const char* name; // the action's object name, that of its menu item
+    const char16_t* caption;
+    QKeyCombination shortcut;
+    const char* key; // the toolbar button's name and picture; nullptr off the toolbar
     const char16_t* toolTip;
+    void (frmMain::*handler)();
+    bool focusPaperAfter; // printing leaves the focus where its dialogs put it
 };
 
-constexpr ToolbarEntry kToolbarEntries[] = {
-    {nullptr, nullptr},
-    {"NewFile", u"ラベルファイルを新規に作成します"},
-    {"OpenFile", u"ラベルファイルを開きます"},
-    {"SaveFile", u"ラベルファイルを上書き保存します"},
-    {nullptr, nullptr},
-    {"Input", u"項目の入力ウインドウを開きます"},
-    {nullptr, nullptr},
-    {"Item", u"項目の設定ウインドウを開きます"},
-    {"Correct", u"位置の補正ウインドウを開きます"},
-    {nullptr, nullptr},
-    {"Print", u"印刷を開始します"},
-    {nullptr, nullptr},
-    {"Help", u"ヘルプを表示します"},
+constexpr QKeyCombination kNoShortcut{};
+
+constexpr CommandEntry kCommands[] = {
+    {Command::NewFile, "mnuFileNewFile", u"ラベルファイルを新規に作成する(&N)", kNoShortcut, "NewFile",
+     u"ラベルファイルを新規に作成します", &frmMain::NewDocument, true},
+    {Command::Open, "mnuFileOpen", u"ラベルファイルを開く(&O)...", Qt::CTRL | Qt::Key_O, "OpenFile",
+     u"ラベルファイルを開きます", &frmMain::OpenDocument, true},
+    {Command::Save, "mnuFileSave", u"ラベルファイルの上書き保存(&S)...", Qt::CTRL | Qt::Key_S, "SaveFile",
+     u"ラベルファイルを上書き保存します", &frmMain::SaveDocument, true},
+    {Command::SaveAs, "mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", Qt::CTRL | Qt::Key_A, nullptr,
+     nullptr, &frmMain::SaveDocumentAs, true},
+    {Command::Exit, "mnuFileExit", u"Velmora の終了(&X)", kNoShortcut, nullptr, nullptr, &frmMain::ExitProgram, false},
+    {Command::Input, "mnuInputGrid", u"項目の入力(&I)...", Qt::CTRL | Qt::Key_I, "Input",
+     u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
+    {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
+     u"項目の設定ウインドウを開きます", &frmMain::OpenItemSettingDialog, true},
+    {Command::PositionCorrection, "mnuOtherCorrect", u"位置の補正(&C)...", kNoShortcut, "Correct",
+     u"位置の補正ウインドウを開きます", &frmMain::OpenPosCorrectDialog, true},
+    {Command::GridSettings, "mnuOtherGridLine", u"グリッドの設定(&G)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::OpenGridSettingDialog, true},
+    {Command::PrinterSetup, "mnuPrintSetting", u"プリンタの設定(&S)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ShowPrinterSetup, true},
+    {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
+     &frmMain::PrintCommand, false},
+    {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
+     true},
+    {Command::HelpSearch, "mnuHelpSerh", u"キーワードで検索(&S)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ShowHelpKeywordIndex, true},
+    {Command::About, "mnuHelpAbout", u"バージョン情報(&A)...", kNoShortcut, "Help", u"ヘルプを表示します",
+     &frmMain::OpenAboutBox, true},
+};
+
+static_assert(std::size(kCommands) == kCommandCount);
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(kCommands); ++i) {
+            if (kCommands[i].command != Command(i))
+                return false;
+        }
+        return true;
+    }(),
+    "the table is in the order of Command");
+
+// The toolbar from left to right; nullopt is a separator.
+constexpr std::optional<Command> kToolbarLayout[] = {
+    std::nullopt,   Command::NewFile,      Command::Open,
+    Command::Save,  std::nullopt,          Command::Input,
+    std::nullopt,   Command::ItemSettings, Command::PositionCorrection,
+    std::nullopt,   Command::Print,        std::nullopt,
+    Command::About,
 };
 
 constexpr const char16_t* kZoomCaptions[kZoomTypeCount] = {u" 50㌫(&1)", u" 75㌫(&2)", u"100㌫(&3)", u"200㌫(&4)"};
 constexpr const char16_t* kPopupZoomCaptions[kZoomTypeCount] = {u"50㌫", u"75㌫", u"100㌫", u"200㌫"};
+
+// A toolbar button that shows its own picture for a command's action: a picture on the action itself would widen
+// every menu that holds it by a column of icons.
+class ToolbarButton : public QToolButton {
+public:
+    ToolbarButton(const QIcon& picture, QToolBar* toolbar)
+        : QToolButton(toolbar)
+        , m_picture(picture)
+    {
+        setAutoRaise(true);
+        setFocusPolicy(Qt::NoFocus);
+        setIconSize(toolbar->iconSize());
+        setToolButtonStyle(toolbar->toolButtonStyle());
+    }
+
+    void setCommand(QAction* action)
+    {
+        setDefaultAction(action);
+        setIcon(m_picture);
+    }
+
+protected:
+    // A change of the action (enabled, caption) brings the action's own, empty picture back.
+    void actionEvent(QActionEvent* event) override
+    {
+        QToolButton::actionEvent(event);
+        setIcon(m_picture);
+    }
+
+private:
+    QIcon m_picture;
+};
 
 } // namespace
 
@@ -108,6 +173,7 @@ void PaperPicture::paintEvent(QPaintEvent*)
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_files(m_services, m_document, m_working, m_settings, *this, [this] { RedrawPreview(); })
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -128,6 +194,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_hscView = new QScrollBar(Qt::Horizontal, m_client);
     m_hscView->setObjectName(QStringLiteral("hscView"));
     m_scrollCorner = new QWidget(m_client);
+    m_scrollCorner->setObjectName(QStringLiteral("scrollCorner"));
     m_scrollCorner->setAutoFillBackground(true);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
@@ -153,6 +220,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_picPaper->resize(ToPixelsX(designSheet.width * m_zoomFactor), ToPixelsY(designSheet.height * m_zoomFactor));
     m_picForm->resize(m_picPaper->size() + 2 * BackdropMarginPixels());
 
+    CreateCommandActions();
     BuildMenus();
     BuildPopupMenu();
     m_help = std::make_unique<QtHelpViewer>(this);
@@ -191,73 +259,68 @@ int frmMain::ToPixelsY(double twips) const
     return int(std::lround(twips / twipsPerPixelY()));
 }
 
+void frmMain::CreateCommandActions()
+{
+    for (const CommandEntry& entry : kCommands) {
+        auto* action = new QAction(QString::fromUtf16(entry.caption), this);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setShortcut(entry.shortcut);
+        // The pop-up menu names no keys.
+        action->setShortcutVisibleInContextMenu(false);
+        if (entry.key) {
+            action->setToolTip(QString::fromUtf16(entry.toolTip));
+            action->setStatusTip(QString::fromUtf16(entry.toolTip));
+        }
+        connect(action, &QAction::triggered, this, [this, entry] {
+            (this->*entry.handler)();
+            if (entry.focusPaperAfter)
+                FocusPaper();
+        });
+        m_commands[std::size_t(entry.command)] = action;
+    }
+}
+
+QAction* frmMain::CommandAction(Command command) const
+{
+    return m_commands[std::size_t(command)];
+}
+
 void frmMain::BuildMenus()
 {
-    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                          void (frmMain::*command)()) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, command] {
-            (this->*command)();
-            FocusPaper();
-        });
-        return action;
+    auto addMenu = [this](const char* name, const QString& caption, std::initializer_list<Command> commands) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        for (const Command command : commands)
+            menu->addAction(CommandAction(command));
+        return menu;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, "mnuFileNewFile", QStringLiteral("ラベルファイルを新規に作成する(&N)"), {}, &frmMain::NewDocument);
-    addItem(file, "mnuFileOpen", QStringLiteral("ラベルファイルを開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-            &frmMain::OpenDocument);
-    addItem(file, "mnuFileSave", QStringLiteral("ラベルファイルの上書き保存(&S)..."),
-            QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveDocument);
-    addItem(file, "mnuFileUpdate", QStringLiteral("名前を付けてラベルファイルの保存(&A)..."),
-            QKeySequence(Qt::CTRL | Qt::Key_A), &frmMain::SaveDocumentAs);
+    QMenu* file = addMenu("mnuFile", QStringLiteral("ﾌｧｲﾙ(&F)"),
+                          {Command::NewFile, Command::Open, Command::Save, Command::SaveAs});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
-    QAction* exit = file->addAction(QStringLiteral("Velmora の終了(&X)"));
-    exit->setObjectName(QStringLiteral("mnuFileExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    file->addAction(CommandAction(Command::Exit));
 
-    QMenu* input = menuBar()->addMenu(QStringLiteral("入力(&I)"));
-    input->setObjectName(QStringLiteral("mnuInput"));
-    addItem(input, "mnuInputGrid", QStringLiteral("項目の入力(&I)..."), QKeySequence(Qt::CTRL | Qt::Key_I),
-            &frmMain::OpenTextEditDialog);
+    addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Input});
 
-    QMenu* other = menuBar()->addMenu(QStringLiteral("その他(&O)"));
-    other->setObjectName(QStringLiteral("mnuOther"));
-    addItem(other, "mnuOtherItem", QStringLiteral("項目の設定(&S)..."), {}, &frmMain::OpenItemSettingDialog);
-    addItem(other, "mnuOtherCorrect", QStringLiteral("位置の補正(&C)..."), {}, &frmMain::OpenPosCorrectDialog);
+    QMenu* other =
+        addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
     other->addSeparator()->setObjectName(QStringLiteral("mnuOtherLine1"));
     QMenu* zoom = other->addMenu(QStringLiteral("倍率の設定(&Z)"));
     zoom->setObjectName(QStringLiteral("mnuOtherZoom"));
-    m_zoomGroup = new QActionGroup(this);
-    m_zoomGroup->setExclusive(true);
     for (int index = 0; index < kZoomTypeCount; ++index) {
         QAction* item = zoom->addAction(QString::fromUtf16(kZoomCaptions[index]));
         item->setObjectName(QStringLiteral("mnuOtherZoomItem%1").arg(index));
         item->setShortcut(QKeySequence(Qt::Key_F5 + index));
-        item->setCheckable(true);
-        m_zoomGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
         m_zoomItems[index] = item;
     }
-    addItem(other, "mnuOtherGridLine", QStringLiteral("グリッドの設定(&G)..."), {}, &frmMain::OpenGridSettingDialog);
+    other->addAction(CommandAction(Command::GridSettings));
 
-    QMenu* print = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
-    print->setObjectName(QStringLiteral("mnuPrint"));
-    addItem(print, "mnuPrintSetting", QStringLiteral("プリンタの設定(&S)..."), {}, &frmMain::ShowPrinterSetup);
-    QAction* printItem = print->addAction(QStringLiteral("印刷(&P)"));
-    printItem->setObjectName(QStringLiteral("mnuPrintPrint"));
-    printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(printItem, &QAction::triggered, this, &frmMain::PrintCommand);
+    addMenu("mnuPrint", QStringLiteral("印刷(&P)"), {Command::PrinterSetup, Command::Print});
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, "mnuHelpCommand", QStringLiteral("目次(&C)"), {}, &frmMain::ShowHelpContents);
-    addItem(help, "mnuHelpSerh", QStringLiteral("キーワードで検索(&S)..."), {}, &frmMain::ShowHelpKeywordIndex);
+    QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
-    addItem(help, "mnuHelpAbout", QStringLiteral("バージョン情報(&A)..."), {}, &frmMain::OpenAboutBox);
+    help->addAction(CommandAction(Command::About));
 }
 
 void frmMain::BuildPopupMenu()
@@ -265,20 +328,11 @@ void frmMain::BuildPopupMenu()
     m_popup = new QMenu(QStringLiteral("PM_Peper"), this);
     m_popup->setObjectName(QStringLiteral("mnuPM_Peper"));
     m_popup->installEventFilter(this);
-    auto addItem = [this](const char* name, const QString& caption, void (frmMain::*command)()) {
-        QAction* action = m_popup->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, command] {
-            (this->*command)();
-            FocusPaper();
-        });
-        return action;
-    };
-    QAction* input = addItem("mnuPM_PeperInputGrid", QStringLiteral("項目の入力(&I)..."), &frmMain::OpenTextEditDialog);
-    m_popup->setDefaultAction(input);
+    m_popup->addAction(CommandAction(Command::Input));
+    m_popup->setDefaultAction(CommandAction(Command::Input));
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine1"));
-    addItem("mnuPM_PeperItem", QStringLiteral("項目の設定(&S)..."), &frmMain::OpenItemSettingDialog);
-    addItem("mnuPM_PeperCorrect", QStringLiteral("位置の補正(&C)..."), &frmMain::OpenPosCorrectDialog);
+    m_popup->addAction(CommandAction(Command::ItemSettings));
+    m_popup->addAction(CommandAction(Command::PositionCorrection));
     // The zoom sub-menu exists for the menu's shape but is never shown.
     QMenu* zoom = m_popup->addMenu(QStringLiteral("倍率の設定(&Z)"));
     zoom->setObjectName(QStringLiteral("mnuPM_PeperZoom"));
@@ -289,47 +343,31 @@ void frmMain::BuildPopupMenu()
         connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
     }
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine2"));
-    QAction* print = m_popup->addAction(QStringLiteral("印刷(&P)"));
-    print->setObjectName(QStringLiteral("mnuPM_PeperPrint"));
-    connect(print, &QAction::triggered, this, &frmMain::PrintCommand);
+    m_popup->addAction(CommandAction(Command::Print));
 }
 
+// The buttons carry the commands' own actions and keep their keys as object names.
 void frmMain::SetUpToolbar()
 {
     m_toolbar->setMovable(false);
     m_toolbar->setAttribute(Qt::WA_AlwaysShowToolTips, true);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolbarEntry& entry : kToolbarEntries) {
-        if (!entry.key) {
+    for (const std::optional<Command>& command : kToolbarLayout) {
+        if (!command) {
             m_toolbar->addSeparator();
             continue;
         }
-        const QString key = QLatin1String(entry.key);
-        QAction* button = m_toolbar->addAction(ToolbarIcon(key), QString::fromUtf16(entry.toolTip));
+        const QString key = QLatin1String(kCommands[std::size_t(*command)].key);
+        auto* button = new ToolbarButton(ToolbarIcon(key), m_toolbar);
         button->setObjectName(key);
-        button->setToolTip(QString::fromUtf16(entry.toolTip));
-        button->setStatusTip(QString::fromUtf16(entry.toolTip));
-        connect(button, &QAction::triggered, this, [this, key] { ToolbarButtonClicked(key); });
+        button->setCommand(CommandAction(*command));
+        m_toolbar->addWidget(button);
     }
 }
 
-void frmMain::ToolbarButtonClicked(const QString& key)
+void frmMain::ExitProgram()
 {
-    using Command = void (frmMain::*)();
-    static const std::pair<const char*, Command> commands[] = {
-        {"NewFile", &frmMain::NewDocument},        {"OpenFile", &frmMain::OpenDocument},
-        {"SaveFile", &frmMain::SaveDocument},      {"Input", &frmMain::OpenTextEditDialog},
-        {"Item", &frmMain::OpenItemSettingDialog}, {"Correct", &frmMain::OpenPosCorrectDialog},
-        {"Print", &frmMain::PrintCommand},         {"Help", &frmMain::OpenAboutBox},
-    };
-    for (const auto& [name, command] : commands) {
-        if (key == QLatin1String(name)) {
-            (this->*command)();
-            if (command != &frmMain::PrintCommand)
-                FocusPaper();
-            return;
-        }
-    }
+    close();
 }
 
 QString frmMain::caption() const
@@ -349,47 +387,34 @@ void frmMain::MarkDocumentModified()
 
 bool frmMain::Load()
 {
-    LoadDocumentAndSettings();
+    ReadStartupSettings(m_services, m_settings, m_document, m_working);
+    {
+        BusyCursor busy;
+        m_zoomType = m_settings.ZoomType;
+        m_layoutEnabled = true;
+        SetUpToolbar();
+        PlaceWindow();
+        UpdateLabelCount(m_document);
+        RedrawPreview();
+        setCaption(UntitledCaption());
+    }
     return OfferLegacyMigration();
 }
 
-void frmMain::LoadDocumentAndSettings()
-{
-    BusyCursor busy;
-    SettingsStore& store = m_services.store;
-    ClearDocument(m_document, m_working);
-    FirstRunCheck(store, m_settings, m_document, m_services.screen);
-    ReadMainPos(store, m_settings, m_services.screen);
-    ReadTextEditPos(store, m_settings, m_services.screen);
-    ReadItemSettingPos(store, m_settings, m_services.screen);
-    ReadWindowState(store, m_settings);
-    m_zoomType = m_settings.ZoomType;
-    ReadDefaultItemSettings(store, m_document);
-    ReadPosCorrect(store, m_document);
-    ReadGridSettings(store, m_settings);
-    ReadAboutAppVersion(store, m_settings);
-    m_layoutEnabled = true;
-    m_document.Modified = false;
-    SetUpToolbar();
-    PlaceWindow();
-    UpdateLabelCount(m_document);
-    RedrawPreview();
-    m_drawnZoomType = m_zoomType;
-    setCaption(UntitledCaption());
-}
-
-// Window rectangle, state and zoom from AppSettings; a rectangle that lies on no screen is brought back.
+// Window rectangle, state and zoom from AppSettings. A rectangle whose middle lies neither on the screen nor on
+// another monitor is brought back onto the screen.
 void frmMain::PlaceWindow()
 {
     m_layoutEnabled = false;
     QRect normal(ToPixelsX(m_settings.MainLeft), ToPixelsY(m_settings.MainTop), ToPixelsX(m_settings.MainWidth),
                  ToPixelsY(m_settings.MainHeight));
-    const QScreen* screen = QGuiApplication::screenAt(normal.center());
-    if (!screen) {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const auto placed = KeepOnScreen(normal.left() - area.left(), normal.top() - area.top(), normal.width(),
-                                         normal.height(), area.width(), area.height());
-        normal.moveTopLeft(area.topLeft() + QPoint(int(std::lround(placed.left)), int(std::lround(placed.top))));
+    const double screenWidth = m_services.screen.screenWidthTwips();
+    const double screenHeight = m_services.screen.screenHeightTwips();
+    const QRect screen(0, 0, ToPixelsX(screenWidth), ToPixelsY(screenHeight));
+    if (!screen.contains(normal.center()) && !QGuiApplication::screenAt(normal.center())) {
+        const auto placed = KeepOnScreen(m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth,
+                                         m_settings.MainHeight, screenWidth, screenHeight);
+        normal.moveTopLeft(QPoint(ToPixelsX(placed.left), ToPixelsY(placed.top)));
     }
     setWindowState(Qt::WindowNoState);
     setGeometry(normal);
@@ -406,40 +431,54 @@ void frmMain::PlaceWindow()
         setWindowState(Qt::WindowNoState);
         break;
     }
-    if (m_zoomType >= 0 && m_zoomType < kZoomTypeCount)
-        m_zoomItems[m_zoomType]->setChecked(true);
+    CheckZoomItem(m_zoomType);
 }
 
 // Once, while MainIniSetup allows it and the legacy file is there. False when the user ended the program.
 bool frmMain::OfferLegacyMigration()
 {
-    if (m_settings.MainIniSetup != -1 || m_services.windowsFolder.isEmpty() ||
-        LegacyIniPath(m_services.windowsFolder).isEmpty())
+    if (!LegacyMigrationDue(m_settings, m_services.windowsFolder))
         return true;
     if (MigrateLegacySettings(m_services.windowsFolder, m_services.store, m_settings, m_document,
                               m_services.messages) == MigrationOutcome::EndProgram)
         return false;
+    BusyCursor busy;
     m_zoomType = m_settings.ZoomType;
     PlaceWindow();
     UpdateLabelCount(m_document);
     RedrawPreview();
-    m_drawnZoomType = m_zoomType;
     return true;
+}
+
+// One item carries a check mark and the others nothing: an exclusive group would show radio bullets, and checkable
+// items that are not checked would show empty boxes.
+void frmMain::CheckZoomItem(int index)
+{
+    if (index < 0 || index >= kZoomTypeCount)
+        return;
+    for (int i = 0; i < kZoomTypeCount; ++i) {
+        m_zoomItems[i]->setCheckable(i == index);
+        m_zoomItems[i]->setChecked(i == index);
+    }
+}
+
+// The zoom whose menu item carries the check mark; the current zoom when none does.
+int frmMain::CheckedZoomType() const
+{
+    for (int i = 0; i < kZoomTypeCount; ++i) {
+        if (m_zoomItems[i]->isChecked())
+            return i;
+    }
+    return m_zoomType;
 }
 
 void frmMain::SetZoom(int index)
 {
-    if (index >= 0 && index < kZoomTypeCount)
-        m_zoomItems[index]->setChecked(true);
+    CheckZoomItem(index);
     m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    for (int i = 0; i < kZoomTypeCount; ++i) {
-        if (m_zoomItems[i]->isChecked())
-            m_zoomType = i;
-    }
-    if (m_zoomType != m_drawnZoomType) {
+    m_zoomType = CheckedZoomType();
+    if (m_zoomType != m_drawnZoomType)
         RedrawPreview();
-        m_drawnZoomType = m_zoomType;
-    }
     FocusPaper();
 }
 
@@ -459,6 +498,7 @@ void frmMain::RedrawPreview()
     DrawPreviewImage();
     m_picPaper->show();
     m_picPaper->update();
+    m_drawnZoomType = m_zoomType;
 }
 
 void frmMain::DrawPreviewImage()
@@ -591,83 +631,33 @@ void frmMain::ShowPaperPopup(QPoint globalPosition)
 
 bool frmMain::AskSaveChanges()
 {
-    if (!m_document.Modified)
-        return true;
-    switch (m_services.messages.show(kSavePrompt, kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
-    case MessageAnswer::Yes:
-        SaveDocument();
-        return true;
-    case MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return m_files.AskSaveChanges();
 }
 
 void frmMain::NewDocument()
 {
-    if (!AskSaveChanges())
-        return;
-    BusyCursor busy;
-    ClearDocument(m_document, m_working);
-    ReadDefaultItemSettings(m_services.store, m_document);
-    ReadPosCorrect(m_services.store, m_document);
-    ReadAboutAppVersion(m_services.store, m_settings);
-    m_document.Modified = false;
-    setCaption(UntitledCaption());
-    m_document.FilePath.clear();
-    m_document.FileName.clear();
-    UpdateLabelCount(m_document);
-    RedrawPreview();
-    m_drawnZoomType = m_zoomType;
+    m_files.NewDocument();
 }
 
 void frmMain::OpenDocument()
 {
-    if (!AskSaveChanges())
-        return;
-    const QString path = m_services.fileDialogs.openFileName(
-        {kOpenDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_lastChosenFileName});
-    if (path.isEmpty())
-        return;
-    m_lastChosenFileName = path;
-    if (ReadLabelFile(path, m_document, m_services.messages) != LabelFileRead::Success)
-        return;
-    BusyCursor busy;
-    m_document.FilePath = path;
-    m_document.FileName = QFileInfo(path).fileName();
-    UpdateLabelCount(m_document);
-    RedrawPreview();
-    m_drawnZoomType = m_zoomType;
-    m_document.Modified = false;
-    setCaption(NamedCaption(m_document.FileName));
+    m_files.OpenDocument();
 }
 
 void frmMain::SaveDocument()
 {
-    if (m_document.FilePath.isEmpty()) {
-        SaveDocumentAs();
-        return;
-    }
-    if (!WriteLabelFile(m_document.FilePath, m_document, m_services.messages))
-        return;
-    m_document.Modified = false;
-    setCaption(NamedCaption(m_document.FileName));
+    m_files.SaveDocument();
 }
 
 void frmMain::SaveDocumentAs()
 {
-    const QString path = m_services.fileDialogs.saveFileName(
-        {kSaveDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_document.FilePath});
-    if (path.isEmpty())
-        return;
-    m_lastChosenFileName = path;
-    m_document.FilePath = path;
-    m_document.FileName = QFileInfo(path).fileName();
-    if (!WriteLabelFile(path, m_document, m_services.messages))
-        return;
-    m_document.Modified = false;
-    setCaption(NamedCaption(m_document.FileName));
+    m_files.SaveDocumentAs();
+}
+
+void frmMain::OpenDocumentFile(const QString& path)
+{
+    m_files.OpenFile(path);
+    FocusPaper();
 }
 
 // The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
@@ -710,16 +700,9 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     RecordWindowPlacement();
     m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    for (int i = 0; i < kZoomTypeCount; ++i) {
-        if (m_zoomItems[i]->isChecked())
-            m_zoomType = i;
-    }
+    m_zoomType = CheckedZoomType();
     m_settings.ZoomType = std::int16_t(m_zoomType);
-    SettingsStore& store = m_services.store;
-    WriteMainPos(store, m_settings);
-    WriteTextEditPos(store, m_settings);
-    WriteItemSettingPos(store, m_settings);
-    WriteWindowState(store, m_settings);
+    WriteShutdownSettings(m_services.store, m_settings);
     m_help->quit();
     event->accept();
     QCoreApplication::quit();

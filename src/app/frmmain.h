@@ -1,8 +1,11 @@
 #pragma once
 
-#include "document/labeldocument.h"
+#include "app/filecommands.h"
+#include "app/services.h"
 #include "base/colour.h"
+#include "document/labeldocument.h"
 #include "layout/preview.h"
+#include "layout/zoom.h"
 #include "settings/appsettings.h"
 
 #include <QImage>
@@ -12,28 +15,32 @@
 #include <memory>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QScrollBar;
 class QToolBar;
 
 namespace kestro {
 
-class FileDialogService;
 class HelpViewer;
-class MessageBoxService;
-class ScreenMetrics;
-class SettingsStore;
 
-// What the main window reaches of the platform. Tests hand in scripted dialogs; the store, files and help stay real.
-struct MainWindowServices {
-    SettingsStore& store;
-    MessageBoxService& messages;
-    FileDialogService& fileDialogs;
-    const ScreenMetrics& screen;
-    // Where the legacy settings file is looked for; empty offers no migration.
-    QString windowsFolder;
+// Every command of the menus, the pop-up menu and the toolbar, each with one action wherever it appears.
+enum class Command {
+    NewFile,
+    Open,
+    Save,
+    SaveAs,
+    Exit,
+    Input,
+    ItemSettings,
+    PositionCorrection,
+    GridSettings,
+    PrinterSetup,
+    Print,
+    HelpContents,
+    HelpSearch,
+    About,
 };
+inline constexpr int kCommandCount = int(Command::About) + 1;
 
 // A picture box: reports a double-click and the release of the right mouse button.
 class PictureBox : public QWidget {
@@ -87,6 +94,8 @@ public:
     void OpenDocument();
     void SaveDocument();
     void SaveDocumentAs();
+    // The file named on the command line, opened once start-up is over.
+    void OpenDocumentFile(const QString& path);
 
     // Commands whose dialogs live in their own modules.
     void OpenTextEditDialog();
@@ -98,6 +107,7 @@ public:
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();
+    void ExitProgram();
 
     LabelDocument& document() { return m_document; }
     WorkingCopies& working() { return m_working; }
@@ -118,13 +128,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void LoadDocumentAndSettings();
+    void CreateCommandActions();
+    QAction* CommandAction(Command command) const;
     void BuildMenus();
     void BuildPopupMenu();
     void SetUpToolbar();
-    void ToolbarButtonClicked(const QString& key);
     void PlaceWindow();
     bool OfferLegacyMigration();
+    void CheckZoomItem(int index);
+    int CheckedZoomType() const;
     void RecordWindowPlacement();
     QSize BackdropMarginPixels() const;
     void ScrollHorizontally(int value);
@@ -147,7 +159,7 @@ private:
     bool m_layoutEnabled = false;
     int m_redrawCount = 0;
     double m_wheelRemainder = 0; // twips not yet scrolled
-    QString m_lastChosenFileName;
+    FileCommands m_files;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;
     double m_paperFontSize = 9;
@@ -159,8 +171,8 @@ private:
     QScrollBar* m_vscView = nullptr;
     QScrollBar* m_hscView = nullptr;
     QWidget* m_scrollCorner = nullptr;
-    std::array<QAction*, 4> m_zoomItems{};
-    QActionGroup* m_zoomGroup = nullptr;
+    std::array<QAction*, kCommandCount> m_commands{};
+    std::array<QAction*, kZoomTypeCount> m_zoomItems{};
     QMenu* m_popup = nullptr;
     std::unique_ptr<HelpViewer> m_help;
 };

@@ -1,4 +1,6 @@
+#include "app/commandline.h"
 #include "app/frmmain.h"
+#include "app/startup.h"
 #include "base/product.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtplatform.h"
@@ -6,19 +8,31 @@
 #include "settings/settingsstore.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QTextStream>
 #include <QTranslator>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // The command line is answered before any window system is reached, so --help works without a display.
+    kestro::CommandLineRequest request;
+    {
+        QCoreApplication console(argc, argv);
+        QTranslator qtTranslations;
+        kestro::UseJapaneseForQt(qtTranslations);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        request = kestro::ReadCommandLine(QCoreApplication::arguments(), out, err);
+    }
+    if (request.exitStatus)
+        return *request.exitStatus;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
-    // The common dialogs speak the program's language whatever the desktop's locale is.
     QTranslator qtTranslations;
-    if (qtTranslations.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslations);
+    kestro::UseJapaneseForQt(qtTranslations);
     kestro::InstallJapaneseFontSubstitutions();
-    kestro::InstallBusyCursorHook();
 
     kestro::SettingsStore store;
     kestro::QtMessageBoxService messages;
@@ -30,5 +44,7 @@ int main(int argc, char* argv[])
     if (!window.Load())
         return 0;
     window.show();
+    if (!request.file.isEmpty())
+        window.OpenDocumentFile(request.file);
     return app.exec();
 }

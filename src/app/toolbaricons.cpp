@@ -1,5 +1,7 @@
 #include "app/toolbaricons.h"
 
+#include "platform/programicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,49 +10,7 @@ namespace kestro {
 
 namespace {
 
-// One palette for all pictures so the toolbar reads as a set.
-const QColor kOutline(0x36, 0x45, 0x58);
-const QColor kPaper(0xff, 0xff, 0xff);
-const QColor kPaperShade(0xd5, 0xdc, 0xe6);
-const QColor kBlue(0x2f, 0x6f, 0xd0);
-const QColor kBlueDark(0x1f, 0x4f, 0x9a);
-const QColor kYellow(0xf4, 0xc4, 0x4e);
-const QColor kYellowDark(0xc8, 0x92, 0x22);
-const QColor kRed(0xd6, 0x3c, 0x2b);
-const QColor kGrey(0xa8, 0xb2, 0xbe);
-const QColor kGreen(0x3c, 0xa0, 0x55);
-const QColor kText(0x8a, 0x96, 0xa6);
-
-// Every picture is drawn on a 16-unit grid; the painter is scaled to the pixmap's size. Lines sit on half units
-// so that they stay sharp at 16 × 16.
-using DrawFunction = void (*)(QPainter&);
-
-QPen OutlinePen(const QColor& colour = kOutline)
-{
-    QPen pen(colour, 1.0);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(Qt::SquareCap);
-    return pen;
-}
-
-QPixmap Render(DrawFunction draw, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
-    draw(painter);
-    return pixmap;
-}
-
-QIcon IconOf(DrawFunction draw, std::initializer_list<int> sizes)
-{
-    QIcon icon;
-    for (int size : sizes)
-        icon.addPixmap(Render(draw, size));
-    return icon;
-}
+using namespace picture;
 
 // A sheet with its top right corner folded over.
 void DrawSheet(QPainter& p, double left, double top, double right, double bottom, double fold)
@@ -117,33 +77,6 @@ void DrawOpenFile(QPainter& p)
     p.setPen(OutlinePen(kYellowDark.darker(130)));
     p.setBrush(kYellow);
     p.drawPath(front);
-}
-
-void DrawFloppy(QPainter& p, const QRectF& r)
-{
-    const double u = r.width() / 14.0; // the disk is drawn on its own 14-unit grid inside r
-    auto at = [&](double x, double y) { return QPointF(r.left() + x * u, r.top() + y * u); };
-
-    QPainterPath body;
-    body.moveTo(at(0, 0));
-    body.lineTo(at(12, 0));
-    body.lineTo(at(14, 2));
-    body.lineTo(at(14, 14));
-    body.lineTo(at(0, 14));
-    body.closeSubpath();
-    p.setPen(OutlinePen(kBlueDark));
-    p.setBrush(kBlue);
-    p.drawPath(body);
-
-    p.setPen(Qt::NoPen);
-    p.setBrush(kGrey);
-    p.drawRect(QRectF(at(3, 0), at(11, 5)));
-    p.setBrush(kBlueDark);
-    p.drawRect(QRectF(at(8, 1), at(10, 4)));
-
-    p.setPen(OutlinePen(kBlueDark));
-    p.setBrush(kPaper);
-    p.drawRect(QRectF(at(2, 7.5), at(12, 14)));
 }
 
 void DrawSaveFile(QPainter& p)
@@ -273,22 +206,6 @@ void DrawHelp(QPainter& p)
     p.drawEllipse(QPointF(8, 12.6), 1.25, 1.25);
 }
 
-void DrawProgram(QPainter& p)
-{
-    // A label sheet with two rows of rounded labels, and a floppy disk in front of it.
-    p.setPen(OutlinePen());
-    p.setBrush(kPaper);
-    p.drawRect(QRectF(0.5, 0.5, 11, 14));
-    const QColor labels[] = {kGreen, kRed, kBlue, kYellow};
-    for (int i = 0; i < 4; ++i) {
-        const QRectF cell(1.8 + (i % 2) * 5, 1.8 + (i / 2) * 4, 4, 3);
-        p.setPen(Qt::NoPen);
-        p.setBrush(labels[i]);
-        p.drawRoundedRect(cell, 0.8, 0.8);
-    }
-    DrawFloppy(p, QRectF(7, 7, 8.5, 8.5));
-}
-
 struct ToolbarPicture {
     const char* key;
     DrawFunction draw;
@@ -308,11 +225,6 @@ QIcon ToolbarIcon(const QString& key)
             return IconOf(picture.draw, {16, 32});
     }
     return {};
-}
-
-QIcon ProgramIcon()
-{
-    return IconOf(DrawProgram, {16, 32, 48});
 }
 
 } // namespace kestro

@@ -9,7 +9,4 @@ namespace kestro {
 // "Input", "Item", "Correct", "Print", "Help". An unknown key gives a null icon.
 QIcon ToolbarIcon(const QString& key);
 
-// The program's icon (a label sheet with a floppy disk) for the main window and the About box.
-QIcon ProgramIcon();
-
 } // namespace kestro

@@ -1,7 +1,7 @@
 #include "dialogs/frmabout.h"
 
-#include "app/toolbaricons.h"
 #include "base/product.h"
+#include "platform/programicon.h"
 #include "platform/widgetplacement.h"
 
 #include <QGridLayout>

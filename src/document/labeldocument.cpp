@@ -3,7 +3,6 @@
 #include "base/fixedtext.h"
 #include "base/product.h"
 #include "layout/catalogue.h"
-#include "platform/busycursor.h"
 
 namespace kestro {
 
@@ -45,7 +44,6 @@ WorkingCopies::WorkingCopies()
 
 void ClearDocument(LabelDocument& document, WorkingCopies& working)
 {
-    BusyCursor busy;
     BlankTexts(document.Texts);
     BlankTexts(working.WorkingTexts);
     BlankSettings(document.ItemSettings);

@@ -4,7 +4,6 @@
 #include "base/fixedtext.h"
 #include "base/numbertext.h"
 #include "base/product.h"
-#include "platform/busycursor.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,6 +26,12 @@ QString UnrecognisedHeaderMessage()
            QStringLiteral(" のファイルではありません.");
 }
 
+QString DamagedFileMessage(int firstDamagedLine)
+{
+    return QStringLiteral("このファイルは完全ではありません. 最初に壊れている行は %1 行目です.").arg(firstDamagedLine) +
+           QStringLiteral("\n\n") + QStringLiteral("読めなかった値は、それまで表示していたシートの値のままです.");
+}
+
 const QString kUnsavableInText =
     QStringLiteral("ラベル %1 の項目 %2 に、ラベルファイルに保存できない文字「%3」があります.");
 const QString kUnsavableInFontName =
@@ -34,11 +39,6 @@ const QString kUnsavableInFontName =
 const QString kUnsavableInStockName =
     QStringLiteral("ラベル用紙の名前に、ラベルファイルに保存できない文字「%1」があります.");
 const QString kNotSaved = QStringLiteral("\n\nファイルは保存されていません.");
-
-void ShowFileError(MessageBoxService& messages, const QString& description)
-{
-    messages.show(description, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-}
 
 // ---- Writing ----
 
@@ -263,12 +263,15 @@ template <typename Value> bool ReadFields(LineFields& fields, std::array<Value, 
     return true;
 }
 
-void ReadTextLine(const LabelFileLine& line, LabelTexts& texts)
+// False when the line holds fewer than ten texts.
+bool ReadTextLine(const LabelFileLine& line, LabelTexts& texts)
 {
     LineFields fields(line);
     QStringView field;
-    for (int item = 0; item < kItemsPerLabel && fields.next(field); ++item)
+    int item = 0;
+    for (; item < kItemsPerLabel && fields.next(field); ++item)
         texts.setItem(item, field);
+    return item == kItemsPerLabel;
 }
 
 bool ReadSettingsFields(LineFields& fields, LabelItemSettings& settings)
@@ -316,36 +319,48 @@ std::optional<Version> VersionOfHeader(const LabelFileLine& header, bool cut)
     return std::nullopt;
 }
 
-void ReadBody(LineSource& lines, Version version, FileContent& content)
+// Reads the lines after the header and returns the number of the first line that was damaged or missing, or 0.
+int ReadBody(LineSource& lines, Version version, FileContent& content)
 {
-    for (LabelTexts& texts : content.texts)
-        ReadTextLine(lines.next(), texts);
+    int lineNumber = 1;
+    int firstDamaged = 0;
+    auto note = [&](bool complete) {
+        if (!complete && firstDamaged == 0)
+            firstDamaged = lineNumber;
+    };
+    for (LabelTexts& texts : content.texts) {
+        ++lineNumber;
+        note(ReadTextLine(lines.next(), texts));
+    }
     if (version == Version::V201) {
         for (LabelItemSettings& settings : content.settings) {
+            ++lineNumber;
             LineFields fields(lines.next());
-            ReadSettingsFields(fields, settings);
+            note(ReadSettingsFields(fields, settings));
         }
+        ++lineNumber;
         LineFields fields(lines.next());
-        if (ReadLineOptions(fields, content.options, content.labelStyleName))
-            ReadCorrection(fields, content.options);
-        return;
+        note(ReadLineOptions(fields, content.options, content.labelStyleName) &&
+             ReadCorrection(fields, content.options));
+        return firstDamaged;
     }
+    ++lineNumber;
     LineFields fields(lines.next());
-    if (ReadSettingsFields(fields, content.settings[0]) &&
-        ReadLineOptions(fields, content.options, content.labelStyleName) && version == Version::V103)
-        ReadCorrection(fields, content.options);
+    note(ReadSettingsFields(fields, content.settings[0]) &&
+         ReadLineOptions(fields, content.options, content.labelStyleName) &&
+         (version != Version::V103 || ReadCorrection(fields, content.options)));
     if (version != Version::V103) {
         content.options.PosCorrectX = 0;
         content.options.PosCorrectY = 0;
     }
     content.settings.fill(content.settings[0]);
+    return firstDamaged;
 }
 
 enum class ReadOutcome { Read, ReadError, HeaderNotRecognised };
 
-ReadOutcome ReadContent(QFile& file, FileContent& content)
+ReadOutcome ReadContent(QFile& file, FileContent& content, int& firstDamagedLine)
 {
-    BusyCursor busy;
     LineSource lines(file);
     const LabelFileLine header = lines.next();
     if (lines.failed())
@@ -353,27 +368,24 @@ ReadOutcome ReadContent(QFile& file, FileContent& content)
     const auto version = VersionOfHeader(header, lines.lastLineWasCut());
     if (!version)
         return ReadOutcome::HeaderNotRecognised;
-    ReadBody(lines, *version, content);
+    firstDamagedLine = ReadBody(lines, *version, content);
     return lines.failed() ? ReadOutcome::ReadError : ReadOutcome::Read;
 }
 
 } // namespace
 
-LabelFileRead ReadLabelFile(const QString& path, LabelDocument& document, MessageBoxService& messages)
+LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowFileError(messages, file.errorString());
-        return LabelFileRead::OpenFailed;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return {LabelFileRead::OpenFailed, file.errorString()};
     FileContent content{document.Texts, document.ItemSettings, document.Options, document.LabelStyleName};
-    switch (ReadContent(file, content)) {
+    int firstDamagedLine = 0;
+    switch (ReadContent(file, content, firstDamagedLine)) {
     case ReadOutcome::ReadError:
-        ShowFileError(messages, file.errorString());
-        return LabelFileRead::OpenFailed;
+        return {LabelFileRead::OpenFailed, file.errorString()};
     case ReadOutcome::HeaderNotRecognised:
-        messages.show(UnrecognisedHeaderMessage(), kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-        return LabelFileRead::HeaderNotRecognised;
+        return {LabelFileRead::HeaderNotRecognised, UnrecognisedHeaderMessage()};
     case ReadOutcome::Read:
         break;
     }
@@ -381,34 +393,24 @@ LabelFileRead ReadLabelFile(const QString& path, LabelDocument& document, Messag
     document.ItemSettings = std::move(content.settings);
     document.Options = content.options;
     document.LabelStyleName = std::move(content.labelStyleName);
-    return LabelFileRead::Success;
+    return {LabelFileRead::Success, firstDamagedLine ? DamagedFileMessage(firstDamagedLine) : QString()};
 }
 
-bool WriteLabelFile(const QString& path, const LabelDocument& document, MessageBoxService& messages)
+LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& document)
 {
-    if (const auto problem = FindUnsavableField(document)) {
-        messages.show(*problem + kNotSaved, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-        return false;
-    }
+    if (const auto problem = FindUnsavableField(document))
+        return {false, *problem + kNotSaved};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowFileError(messages, file.errorString());
-        return false;
-    }
-    bool saved = false;
-    {
-        BusyCursor busy;
-        // Every field was checked above, and the rest of the text is ASCII, so the encoding cannot fail.
-        const QByteArray bytes = cp932::Encode(LabelFileText(document)).value();
-        // commit() does not report an error of the flush it does itself, so the flush comes first.
-        saved = file.write(bytes) == bytes.size() && file.flush() && file.commit();
-    }
-    if (!saved) {
-        // The temporary file is discarded with `file`; the previous file was never touched.
-        ShowFileError(messages, file.errorString());
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    // Every field was checked above, and the rest of the text is ASCII, so the encoding cannot fail.
+    const QByteArray bytes = cp932::Encode(LabelFileText(document)).value();
+    // commit() does not report an error of the flush it does itself, so the flush comes first.
+    const bool saved = file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    // On failure the temporary file is discarded with `file`; the previous file was never touched.
+    if (!saved)
+        return {false, file.errorString()};
+    return {true, {}};
 }
 
 } // namespace kestro

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/labeldocument.h"
-#include "platform/messagebox.h"
 
 #include <QString>
 
@@ -20,16 +19,27 @@ inline constexpr qint64 kMaxLabelFileLineBytes = 64 * 1024;
 
 enum class LabelFileRead { Success, OpenFailed, HeaderNotRecognised };
 
+// What a read or write came to, and the text the caller shows when it is not empty: the reason of a failure, or,
+// after a successful read of a damaged file, which line was the first that could not be read whole.
+struct LabelFileReadResult {
+    LabelFileRead outcome;
+    QString message;
+};
+struct LabelFileWriteResult {
+    bool saved;
+    QString message;
+};
+
 // Reads any of the four versions into the document; only Texts, ItemSettings, Options and LabelStyleName change,
 // and only on Success. A damaged line keeps the document's earlier values from its first unreadable field on, and a
-// missing line reads as empty. Lines may end with LF alone as well as with CR LF, the last one with neither.
-// OpenFailed (the file could not be opened or read) and HeaderNotRecognised return after their message box and leave
-// the document untouched.
-LabelFileRead ReadLabelFile(const QString& path, LabelDocument& document, MessageBoxService& messages);
+// missing line reads as empty; either gives the message that names the first such line. Lines may end with LF alone
+// as well as with CR LF, the last one with neither. OpenFailed (the file could not be opened or read, with the
+// system's description) and HeaderNotRecognised leave the document untouched.
+LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document);
 
 // Writes version 2.01 atomically: the previous file stays as it was unless the whole new file was written. Refuses,
 // before touching the disk, a text, font name or stock name that the file cannot carry (a character without a CP932
-// form, a "," or a line break). Returns false after showing its message.
-bool WriteLabelFile(const QString& path, const LabelDocument& document, MessageBoxService& messages);
+// form, a "," or a line break). Not saved, with the reason, when the file was left as it was.
+LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& document);
 
 } // namespace kestro

@@ -3,7 +3,6 @@
 #include "layout/cuttinglines.h"
 #include "layout/itemtext.h"
 #include "layout/outlines.h"
-#include "platform/busycursor.h"
 
 #include <algorithm>
 
@@ -16,7 +15,6 @@ int LabelsToDraw(const LabelDocument& document, LayoutFamily family)
 
 void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
 {
-    BusyCursor busy;
     surface.Cls();
     if (document.Options.RuledLine == 0)
         DrawLabelOutlines(surface, document, view);

@@ -1,26 +1,37 @@
 #include "platform/busycursor.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 namespace kestro {
 
 namespace {
-BusyCursor::Hook g_hook = nullptr;
-}
+int g_depth = 0;
+int g_turnedOn = 0;
+} // namespace
 
 BusyCursor::BusyCursor()
 {
-    if (g_hook)
-        g_hook(true);
+    if (g_depth++ == 0) {
+        ++g_turnedOn;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    }
 }
 
 BusyCursor::~BusyCursor()
 {
-    if (g_hook)
-        g_hook(false);
+    if (--g_depth == 0)
+        QGuiApplication::restoreOverrideCursor();
 }
 
-void BusyCursor::setHook(Hook hook)
+int BusyCursor::depth()
 {
-    g_hook = hook;
+    return g_depth;
+}
+
+int BusyCursor::timesTurnedOn()
+{
+    return g_turnedOn;
 }
 
 } // namespace kestro

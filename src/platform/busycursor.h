@@ -2,19 +2,18 @@
 
 namespace kestro {
 
-// Shows the arrow-with-hourglass pointer for its lifetime, so no early return leaves it on. Guards nest. The
-// model links no GUI, so the windowing side installs the hook that really changes the pointer; without one (in
-// model tests) the guard does nothing.
+// Shows the arrow-with-hourglass pointer for its lifetime, so no early return leaves it on. Guards nest; only the
+// user-interface side opens them, never while a question is on the screen.
 class BusyCursor {
 public:
-    using Hook = void (*)(bool busy);
-
     BusyCursor();
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
-    static void setHook(Hook hook);
+    // How many guards are open now, and how often the pointer has turned busy since the program began.
+    static int depth();
+    static int timesTurnedOn();
 };
 
 } // namespace kestro

@@ -1,7 +1,5 @@
 #include "platform/qtplatform.h"
 
-#include "platform/busycursor.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QScreen>
@@ -82,16 +80,6 @@ double QtScreenMetrics::twipsPerPixelY() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return TwipsPerPixel(screen ? screen->logicalDotsPerInchY() : 96.0);
-}
-
-void InstallBusyCursorHook()
-{
-    BusyCursor::setHook([](bool busy) {
-        if (busy)
-            QApplication::setOverrideCursor(Qt::BusyCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
 }
 
 } // namespace kestro

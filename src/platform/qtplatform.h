@@ -31,7 +31,4 @@ public:
     double twipsPerPixelY() const override;
 };
 
-// Routes BusyCursor to the application's override cursor (arrow with hourglass).
-void InstallBusyCursorHook();
-
 } // namespace kestro

@@ -2,7 +2,6 @@
 
 #include "base/fixedtext.h"
 #include "base/numbertext.h"
-#include "platform/busycursor.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
 #include "settings/defaultitemsettings.h"
@@ -182,7 +181,6 @@ void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings)
 
 void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& document, const ScreenMetrics& screen)
 {
-    const BusyCursor busy;
     const QString version = ReadSetting(store, kKeyAboutAppVersion);
     if (version.isEmpty()) {
         InitialiseSettings(store, settings, document, screen);
@@ -214,7 +212,6 @@ void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& d
 void InitialiseSettings(SettingsStore& store, AppSettings& settings, LabelDocument& document,
                         const ScreenMetrics& screen)
 {
-    const BusyCursor busy;
     settings = BuiltInAppSettings(screen);
     ApplyBuiltInItemDefaults(document);
     document.Options.PosCorrectX = 0;

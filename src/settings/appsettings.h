@@ -3,6 +3,7 @@
 #include "base/colour.h"
 #include "base/product.h"
 #include "document/labeldocument.h"
+#include "layout/zoom.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ inline constexpr double kItemSettingDesignWidth = 8145;
 inline constexpr double kItemSettingDesignHeight = 7635;
 
 inline constexpr std::int16_t kMaxMainWindowState = 2; // 0 normal, 1 minimised, 2 maximised
-inline constexpr std::int16_t kMaxZoomType = 3;        // 50, 75, 100, 200 %
+inline constexpr std::int16_t kMaxZoomType = kZoomTypeCount - 1;
 
 // The application, view and window settings held for the run. Lengths are twips.
 struct AppSettings {

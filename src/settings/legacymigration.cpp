@@ -1,12 +1,9 @@
 #include "settings/legacymigration.h"
 
-#include "document/labeldocument.h"
 #include "base/cp932.h"
 #include "base/fixedtext.h"
 #include "base/numbertext.h"
-#include "base/product.h"
-#include "platform/busycursor.h"
-#include "platform/messagebox.h"
+#include "document/labeldocument.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/settingskeys.h"
@@ -21,17 +18,6 @@
 namespace kestro {
 
 namespace {
-
-QString MigrationQuestion()
-{
-    return QStringLiteral("ウインドウズのフォルダに ") + kProductTitle +
-           QStringLiteral(" の古いバージョン(16Bit版)の") + QStringLiteral("環境ファイルが見つかりました.") +
-           QStringLiteral("\n\n") + QStringLiteral("この環境ファイルの情報を引き継ぎますか？");
-}
-
-const QString kMigrated = QStringLiteral("環境ファイルの情報を引き継ぎました.");
-const QString kNotMigrated = QStringLiteral("環境ファイルの情報を引き継ぐことができませんでした.");
-const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
 
 // Stores the fields one after the other and stops at the first that is missing or unreadable.
 template <typename T, typename Parse>
@@ -149,66 +135,26 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
     }
 }
 
-bool ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document,
-                    MessageBoxService& boxes)
+LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        boxes.show(file.errorString(), kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString()};
+    bool inOverlongLine = false;
+    for (;;) {
+        const QByteArray piece = file.readLine(kMaxLegacyLineBytes);
+        if (piece.isEmpty())
+            break;
+        const bool lineComplete = piece.endsWith('\n') || file.atEnd();
+        if (lineComplete && !inOverlongLine)
+            ApplyLegacyLine(cp932::Decode(WithoutLineEnd(piece)), settings, document);
+        inOverlongLine = !lineComplete;
     }
-    {
-        const BusyCursor busy;
-        bool inOverlongLine = false;
-        for (;;) {
-            const QByteArray piece = file.readLine(kMaxLegacyLineBytes);
-            if (piece.isEmpty())
-                break;
-            const bool lineComplete = piece.endsWith('\n') || file.atEnd();
-            if (lineComplete && !inOverlongLine)
-                ApplyLegacyLine(cp932::Decode(WithoutLineEnd(piece)), settings, document);
-            inOverlongLine = !lineComplete;
-        }
-    }
-    if (file.error() != QFileDevice::NoError) {
-        boxes.show(file.errorString(), kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-        return false;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString()};
     file.close();
-    const BusyCursor busy;
     WriteTakenOverSettings(store, settings, document);
-    return true;
-}
-
-MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,
-                                       LabelDocument& document, MessageBoxService& boxes)
-{
-    QString path;
-    {
-        const BusyCursor busy;
-        if (TrimBlanks(windowsFolder).isEmpty())
-            return MigrationOutcome::Continue;
-        path = LegacyIniPath(windowsFolder);
-    }
-    if (!path.isEmpty()) {
-        // The pointer is not kept busy while the user is asked.
-        switch (boxes.show(MigrationQuestion(), kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
-        case MessageAnswer::Yes: {
-            const bool migrated = ReadLegacyFile(path, store, settings, document, boxes);
-            boxes.show(migrated ? kMigrated : kNotMigrated, kProductTitle, MessageButtons::Ok,
-                       MessageIcon::Exclamation);
-            break;
-        }
-        case MessageAnswer::No:
-            boxes.show(kCreatedAnew, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
-            break;
-        case MessageAnswer::Cancel:
-        case MessageAnswer::Ok:
-            return MigrationOutcome::EndProgram;
-        }
-    }
-    settings.MainIniSetup = 0;
-    return MigrationOutcome::Continue;
+    return {true, {}};
 }
 
 } // namespace kestro

@@ -7,7 +7,6 @@ namespace kestro {
 
 struct AppSettings;
 struct LabelDocument;
-class MessageBoxService;
 class SettingsStore;
 
 // The 16-bit edition's settings file in the Windows folder.
@@ -25,17 +24,14 @@ QString LegacyIniPath(const QString& windowsFolder);
 // is ignored; a missing or unreadable field ends the line, keeping what it set before.
 void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& document);
 
-// Reads the CP932 legacy file line by line and writes the taken-over settings to the store. Returns false, after
-// showing the system's description of the error, when the file cannot be opened or read.
-bool ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document,
-                    MessageBoxService& boxes);
+struct LegacyFileRead {
+    bool read;
+    QString error; // the system's description of what went wrong, when not read
+};
 
-enum class MigrationOutcome { Continue, EndProgram };
-
-// Offers to take the legacy file in the Windows folder over. Without a file nothing is shown; EndProgram when the
-// user answers Cancel, with nothing written. Otherwise MainIniSetup becomes 0 in memory. Neither the label count
-// nor the window is brought up to date here.
-MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,
-                                       LabelDocument& document, MessageBoxService& boxes);
+// Reads the CP932 legacy file line by line and writes the taken-over settings to the store. Not read, with nothing
+// written, when the file cannot be opened or read.
+LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings,
+                              LabelDocument& document);
 
 } // namespace kestro

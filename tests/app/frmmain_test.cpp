@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
-#include "document/labelfile.h"
 #include "base/cp932.h"
+#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
@@ -8,15 +8,20 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -112,10 +117,12 @@ protected:
 
 TEST_F(MainWindowTest, firstStartCentresA7000By6000WindowAt75Percent)
 {
+    // The size of the offscreen platform's screen, so that nothing but the program places the window.
+    screen = FixedScreen(12000, 12000);
     frmMain& window = start();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
-    // 6795 × 5310 centred on 19200 × 14400 twips, then 7000 × 6000, at 15 twips per pixel.
-    EXPECT_EQ(window.geometry(), QRect(414, 303, 467, 400));
+    // 6795 × 5310 centred on 12000 × 12000 twips, then 7000 × 6000, at 15 twips per pixel.
+    EXPECT_EQ(window.geometry(), QRect(174, 223, 467, 400));
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
     EXPECT_EQ(checkedZoomItem(), 1);
     EXPECT_DOUBLE_EQ(window.ZoomFactor(), 0.75);
@@ -162,7 +169,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
 TEST_F(MainWindowTest, toolbarHasThirteenEntriesWithToolTips)
 {
     start();
-    auto* toolbar = find<QWidget>("Toolbar1");
+    auto* toolbar = find<QToolBar>("Toolbar1");
     ASSERT_NE(toolbar, nullptr);
     const QList<QAction*> actions = toolbar->actions();
     ASSERT_EQ(actions.size(), 13);
@@ -173,12 +180,48 @@ TEST_F(MainWindowTest, toolbarHasThirteenEntriesWithToolTips)
             EXPECT_TRUE(actions[i]->isSeparator()) << i;
             continue;
         }
-        EXPECT_EQ(actions[i]->objectName(), QLatin1String(keys[i]));
-        EXPECT_FALSE(actions[i]->icon().isNull()) << keys[i];
-        EXPECT_FALSE(actions[i]->toolTip().isEmpty()) << keys[i];
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(actions[i]));
+        ASSERT_NE(button, nullptr) << keys[i];
+        EXPECT_EQ(button->objectName(), QLatin1String(keys[i]));
+        EXPECT_FALSE(button->icon().isNull()) << keys[i];
+        EXPECT_FALSE(button->toolTip().isEmpty()) << keys[i];
     }
-    EXPECT_EQ(actions[12]->toolTip(), QStringLiteral("ヘルプを表示します"));
+    EXPECT_EQ(find<QToolButton>("Help")->toolTip(), QStringLiteral("ヘルプを表示します"));
     EXPECT_TRUE(toolbar->isVisible());
+}
+
+// The menus, the pop-up menu and the toolbar hold one action per command; the menus show neither the toolbar's
+// pictures nor, in the pop-up menu, the keys.
+TEST_F(MainWindowTest, menuPopupAndToolbarShareOneActionPerCommand)
+{
+    start();
+    QAction* input = find("mnuInputGrid");
+    auto* button = find<QToolButton>("Input");
+    EXPECT_EQ(button->defaultAction(), input);
+    EXPECT_TRUE(find<QMenu>("mnuPM_Peper")->actions().contains(input));
+    EXPECT_TRUE(input->icon().isNull());
+    EXPECT_FALSE(input->isShortcutVisibleInContextMenu());
+    input->setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->icon().isNull()) << "a changed action keeps its picture on the button";
+    input->setEnabled(true);
+}
+
+TEST_F(MainWindowTest, theZoomItemsCarryCheckMarksNotRadioBullets)
+{
+    start();
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = find(QStringLiteral("mnuOtherZoomItem%1").arg(i).toLatin1().constData());
+        // Qt draws a radio bullet for the items of an exclusive group, and an empty box for an unchecked item.
+        EXPECT_FALSE(item->actionGroup() && item->actionGroup()->isExclusive()) << i;
+        EXPECT_EQ(item->isCheckable(), item->isChecked()) << i;
+    }
+    for (const int zoom : {3, 0, 2}) {
+        find(QStringLiteral("mnuOtherZoomItem%1").arg(zoom).toLatin1().constData())->trigger();
+        EXPECT_EQ(checkedZoomItem(), zoom);
+    }
+    find("mnuOtherZoomItem2")->trigger(); // choosing the checked item again keeps its mark
+    EXPECT_EQ(checkedZoomItem(), 2);
 }
 
 TEST_F(MainWindowTest, choosingTheZoomAlreadyShownDrawsNothing)
@@ -255,11 +298,58 @@ TEST_F(MainWindowTest, rightButtonOnTheBackdropShowsThePopupWithItsBoldDefault)
     auto* popup = find<QMenu>("mnuPM_Peper");
     QTest::mouseRelease(backdrop, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->defaultAction()->objectName(), QStringLiteral("mnuPM_PeperInputGrid"));
+    EXPECT_EQ(popup->defaultAction(), find("mnuInputGrid"));
     EXPECT_FALSE(find<QMenu>("mnuPM_PeperZoom")->menuAction()->isVisible());
     popup->hide();
     QTest::mouseRelease(backdrop, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(MainWindowTest, popupItemsAreChosenWithTheLeftButtonOnly)
+{
+    start();
+    auto* popup = find<QMenu>("mnuPM_Peper");
+    QAction* item = find("mnuOtherItem");
+    QSignalSpy chosen(item, &QAction::triggered);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        popup->popup(QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        const QPoint at = popup->actionGeometry(item).center();
+        QTest::mousePress(popup, button, {}, at);
+        QTest::mouseRelease(popup, button, {}, at);
+        EXPECT_EQ(chosen.count(), button == Qt::LeftButton ? 1 : 0) << int(button);
+        popup->hide();
+    }
+}
+
+TEST_F(MainWindowTest, wheelFractionsAddUpToWholeScrollSteps)
+{
+    frmMain& window = start();
+    auto* vertical = find<QScrollBar>("vscView");
+    ASSERT_GT(vertical->maximum(), 100);
+    // A touchpad's 1/120 of a notch is 2.5 twips: four of them make 10, not 4 × 2.
+    for (int i = 0; i < 4; ++i) {
+        QWheelEvent wheel(QPointF(50, 50), window.mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -1), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+    }
+    EXPECT_EQ(vertical->value(), 10);
+}
+
+TEST_F(MainWindowTest, theCornerBetweenTheScrollBarsIsCoveredAtEveryZoom)
+{
+    frmMain& window = start();
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    auto* corner = find<QWidget>("scrollCorner");
+    QWidget* client = window.centralWidget();
+    for (int zoom = 0; zoom < 4; ++zoom) {
+        window.SetZoom(zoom);
+        EXPECT_EQ(corner->geometry(), QRect(vertical->x(), horizontal->y(), vertical->width(), horizontal->height()))
+            << zoom;
+        EXPECT_EQ(client->childAt(client->width() - 2, client->height() - 2), corner) << zoom;
+        EXPECT_TRUE(corner->autoFillBackground());
+    }
 }
 
 TEST_F(MainWindowTest, helpButtonOpensTheAboutBox)
@@ -272,7 +362,7 @@ TEST_F(MainWindowTest, helpButtonOpensTheAboutBox)
             modal->close();
         }
     });
-    find("Help")->trigger();
+    find<QToolButton>("Help")->click();
     EXPECT_EQ(title, QStringLiteral("Velmora for Win のバージョン情報"));
 }
 
@@ -300,17 +390,6 @@ TEST_F(MainWindowTest, cancelInTheSavePromptKeepsWindowAndDocument)
     EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QStringLiteral("keep me"));
 }
 
-TEST_F(MainWindowTest, yesThenCancelledSaveAsStillClosesAndWritesTheWindowSettings)
-{
-    frmMain& window = start();
-    window.SetZoom(0);
-    window.MarkDocumentModified();
-    messages.answer(MessageAnswer::Yes);
-    EXPECT_TRUE(closeWindow());
-    EXPECT_EQ(files.saved.size(), 1);
-    EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("0"));
-}
-
 TEST_F(MainWindowTest, closingWritesTheSixWindowAndViewKeysAndNothingElse)
 {
     frmMain& window = start();
@@ -327,6 +406,18 @@ TEST_F(MainWindowTest, closingWritesTheSixWindowAndViewKeysAndNothingElse)
     EXPECT_EQ(before, after);
     EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("3"));
     EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("6510,4695,6000,7005"));
+}
+
+TEST_F(MainWindowTest, closingWritesWhereTheDialogsLastStood)
+{
+    frmMain& window = start();
+    window.settings().TextEditLeft = 1234.5f;
+    window.settings().TextEditTop = 567;
+    window.settings().ItemSettingLeft = 89;
+    window.settings().ItemSettingTop = 10;
+    EXPECT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("TextEditPos")), QStringLiteral("1234.5,567"));
+    EXPECT_EQ(stored(QStringLiteral("ItemSettingPos")), QStringLiteral("89,10"));
 }
 
 TEST_F(MainWindowTest, theZoomChosenLastIsTheZoomOfTheNextStart)
@@ -375,8 +466,8 @@ TEST_F(MainWindowTest, aStoredRectangleOffEveryScreenIsBroughtBack)
                     QStringLiteral("150000,90000,6000,7000"));
     }
     frmMain& window = start();
-    const QRect screenArea = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screenArea.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
+    // The injected screen, 19200 × 14400 twips at 15 twips per pixel.
+    EXPECT_EQ(window.geometry(), QRect(1280 - 467, 960 - 400, 467, 400));
 }
 
 TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
@@ -442,12 +533,12 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     EXPECT_EQ(files.opened[0].filterPattern, QStringLiteral("*.dat"));
     EXPECT_EQ(files.opened[0].defaultSuffix, QStringLiteral("dat"));
 
-    find("OpenFile")->trigger();
+    find<QToolButton>("OpenFile")->click();
     EXPECT_EQ(files.opened.size(), 2);
-    find("SaveFile")->trigger();
+    find<QToolButton>("SaveFile")->click();
     EXPECT_EQ(files.saved.size(), 3);
     window.MarkDocumentModified();
-    find("NewFile")->trigger(); // the save prompt is answered Cancel
+    find<QToolButton>("NewFile")->click(); // the save prompt is answered Cancel
     EXPECT_TRUE(window.document().Modified);
     EXPECT_EQ(messages.shown.size(), 1);
     find("mnuOtherItem")->trigger();
@@ -467,30 +558,107 @@ TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
     EXPECT_EQ(files.saved[1].initialName, saved);
 }
 
-TEST_F(MainWindowTest, yesInTheOpenPromptOfAnUnnamedDocumentStillLeadsToTheOpenDialog)
+// Yes in the save prompt lets the changes go only once they are in a file: a cancelled Save As or a failed write
+// stops New and Open and keeps the window open.
+TEST_F(MainWindowTest, yesInTheSavePromptWithoutASavedFileStopsNewOpenAndClosing)
 {
-    frmMain& window = start();
-    window.MarkDocumentModified();
-    messages.answer(MessageAnswer::Yes);
-    window.OpenDocument(); // Save As cancelled, then the open dialog cancelled
-    EXPECT_EQ(files.saved.size(), 1);
-    EXPECT_EQ(files.opened.size(), 1);
-    EXPECT_TRUE(window.document().Modified);
+    const QString unwritable = m_root.filePath(QStringLiteral("no such folder/x.dat"));
+    const QString writable = m_root.filePath(QStringLiteral("kept.dat"));
+    enum class Then { New, Open, Close };
+    const struct {
+        const char* name;
+        QString savedAs; // empty: the Save As dialog is cancelled
+        Then then;
+        bool goesOn;
+    } cases[] = {
+        {"cancelled Save As before New", QString(), Then::New, false},
+        {"cancelled Save As before Open", QString(), Then::Open, false},
+        {"cancelled Save As before closing", QString(), Then::Close, false},
+        {"failed write before New", unwritable, Then::New, false},
+        {"failed write before Open", unwritable, Then::Open, false},
+        {"failed write before closing", unwritable, Then::Close, false},
+        {"saved before Open", writable, Then::Open, true},
+        {"saved before closing", writable, Then::Close, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(writable);
+        frmMain& window = start();
+        window.document().Texts[0].setItem(0, u"keep me");
+        window.MarkDocumentModified();
+        messages.shown.clear();
+        files.opened.clear();
+        messages.answer(MessageAnswer::Yes);
+        files.answer(c.savedAs);
+        bool closed = false;
+        switch (c.then) {
+        case Then::New:
+            window.NewDocument();
+            break;
+        case Then::Open:
+            window.OpenDocument(); // the open dialog, when it comes, is cancelled
+            EXPECT_EQ(files.opened.size(), c.goesOn ? 1 : 0);
+            break;
+        case Then::Close:
+            closed = closeWindow();
+            EXPECT_EQ(closed, c.goesOn);
+            break;
+        }
+        if (closed)
+            continue;
+        EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QStringLiteral("keep me"));
+        EXPECT_EQ(window.document().Modified, !c.goesOn);
+        EXPECT_EQ(window.windowTitle().endsWith(QStringLiteral("(更新)")), !c.goesOn);
+        EXPECT_TRUE(window.isVisible());
+    }
 }
 
-TEST_F(MainWindowTest, aFailedSaveAsKeepsTheNewNameButNotTheCaption)
+TEST_F(MainWindowTest, aFailedSaveAsKeepsTheNameOfTheFileThatHoldsTheDocument)
 {
     frmMain& window = start();
+    const QString first = m_root.filePath(QStringLiteral("one.dat"));
+    files.answer(first);
+    window.SaveDocumentAs();
     window.MarkDocumentModified();
     const QString unreachable = m_root.filePath(QStringLiteral("no such folder/two.dat"));
     files.answer(unreachable);
     window.SaveDocumentAs();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(window.document().FilePath, unreachable);
-    EXPECT_EQ(window.document().FileName, QStringLiteral("two.dat"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+    EXPECT_EQ(window.document().FilePath, first);
+    EXPECT_EQ(window.document().FileName, QStringLiteral("one.dat"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ONE.DAT - Velmora for Win(更新)"));
     EXPECT_TRUE(window.document().Modified);
+    files.answer(QString());
+    window.SaveDocumentAs();
+    EXPECT_EQ(files.saved.last().initialName, first) << "the next Save As starts from the file that holds it";
+}
+
+// The file named on the command line, after the whole start-up.
+TEST_F(MainWindowTest, aFileFromTheCommandLineOpensAsOpenWouldAndAMissingOneLeavesTheUnnamedDocument)
+{
+    const QString sixLabels = QStringLiteral("ヒサゴ社製品    ＯＰ８７４Ｇ        (ＦＤ 3.5inh 緑色)");
+    LabelDocument sheet;
+    sheet.LabelStyleName = sixLabels;
+    const QString sample = m_root.filePath(QStringLiteral("sample.dat"));
+    ASSERT_TRUE(WriteLabelFile(sample, sheet).saved);
+
+    frmMain& window = start();
+    window.OpenDocumentFile(sample);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("SAMPLE.DAT - Velmora for Win"));
+    EXPECT_EQ(window.document().LabelStyleName, sixLabels);
+    EXPECT_EQ(window.document().FilePath, sample);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    files.answer(QString());
+    window.OpenDocument();
+    EXPECT_EQ(files.opened.last().initialName, sample);
+
+    frmMain& again = start();
+    again.OpenDocumentFile(m_root.filePath(QStringLiteral("missing.dat")));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
+    EXPECT_TRUE(again.document().FilePath.isEmpty());
 }
 
 TEST_F(MainWindowTest, thePointerIsNeverBusyWhileAQuestionIsOpen)
@@ -508,6 +676,15 @@ TEST_F(MainWindowTest, thePointerIsNeverBusyWhileAQuestionIsOpen)
     ASSERT_EQ(messages.shown.size(), 3);
     for (const auto& box : messages.shown)
         EXPECT_EQ(box.busyDepth, 0) << box.text.toStdString();
+    EXPECT_EQ(busy.depth(), 0);
+}
+
+TEST_F(MainWindowTest, redrawingShowsTheBusyPointerOnce)
+{
+    frmMain& window = start();
+    test::BusyProbe busy;
+    window.RedrawPreview();
+    EXPECT_EQ(busy.turnedOn(), 1);
     EXPECT_EQ(busy.depth(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "app/toolbaricons.h"
+#include "platform/programicon.h"
 
 #include <QImage>
 

@@ -1,5 +1,5 @@
-#include "document/labeldocument.h"
 #include "base/product.h"
+#include "document/labeldocument.h"
 #include "layout/catalogue.h"
 #include "settings/defaultitemsettings.h"
 #include "support/documents.h"

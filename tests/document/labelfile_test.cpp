@@ -3,9 +3,7 @@
 #include "base/cp932.h"
 #include "base/fixedtext.h"
 #include "settings/defaultitemsettings.h"
-#include "support/busyprobe.h"
 #include "support/documents.h"
-#include "support/scriptedmessagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +31,14 @@ namespace {
 
 const QString kUnrecognised = QStringLiteral("選択したファイルを読むことができません.\n\n古いバージョンのファイルか、"
                                              "または Velmora for Win のファイルではありません.");
+// The warning after a read that kept some of the sheet shown before.
+QString Damaged(int line)
+{
+    return QStringLiteral("このファイルは完全ではありません. 最初に壊れている行は %1 行目です.\n\n"
+                          "読めなかった値は、それまで表示していたシートの値のままです.")
+        .arg(line);
+}
+
 const QString kDefaultStock = QStringLiteral("エーワン社製品  ２８３２３          (ＦＤ 3.5inh 緑色)");
 
 QByteArray Cp932(const QString& text)
@@ -143,15 +149,31 @@ protected:
 
     void expectOneMessage(const QString& text) const
     {
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_EQ(messages.shown[0].text, text);
-        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
-        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], text);
+    }
+
+    // Read and write, keeping every message they return for the caller to show.
+    LabelFileRead read(const QString& path, LabelDocument& document)
+    {
+        const LabelFileReadResult result = ReadLabelFile(path, document);
+        note(result.message);
+        return result.outcome;
+    }
+    bool write(const QString& path, const LabelDocument& document)
+    {
+        const LabelFileWriteResult result = WriteLabelFile(path, document);
+        note(result.message);
+        return result.saved;
+    }
+    void note(const QString& message)
+    {
+        if (!message.isEmpty())
+            messages.append(message);
     }
 
     QTemporaryDir dir;
-    test::ScriptedMessageBox messages;
+    QStringList messages;
 };
 
 // A document that differs from the default in every part the file carries.
@@ -173,8 +195,8 @@ LabelDocument VariedDocument()
 TEST_F(LabelFileTest, writesTheDefaultDocumentAsTheSixtyTwoLinesOfVersion201)
 {
     const QString path = pathOf("default.dat");
-    ASSERT_TRUE(WriteLabelFile(path, BuiltInDocument(), messages));
-    EXPECT_TRUE(messages.shown.isEmpty());
+    ASSERT_TRUE(write(path, BuiltInDocument()));
+    EXPECT_TRUE(messages.isEmpty());
 
     const QByteArray bytes = contents(path);
     QStringList lines = cp932::Decode(bytes).split(QStringLiteral("\r\n"));
@@ -191,7 +213,7 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
 {
     const LabelDocument varied = VariedDocument();
     const QString first = pathOf("first.dat");
-    ASSERT_TRUE(WriteLabelFile(first, varied, messages));
+    ASSERT_TRUE(write(first, varied));
     const QByteArray firstBytes = contents(first);
     // ㌫ ㎜ ① ～ in the NEC row 13 and Microsoft's forms.
     EXPECT_TRUE(firstBytes.contains(QByteArray::fromHex("876c876f87408160")));
@@ -201,7 +223,7 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
     reread.FilePath = QStringLiteral("/elsewhere/other.dat");
     reread.FileName = QStringLiteral("other.dat");
     reread.LabelCount = 3;
-    ASSERT_EQ(ReadLabelFile(first, reread, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(first, reread), LabelFileRead::Success);
     ExpectSameFileContent(reread, varied);
     EXPECT_TRUE(reread.Modified);
     EXPECT_EQ(reread.FilePath, QStringLiteral("/elsewhere/other.dat"));
@@ -209,9 +231,9 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
     EXPECT_EQ(reread.LabelCount, 3);
 
     const QString second = pathOf("second.dat");
-    ASSERT_TRUE(WriteLabelFile(second, reread, messages));
+    ASSERT_TRUE(write(second, reread));
     EXPECT_EQ(contents(second), firstBytes);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(LabelFileTest, aHandWrittenVersion201FileIsWrittenBackUnchanged)
@@ -232,14 +254,14 @@ TEST_F(LabelFileTest, aHandWrittenVersion201FileIsWrittenBackUnchanged)
     const QString source = writeFile("hand.dat", FileBytes(lines));
 
     LabelDocument document = BuiltInDocument();
-    ASSERT_EQ(ReadLabelFile(source, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(source, document), LabelFileRead::Success);
     EXPECT_EQ(document.ItemSettings[0].FontColor[2], -2147483633);
     EXPECT_EQ(document.ItemSettings[0].FontSize[1], 0.1f);
     EXPECT_EQ(document.ItemSettings[7], DistinctSettings(7));
     EXPECT_EQ(document.Options, (SheetOptions{1, 4, 0, 3, -12, 9}));
 
     const QString copy = pathOf("copy.dat");
-    ASSERT_TRUE(WriteLabelFile(copy, document, messages));
+    ASSERT_TRUE(write(copy, document));
     EXPECT_EQ(contents(copy), contents(source));
 }
 
@@ -248,22 +270,23 @@ struct Version1Case {
     const char* tail;
     std::int16_t correctX;
     std::int16_t correctY;
+    int damagedLine; // 0 for a complete file
 };
 
 TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
 {
     const Version1Case cases[] = {
-        {"kestro-v Ver1.01", "", 0, 0},
-        {"kestro-v Ver1.02", "", 0, 0},
-        {"kestro-v Ver1.02", ",4,-2", 0, 0}, // fields a 1.02 file cannot have are ignored
-        {"kestro-v Ver1.03", ",4,-2", 4, -2},
-        {"kestro-v Ver1.03", "", 5, -3}, // a 1.03 line that ends early keeps the corrections
+        {"kestro-v Ver1.01", "", 0, 0, 0},
+        {"kestro-v Ver1.02", "", 0, 0, 0},
+        {"kestro-v Ver1.02", ",4,-2", 0, 0, 0}, // fields a 1.02 file cannot have are ignored
+        {"kestro-v Ver1.03", ",4,-2", 4, -2, 0},
+        {"kestro-v Ver1.03", "", 5, -3, 32}, // a 1.03 line that ends early keeps the corrections
     };
     for (const Version1Case& c : cases) {
         SCOPED_TRACE(std::string(c.header) + c.tail);
         QStringList lines{QString::fromLatin1(c.header)};
         for (int label = 0; label < 30; ++label)
-            lines << QStringLiteral("old file %1,second").arg(label + 1);
+            lines << QStringLiteral("old file %1,second,,,,,,,,").arg(label + 1);
         lines << DistinctSettingsLine(4) + "1,3,1,2,ヒサゴ製品 ＯＰ８７４" + QString::fromLatin1(c.tail);
         lines << DistinctSettingsLine(9); // never read: a version 1 file ends with its settings line
         const QString path = writeFile("old.dat", FileBytes(lines));
@@ -271,7 +294,12 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
         LabelDocument document = BuiltInDocument();
         document.Options.PosCorrectX = 5;
         document.Options.PosCorrectY = -3;
-        ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+        messages.clear();
+        ASSERT_EQ(read(path, document), LabelFileRead::Success);
+        if (c.damagedLine)
+            expectOneMessage(Damaged(c.damagedLine));
+        else
+            EXPECT_TRUE(messages.isEmpty());
         for (int label = 0; label < kLabelPositions; ++label) {
             EXPECT_EQ(document.ItemSettings[label], DistinctSettings(4)) << "label " << label;
             EXPECT_EQ(document.Texts[label].ItemText[1], FixedWidth(u"second", 60));
@@ -280,7 +308,6 @@ TEST_F(LabelFileTest, version1FilesSpreadTheirOneSettingsSetOverAllPositions)
         EXPECT_EQ(document.Options, (SheetOptions{1, 3, 1, 2, c.correctX, c.correctY}));
         EXPECT_EQ(document.LabelStyleName, QStringLiteral("ヒサゴ製品 ＯＰ８７４"));
     }
-    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 // A damaged settings line still stands for every position, and a 1.01 or 1.02 file still has no correction.
@@ -291,7 +318,7 @@ TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsThe
         SCOPED_TRACE(header);
         QStringList lines{QString::fromLatin1(header)};
         for (int label = 0; label < 30; ++label)
-            lines << "text";
+            lines << "text,,,,,,,,,";
         lines << brokenAfterTheFontNames;
         const QString path = writeFile("damaged.dat", FileBytes(lines));
 
@@ -299,7 +326,7 @@ TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsThe
         document.ItemSettings[0].FontSize.fill(20.0f);
         document.ItemSettings[7].FontSize.fill(30.0f);
         document.Options = {1, 4, 1, 3, 5, -3};
-        ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+        ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
         LabelItemSettings expected = BuiltInDocument().ItemSettings[0];
         expected.ItemEnabled = DistinctSettings(6).ItemEnabled;
@@ -310,7 +337,7 @@ TEST_F(LabelFileTest, aDamagedVersion1SettingsLineIsStillSpreadAndStillClearsThe
         EXPECT_EQ(document.Options, (SheetOptions{1, 4, 1, 3, 0, 0}));
         EXPECT_EQ(document.LabelStyleName, kDefaultStock);
     }
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(messages, QStringList(2, Damaged(32)));
 }
 
 TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
@@ -326,7 +353,7 @@ TEST_F(LabelFileTest, aFortyLineVersion201FileChangesOnlyTheSettingsItHolds)
     LabelDocument document = BuiltInDocument();
     document.Options = {1, 4, 1, 3, 2, -1};
     const LabelDocument before = document;
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
     for (int label = 0; label < kLabelPositions; ++label) {
         SCOPED_TRACE(label);
         EXPECT_EQ(document.ItemSettings[label], label < 9 ? DistinctSettings(label) : before.ItemSettings[label]);
@@ -359,9 +386,9 @@ TEST_F(LabelFileTest, anUnrecognisedHeaderIsRejectedAndTheDocumentIsUntouched)
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(bytes.left(20).toStdString());
         const QString path = writeFile("foreign.dat", bytes);
-        messages.shown.clear();
+        messages.clear();
         LabelDocument document = VariedDocument();
-        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::HeaderNotRecognised);
+        EXPECT_EQ(read(path, document), LabelFileRead::HeaderNotRecognised);
         ExpectSameFileContent(document, VariedDocument());
         expectOneMessage(kUnrecognised);
     }
@@ -386,7 +413,7 @@ TEST_F(LabelFileTest, damagedTextLinesChangeOnlyTheItemsTheyHold)
     for (int label = 0; label < kLabelPositions; ++label)
         for (int item = 0; item < kItemsPerLabel; ++item)
             document.Texts[label].setItem(item, QStringLiteral("old %1 %2").arg(label).arg(item));
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
     auto text = [&document](int label, int item) { return document.Texts[label].ItemText[item]; };
     auto old = [](int label, int item) { return FixedWidth(QStringLiteral("old %1 %2").arg(label).arg(item), 60); };
@@ -408,7 +435,7 @@ TEST_F(LabelFileTest, damagedTextLinesChangeOnlyTheItemsTheyHold)
     EXPECT_EQ(text(4, 9), FixedWidth(u"10", 60));
     EXPECT_EQ(text(29, 0), FixedWidth(u"fine", 60));
     EXPECT_EQ(text(29, 1), old(29, 1));
-    EXPECT_TRUE(messages.shown.isEmpty());
+    expectOneMessage(Damaged(2));
 }
 
 TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
@@ -428,7 +455,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
 
     QStringList lines{"kestro-v Ver2.01"};
     for (int label = 0; label < 30; ++label)
-        lines << "";
+        lines << ",,,,,,,,,";
     lines << brokenAtSize                          // position 0
           << ""                                    // position 1: changes nothing
           << "40000," + good                       // position 2: 16-bit overflow in the first field
@@ -443,7 +470,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
     LabelDocument document = BuiltInDocument();
     document.Options = {0, 0, 1, 4, -7, 8};
     const LabelDocument before = document;
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
     LabelItemSettings expected0 = before.ItemSettings[0];
     const LabelItemSettings distinct3 = DistinctSettings(3);
@@ -471,7 +498,7 @@ TEST_F(LabelFileTest, aDamagedSettingsLineStopsAtItsFirstUnreadableField)
 
     EXPECT_EQ(document.Options, (SheetOptions{1, 2, 1, 4, -7, 8}));
     EXPECT_EQ(document.LabelStyleName, kDefaultStock);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    expectOneMessage(Damaged(32));
 }
 
 TEST_F(LabelFileTest, linesEndedByALineFeedAloneAndALastLineWithoutItsEndAreReadToo)
@@ -485,7 +512,7 @@ TEST_F(LabelFileTest, linesEndedByALineFeedAloneAndALastLineWithoutItsEndAreRead
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(bytes.right(8).toHex().toStdString());
         LabelDocument document = VariedDocument();
-        ASSERT_EQ(ReadLabelFile(writeFile("other.dat", bytes), document, messages), LabelFileRead::Success);
+        ASSERT_EQ(read(writeFile("other.dat", bytes), document), LabelFileRead::Success);
         ExpectSameFileContent(document, BuiltInDocument());
     }
 }
@@ -500,7 +527,7 @@ TEST_F(LabelFileTest, blanksAroundStringsAreNotWrittenAndTheDocumentKeepsThem)
     const LabelDocument before = document;
 
     const QString path = pathOf("blanks.dat");
-    ASSERT_TRUE(WriteLabelFile(path, document, messages));
+    ASSERT_TRUE(write(path, document));
     ExpectSameFileContent(document, before);
 
     const QStringList lines = cp932::Decode(contents(path)).split(QStringLiteral("\r\n"));
@@ -532,7 +559,7 @@ TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
          u"ラベル用紙の名前に、ラベルファイルに保存できない文字「〜」があります."},
     };
     const QString existing = pathOf("existing.dat");
-    ASSERT_TRUE(WriteLabelFile(existing, BuiltInDocument(), messages));
+    ASSERT_TRUE(write(existing, BuiltInDocument()));
     const QByteArray existingBytes = contents(existing);
 
     for (const UnsavableCase& c : cases) {
@@ -546,14 +573,14 @@ TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
         else
             document.LabelStyleName = value;
 
-        messages.shown.clear();
-        EXPECT_FALSE(WriteLabelFile(existing, document, messages));
+        messages.clear();
+        EXPECT_FALSE(write(existing, document));
         expectOneMessage(QString::fromUtf16(c.message) + QStringLiteral("\n\nファイルは保存されていません."));
         EXPECT_EQ(contents(existing), existingBytes);
 
-        messages.shown.clear();
-        EXPECT_FALSE(WriteLabelFile(pathOf("new.dat"), document, messages));
-        EXPECT_EQ(messages.shown.size(), 1);
+        messages.clear();
+        EXPECT_FALSE(write(pathOf("new.dat"), document));
+        EXPECT_EQ(messages.size(), 1);
         EXPECT_EQ(filesInDir(), QStringList{"existing.dat"});
     }
 }
@@ -567,10 +594,10 @@ TEST_F(LabelFileTest, aSaveThatCannotOpenReportsTheSystemsDescription)
         SCOPED_TRACE(path.toStdString());
         QSaveFile probe(path);
         ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
-        messages.shown.clear();
-        EXPECT_FALSE(WriteLabelFile(path, BuiltInDocument(), messages));
+        messages.clear();
+        EXPECT_FALSE(write(path, BuiltInDocument()));
         expectOneMessage(probe.errorString());
-        EXPECT_FALSE(messages.shown[0].text.isEmpty());
+        EXPECT_FALSE(messages[0].isEmpty());
     }
     EXPECT_EQ(contents(plain), QByteArray("not a folder"));
     EXPECT_EQ(filesInDir(), QStringList{"plain.dat"});
@@ -603,24 +630,21 @@ private:
 TEST_F(LabelFileTest, aSaveThatFailsMidwayLeavesThePreviousFileIntact)
 {
     const QString path = pathOf("label.dat");
-    ASSERT_TRUE(WriteLabelFile(path, VariedDocument(), messages));
+    ASSERT_TRUE(write(path, VariedDocument()));
     const QByteArray previous = contents(path);
 
     // The default document is small enough to wait in the write buffer and fail only when it is flushed; the varied
     // one is written through at once and fails in the write itself.
     for (const LabelDocument& document : {BuiltInDocument(), VariedDocument()}) {
-        messages.shown.clear();
+        messages.clear();
         bool saved = true;
         {
             FileSizeLimit limit(4096);
-            saved = WriteLabelFile(path, document, messages);
+            saved = write(path, document);
         }
         EXPECT_FALSE(saved);
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_FALSE(messages.shown[0].text.isEmpty());
-        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
-        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(messages[0].isEmpty());
         EXPECT_TRUE(contents(path) == previous);
         EXPECT_EQ(filesInDir(), QStringList{"label.dat"});
     }
@@ -634,19 +658,18 @@ TEST_F(LabelFileTest, aFileThatCannotBeOpenedOrReadLeavesTheDocumentUntouched)
         paths << QStringLiteral("/proc/self/mem");
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
-        messages.shown.clear();
+        messages.clear();
         LabelDocument document = VariedDocument();
-        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::OpenFailed);
+        EXPECT_EQ(read(path, document), LabelFileRead::OpenFailed);
         ExpectSameFileContent(document, VariedDocument());
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_FALSE(messages.shown[0].text.isEmpty());
-        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(messages[0].isEmpty());
     }
     QFile probe(pathOf("missing.dat"));
     ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
-    messages.shown.clear();
+    messages.clear();
     LabelDocument document = VariedDocument();
-    ReadLabelFile(pathOf("missing.dat"), document, messages);
+    read(pathOf("missing.dat"), document);
     expectOneMessage(probe.errorString());
 }
 
@@ -659,9 +682,9 @@ TEST_F(LabelFileTest, aHugeOneLineFileIsRejectedWithoutReadingIt)
         SCOPED_TRACE(start.toStdString());
         const QString path = writeFile("huge.dat", start);
         ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
-        messages.shown.clear();
+        messages.clear();
         LabelDocument document = VariedDocument();
-        EXPECT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::HeaderNotRecognised);
+        EXPECT_EQ(read(path, document), LabelFileRead::HeaderNotRecognised);
         ExpectSameFileContent(document, VariedDocument());
         expectOneMessage(kUnrecognised);
     }
@@ -673,7 +696,7 @@ TEST_F(LabelFileTest, aHugeLineEndsTheReadingAfterItsWholeFields)
     ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
     LabelDocument document = VariedDocument();
     const LabelDocument before = document;
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
 
     EXPECT_EQ(document.Texts[0].ItemText[0], FixedWidth(u"first", 60));
     EXPECT_EQ(document.Texts[0].ItemText[1], FixedWidth(u"second", 60));
@@ -685,15 +708,56 @@ TEST_F(LabelFileTest, aHugeLineEndsTheReadingAfterItsWholeFields)
     EXPECT_EQ(document.ItemSettings, before.ItemSettings);
     EXPECT_EQ(document.Options, before.Options);
     EXPECT_EQ(document.LabelStyleName, before.LabelStyleName);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    expectOneMessage(Damaged(2));
 
     // Without a whole field, the huge line changes nothing, unlike an empty line, which empties item 1.
     const QString noField = writeFile("nofield.dat", "kestro-v Ver2.01\r\nno comma here");
     ASSERT_TRUE(QFile::resize(noField, kHugeFileSize));
     document = VariedDocument();
-    ASSERT_EQ(ReadLabelFile(noField, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(noField, document), LabelFileRead::Success);
     EXPECT_EQ(document.Texts[0].ItemText, before.Texts[0].ItemText);
     EXPECT_EQ(document.Texts[1].ItemText[0], QString(60, u' '));
+}
+
+// A file that ends early or holds an unreadable field is still read, with one message naming its first damaged line;
+// a complete file of any version gives none.
+TEST_F(LabelFileTest, aDamagedFileNamesItsFirstDamagedLine)
+{
+    const QStringList complete = DefaultFileLines();
+    QStringList version1{"kestro-v Ver1.03"};
+    for (int label = 0; label < 30; ++label)
+        version1 << ",,,,,,,,,";
+    version1 << DefaultSettingsLine() + "0,1,0,0," + kDefaultStock + ",2,3";
+    QStringList badField = complete;
+    badField[44] = badField[44].replace(QStringLiteral("12,"), QStringLiteral("1x,"));
+    QStringList shortText = complete;
+    shortText[9] = QStringLiteral("a,b,c");
+    const struct {
+        const char* name;
+        QStringList lines;
+        int damagedLine;
+    } cases[] = {
+        {"complete 2.01", complete, 0},
+        {"complete 1.01", QStringList{"kestro-v Ver1.01"} + version1.mid(1, 31).replaceInStrings(",2,3", ""), 0},
+        {"complete 1.02", QStringList{"kestro-v Ver1.02"} + version1.mid(1, 31).replaceInStrings(",2,3", ""), 0},
+        {"complete 1.03", version1, 0},
+        {"2.01 cut after 20 lines", complete.mid(0, 20), 21},
+        {"2.01 cut after 40 lines", complete.mid(0, 40), 41},
+        {"2.01 without its last line", complete.mid(0, 61), 62},
+        {"1.03 cut after 20 lines", version1.mid(0, 20), 21},
+        {"a size that is not a number", badField, 45},
+        {"a text line of three items", shortText, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        LabelDocument document = VariedDocument();
+        ASSERT_EQ(read(writeFile("case.dat", FileBytes(c.lines)), document), LabelFileRead::Success);
+        if (c.damagedLine)
+            expectOneMessage(Damaged(c.damagedLine));
+        else
+            EXPECT_TRUE(messages.isEmpty());
+    }
 }
 
 TEST_F(LabelFileTest, linesAfterTheLastOneNeededAreNeverRead)
@@ -701,7 +765,7 @@ TEST_F(LabelFileTest, linesAfterTheLastOneNeededAreNeverRead)
     const QString path = writeFile("tail.dat", FileBytes(DefaultFileLines()) + "more,lines\r\n");
     ASSERT_TRUE(QFile::resize(path, kHugeFileSize));
     LabelDocument document = VariedDocument();
-    ASSERT_EQ(ReadLabelFile(path, document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(path, document), LabelFileRead::Success);
     ExpectSameFileContent(document, BuiltInDocument());
 }
 
@@ -713,7 +777,7 @@ TEST_F(LabelFileTest, aLongLineWithinTheBoundKeepsTheLinesAfterIt)
     const QByteArray bytes = FileBytes(lines);
     ASSERT_LT(bytes.indexOf("\r\n", 20), kMaxLabelFileLineBytes);
     LabelDocument document = VariedDocument();
-    ASSERT_EQ(ReadLabelFile(writeFile("long.dat", bytes), document, messages), LabelFileRead::Success);
+    ASSERT_EQ(read(writeFile("long.dat", bytes), document), LabelFileRead::Success);
     EXPECT_EQ(document.Texts[0].ItemText[1], QString(60, u'ぶ'));
     EXPECT_EQ(document.Texts[0].ItemText[2], QString(60, u'C'));
     EXPECT_EQ(document.Texts[1].ItemText[0], FixedWidth(u"next line", 60));
@@ -729,44 +793,9 @@ TEST_F(LabelFileTest, aBinaryFileIsRejected)
         bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
     }
     LabelDocument document = VariedDocument();
-    EXPECT_EQ(ReadLabelFile(writeFile("photo.dat", bytes), document, messages), LabelFileRead::HeaderNotRecognised);
+    EXPECT_EQ(read(writeFile("photo.dat", bytes), document), LabelFileRead::HeaderNotRecognised);
     ExpectSameFileContent(document, VariedDocument());
     expectOneMessage(kUnrecognised);
-}
-
-TEST_F(LabelFileTest, thePointerIsBusyWhileTheFileIsReadOrWrittenButNotWhileAMessageIsShown)
-{
-    const LabelDocument varied = VariedDocument();
-    LabelDocument unsavable = varied;
-    unsavable.Texts[0].setItem(0, u"é");
-    const QString good = pathOf("good.dat");
-    ASSERT_TRUE(WriteLabelFile(good, varied, messages));
-    const QString foreign = writeFile("foreign.dat", "KESTRO-V Ver2.01\r\n");
-
-    test::BusyProbe busy;
-    test::ScriptedMessageBox recording;
-    LabelDocument document = varied;
-    EXPECT_EQ(ReadLabelFile(good, document, recording), LabelFileRead::Success);
-    EXPECT_EQ(busy.deepest(), 1);
-    busy.resetDeepest();
-    EXPECT_TRUE(WriteLabelFile(pathOf("again.dat"), document, recording));
-    EXPECT_EQ(busy.deepest(), 1);
-
-    ReadLabelFile(foreign, document, recording);
-    ReadLabelFile(pathOf("missing.dat"), document, recording);
-    if (QFile::exists(QStringLiteral("/proc/self/mem")))
-        ReadLabelFile(QStringLiteral("/proc/self/mem"), document, recording);
-    WriteLabelFile(good, unsavable, recording);
-    WriteLabelFile(pathOf("no such folder/x.dat"), varied, recording);
-    {
-        FileSizeLimit limit(1024);
-        WriteLabelFile(good, varied, recording);
-    }
-
-    EXPECT_EQ(busy.depth(), 0);
-    EXPECT_GE(recording.shown.size(), 5);
-    for (const auto& box : recording.shown)
-        EXPECT_EQ(box.busyDepth, 0) << box.text.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "sheetfixture.h"
-#include "support/busyprobe.h"
 
 #include <gtest/gtest.h>
 
@@ -100,15 +99,6 @@ TEST(PreviewSheet, everyProductLeavesTheSurfaceReset)
             EXPECT_EQ(call.colour, kBlack);
         }
     }
-}
-
-TEST(PreviewSheet, showsTheBusyPointerWhileDrawing)
-{
-    test::BusyProbe busy;
-    RecordingSurface surface;
-    DrawPreviewSheet(surface, SheetOf(0), ViewAt(2));
-    EXPECT_EQ(busy.turnedOn(), 1);
-    EXPECT_EQ(busy.depth(), 0);
 }
 
 } // namespace

@@ -2,50 +2,26 @@
 
 #include "platform/busycursor.h"
 
-#include <algorithm>
-
 namespace kestro::test {
 
-namespace {
-int g_depth = 0;
-int g_deepest = 0;
-int g_turnedOn = 0;
-} // namespace
-
 BusyProbe::BusyProbe()
+    : m_turnedOnBefore(BusyCursor::timesTurnedOn())
 {
-    g_depth = g_deepest = g_turnedOn = 0;
-    BusyCursor::setHook([](bool busy) {
-        g_depth += busy ? 1 : -1;
-        g_deepest = std::max(g_deepest, g_depth);
-        g_turnedOn += busy ? 1 : 0;
-    });
-}
-
-BusyProbe::~BusyProbe()
-{
-    BusyCursor::setHook(nullptr);
-    g_depth = 0;
 }
 
 int BusyProbe::depth()
 {
-    return g_depth;
-}
-
-int BusyProbe::deepest() const
-{
-    return g_deepest;
+    return BusyCursor::depth();
 }
 
 int BusyProbe::turnedOn() const
 {
-    return g_turnedOn;
+    return BusyCursor::timesTurnedOn() - m_turnedOnBefore;
 }
 
-void BusyProbe::resetDeepest()
+void BusyProbe::reset()
 {
-    g_deepest = g_depth;
+    m_turnedOnBefore = BusyCursor::timesTurnedOn();
 }
 
 } // namespace kestro::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/services.h"
+
+#include <functional>
+
+namespace kestro {
+
+class CaptionSink;
+struct LabelDocument;
+struct AppSettings;
+struct WorkingCopies;
+
+// New, Open, Save and Save As over the one document, with the save prompt before a document is replaced. The window
+// hands in its caption and how it shows a document that was replaced (label count and preview).
+class FileCommands {
+public:
+    FileCommands(const MainWindowServices& services, LabelDocument& document, WorkingCopies& working,
+                 AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument);
+
+    // False when the command must stop: the user cancelled, or chose to save and the document was not saved.
+    bool AskSaveChanges();
+    void NewDocument();
+    void OpenDocument();
+    // Open after its dialog: reads the file at path into the document, or shows why it could not.
+    void OpenFile(const QString& path);
+    // True once the document is in its file; a cancelled dialog or a failed write leaves document and name as
+    // they were.
+    bool SaveDocument();
+    bool SaveDocumentAs();
+
+private:
+    bool WriteToFilePath();
+
+    const MainWindowServices& m_services;
+    LabelDocument& m_document;
+    WorkingCopies& m_working;
+    AppSettings& m_settings;
+    CaptionSink& m_caption;
+    std::function<void()> m_showReplacedDocument;
+    QString m_lastChosenFileName; // shared by both file dialogs
+};
+
+} // namespace kestro

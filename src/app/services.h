@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/product.h"
+#include "platform/messagebox.h"
+
+#include <QString>
+
+namespace kestro {
+
+class FileDialogService;
+class ScreenMetrics;
+class SettingsStore;
+
+// What the main window reaches of the platform. Tests hand in scripted dialogs; the store, files and help stay real.
+struct MainWindowServices {
+    SettingsStore& store;
+    MessageBoxService& messages;
+    FileDialogService& fileDialogs;
+    const ScreenMetrics& screen;
+    // Where the legacy settings file is looked for; empty offers no migration.
+    QString windowsFolder;
+};
+
+// A file that could not be read or written: the reason, with OK and the stop icon.
+inline void ShowFileError(MessageBoxService& messages, const QString& text)
+{
+    messages.show(text, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+}
+
+} // namespace kestro

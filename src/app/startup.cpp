@@ -1,0 +1,108 @@
+#include "app/startup.h"
+
+#include "base/numbertext.h"
+#include "document/labeldocument.h"
+#include "platform/busycursor.h"
+#include "settings/appsettings.h"
+#include "settings/defaultitemsettings.h"
+#include "settings/legacymigration.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace kestro {
+
+namespace {
+
+QString MigrationQuestion()
+{
+    return QStringLiteral("ウインドウズのフォルダに ") + kProductTitle +
+           QStringLiteral(" の古いバージョン(16Bit版)の") + QStringLiteral("環境ファイルが見つかりました.") +
+           QStringLiteral("\n\n") + QStringLiteral("この環境ファイルの情報を引き継ぎますか？");
+}
+
+const QString kMigrated = QStringLiteral("環境ファイルの情報を引き継ぎました.");
+const QString kNotMigrated = QStringLiteral("環境ファイルの情報を引き継ぐことができませんでした.");
+const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
+
+} // namespace
+
+void UseJapaneseForQt(QTranslator& translator)
+{
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    if (translator.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
+void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
+                         WorkingCopies& working)
+{
+    BusyCursor busy;
+    SettingsStore& store = services.store;
+    ClearDocument(document, working);
+    FirstRunCheck(store, settings, document, services.screen);
+    ReadMainPos(store, settings, services.screen);
+    ReadTextEditPos(store, settings, services.screen);
+    ReadItemSettingPos(store, settings, services.screen);
+    ReadWindowState(store, settings);
+    ReadDefaultItemSettings(store, document);
+    ReadPosCorrect(store, document);
+    ReadGridSettings(store, settings);
+    ReadAboutAppVersion(store, settings);
+    document.Modified = false;
+}
+
+bool LegacyMigrationDue(const AppSettings& settings, const QString& windowsFolder)
+{
+    return settings.MainIniSetup == -1 && !windowsFolder.isEmpty() && !LegacyIniPath(windowsFolder).isEmpty();
+}
+
+MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,
+                                       LabelDocument& document, MessageBoxService& boxes)
+{
+    if (TrimBlanks(windowsFolder).isEmpty())
+        return MigrationOutcome::Continue;
+    const QString path = [&] {
+        BusyCursor busy;
+        return LegacyIniPath(windowsFolder);
+    }();
+    if (!path.isEmpty()) {
+        // The pointer is not kept busy while the user is asked.
+        switch (boxes.show(MigrationQuestion(), kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
+        case MessageAnswer::Yes: {
+            const LegacyFileRead read = [&] {
+                BusyCursor busy;
+                return ReadLegacyFile(path, store, settings, document);
+            }();
+            if (!read.read)
+                ShowFileError(boxes, read.error);
+            boxes.show(read.read ? kMigrated : kNotMigrated, kProductTitle, MessageButtons::Ok,
+                       MessageIcon::Exclamation);
+            break;
+        }
+        case MessageAnswer::No:
+            boxes.show(kCreatedAnew, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+            break;
+        case MessageAnswer::Cancel:
+        case MessageAnswer::Ok:
+            return MigrationOutcome::EndProgram;
+        }
+    }
+    settings.MainIniSetup = 0;
+    return MigrationOutcome::Continue;
+}
+
+void WriteShutdownSettings(SettingsStore& store, const AppSettings& settings)
+{
+    BusyCursor busy;
+    WriteMainPos(store, settings);
+    WriteTextEditPos(store, settings);
+    WriteItemSettingPos(store, settings);
+    WriteWindowState(store, settings);
+}
+
+} // namespace kestro

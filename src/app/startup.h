@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/services.h"
+
+class QTranslator;
+
+namespace kestro {
+
+struct AppSettings;
+
+// Qt's own texts and dialogs (file dialogs, buttons, dates) in Japanese whatever the system's locale is. The
+// translator must live as long as the application object it is installed in.
+void UseJapaneseForQt(QTranslator& translator);
+struct LabelDocument;
+struct WorkingCopies;
+
+// Start-up's part in the store: clears the document, brings the store up to date on a first run or after an
+// update, and reads the window, dialog, view, default item, position-correction, grid and version settings.
+void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
+                         WorkingCopies& working);
+
+// Whether the legacy settings file is still to be offered: the store has not yet said no, and the file is there.
+bool LegacyMigrationDue(const AppSettings& settings, const QString& windowsFolder);
+
+enum class MigrationOutcome { Continue, EndProgram };
+
+// Offers to take the legacy file in the Windows folder over. Without a file nothing is shown; EndProgram when the
+// user answers Cancel, with nothing written. Otherwise MainIniSetup becomes 0 in memory. Neither the label count
+// nor the window is brought up to date here.
+MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,
+                                       LabelDocument& document, MessageBoxService& boxes);
+
+// Shutdown's part in the store: the window's rectangle, the dialogs' places, the window state and the zoom.
+void WriteShutdownSettings(SettingsStore& store, const AppSettings& settings);
+
+} // namespace kestro
