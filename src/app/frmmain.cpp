@@ -1,11 +1,13 @@
 #include "app/frmmain.h"
 
-#include "document/labelfile.h"
 #include "app/toolbaricons.h"
 #include "app/zoom.h"
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
+#include "dialogs/frmitemsetting.h"
+#include "dialogs/frmtextedit.h"
+#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "platform/busycursor.h"
@@ -670,9 +672,32 @@ void frmMain::SaveDocumentAs()
     setCaption(NamedCaption(m_document.FileName));
 }
 
+EditDialogServices frmMain::EditServices()
+{
+    return {m_document,
+            m_working,
+            *this,
+            m_settings,
+            m_services.store,
+            m_services.messages,
+            m_services.choosers,
+            *m_help,
+            m_services.screen,
+            [this] { RedrawPreview(); },
+            [this] { OpenPosCorrectDialog(); }};
+}
+
+void frmMain::OpenTextEditDialog()
+{
+    kestro::OpenTextEditDialog(this, EditServices());
+}
+
+void frmMain::OpenItemSettingDialog()
+{
+    kestro::OpenItemSettingDialog(this, EditServices());
+}
+
 // The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
-void frmMain::OpenTextEditDialog() {}
-void frmMain::OpenItemSettingDialog() {}
 void frmMain::OpenPosCorrectDialog() {}
 void frmMain::OpenGridSettingDialog() {}
 void frmMain::ShowPrinterSetup() {}

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "document/labeldocument.h"
 #include "base/colour.h"
+#include "dialogs/editdialogs.h"
+#include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "settings/appsettings.h"
 
@@ -19,6 +20,7 @@ class QToolBar;
 
 namespace kestro {
 
+class ChooserService;
 class FileDialogService;
 class HelpViewer;
 class MessageBoxService;
@@ -30,6 +32,7 @@ struct MainWindowServices {
     SettingsStore& store;
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
+    ChooserService& choosers;
     const ScreenMetrics& screen;
     // Where the legacy settings file is looked for; empty offers no migration.
     QString windowsFolder;
@@ -119,6 +122,7 @@ protected:
 
 private:
     void LoadDocumentAndSettings();
+    EditDialogServices EditServices();
     void BuildMenus();
     void BuildPopupMenu();
     void SetUpToolbar();

@@ -1,10 +1,11 @@
 #include "app/frmmain.h"
-#include "document/labelfile.h"
 #include "base/cp932.h"
+#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/fakes.h"
+#include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QAction>
@@ -49,7 +50,8 @@ protected:
     {
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(m_root.path());
-        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, windowsFolder});
+        m_window =
+            std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, choosers, screen, windowsFolder});
         return m_window->Load();
     }
 
@@ -105,6 +107,7 @@ protected:
     QTemporaryDir m_root;
     ScriptedMessageBox messages;
     ScriptedFileDialogs files;
+    test::ScriptedChoosers choosers;
     FixedScreen screen;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<frmMain> m_window;
@@ -450,8 +453,13 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     find("NewFile")->trigger(); // the save prompt is answered Cancel
     EXPECT_TRUE(window.document().Modified);
     EXPECT_EQ(messages.shown.size(), 1);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
     find("mnuOtherItem")->trigger();
-    EXPECT_TRUE(paper->hasFocus());
+    // The main window is inactive until the window system activates it again after the dialog.
+    EXPECT_EQ(window.focusWidget(), paper);
 }
 
 TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
