@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "document/labelfile.h"
 #include "app/toolbaricons.h"
 #include "app/zoom.h"
 #include "base/colour.h"
@@ -7,7 +8,6 @@
 #include "dialogs/frmabout.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
-#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "platform/busycursor.h"

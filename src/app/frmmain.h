@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/labeldocument.h"
 #include "base/colour.h"
 #include "dialogs/editdialogs.h"
-#include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "settings/appsettings.h"
 
