@@ -10,17 +10,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace kestro {
@@ -460,6 +465,62 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     find("mnuOtherItem")->trigger();
     // The main window is inactive until the window system activates it again after the dialog.
     EXPECT_EQ(window.focusWidget(), paper);
+}
+
+// Runs `whileOpen` on the next modal dialog once it is shown; a dialog left open is rejected.
+void OnNextModal(std::function<void(QDialog*)> whileOpen)
+{
+    QTimer::singleShot(0, [whileOpen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        whileOpen(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReachThePreview)
+{
+    frmMain& window = start();
+    auto* paper = find<PaperPicture>("picPaper");
+    const QImage blank = paper->image;
+    OnNextModal([](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmTextEdit"));
+        auto* item = dialog->findChild<QLineEdit*>(QStringLiteral("txtItemEdit0"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(dialog->focusWidget(), item);
+        QTest::keyClicks(item, QStringLiteral("ABCDEF"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
+    });
+    QTest::mouseDClick(paper, Qt::LeftButton);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+    EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QStringLiteral("ABCDEF"));
+    EXPECT_NE(paper->image, blank);
+
+    const int sixteen = [] {
+        for (int i = 0; i < kLabelStyleCount; ++i)
+            if (LabelCountForStyle(LabelStyles()[i].displayName) == 16)
+                return i;
+        return 0;
+    }();
+    const QSize before = paper->size();
+    OnNextModal([sixteen](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmItemSetting"));
+        dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"))->setCurrentIndex(sixteen);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
+    });
+    find("mnuOtherItem")->trigger();
+    EXPECT_EQ(window.document().LabelStyleName, LabelStyles()[sixteen].displayName.toString());
+    EXPECT_EQ(window.document().LabelCount, 16);
+    EXPECT_NE(paper->size(), before);
+
+    int tabs = 0;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    OnNextModal(
+        [&tabs](QDialog* dialog) { tabs = dialog->findChild<QTabBar*>(QStringLiteral("tabTextEdit"))->count(); });
+    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(tabs, 16);
 }
 
 TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
