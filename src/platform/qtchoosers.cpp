@@ -41,9 +41,15 @@ QListWidgetItem* FindExact(QListWidget* list, const QString& text)
 QStringList FontChooserDialog::Families()
 {
     QStringList families = kWindowsJapaneseFonts;
-    for (const QString& family : QFontDatabase::families())
-        if (!families.contains(family) && !QFontDatabase::isPrivateFamily(family))
+    for (const QString& listed : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(listed))
+            continue;
+        // A family that several foundries provide is listed as "Name [foundry]"; a label file names the family.
+        const qsizetype foundry = listed.indexOf(QStringLiteral(" ["));
+        const QString family = foundry < 0 ? listed : listed.left(foundry);
+        if (!families.contains(family))
             families.append(family);
+    }
     return families;
 }
 
