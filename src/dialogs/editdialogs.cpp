@@ -60,6 +60,12 @@ QPushButton* MakeDialogButton(const QString& text, const QString& name, QWidget*
     return button;
 }
 
+void ChainTabOrder(const std::vector<QWidget*>& widgets)
+{
+    for (std::size_t i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
 QString ItemRowCaption(int item)
 {
     static const QString kFullWidthDigits = QStringLiteral("１２３４５６７８９");

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QDialog;
 class QPushButton;
@@ -44,6 +45,9 @@ Qt::WindowFlags EditDialogFlags();
 
 // A push button that does not take over the default button's Enter when it has the focus.
 QPushButton* MakeDialogButton(const QString& text, const QString& name, QWidget* parent);
+
+// Sets the keyboard focus order to the order of the list.
+void ChainTabOrder(const std::vector<QWidget*>& widgets);
 
 // "項目１" … "項目９", "項目10" for item i (0-based).
 QString ItemRowCaption(int item);

@@ -231,6 +231,16 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     layout->addWidget(chkSettingDefault);
     layout->addLayout(buttons);
 
+    std::vector<QWidget*> order{cmbStyle, tabItemSetting};
+    for (int i = 0; i < kItemsPerLabel; ++i)
+        order.insert(order.end(), {chkItem[i], txtUpperLineStartPoi[i], txtLeftLineStartPoi[i], cmdCommonItem[i]});
+    for (QButtonGroup* options : {optCuttingLine, optRuledLine}) {
+        order.insert(order.end(), {options->button(0), options->button(1)});
+        order.push_back(options == optCuttingLine ? cmbCuttingLine : cmbRuledLine);
+    }
+    order.insert(order.end(), {chkSettingDefault, cmdHelp, cmdCorrect, cmdDecision, cmdCancel, cmdUpdate});
+    ChainTabOrder(order);
+
     tabItemSetting->setLeaveCheck([this] { return CommitItemSettingPage(); });
     connect(tabItemSetting, &LabelTabs::labelChanged, this, [this] { ShowItemSettingPage(); });
     connect(cmbStyle, &QComboBox::currentIndexChanged, this, &frmItemSetting::styleSelected);

@@ -80,6 +80,12 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
+    std::vector<QWidget*> order{tabTextEdit};
+    for (int i = 0; i < kItemsPerLabel; ++i)
+        order.insert(order.end(), {txtItemEdit[i], cmdCommonItem[i]});
+    order.insert(order.end(), {cmdHelp, cmdDecision, cmdCancel, cmdUpdate});
+    ChainTabOrder(order);
+
     tabTextEdit->setLeaveCheck([this] { return CommitTextEditPage(); });
     connect(tabTextEdit, &LabelTabs::labelChanged, this, [this](int label) {
         m_currentLabel = label;

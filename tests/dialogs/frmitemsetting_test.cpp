@@ -85,6 +85,19 @@ TEST_F(ItemSettingTest, opensOnTheDocumentsStockWithTheFocusOnTheList)
     EXPECT_FALSE(child<QCheckBox>(dialog.get(), QStringLiteral("chkSettingDefault"))->isChecked());
 }
 
+TEST_F(ItemSettingTest, theTabKeyFollowsTheRows)
+{
+    auto dialog = open();
+    child<QCheckBox>(dialog.get(), QStringLiteral("chkItem0"))->setFocus();
+    for (const char* name : {"txtUpperLineStartPoi0", "txtLeftLineStartPoi0", "cmdCommonItem0", "chkItem1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(name));
+    }
+    child<QPushButton>(dialog.get(), QStringLiteral("cmdCommonItem9"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optCuttingLine0"));
+}
+
 TEST_F(ItemSettingTest, anUnknownStockShowsTheFirstEntryAndApplyingTakesItWithItsCount)
 {
     document.LabelStyleName = QStringLiteral("どこにもない用紙");

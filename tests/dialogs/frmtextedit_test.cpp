@@ -88,6 +88,20 @@ TEST_F(TextEditTest, enterConfirmsAndEscCancels)
     EXPECT_EQ(text(0, 0), QStringLiteral("A"));
 }
 
+TEST_F(TextEditTest, theTabKeyFollowsTheRowsAndThenTheButtons)
+{
+    auto dialog = open();
+    const QStringList expected = {QStringLiteral("cmdCommonItem0"), QStringLiteral("txtItemEdit1"),
+                                  QStringLiteral("cmdCommonItem1"), QStringLiteral("txtItemEdit2")};
+    for (const QString& name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+    }
+    child<QPushButton>(dialog.get(), QStringLiteral("cmdCommonItem9"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdHelp"));
+}
+
 TEST_F(TextEditTest, aTextBoxTakesSixtyCharacters)
 {
     auto dialog = open();
