@@ -125,6 +125,16 @@ void LabelTabs::rebuild(int count)
     m_quiet = false;
 }
 
+QSize LabelTabs::sizeHint() const
+{
+    return {0, QTabBar::sizeHint().height()};
+}
+
+QSize LabelTabs::minimumSizeHint() const
+{
+    return {0, QTabBar::minimumSizeHint().height()};
+}
+
 void LabelTabs::onCurrentChanged(int index)
 {
     if (m_quiet || index < 0 || index == m_shown)

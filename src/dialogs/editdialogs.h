@@ -68,6 +68,9 @@ public:
     void setLeaveCheck(std::function<bool()> refuses) { m_refuses = std::move(refuses); }
     // Removes every tab but the first and builds tabs 1 to `count` again, the first selected; emits nothing.
     void rebuild(int count);
+    // The dialog's rows decide its width; tabs beyond it are reached by the scroll buttons.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void labelChanged(int label);

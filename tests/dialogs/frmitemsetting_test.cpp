@@ -124,6 +124,13 @@ TEST_F(ItemSettingTest, aStockWithTwoLabelsFromTabFiveOfEightGivesTwoTabsAndKeep
     stocks(dialog.get())->setCurrentIndex(StockWithCount(8));
     EXPECT_EQ(tabs(dialog.get())->currentIndex(), 4);
 
+    // Sixteen tabs do not widen the dialog.
+    const QSize size = dialog->size();
+    stocks(dialog.get())->setCurrentIndex(StockWithCount(16));
+    EXPECT_EQ(tabs(dialog.get())->count(), 16);
+    QTest::qWait(20);
+    EXPECT_EQ(dialog->size(), size);
+
     stocks(dialog.get())->setCurrentIndex(StockWithCount(2));
     QTabBar* bar = tabs(dialog.get());
     ASSERT_EQ(bar->count(), 2);
