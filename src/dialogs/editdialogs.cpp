@@ -100,7 +100,6 @@ QString LabelTabToolTip(int label)
 LabelTabs::LabelTabs(QWidget* parent)
     : QTabBar(parent)
 {
-    setObjectName(QStringLiteral("LabelTabs"));
     setExpanding(false);
     setUsesScrollButtons(true);
     setFocusPolicy(Qt::TabFocus);

@@ -74,7 +74,7 @@ ClickLabel* MakeFontLabel(const QString& name, int width, QWidget* parent)
     return label;
 }
 
-// Start positions are whole millimetres as the user types them; an empty box reads as 0.
+// An empty start box or a size label without a number reads as 0.
 float ReadNumber(const QString& text)
 {
     return ParseFloat(text).value_or(0.0f);
