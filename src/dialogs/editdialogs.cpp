@@ -5,11 +5,17 @@
 #include "platform/screenmetrics.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -22,6 +28,8 @@ const QColor kItemPanelColour(0xC0, 0xC0, 0xC0);
 constexpr int kScrollSmallChangeTwips = 300;
 constexpr int kScrollLargeChangeTwips = 1500;
 constexpr int kTwipsPerPixel = 15;
+constexpr int kTabPaddingX = 20; // pixels around a tab caption
+constexpr int kTabPaddingY = 10;
 
 // The label number as the tabs write it: with one leading blank from label 2 on.
 QString LabelNumber(int label)
@@ -98,54 +106,168 @@ QString LabelTabToolTip(int label)
 }
 
 LabelTabs::LabelTabs(QWidget* parent)
-    : QTabBar(parent)
+    : QWidget(parent)
 {
-    setExpanding(false);
-    setUsesScrollButtons(true);
     setFocusPolicy(Qt::TabFocus);
-    connect(this, &QTabBar::currentChanged, this, &LabelTabs::onCurrentChanged);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    rebuild(1);
 }
 
 void LabelTabs::rebuild(int count)
 {
-    m_quiet = true;
-    while (this->count() > 1)
-        removeTab(this->count() - 1);
-    if (this->count() == 0)
-        addTab(QString());
-    for (int label = 1; label <= std::max(count, 1); ++label) {
-        if (label > 1)
-            addTab(QString());
-        setTabText(label - 1, LabelTabCaption(label));
-        setTabToolTip(label - 1, LabelTabToolTip(label));
+    m_captions.clear();
+    for (int label = 1; label <= std::max(count, 1); ++label)
+        m_captions.append(LabelTabCaption(label));
+    m_current = 0;
+    m_rects = layoutTabs(width());
+    updateGeometry();
+    update();
+}
+
+void LabelTabs::setRowWidth(int width)
+{
+    m_rowWidth = width;
+    updateGeometry();
+}
+
+QString LabelTabs::tabText(int index) const
+{
+    return index >= 0 && index < count() ? m_captions[index] : QString();
+}
+
+QString LabelTabs::tabToolTip(int index) const
+{
+    return index >= 0 && index < count() ? LabelTabToolTip(index + 1) : QString();
+}
+
+void LabelTabs::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count() || index == m_current)
+        return;
+    if (m_refuses && m_refuses())
+        return;
+    m_current = index;
+    update();
+    emit labelChanged(index);
+}
+
+QRect LabelTabs::tabRect(int index) const
+{
+    return index >= 0 && index < m_rects.size() ? m_rects[index] : QRect();
+}
+
+// Tabs run left to right and wrap into further rows; every row but the last is stretched to the full width, as a
+// multi-row tab strip shows them.
+QList<QRect> LabelTabs::layoutTabs(int width) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height() + kTabPaddingY;
+    QList<QList<int>> rows(1);
+    QList<int> widths;
+    int used = 0;
+    for (const QString& caption : m_captions) {
+        const int tab = metrics.horizontalAdvance(caption) + kTabPaddingX;
+        if (used > 0 && width > 0 && used + tab > width) {
+            rows.append(QList<int>());
+            used = 0;
+        }
+        rows.last().append(int(widths.size()));
+        widths.append(tab);
+        used += tab;
     }
-    setCurrentIndex(0);
-    m_shown = 0;
-    m_quiet = false;
+    QList<QRect> rects(widths.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        int natural = 0;
+        for (int i : rows[r])
+            natural += widths[i];
+        const bool stretch = r + 1 < rows.size() && natural > 0 && width > natural;
+        int left = 0;
+        for (int k = 0; k < rows[r].size(); ++k) {
+            const int i = rows[r][k];
+            int tab = widths[i];
+            if (stretch)
+                tab = k + 1 == rows[r].size() ? width - left : widths[i] * width / natural;
+            rects[i] = QRect(left, r * height, tab, height);
+            left += tab;
+        }
+    }
+    return rects;
 }
 
 QSize LabelTabs::sizeHint() const
 {
-    return {0, QTabBar::sizeHint().height()};
+    const QList<QRect> rects = layoutTabs(width() > 0 && isVisible() ? width() : m_rowWidth);
+    int bottom = fontMetrics().height() + kTabPaddingY;
+    for (const QRect& rect : rects)
+        bottom = std::max(bottom, rect.bottom() + 1);
+    return {0, bottom};
 }
 
 QSize LabelTabs::minimumSizeHint() const
 {
-    return {0, QTabBar::minimumSizeHint().height()};
+    return sizeHint();
 }
 
-void LabelTabs::onCurrentChanged(int index)
+bool LabelTabs::event(QEvent* event)
 {
-    if (m_quiet || index < 0 || index == m_shown)
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (int i = 0; i < m_rects.size(); ++i)
+            if (m_rects[i].contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), tabToolTip(i), this, m_rects[i]);
+                return true;
+            }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void LabelTabs::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (int i = 0; i < m_rects.size(); ++i) {
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.rect = m_rects[i];
+        option.text = m_captions[i];
+        option.shape = QTabBar::RoundedNorth;
+        option.position = QStyleOptionTab::Middle;
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (i == m_current) {
+            option.state |= QStyle::State_Selected;
+            if (hasFocus())
+                option.state |= QStyle::State_HasFocus;
+        }
+        style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
+    }
+}
+
+void LabelTabs::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
         return;
-    if (m_refuses && m_refuses()) {
-        m_quiet = true;
-        setCurrentIndex(m_shown);
-        m_quiet = false;
+    for (int i = 0; i < m_rects.size(); ++i)
+        if (m_rects[i].contains(event->position().toPoint()))
+            setCurrentIndex(i);
+}
+
+void LabelTabs::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        setCurrentIndex(m_current + (event->key() == Qt::Key_Left ? -1 : 1));
         return;
     }
-    m_shown = index;
-    emit labelChanged(index);
+    QWidget::keyPressEvent(event);
+}
+
+void LabelTabs::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_rects = layoutTabs(width());
+    if (sizeHint().height() != height())
+        updateGeometry();
 }
 
 QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel)

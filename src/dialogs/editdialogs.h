@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QTabBar>
+#include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -59,28 +61,48 @@ std::optional<QString> FirstUnstorableCharacter(QStringView text);
 QString LabelTabCaption(int label);
 QString LabelTabToolTip(int label);
 
-// One tab per label. A change of tab first asks the leave check, which refuses by returning true; a refused change
-// keeps the old tab selected and emits nothing.
-class LabelTabs : public QTabBar {
+// One tab per label, in as many rows as the width needs. A change of tab first asks the leave check, which refuses
+// by returning true; a refused change keeps the old tab selected and emits nothing.
+class LabelTabs : public QWidget {
     Q_OBJECT
 public:
     explicit LabelTabs(QWidget* parent);
     void setLeaveCheck(std::function<bool()> refuses) { m_refuses = std::move(refuses); }
-    // Removes every tab but the first and builds tabs 1 to `count` again, the first selected; emits nothing.
+    // Builds tabs 1 to `count` (at least one), the first selected; emits nothing.
     void rebuild(int count);
-    // The dialog's rows decide its width; tabs beyond it are reached by the scroll buttons.
+    // The width the rows are laid out for until the strip is shown at its own width.
+    void setRowWidth(int width);
+
+    int count() const { return int(m_captions.size()); }
+    QString tabText(int index) const;
+    QString tabToolTip(int index) const;
+    int currentIndex() const { return m_current; }
+    // Selects a tab as a click on it does.
+    void setCurrentIndex(int index);
+    // The tab's rectangle at the strip's present width.
+    QRect tabRect(int index) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
     void labelChanged(int label);
 
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void onCurrentChanged(int index);
+    QList<QRect> layoutTabs(int width) const;
 
     std::function<bool()> m_refuses;
-    int m_shown = 0;
-    bool m_quiet = false;
+    QStringList m_captions;
+    int m_current = 0;
+    int m_rowWidth = 0;
+    QList<QRect> m_rects;
 };
 
 // The scrolled item area: the viewport "picItem" shows the grey inner panel "picItemScroll" of the rows and

@@ -186,6 +186,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     picItem = MakeItemScrollArea(this, panel);
     picItem->setFixedHeight(kItemAreaHeight);
     picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
+    tabItemSetting->setRowWidth(picItem->minimumWidth());
     tabItemSetting->setObjectName(QStringLiteral("tabItemSetting"));
     auto* fraItemScroll = new QGroupBox(QStringLiteral(" 項目 "), this);
     fraItemScroll->setObjectName(QStringLiteral("fraItemScroll"));

@@ -68,6 +68,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     picItem = MakeItemScrollArea(this, panel);
     picItem->setFixedHeight(kItemAreaHeight);
     picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
+    tabTextEdit->setRowWidth(picItem->minimumWidth());
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {cmdHelp, cmdDecision, cmdCancel, cmdUpdate})

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -518,7 +517,7 @@ TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReach
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     OnNextModal(
-        [&tabs](QDialog* dialog) { tabs = dialog->findChild<QTabBar*>(QStringLiteral("tabTextEdit"))->count(); });
+        [&tabs](QDialog* dialog) { tabs = dialog->findChild<LabelTabs*>(QStringLiteral("tabTextEdit"))->count(); });
     QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(tabs, 16);
 }

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTest>
 
 namespace kestro {
@@ -42,7 +41,7 @@ protected:
     {
         return child<T>(dialog, QLatin1String(stem) + QString::number(i));
     }
-    QTabBar* tabs(QWidget* dialog) { return child<QTabBar>(dialog, QStringLiteral("tabItemSetting")); }
+    LabelTabs* tabs(QWidget* dialog) { return child<LabelTabs>(dialog, QStringLiteral("tabItemSetting")); }
     QComboBox* stocks(QWidget* dialog) { return child<QComboBox>(dialog, QStringLiteral("cmbStyle")); }
     void click(QWidget* dialog, const char* button)
     {
@@ -124,15 +123,19 @@ TEST_F(ItemSettingTest, aStockWithTwoLabelsFromTabFiveOfEightGivesTwoTabsAndKeep
     stocks(dialog.get())->setCurrentIndex(StockWithCount(8));
     EXPECT_EQ(tabs(dialog.get())->currentIndex(), 4);
 
-    // Sixteen tabs do not widen the dialog.
-    const QSize size = dialog->size();
+    // Sixteen tabs wrap into a second row instead of widening the dialog.
+    const int width = dialog->width();
     stocks(dialog.get())->setCurrentIndex(StockWithCount(16));
-    EXPECT_EQ(tabs(dialog.get())->count(), 16);
+    LabelTabs* sixteen = tabs(dialog.get());
+    EXPECT_EQ(sixteen->count(), 16);
     QTest::qWait(20);
-    EXPECT_EQ(dialog->size(), size);
+    EXPECT_EQ(dialog->width(), width);
+    EXPECT_GT(sixteen->tabRect(15).top(), sixteen->tabRect(0).top());
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(sixteen->rect().contains(sixteen->tabRect(i))) << i;
 
     stocks(dialog.get())->setCurrentIndex(StockWithCount(2));
-    QTabBar* bar = tabs(dialog.get());
+    LabelTabs* bar = tabs(dialog.get());
     ASSERT_EQ(bar->count(), 2);
     EXPECT_EQ(bar->tabText(1), QStringLiteral("№ 2"));
     EXPECT_EQ(bar->currentIndex(), 0);

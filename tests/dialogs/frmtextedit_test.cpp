@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabBar>
 #include <QTest>
 
 namespace kestro {
@@ -28,7 +27,7 @@ protected:
     {
         return child<QLineEdit>(dialog, QStringLiteral("txtItemEdit%1").arg(item));
     }
-    QTabBar* tabs(QWidget* dialog) { return child<QTabBar>(dialog, QStringLiteral("tabTextEdit")); }
+    LabelTabs* tabs(QWidget* dialog) { return child<LabelTabs>(dialog, QStringLiteral("tabTextEdit")); }
     void click(QWidget* dialog, const char* button)
     {
         QTest::mouseClick(child<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
@@ -49,7 +48,7 @@ TEST_F(TextEditTest, opensOnLabelOneWithOneTabPerLabelAndTheCursorInItemOne)
         document.LabelCount = std::int16_t(c.count);
         auto dialog = open();
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("項目の入力"));
-        QTabBar* bar = tabs(dialog.get());
+        LabelTabs* bar = tabs(dialog.get());
         ASSERT_EQ(bar->count(), c.count);
         EXPECT_EQ(bar->tabText(0), QStringLiteral("№1"));
         EXPECT_EQ(bar->tabText(c.count - 1), QString::fromUtf16(c.lastCaption));
@@ -166,7 +165,7 @@ TEST_F(TextEditTest, typingIsKeptAcrossTabsMarksTheDocumentAndCancelDropsTheText
 {
     auto dialog = open();
     QTest::keyClicks(box(dialog.get(), 0), QStringLiteral("first"));
-    tabs(dialog.get())->setCurrentIndex(2);
+    QTest::mouseClick(tabs(dialog.get()), Qt::LeftButton, {}, tabs(dialog.get())->tabRect(2).center());
     EXPECT_EQ(dialog->currentLabel(), 2);
     EXPECT_TRUE(box(dialog.get(), 0)->text().isEmpty());
     EXPECT_TRUE(document.Modified);
