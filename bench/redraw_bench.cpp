@@ -2,6 +2,7 @@
 #include "layout/catalogue.h"
 #include "platform/settingsstore.h"
 #include "support/fakes.h"
+#include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QTemporaryDir>
@@ -20,8 +21,9 @@ void BM_RedrawPreview(benchmark::State& state)
     SettingsStore store(root.path());
     test::ScriptedMessageBox messages;
     test::ScriptedFileDialogs files;
+    test::ScriptedChoosers choosers;
     test::FixedScreen screen;
-    frmMain window(MainWindowServices{store, messages, files, screen, QString()});
+    frmMain window(MainWindowServices{store, messages, files, choosers, screen, QString()});
     window.Load();
     window.show();
 

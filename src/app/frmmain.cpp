@@ -5,6 +5,8 @@
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
+#include "dialogs/frmitemsetting.h"
+#include "dialogs/frmtextedit.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/zoom.h"
@@ -660,9 +662,32 @@ void frmMain::OpenDocumentFile(const QString& path)
     FocusPaper();
 }
 
+EditDialogServices frmMain::EditServices()
+{
+    return {m_document,
+            m_working,
+            *this,
+            m_settings,
+            m_services.store,
+            m_services.messages,
+            m_services.choosers,
+            *m_help,
+            m_services.screen,
+            [this] { RedrawPreview(); },
+            [this] { OpenPosCorrectDialog(); }};
+}
+
+void frmMain::OpenTextEditDialog()
+{
+    kestro::OpenTextEditDialog(this, EditServices());
+}
+
+void frmMain::OpenItemSettingDialog()
+{
+    kestro::OpenItemSettingDialog(this, EditServices());
+}
+
 // The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
-void frmMain::OpenTextEditDialog() {}
-void frmMain::OpenItemSettingDialog() {}
 void frmMain::OpenPosCorrectDialog() {}
 void frmMain::OpenGridSettingDialog() {}
 void frmMain::ShowPrinterSetup() {}

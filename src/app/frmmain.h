@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "base/colour.h"
 #include "document/labeldocument.h"
+#include "dialogs/editdialogs.h"
 #include "layout/preview.h"
 #include "layout/zoom.h"
 #include "settings/appsettings.h"
@@ -130,6 +131,7 @@ protected:
 private:
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
+    EditDialogServices EditServices();
     void BuildMenus();
     void BuildPopupMenu();
     void SetUpToolbar();

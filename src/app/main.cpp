@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "base/product.h"
 #include "platform/fontsubstitutions.h"
+#include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
 #include "platform/windowsfolder.h"
 #include "settings/settingsstore.h"
@@ -37,10 +38,12 @@ int main(int argc, char* argv[])
     kestro::SettingsStore store;
     kestro::QtMessageBoxService messages;
     kestro::QtFileDialogService fileDialogs;
+    kestro::QtChooserService choosers;
     kestro::QtScreenMetrics screen;
-    kestro::frmMain window({store, messages, fileDialogs, screen, kestro::WindowsFolder()});
+    kestro::frmMain window({store, messages, fileDialogs, choosers, screen, kestro::WindowsFolder()});
     messages.setOwner(&window);
     fileDialogs.setOwner(&window);
+    choosers.setOwner(&window);
     if (!window.Load())
         return 0;
     window.show();

@@ -7,6 +7,7 @@
 
 namespace kestro {
 
+class ChooserService;
 class FileDialogService;
 class ScreenMetrics;
 class SettingsStore;
@@ -16,6 +17,7 @@ struct MainWindowServices {
     SettingsStore& store;
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
+    ChooserService& choosers;
     const ScreenMetrics& screen;
     // Where the legacy settings file is looked for; empty offers no migration.
     QString windowsFolder;

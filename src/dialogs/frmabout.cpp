@@ -1,6 +1,7 @@
 #include "dialogs/frmabout.h"
 
 #include "base/product.h"
+#include "dialogs/editdialogs.h"
 #include "platform/programicon.h"
 #include "platform/widgetplacement.h"
 
@@ -18,8 +19,7 @@ const QString kLegalNotice = QStringLiteral(
 } // namespace
 
 frmAbout::frmAbout(QWidget* owner, const QString& versionText)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint)
+    : QDialog(owner, EditDialogFlags())
     , ImgAboutIcon(new QLabel(this))
     , lblAppname(new QLabel(kProductTitle, this))
     , lblAppVersion(new QLabel(versionText, this))

@@ -55,4 +55,16 @@ void CentreWindowOverOwner(QWidget& dialog, const QWidget* owner)
                                 ownerFrame.height(), size.width(), size.height(), area.width(), area.height()));
 }
 
+void MoveWindowOnScreen(QWidget& window, const QWidget* owner, int left, int top)
+{
+    const QScreen* screen = ScreenOf(window, owner);
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = FrameSize(window, owner);
+    MoveFrameTo(window, area,
+                KeepOnScreen(left - area.left(), top - area.top(), size.width(), size.height(), area.width(),
+                             area.height()));
+}
+
 } // namespace kestro

@@ -9,5 +9,7 @@ namespace kestro {
 // same window manager) stands in for it, so a window placed before its first show lands where it will stay.
 void CentreWindowOnScreen(QWidget& window);
 void CentreWindowOverOwner(QWidget& dialog, const QWidget* owner);
+// Moves a window's frame to (left, top) in pixels of its owner's screen, kept wholly on that screen.
+void MoveWindowOnScreen(QWidget& window, const QWidget* owner, int left, int top);
 
 } // namespace kestro

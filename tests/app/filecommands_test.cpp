@@ -7,6 +7,7 @@
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/fakes.h"
+#include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QDir>
@@ -41,8 +42,9 @@ protected:
     SettingsStore store{dir.filePath(QStringLiteral("store"))};
     ScriptedMessageBox messages;
     ScriptedFileDialogs dialogs;
+    ScriptedChoosers choosers;
     FixedScreen screen;
-    MainWindowServices services{store, messages, dialogs, screen, QString()};
+    MainWindowServices services{store, messages, dialogs, choosers, screen, QString()};
     LabelDocument document = BuiltInDocument();
     WorkingCopies working;
     AppSettings settings;

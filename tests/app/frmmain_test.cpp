@@ -5,14 +5,18 @@
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/fakes.h"
+#include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -25,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace kestro {
@@ -54,7 +59,8 @@ protected:
     {
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(m_root.path());
-        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, windowsFolder});
+        m_window =
+            std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, choosers, screen, windowsFolder});
         return m_window->Load();
     }
 
@@ -110,6 +116,7 @@ protected:
     QTemporaryDir m_root;
     ScriptedMessageBox messages;
     ScriptedFileDialogs files;
+    test::ScriptedChoosers choosers;
     FixedScreen screen;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<frmMain> m_window;
@@ -315,6 +322,11 @@ TEST_F(MainWindowTest, popupItemsAreChosenWithTheLeftButtonOnly)
         popup->popup(QPoint(10, 10));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
         const QPoint at = popup->actionGeometry(item).center();
+        // The chosen item opens its modal dialog; close it again.
+        QTimer::singleShot(0, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
         QTest::mousePress(popup, button, {}, at);
         QTest::mouseRelease(popup, button, {}, at);
         EXPECT_EQ(chosen.count(), button == Qt::LeftButton ? 1 : 0) << int(button);
@@ -541,8 +553,69 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     find<QToolButton>("NewFile")->click(); // the save prompt is answered Cancel
     EXPECT_TRUE(window.document().Modified);
     EXPECT_EQ(messages.shown.size(), 1);
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
     find("mnuOtherItem")->trigger();
-    EXPECT_TRUE(paper->hasFocus());
+    // The main window is inactive until the window system activates it again after the dialog.
+    EXPECT_EQ(window.focusWidget(), paper);
+}
+
+// Runs `whileOpen` on the next modal dialog once it is shown; a dialog left open is rejected.
+void OnNextModal(std::function<void(QDialog*)> whileOpen)
+{
+    QTimer::singleShot(0, [whileOpen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        whileOpen(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReachThePreview)
+{
+    frmMain& window = start();
+    auto* paper = find<PaperPicture>("picPaper");
+    const QImage blank = paper->image;
+    OnNextModal([](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmTextEdit"));
+        auto* item = dialog->findChild<QLineEdit*>(QStringLiteral("txtItemEdit0"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(dialog->focusWidget(), item);
+        QTest::keyClicks(item, QStringLiteral("ABCDEF"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
+    });
+    QTest::mouseDClick(paper, Qt::LeftButton);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+    EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QStringLiteral("ABCDEF"));
+    EXPECT_NE(paper->image, blank);
+
+    const int sixteen = [] {
+        for (int i = 0; i < kLabelStyleCount; ++i)
+            if (LabelCountForStyle(LabelStyles()[i].displayName) == 16)
+                return i;
+        return 0;
+    }();
+    const QSize before = paper->size();
+    OnNextModal([sixteen](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmItemSetting"));
+        dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"))->setCurrentIndex(sixteen);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
+    });
+    find("mnuOtherItem")->trigger();
+    EXPECT_EQ(window.document().LabelStyleName, LabelStyles()[sixteen].displayName.toString());
+    EXPECT_EQ(window.document().LabelCount, 16);
+    EXPECT_NE(paper->size(), before);
+
+    int tabs = 0;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    OnNextModal(
+        [&tabs](QDialog* dialog) { tabs = dialog->findChild<LabelTabs*>(QStringLiteral("tabTextEdit"))->count(); });
+    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(tabs, 16);
 }
 
 TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)

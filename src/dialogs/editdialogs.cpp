@@ -1,0 +1,287 @@
+#include "dialogs/editdialogs.h"
+
+#include "base/cp932.h"
+#include "platform/screenmetrics.h"
+#include "platform/widgetplacement.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace kestro {
+
+namespace {
+
+const QString kTabToolTipTail = QStringLiteral("枚目のラベルの編集を行ないます.");
+const QColor kItemPanelColour(0xC0, 0xC0, 0xC0);
+constexpr int kScrollSmallChangeTwips = 300;
+constexpr int kScrollLargeChangeTwips = 1500;
+constexpr int kTwipsPerPixel = 15;
+constexpr int kTabPaddingX = 20; // pixels around a tab caption
+constexpr int kTabPaddingY = 10;
+
+// The label number as the tabs write it: with one leading blank from label 2 on.
+QString LabelNumber(int label)
+{
+    return label == 1 ? QStringLiteral("1") : QStringLiteral(" ") + QString::number(label);
+}
+
+} // namespace
+
+Qt::WindowFlags EditDialogFlags()
+{
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+QPushButton* MakeDialogButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void ChainTabOrder(const std::vector<QWidget*>& widgets)
+{
+    for (std::size_t i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+QString ItemRowCaption(int item)
+{
+    static const QString kFullWidthDigits = QStringLiteral("１２３４５６７８９");
+    return QStringLiteral("項目") + (item < 9 ? QString(kFullWidthDigits[item]) : QString::number(item + 1));
+}
+
+std::optional<QString> FirstUnstorableCharacter(QStringView text)
+{
+    if (cp932::CanEncode(text))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = text.sliced(i, length);
+        if (!cp932::CanEncode(character))
+            return character.toString();
+        i += length;
+    }
+    return text.toString();
+}
+
+QString LabelTabCaption(int label)
+{
+    return QStringLiteral("№") + LabelNumber(label);
+}
+
+QString LabelTabToolTip(int label)
+{
+    return LabelNumber(label) + kTabToolTipTail;
+}
+
+LabelTabs::LabelTabs(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    rebuild(1);
+}
+
+void LabelTabs::rebuild(int count)
+{
+    m_captions.clear();
+    for (int label = 1; label <= std::max(count, 1); ++label)
+        m_captions.append(LabelTabCaption(label));
+    m_current = 0;
+    m_rects = layoutTabs(width());
+    updateGeometry();
+    update();
+}
+
+void LabelTabs::setRowWidth(int width)
+{
+    m_rowWidth = width;
+    updateGeometry();
+}
+
+QString LabelTabs::tabText(int index) const
+{
+    return index >= 0 && index < count() ? m_captions[index] : QString();
+}
+
+QString LabelTabs::tabToolTip(int index) const
+{
+    return index >= 0 && index < count() ? LabelTabToolTip(index + 1) : QString();
+}
+
+void LabelTabs::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count() || index == m_current)
+        return;
+    if (m_refuses && m_refuses())
+        return;
+    m_current = index;
+    update();
+    emit labelChanged(index);
+}
+
+QRect LabelTabs::tabRect(int index) const
+{
+    return index >= 0 && index < m_rects.size() ? m_rects[index] : QRect();
+}
+
+// Tabs run left to right and wrap into further rows; every row but the last is stretched to the full width, as a
+// multi-row tab strip shows them.
+QList<QRect> LabelTabs::layoutTabs(int width) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height() + kTabPaddingY;
+    QList<QList<int>> rows(1);
+    QList<int> widths;
+    int used = 0;
+    for (const QString& caption : m_captions) {
+        const int tab = metrics.horizontalAdvance(caption) + kTabPaddingX;
+        if (used > 0 && width > 0 && used + tab > width) {
+            rows.append(QList<int>());
+            used = 0;
+        }
+        rows.last().append(int(widths.size()));
+        widths.append(tab);
+        used += tab;
+    }
+    QList<QRect> rects(widths.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        int natural = 0;
+        for (int i : rows[r])
+            natural += widths[i];
+        const bool stretch = r + 1 < rows.size() && natural > 0 && width > natural;
+        int left = 0;
+        for (int k = 0; k < rows[r].size(); ++k) {
+            const int i = rows[r][k];
+            int tab = widths[i];
+            if (stretch)
+                tab = k + 1 == rows[r].size() ? width - left : widths[i] * width / natural;
+            rects[i] = QRect(left, r * height, tab, height);
+            left += tab;
+        }
+    }
+    return rects;
+}
+
+QSize LabelTabs::sizeHint() const
+{
+    const QList<QRect> rects = layoutTabs(width() > 0 && isVisible() ? width() : m_rowWidth);
+    int bottom = fontMetrics().height() + kTabPaddingY;
+    for (const QRect& rect : rects)
+        bottom = std::max(bottom, rect.bottom() + 1);
+    return {0, bottom};
+}
+
+QSize LabelTabs::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool LabelTabs::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (int i = 0; i < m_rects.size(); ++i)
+            if (m_rects[i].contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), tabToolTip(i), this, m_rects[i]);
+                return true;
+            }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void LabelTabs::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (int i = 0; i < m_rects.size(); ++i) {
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.rect = m_rects[i];
+        option.text = m_captions[i];
+        option.shape = QTabBar::RoundedNorth;
+        option.position = QStyleOptionTab::Middle;
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (i == m_current) {
+            option.state |= QStyle::State_Selected;
+            if (hasFocus())
+                option.state |= QStyle::State_HasFocus;
+        }
+        style()->drawControl(QStyle::CE_TabBarTab, &option, &painter, this);
+    }
+}
+
+void LabelTabs::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    for (int i = 0; i < m_rects.size(); ++i)
+        if (m_rects[i].contains(event->position().toPoint()))
+            setCurrentIndex(i);
+}
+
+void LabelTabs::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        setCurrentIndex(m_current + (event->key() == Qt::Key_Left ? -1 : 1));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LabelTabs::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_rects = layoutTabs(width());
+    if (sizeHint().height() != height())
+        updateGeometry();
+}
+
+QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("picItem"));
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->verticalScrollBar()->setObjectName(QStringLiteral("vscItem"));
+    panel->setObjectName(QStringLiteral("picItemScroll"));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, kItemPanelColour);
+    panel->setPalette(palette);
+    area->setWidget(panel);
+    area->setWidgetResizable(true);
+    area->verticalScrollBar()->setSingleStep(kScrollSmallChangeTwips / kTwipsPerPixel);
+    area->verticalScrollBar()->setPageStep(kScrollLargeChangeTwips / kTwipsPerPixel);
+    return area;
+}
+
+void MoveToRememberedPosition(QWidget& dialog, float left, float top, const ScreenMetrics& screen)
+{
+    MoveWindowOnScreen(dialog, dialog.parentWidget(), int(std::lround(left / screen.twipsPerPixelX())),
+                       int(std::lround(top / screen.twipsPerPixelY())));
+}
+
+void RememberPosition(const QWidget& dialog, float& left, float& top, const ScreenMetrics& screen)
+{
+    left = float(dialog.pos().x() * screen.twipsPerPixelX());
+    top = float(dialog.pos().y() * screen.twipsPerPixelY());
+}
+
+} // namespace kestro

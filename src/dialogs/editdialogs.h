@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QDialog;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+namespace kestro {
+
+struct AppSettings;
+struct LabelDocument;
+struct WorkingCopies;
+class CaptionSink;
+class ChooserService;
+class HelpViewer;
+class MessageBoxService;
+class ScreenMetrics;
+class SettingsStore;
+
+// What the editing dialogs reach: the main window's document, working copies and settings, the platform, and the
+// main window's redraw and position correction commands.
+struct EditDialogServices {
+    LabelDocument& document;
+    WorkingCopies& working;
+    CaptionSink& caption;
+    AppSettings& settings;
+    SettingsStore& store;
+    MessageBoxService& messages;
+    ChooserService& choosers;
+    HelpViewer& help;
+    const ScreenMetrics& screen;
+    std::function<void()> redrawPreview;
+    std::function<void()> openPosCorrect;
+};
+
+// Window flags of the editing dialogs: fixed border, title and close box only, not in the task bar.
+Qt::WindowFlags EditDialogFlags();
+
+// A push button that does not take over the default button's Enter when it has the focus.
+QPushButton* MakeDialogButton(const QString& text, const QString& name, QWidget* parent);
+
+// Sets the keyboard focus order to the order of the list.
+void ChainTabOrder(const std::vector<QWidget*>& widgets);
+
+// "項目１" … "項目９", "項目10" for item i (0-based).
+QString ItemRowCaption(int item);
+
+// The first character of the text that a label file cannot carry (it has no CP932 form), if any.
+std::optional<QString> FirstUnstorableCharacter(QStringView text);
+
+// "№1", "№ 2" … and "1枚目のラベルの編集を行ないます.", " 2枚目…" for label k (1-based).
+QString LabelTabCaption(int label);
+QString LabelTabToolTip(int label);
+
+// One tab per label, in as many rows as the width needs. A change of tab first asks the leave check, which refuses
+// by returning true; a refused change keeps the old tab selected and emits nothing.
+class LabelTabs : public QWidget {
+    Q_OBJECT
+public:
+    explicit LabelTabs(QWidget* parent);
+    void setLeaveCheck(std::function<bool()> refuses) { m_refuses = std::move(refuses); }
+    // Builds tabs 1 to `count` (at least one), the first selected; emits nothing.
+    void rebuild(int count);
+    // The width the rows are laid out for until the strip is shown at its own width.
+    void setRowWidth(int width);
+
+    int count() const { return int(m_captions.size()); }
+    QString tabText(int index) const;
+    QString tabToolTip(int index) const;
+    int currentIndex() const { return m_current; }
+    // Selects a tab as a click on it does.
+    void setCurrentIndex(int index);
+    // The tab's rectangle at the strip's present width.
+    QRect tabRect(int index) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void labelChanged(int label);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<QRect> layoutTabs(int width) const;
+
+    std::function<bool()> m_refuses;
+    QStringList m_captions;
+    int m_current = 0;
+    int m_rowWidth = 0;
+    QList<QRect> m_rects;
+};
+
+// The scrolled item area: the viewport "picItem" shows the grey inner panel "picItemScroll" of the rows and
+// scrolls it with "vscItem".
+QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel);
+
+// Moves a dialog to a remembered position (twips) and keeps it on its screen.
+void MoveToRememberedPosition(QWidget& dialog, float left, float top, const ScreenMetrics& screen);
+// The dialog's current position, in twips.
+void RememberPosition(const QWidget& dialog, float& left, float& top, const ScreenMetrics& screen);
+
+} // namespace kestro

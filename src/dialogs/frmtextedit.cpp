@@ -1,0 +1,190 @@
+#include "dialogs/frmtextedit.h"
+
+#include "base/numbertext.h"
+#include "base/product.h"
+#include "dialogs/frmitemcopy.h"
+#include "platform/busycursor.h"
+#include "platform/helpviewer.h"
+#include "platform/messagebox.h"
+#include "platform/widgetplacement.h"
+#include "settings/appsettings.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace kestro {
+
+namespace {
+
+const QString kCaption = QStringLiteral("項目の入力");
+const QString kCommaRefused = QStringLiteral("項目に\",\"の記号を入力することはできません");
+const QString kCharacterRefused = QStringLiteral("項目に\"%1\"の文字を入力することはできません");
+const QString kItemFontName = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr double kItemFontSize = 11.25;
+constexpr int kItemAreaHeight = 230; // pixels: seven of the ten rows at a time
+constexpr int kItemBoxWidth = 290;
+
+} // namespace
+
+frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
+    : QDialog(owner, EditDialogFlags())
+    , m_services(std::move(services))
+    , tabTextEdit(new LabelTabs(this))
+    , cmdHelp(MakeDialogButton(QStringLiteral("ﾍﾙﾌﾟ"), QStringLiteral("cmdHelp"), this))
+    , cmdDecision(MakeDialogButton(QStringLiteral("確定"), QStringLiteral("cmdDecision"), this))
+    , cmdCancel(MakeDialogButton(QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("cmdCancel"), this))
+    , cmdUpdate(MakeDialogButton(QStringLiteral("更新"), QStringLiteral("cmdUpdate"), this))
+{
+    BusyCursor busy;
+    setObjectName(QStringLiteral("frmTextEdit"));
+    setWindowTitle(kCaption);
+    tabTextEdit->setObjectName(QStringLiteral("tabTextEdit"));
+    cmdDecision->setDefault(true);
+
+    auto* panel = new QWidget;
+    auto* rows = new QGridLayout(panel);
+    QFont itemFont(kItemFontName);
+    itemFont.setPointSizeF(kItemFontSize);
+    for (int i = 0; i < kItemsPerLabel; ++i) {
+        lblItemEditTytle[i] = new QLabel(ItemRowCaption(i), panel);
+        lblItemEditTytle[i]->setObjectName(QStringLiteral("lblItemEditTytle%1").arg(i));
+        txtItemEdit[i] = new QLineEdit(panel);
+        txtItemEdit[i]->setObjectName(QStringLiteral("txtItemEdit%1").arg(i));
+        txtItemEdit[i]->setMaxLength(kItemTextLength);
+        txtItemEdit[i]->setFont(itemFont);
+        txtItemEdit[i]->setMinimumWidth(kItemBoxWidth);
+        lblItemEditTytle[i]->setBuddy(txtItemEdit[i]);
+        cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
+        rows->addWidget(lblItemEditTytle[i], i, 0);
+        rows->addWidget(txtItemEdit[i], i, 1);
+        rows->addWidget(cmdCommonItem[i], i, 2);
+        connect(cmdCommonItem[i], &QPushButton::clicked, this, [this, i] { copyItem(i); });
+    }
+    picItem = MakeItemScrollArea(this, panel);
+    picItem->setFixedHeight(kItemAreaHeight);
+    picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
+    tabTextEdit->setRowWidth(picItem->minimumWidth());
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {cmdHelp, cmdDecision, cmdCancel, cmdUpdate})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(0);
+    layout->addWidget(tabTextEdit);
+    layout->addWidget(picItem);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    std::vector<QWidget*> order{tabTextEdit};
+    for (int i = 0; i < kItemsPerLabel; ++i)
+        order.insert(order.end(), {txtItemEdit[i], cmdCommonItem[i]});
+    order.insert(order.end(), {cmdHelp, cmdDecision, cmdCancel, cmdUpdate});
+    ChainTabOrder(order);
+
+    tabTextEdit->setLeaveCheck([this] { return CommitTextEditPage(); });
+    connect(tabTextEdit, &LabelTabs::labelChanged, this, [this](int label) {
+        m_currentLabel = label;
+        ShowTextEditPage();
+    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { m_services.help.showTopic(kHelpTopicTextEdit); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { ApplyTextEdit(); });
+    connect(cmdDecision, &QPushButton::clicked, this, [this] {
+        if (ApplyTextEdit())
+            accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (int label = 0; label < kLabelPositions; ++label)
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            m_services.working.WorkingTexts[label].setItem(item,
+                                                           TrimBlanks(m_services.document.Texts[label].ItemText[item]));
+    tabTextEdit->rebuild(m_services.document.LabelCount);
+    ShowTextEditPage();
+    adjustSize();
+    MoveToRememberedPosition(*this, m_services.settings.TextEditLeft, m_services.settings.TextEditTop,
+                             m_services.screen);
+    txtItemEdit[0]->setFocus();
+}
+
+bool frmTextEdit::CommitTextEditPage()
+{
+    for (int i = 0; i < kItemsPerLabel; ++i) {
+        const QStringView text = TrimBlanks(txtItemEdit[i]->text());
+        QString refusal;
+        if (text.contains(u','))
+            refusal = kCommaRefused;
+        else if (const auto bad = FirstUnstorableCharacter(text))
+            refusal = kCharacterRefused.arg(*bad);
+        if (!refusal.isEmpty()) {
+            m_services.messages.show(refusal, kProductTitle, MessageButtons::Ok, MessageIcon::None);
+            txtItemEdit[i]->setFocus();
+            return true;
+        }
+    }
+    LabelTexts& working = m_services.working.WorkingTexts[m_currentLabel];
+    for (int i = 0; i < kItemsPerLabel; ++i) {
+        working.setItem(i, TrimBlanks(txtItemEdit[i]->text()));
+        if (working.ItemText[i] != m_services.document.Texts[m_currentLabel].ItemText[i])
+            MarkDocumentModified(m_services.document, m_services.caption);
+    }
+    return false;
+}
+
+void frmTextEdit::ShowTextEditPage()
+{
+    const LabelTexts& working = m_services.working.WorkingTexts[m_currentLabel];
+    for (int i = 0; i < kItemsPerLabel; ++i)
+        txtItemEdit[i]->setText(TrimBlanks(working.ItemText[i]).toString());
+}
+
+bool frmTextEdit::ApplyTextEdit()
+{
+    if (CommitTextEditPage())
+        return false;
+    BusyCursor busy;
+    for (int label = 0; label < kLabelPositions; ++label)
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            m_services.document.Texts[label].setItem(item,
+                                                     TrimBlanks(m_services.working.WorkingTexts[label].ItemText[item]));
+    MarkDocumentModified(m_services.document, m_services.caption);
+    m_services.redrawPreview();
+    return true;
+}
+
+void frmTextEdit::done(int result)
+{
+    RememberPosition(*this, m_services.settings.TextEditLeft, m_services.settings.TextEditTop, m_services.screen);
+    QDialog::done(result);
+}
+
+void frmTextEdit::copyItem(int item)
+{
+    if (CommitTextEditPage())
+        return;
+    frmItemCopy copy(this, m_services.messages, m_services.working.WorkingTexts,
+                     TrimBlanks(txtItemEdit[item]->text()).toString(), item, m_currentLabel,
+                     m_services.document.LabelCount, [this] { ShowTextEditPage(); });
+    {
+        BusyCursor busy;
+        copy.adjustSize();
+        CentreWindowOverOwner(copy, this);
+        copy.FillCopyLists();
+        copy.EnableCopyLists();
+    }
+    copy.exec();
+}
+
+void OpenTextEditDialog(QWidget* owner, const EditDialogServices& services)
+{
+    frmTextEdit dialog(owner, services);
+    dialog.exec();
+}
+
+} // namespace kestro

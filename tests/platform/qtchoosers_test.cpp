@@ -1,0 +1,94 @@
+#include "platform/qtchoosers.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestro {
+namespace {
+
+// Runs `whileOpen` on the next modal dialog once it is shown; it must accept or reject it.
+void OnNextModal(std::function<void(QDialog*)> whileOpen)
+{
+    QTimer::singleShot(0, [whileOpen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        whileOpen(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+QListWidget* List(QDialog* dialog, const char* name)
+{
+    return dialog->findChild<QListWidget*>(QLatin1String(name));
+}
+
+TEST(FontChooser, offersTheWindowsJapaneseNamesFirstAndEachFamilyOnce)
+{
+    const QStringList families = FontChooserDialog::Families();
+    ASSERT_GE(families.size(), 4);
+    EXPECT_EQ(families.mid(0, 4), (QStringList{QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
+                                               QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")}));
+    EXPECT_EQ(QSet<QString>(families.begin(), families.end()).size(), families.size());
+    for (const QString& family : families)
+        EXPECT_FALSE(family.contains(QStringLiteral(" ["))) << family.toStdString();
+}
+
+TEST(FontChooser, startsOnTheRowsFontAndReportsTheChoiceOrTheCancel)
+{
+    QtChooserService choosers;
+    OnNextModal([](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("フォントの指定"));
+        EXPECT_EQ(List(dialog, "families")->currentItem()->text(), QStringLiteral("ＭＳ 明朝"));
+        EXPECT_EQ(List(dialog, "styles")->currentItem()->text(), QStringLiteral("Italic"));
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("size"))->text(), QStringLiteral("9.5"));
+        List(dialog, "families")->setCurrentRow(3);
+        List(dialog, "styles")->setCurrentRow(3);
+        dialog->findChild<QLineEdit*>(QStringLiteral("size"))->setText(QStringLiteral("10.5"));
+        dialog->accept();
+    });
+    const auto chosen = choosers.ChooseItemFont({QStringLiteral("ＭＳ 明朝"), 9.5, false, true});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, QStringLiteral("ＭＳ Ｐ明朝"));
+    EXPECT_DOUBLE_EQ(chosen->size, 10.5);
+    EXPECT_EQ(chosen->bold, true);
+    EXPECT_EQ(chosen->italic, true);
+
+    // A row without a known style starts on the switches of the previous use.
+    OnNextModal([](QDialog* dialog) {
+        EXPECT_EQ(List(dialog, "styles")->currentItem()->text(), QStringLiteral("Bold Italic"));
+        dialog->reject();
+    });
+    EXPECT_FALSE(choosers.ChooseItemFont({QStringLiteral("ＭＳ 明朝"), 12, std::nullopt, std::nullopt}).has_value());
+}
+
+TEST(ColourChooser, startsOnTheGivenColourAndCancelLeavesIt)
+{
+    QtChooserService choosers;
+    OleColor colour = Rgb(10, 20, 30);
+    OnNextModal([](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("色の設定"));
+        auto* colours = qobject_cast<QColorDialog*>(dialog);
+        ASSERT_NE(colours, nullptr);
+        EXPECT_EQ(colours->currentColor(), QColor(10, 20, 30));
+        colours->setCurrentColor(QColor(200, 0, 100));
+        dialog->accept();
+    });
+    EXPECT_TRUE(choosers.ChooseColour(colour));
+    EXPECT_EQ(colour, Rgb(200, 0, 100));
+
+    OnNextModal([](QDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(choosers.ChooseColour(colour));
+    EXPECT_EQ(colour, Rgb(200, 0, 100));
+}
+
+} // namespace
+} // namespace kestro
