@@ -62,9 +62,9 @@ void MoveWindowOnScreen(QWidget& window, const QWidget* owner, int left, int top
         return;
     const QRect area = screen->geometry();
     const QSize size = FrameSize(window, owner);
-    MoveFrameTo(window, area,
-                KeepOnScreen(left - area.left(), top - area.top(), size.width(), size.height(), area.width(),
-                             area.height()));
+    MoveFrameTo(
+        window, area,
+        KeepOnScreen(left - area.left(), top - area.top(), size.width(), size.height(), area.width(), area.height()));
 }
 
 } // namespace kestro
