@@ -2,6 +2,7 @@
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
+#include "support/memoryprinter.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QTemporaryDir>
@@ -21,7 +22,8 @@ void BM_RedrawPreview(benchmark::State& state)
     test::ScriptedMessageBox messages;
     test::ScriptedFileDialogs files;
     test::FixedScreen screen;
-    frmMain window(MainWindowServices{store, messages, files, screen, QString()});
+    test::MemoryPrinter printer;
+    frmMain window(MainWindowServices{store, messages, files, screen, printer, QString()});
     window.Load();
     window.show();
 

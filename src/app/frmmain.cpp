@@ -1,11 +1,11 @@
 #include "app/frmmain.h"
 
-#include "document/labelfile.h"
 #include "app/toolbaricons.h"
 #include "app/zoom.h"
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
+#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "platform/busycursor.h"
@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
+#include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/legacymigration.h"
 #include "settings/settingsstore.h"
@@ -108,6 +109,7 @@ void PaperPicture::paintEvent(QPaintEvent*)
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_printer(services.printer)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -675,8 +677,17 @@ void frmMain::OpenTextEditDialog() {}
 void frmMain::OpenItemSettingDialog() {}
 void frmMain::OpenPosCorrectDialog() {}
 void frmMain::OpenGridSettingDialog() {}
-void frmMain::ShowPrinterSetup() {}
-void frmMain::PrintCommand() {}
+
+void frmMain::ShowPrinterSetup()
+{
+    kestro::ShowPrinterSetup(m_services.printer, this);
+}
+
+void frmMain::PrintCommand()
+{
+    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document)))
+        FocusPaper();
+}
 
 void frmMain::OpenAboutBox()
 {

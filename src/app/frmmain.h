@@ -1,8 +1,9 @@
 #pragma once
 
-#include "document/labeldocument.h"
 #include "base/colour.h"
+#include "document/labeldocument.h"
 #include "layout/preview.h"
+#include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 
 #include <QImage>
@@ -22,6 +23,7 @@ namespace kestro {
 class FileDialogService;
 class HelpViewer;
 class MessageBoxService;
+class PrinterDevice;
 class ScreenMetrics;
 class SettingsStore;
 
@@ -31,6 +33,7 @@ struct MainWindowServices {
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
     const ScreenMetrics& screen;
+    PrinterDevice& printer;
     // Where the legacy settings file is looked for; empty offers no migration.
     QString windowsFolder;
 };
@@ -138,6 +141,7 @@ private:
     int ToPixelsY(double twips) const;
 
     MainWindowServices m_services;
+    SheetPrinter m_printer;
     LabelDocument m_document;
     WorkingCopies m_working;
     AppSettings m_settings;

@@ -2,6 +2,7 @@
 #include "base/product.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtplatform.h"
+#include "platform/qtprinter.h"
 #include "platform/windowsfolder.h"
 #include "settings/settingsstore.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char* argv[])
     kestro::QtMessageBoxService messages;
     kestro::QtFileDialogService fileDialogs;
     kestro::QtScreenMetrics screen;
-    kestro::frmMain window({store, messages, fileDialogs, screen, kestro::WindowsFolder()});
+    kestro::QtPrinterDevice printer;
+    kestro::frmMain window({store, messages, fileDialogs, screen, printer, kestro::WindowsFolder()});
     messages.setOwner(&window);
     fileDialogs.setOwner(&window);
     if (!window.Load())

@@ -5,6 +5,7 @@
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/fakes.h"
+#include "support/memoryprinter.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QAction>
@@ -49,7 +50,7 @@ protected:
     {
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(m_root.path());
-        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, windowsFolder});
+        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, printer, windowsFolder});
         return m_window->Load();
     }
 
@@ -106,6 +107,7 @@ protected:
     ScriptedMessageBox messages;
     ScriptedFileDialogs files;
     FixedScreen screen;
+    test::MemoryPrinter printer;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<frmMain> m_window;
 };

@@ -1,0 +1,62 @@
+#include "print/pdfexport.h"
+
+#include "layout/catalogue.h"
+#include "print/printjob.h"
+#include "print/sheetprinter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace kestro {
+
+namespace {
+
+const QString kNoPageText = QStringLiteral("このラベル用紙は出力できません.");
+
+} // namespace
+
+bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title)
+{
+    const std::optional<SheetSize> sheet = SheetSizeForStyle(document.LabelStyleName);
+    if (!sheet)
+        return false;
+    QPdfWriter writer(&output);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Kestro-V"));
+    writer.setResolution(kPdfResolution);
+    const QPageSize size(QSizeF(sheet->width / 1440.0, sheet->height / 1440.0), QPageSize::Inch, QString(),
+                         QPageSize::ExactMatch);
+    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    PrinterState state;
+    if (PrintOnPainter(painter, document, state) != PrintOutcome::Printed) {
+        painter.end();
+        return false;
+    }
+    return true;
+}
+
+QString ExportPdf(const LabelDocument& document, const QString& path)
+{
+    if (!SheetSizeForStyle(document.LabelStyleName))
+        return kNoPageText;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!WritePdf(document, file, document.FileName)) {
+        file.cancelWriting();
+        return kPrinterErrorText;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+} // namespace kestro

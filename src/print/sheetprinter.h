@@ -1,0 +1,58 @@
+#pragma once
+
+#include "document/labeldocument.h"
+#include "print/printjob.h"
+
+#include <QString>
+
+class QPainter;
+
+namespace kestro {
+
+class MessageBoxService;
+class PrinterDevice;
+
+// What a printer keeps from one job to the next: font, colour and pen. Every page starts at the corner.
+struct PrinterState {
+    OleColor ForeColor = kBlack;
+    QString FontName;
+    double FontSize = 9;
+    bool FontBold = false;
+    bool FontItalic = false;
+    int DrawWidth = 1;
+    int DrawStyle = kDrawStyleSolid;
+};
+
+// The print job on the platform printer for the whole run. A job that fails (no printer installed included) is
+// thrown away, so no half page reaches the spooler.
+class SheetPrinter {
+public:
+    explicit SheetPrinter(PrinterDevice& device)
+        : m_device(device)
+    {
+    }
+
+    // A stock without a catalogue entry prints nothing and does not touch the printer.
+    PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName);
+
+    PrinterDevice& device() { return m_device; }
+    const PrinterState& state() const { return m_state; }
+
+private:
+    PrinterDevice& m_device;
+    PrinterState m_state;
+};
+
+// Draws the sheet on a painter whose origin is the corner of the printable area, in the painter device's dots,
+// carrying the printer state into and out of the job.
+PrintOutcome PrintOnPainter(QPainter& painter, const LabelDocument& document, PrinterState& state);
+
+// The print command: asks first; prints under the busy pointer; reports a failure once, with the pointer back to
+// normal. False when the user declined.
+bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                  const QString& documentName);
+
+// The document name a job of the document carries in the spooler.
+QString PrintDocumentName(const LabelDocument& document);
+
+} // namespace kestro
