@@ -1,10 +1,18 @@
 #include "platform/qtprinter.h"
 
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace kestro {
+
+namespace {
+
+// The key under which Qt's CUPS engine takes extra job options, name and value alternating.
+constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+} // namespace
 
 QtPrinterDevice::QtPrinterDevice() = default;
 
@@ -50,8 +58,17 @@ void QtPrinterDevice::abortJob()
 {
     if (!m_painter.isActive())
         return;
-    m_printer->abort();
+    if (m_printer->abort()) {
+        m_painter.end();
+        return;
+    }
+    // Qt's CUPS engine cannot abort and spools the page when the painter ends; a copy count of 0 makes the
+    // scheduler refuse the job instead. The printer keeps its options for the next job.
+    QPrintEngine* engine = m_printer->printEngine();
+    const QVariant options = engine->property(kCupsOptionsKey);
+    engine->setProperty(kCupsOptionsKey, options.toStringList() << QStringLiteral("copies") << QStringLiteral("0"));
     m_painter.end();
+    engine->setProperty(kCupsOptionsKey, options);
 }
 
 bool QtPrinterDevice::showSetup(QWidget* owner, const QString& title)

@@ -1,6 +1,7 @@
 #include "print/pdfexport.h"
 
 #include "layout/catalogue.h"
+#include "layout/paintersurface.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
 
@@ -35,8 +36,9 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PrinterState state;
-    if (PrintOnPainter(painter, document, state) != PrintOutcome::Printed) {
+    PainterSurface surface(painter, DotsPerTwip(painter), kBlack);
+    RestorePrinterState(surface, PrinterState());
+    if (PrintLabelSheet(surface, document) != PrintOutcome::Printed) {
         painter.end();
         return false;
     }

@@ -11,21 +11,31 @@
 
 namespace kestro {
 
-PrintOutcome PrintOnPainter(QPainter& painter, const LabelDocument& document, PrinterState& state)
+double DotsPerTwip(const QPainter& painter)
 {
-    const QPaintDevice* device = painter.device();
-    PainterSurface surface(painter, device->logicalDpiY() / 1440.0, kBlack);
-    surface.ForeColor = state.ForeColor;
-    surface.FontName = state.FontName;
-    surface.FontSize = state.FontSize;
-    surface.FontBold = state.FontBold;
-    surface.FontItalic = state.FontItalic;
-    surface.DrawWidth = state.DrawWidth;
-    surface.DrawStyle = state.DrawStyle;
-    const PrintOutcome outcome = kestro::PrintLabelSheet(surface, document);
-    state = {surface.ForeColor,  surface.FontName,  surface.FontSize, surface.FontBold,
-             surface.FontItalic, surface.DrawWidth, surface.DrawStyle};
-    return outcome;
+    return painter.device()->logicalDpiY() / 1440.0;
+}
+
+void RestorePrinterState(DrawingSurface& printer, const PrinterState& state)
+{
+    printer.ForeColor = state.ForeColor;
+    printer.FontName = state.FontName;
+    printer.FontSize = state.FontSize;
+    printer.FontBold = state.FontBold;
+    printer.FontItalic = state.FontItalic;
+    printer.DrawWidth = state.DrawWidth;
+    printer.DrawStyle = state.DrawStyle;
+}
+
+PrinterState SavedPrinterState(const DrawingSurface& printer)
+{
+    return {printer.ForeColor,  printer.FontName,  printer.FontSize, printer.FontBold,
+            printer.FontItalic, printer.DrawWidth, printer.DrawStyle};
+}
+
+PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document)
+{
+    return kestro::PrintLabelSheet(printer, document);
 }
 
 PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName)
@@ -33,9 +43,12 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
     if (!FindLabelStyle(document.LabelStyleName))
         return PrintOutcome::NotPrinted;
     QPainter* painter = m_device.beginJob(documentName);
-    if (!painter)
+    if (!painter || !painter->isActive())
         return PrintOutcome::PrinterError;
-    const PrintOutcome outcome = PrintOnPainter(*painter, document, m_state);
+    PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
+    RestorePrinterState(surface, m_state);
+    const PrintOutcome outcome = drawSheet(surface, document);
+    m_state = SavedPrinterState(surface);
     if (outcome != PrintOutcome::Printed)
         m_device.abortJob();
     return outcome;

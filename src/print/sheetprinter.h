@@ -31,6 +31,9 @@ public:
         : m_device(device)
     {
     }
+    virtual ~SheetPrinter() = default;
+    SheetPrinter(const SheetPrinter&) = delete;
+    SheetPrinter& operator=(const SheetPrinter&) = delete;
 
     // A stock without a catalogue entry prints nothing and does not touch the printer.
     PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName);
@@ -38,14 +41,20 @@ public:
     PrinterDevice& device() { return m_device; }
     const PrinterState& state() const { return m_state; }
 
+protected:
+    // The job's drawing on the open page; tests put a failing printer in its way.
+    virtual PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document);
+
 private:
     PrinterDevice& m_device;
     PrinterState m_state;
 };
 
-// Draws the sheet on a painter whose origin is the corner of the printable area, in the painter device's dots,
-// carrying the printer state into and out of the job.
-PrintOutcome PrintOnPainter(QPainter& painter, const LabelDocument& document, PrinterState& state);
+// Printer dots per twip of the painter's device, whose origin is the corner of the printable area.
+double DotsPerTwip(const QPainter& painter);
+
+void RestorePrinterState(DrawingSurface& printer, const PrinterState& state);
+PrinterState SavedPrinterState(const DrawingSurface& printer);
 
 // The print command: asks first; prints under the busy pointer; reports a failure once, with the pointer back to
 // normal. False when the user declined.
