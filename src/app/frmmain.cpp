@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
+#include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/legacymigration.h"
@@ -253,6 +254,7 @@ void frmMain::BuildMenus()
     printItem->setObjectName(QStringLiteral("mnuPrintPrint"));
     printItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printItem, &QAction::triggered, this, &frmMain::PrintCommand);
+    addItem(print, "mnuPrintPdf", QStringLiteral("PDFファイルに出力(&E)..."), {}, &frmMain::ExportPdfCommand);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -687,6 +689,21 @@ void frmMain::PrintCommand()
 {
     if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document)))
         FocusPaper();
+}
+
+void frmMain::ExportPdfCommand()
+{
+    const QString path = m_services.fileDialogs.saveFileName(
+        {kPdfDialogTitle, kPdfFilterDescription, kPdfFilterPattern, kPdfSuffix, PdfNameFor(m_document.FilePath)});
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        BusyCursor busy;
+        error = ExportPdf(m_document, path);
+    }
+    if (!error.isEmpty())
+        m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
 }
 
 void frmMain::OpenAboutBox()

@@ -98,6 +98,7 @@ public:
     void OpenGridSettingDialog();
     void ShowPrinterSetup();
     void PrintCommand();
+    void ExportPdfCommand();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();

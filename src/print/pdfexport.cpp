@@ -5,6 +5,8 @@
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -43,6 +45,14 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
         return false;
     }
     return true;
+}
+
+QString PdfNameFor(const QString& labelFilePath)
+{
+    if (labelFilePath.isEmpty())
+        return QString();
+    const QFileInfo file(labelFilePath);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
 QString ExportPdf(const LabelDocument& document, const QString& path)

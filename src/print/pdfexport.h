@@ -8,6 +8,14 @@ class QIODevice;
 
 namespace kestro {
 
+inline const QString kPdfDialogTitle = QStringLiteral("PDFファイルに出力");
+inline const QString kPdfFilterDescription = QStringLiteral("PDF file (*.pdf)");
+inline const QString kPdfFilterPattern = QStringLiteral("*.pdf");
+inline const QString kPdfSuffix = QStringLiteral("pdf");
+
+// The label file's path with the extension .pdf, offered as the PDF's name; empty for an unnamed sheet.
+QString PdfNameFor(const QString& labelFilePath);
+
 // Dots per inch of the exported page: the pen widths counted in printer dots come out as on a 600 dpi printer.
 inline constexpr int kPdfResolution = 600;
 

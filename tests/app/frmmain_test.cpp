@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
-#include "document/labelfile.h"
 #include "base/cp932.h"
+#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace kestro {
@@ -50,7 +51,8 @@ protected:
     {
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(m_root.path());
-        m_window = std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, printer, windowsFolder});
+        m_window =
+            std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, screen, printer, windowsFolder});
         return m_window->Load();
     }
 
@@ -454,6 +456,89 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     EXPECT_EQ(messages.shown.size(), 1);
     find("mnuOtherItem")->trigger();
     EXPECT_TRUE(paper->hasFocus());
+}
+
+TEST_F(MainWindowTest, everyPrintEntryPointAsksFirstAndPrintsOnePageOnOk)
+{
+    frmMain& window = start();
+    auto* paper = find<QWidget>("picPaper");
+    const std::function<void()> entries[] = {
+        [&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); },
+        [&] { find("mnuPrintPrint")->trigger(); },
+        [&] { find("mnuPM_PeperPrint")->trigger(); },
+        [&] { find("Print")->trigger(); },
+    };
+    int jobs = 0;
+    for (const auto& enter : entries) {
+        messages.shown.clear();
+        find<QWidget>("vscView")->setFocus();
+        enter(); // the confirmation is answered Cancel
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("印刷を開始します、よろしいですか？"));
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+        EXPECT_EQ(printer.spooled().size(), jobs);
+
+        messages.answer(MessageAnswer::Ok);
+        enter();
+        EXPECT_EQ(printer.spooled().size(), ++jobs);
+        EXPECT_EQ(messages.shown.size(), 2);
+        EXPECT_TRUE(paper->hasFocus());
+    }
+    EXPECT_EQ(printer.spooledNames().last(), QStringLiteral("Velmora for Win"));
+    EXPECT_FALSE(window.document().Modified);
+}
+
+TEST_F(MainWindowTest, withoutAPrinterTheJobReportsThePrinterProblemOnce)
+{
+    start();
+    printer.installed = false;
+    messages.answer(MessageAnswer::Ok);
+    test::BusyProbe probe;
+    find("mnuPrintPrint")->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
+    EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[1].busyDepth, 0);
+    EXPECT_TRUE(printer.spooled().isEmpty());
+}
+
+TEST_F(MainWindowTest, printerSetupOpensThePlatformDialogAndCancelSaysNothing)
+{
+    start();
+    find("mnuPrintSetting")->trigger();
+    EXPECT_EQ(printer.setupTitles, QList<QString>{QStringLiteral("プリンタの設定")});
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(find<QWidget>("picPaper")->hasFocus());
+}
+
+TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailure)
+{
+    frmMain& window = start();
+    QAction* exportItem = find("mnuPrintPdf");
+    EXPECT_EQ(exportItem->text(), QStringLiteral("PDFファイルに出力(&E)..."));
+    EXPECT_EQ(exportItem->parent()->objectName(), QStringLiteral("mnuPrint"));
+    window.document().FilePath = m_root.filePath(QStringLiteral("disks.dat"));
+
+    const QString pdf = m_root.filePath(QStringLiteral("disks.pdf"));
+    files.answer(pdf);
+    exportItem->trigger();
+    ASSERT_EQ(files.saved.size(), 1);
+    EXPECT_EQ(files.saved[0].initialName, pdf);
+    EXPECT_EQ(files.saved[0].filterPattern, QStringLiteral("*.pdf"));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    files.answer(m_root.filePath(QStringLiteral("no/such/folder/disks.pdf")));
+    exportItem->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_FALSE(window.document().Modified);
 }
 
 TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
