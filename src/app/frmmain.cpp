@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
+#include "print/frmposcorrect.h"
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
@@ -677,8 +678,12 @@ void frmMain::SaveDocumentAs()
 // The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
 void frmMain::OpenTextEditDialog() {}
 void frmMain::OpenItemSettingDialog() {}
-void frmMain::OpenPosCorrectDialog() {}
 void frmMain::OpenGridSettingDialog() {}
+
+void frmMain::OpenPosCorrectDialog()
+{
+    kestro::OpenPosCorrectDialog(this, {m_document, *this, m_services.store, *m_help, m_services.screen});
+}
 
 void frmMain::ShowPrinterSetup()
 {

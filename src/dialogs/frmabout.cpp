@@ -2,13 +2,11 @@
 
 #include "app/toolbaricons.h"
 #include "base/product.h"
-#include "platform/dialogplacement.h"
+#include "platform/widgetplacement.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kestro {
 
@@ -16,25 +14,6 @@ namespace {
 
 const QString kLegalNotice = QStringLiteral(
     "Copyright (C) Kestro-V 開発チーム\n本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。");
-
-void PlaceOverOwner(QWidget& dialog, const QWidget* owner)
-{
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QRect ownerFrame = owner ? owner->frameGeometry() : area;
-    // Until the dialog is shown its frame is unknown; the owner's frame under the same window manager is the best
-    // estimate of it.
-    QSize size = dialog.frameGeometry().size();
-    if (owner && size == dialog.size())
-        size += owner->frameGeometry().size() - owner->size();
-    // The placement works in screen coordinates from the screen's own corner, which need not be (0, 0).
-    const WindowPosition pos =
-        CentreOverOwner(ownerFrame.left() - area.left(), ownerFrame.top() - area.top(), ownerFrame.width(),
-                        ownerFrame.height(), size.width(), size.height(), area.width(), area.height());
-    dialog.move(area.left() + qRound(pos.left), area.top() + qRound(pos.top));
-}
 
 } // namespace
 

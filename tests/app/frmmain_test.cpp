@@ -541,6 +541,26 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     EXPECT_FALSE(window.document().Modified);
 }
 
+TEST_F(MainWindowTest, theCorrectionEntryPointsOpenTheDialogWhoseDecisionMarksTheDocument)
+{
+    frmMain& window = start();
+    for (const char* entry : {"mnuOtherCorrect", "mnuPM_PeperCorrect", "Correct"}) {
+        SCOPED_TRACE(entry);
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                QTest::keyClick(dialog, Qt::Key_Return);
+            }
+        });
+        find(entry)->trigger();
+        EXPECT_EQ(title, QStringLiteral("位置の補正"));
+        EXPECT_EQ(window.focusWidget(), find<QWidget>("picPaper"));
+    }
+    EXPECT_TRUE(window.document().Modified);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+}
+
 TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
 {
     frmMain& window = start();
