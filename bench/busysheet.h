@@ -22,9 +22,10 @@ inline LabelDocument BusySheet()
             document.ItemSettings[label].FontSize[item] = 6;
             document.ItemSettings[label].UpperLineStartPoi[item] = float(1 + 3 * item);
             document.Texts[label].setItem(
-                item, QStringLiteral("ラベル%1 項目%2 Backup of the accounting data ＦＤ 3.5inh 2026/12/20 経理部 総務課")
-                          .arg(label + 1, 2)
-                          .arg(item + 1, 2));
+                item,
+                QStringLiteral("ラベル%1 項目%2 Backup of the accounting data ＦＤ 3.5inh 2026/12/20 経理部 総務課")
+                    .arg(label + 1, 2)
+                    .arg(item + 1, 2));
         }
     }
     return document;

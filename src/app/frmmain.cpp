@@ -5,6 +5,7 @@
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
+#include "dialogs/frmgridsetting.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
@@ -24,6 +25,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -678,11 +680,21 @@ void frmMain::SaveDocumentAs()
 // The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
 void frmMain::OpenTextEditDialog() {}
 void frmMain::OpenItemSettingDialog() {}
-void frmMain::OpenGridSettingDialog() {}
 
 void frmMain::OpenPosCorrectDialog()
 {
     kestro::OpenPosCorrectDialog(this, {m_document, *this, m_services.store, *m_help, m_services.screen});
+}
+
+void frmMain::OpenGridSettingDialog()
+{
+    kestro::OpenGridSettingDialog(this, {m_settings, m_services.store, [this] { RedrawPreview(); },
+                                         [this](OleColor initial) -> std::optional<OleColor> {
+                                             const QColor chosen = QColorDialog::getColor(ResolveColour(initial), this);
+                                             if (!chosen.isValid())
+                                                 return std::nullopt;
+                                             return Rgb(chosen.red(), chosen.green(), chosen.blue());
+                                         }});
 }
 
 void frmMain::ShowPrinterSetup()

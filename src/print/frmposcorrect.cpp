@@ -5,11 +5,11 @@
 #include "platform/busycursor.h"
 #include "platform/helpviewer.h"
 #include "platform/screenmetrics.h"
+#include "platform/spinbutton.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 
 #include <cmath>
 
@@ -79,29 +78,6 @@ protected:
 };
 
 } // namespace
-
-SpinButton::SpinButton(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent)
-{
-    auto* layout =
-        new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const bool horizontal = orientation == Qt::Horizontal;
-    auto* lower = new QToolButton(this);
-    lower->setObjectName(horizontal ? QStringLiteral("Left") : QStringLiteral("Up"));
-    lower->setArrowType(horizontal ? Qt::LeftArrow : Qt::UpArrow);
-    auto* higher = new QToolButton(this);
-    higher->setObjectName(horizontal ? QStringLiteral("Right") : QStringLiteral("Down"));
-    higher->setArrowType(horizontal ? Qt::RightArrow : Qt::DownArrow);
-    for (QToolButton* arrow : {lower, higher}) {
-        arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        arrow->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(arrow);
-    }
-    connect(lower, &QToolButton::clicked, this, &SpinButton::lowerPressed);
-    connect(higher, &QToolButton::clicked, this, &SpinButton::higherPressed);
-}
 
 frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -169,10 +145,10 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
     named(cmdDecision, "cmdDecision")->setGeometry(twipsRect(2990, 4400, 1250, 400));
     cmdDecision->setDefault(true);
 
-    connect(SpnXPos, &SpinButton::lowerPressed, this, [this] { step(txtXPos, -1); });
-    connect(SpnXPos, &SpinButton::higherPressed, this, [this] { step(txtXPos, +1); });
-    connect(SpnYPos, &SpinButton::lowerPressed, this, [this] { step(txtYPos, -1); });
-    connect(SpnYPos, &SpinButton::higherPressed, this, [this] { step(txtYPos, +1); });
+    connect(SpnXPos, &SpinButton::upOrLeftPressed, this, [this] { step(txtXPos, -1); });
+    connect(SpnXPos, &SpinButton::downOrRightPressed, this, [this] { step(txtXPos, +1); });
+    connect(SpnYPos, &SpinButton::upOrLeftPressed, this, [this] { step(txtYPos, -1); });
+    connect(SpnYPos, &SpinButton::downOrRightPressed, this, [this] { step(txtYPos, +1); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdDecision, &QPushButton::clicked, this, &frmPosCorrect::decide);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { m_context.help.showTopic(kHelpTopicPosCorrect); });

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QWidget>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace kestro {
 
@@ -16,19 +14,8 @@ class CaptionSink;
 class HelpViewer;
 class ScreenMetrics;
 class SettingsStore;
+class SpinButton;
 struct LabelDocument;
-
-// A spin button: two arrows, named after their directions ("Left" and "Right", or "Up" and "Down"), that report
-// their presses separately. The left and the up arrow lower the value, as a paper corner moving that way does.
-class SpinButton : public QWidget {
-    Q_OBJECT
-public:
-    SpinButton(Qt::Orientation orientation, QWidget* parent);
-
-signals:
-    void lowerPressed();
-    void higherPressed();
-};
 
 // What the position correction dialog works on.
 struct PosCorrectContext {

@@ -561,6 +561,26 @@ TEST_F(MainWindowTest, theCorrectionEntryPointsOpenTheDialogWhoseDecisionMarksTh
     EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
 }
 
+TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
+{
+    frmMain& window = start();
+    const int drawn = window.RedrawCount();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("chkShowGridLine")), Qt::LeftButton);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }
+    });
+    find("mnuOtherGridLine")->trigger();
+    EXPECT_EQ(title, QStringLiteral("グリッドの設定"));
+    EXPECT_EQ(window.settings().MainGridLine, 0);
+    EXPECT_EQ(stored(QStringLiteral("MainGridLine")).trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(window.RedrawCount(), drawn + 1);
+    EXPECT_FALSE(window.document().Modified);
+}
+
 TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)
 {
     frmMain& window = start();
