@@ -8,12 +8,15 @@
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -222,6 +225,25 @@ TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
     ASSERT_EQ(printer.PrintLabelSheet(document, laterName), PrintOutcome::Printed);
     ASSERT_FALSE(printedFile(laterName).isEmpty());
     EXPECT_TRUE(QDir(m_out).entryList({failedName + QStringLiteral("*")}).isEmpty());
+}
+
+TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAndCancelChangesNothing)
+{
+    QtPrinterDevice device;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(device.showSetup(nullptr, QStringLiteral("プリンタの設定")));
+    EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
+
+    SheetPrinter printer(device);
+    const QString name = UniqueName("aftersetup");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
+    EXPECT_FALSE(printedFile(name).isEmpty());
 }
 
 } // namespace
