@@ -60,9 +60,15 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer)
     if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
         return Failed(error);
     SheetPrinter sheetPrinter(printer);
-    if (sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document)) == PrintOutcome::PrinterError)
-        return Failed(kPrinterErrorText);
-    return {};
+    switch (sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document))) {
+    case PrintOutcome::Printed:
+        return {};
+    case PrintOutcome::NotPrinted:
+        return Failed(kUnknownStockText);
+    case PrintOutcome::PrinterError:
+        break;
+    }
+    return Failed(kPrinterErrorText);
 }
 
 } // namespace kestro

@@ -17,12 +17,6 @@
 
 namespace kestro {
 
-namespace {
-
-const QString kNoPageText = QStringLiteral("このラベル用紙は出力できません.");
-
-} // namespace
-
 bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title)
 {
     const std::optional<SheetSize> sheet = SheetSizeForStyle(document.LabelStyleName);
@@ -58,7 +52,7 @@ QString PdfNameFor(const QString& labelFilePath)
 QString ExportPdf(const LabelDocument& document, const QString& path)
 {
     if (!SheetSizeForStyle(document.LabelStyleName))
-        return kNoPageText;
+        return kUnknownStockText;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();

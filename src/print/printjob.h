@@ -10,6 +10,8 @@ namespace kestro {
 inline const QString kPrintConfirmText = QStringLiteral("印刷を開始します、よろしいですか？");
 inline const QString kPrinterErrorText = QStringLiteral("プリンタに問題があります.");
 inline const QString kPrinterErrorTitle = QStringLiteral("KESTRO-V");
+// Where a sheet is put out without a window: its stock has no catalogue entry, so there is no page to put out.
+inline const QString kUnknownStockText = QStringLiteral("このラベル用紙は出力できません.");
 
 enum class PrintOutcome {
     Printed,      // one page, ended with NewPage and EndDoc

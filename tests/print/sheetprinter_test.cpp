@@ -111,6 +111,14 @@ TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)
     const HeadlessResult noPrinter = PrintFromFile(file, absent);
     EXPECT_NE(noPrinter.exitCode, 0);
     EXPECT_EQ(noPrinter.message, QStringLiteral("プリンタに問題があります."));
+
+    LabelDocument unknown = BuiltInDocument();
+    unknown.LabelStyleName = QStringLiteral("retired stock");
+    MemoryPrinter device;
+    const HeadlessResult nothing = PrintFromFile(labelFile(unknown), device);
+    EXPECT_NE(nothing.exitCode, 0);
+    EXPECT_FALSE(nothing.message.isEmpty());
+    EXPECT_TRUE(device.spooled().isEmpty());
 }
 
 } // namespace
