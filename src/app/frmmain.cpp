@@ -1,12 +1,12 @@
 #include "app/frmmain.h"
 
+#include "document/labelfile.h"
 #include "app/toolbaricons.h"
 #include "app/zoom.h"
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
 #include "dialogs/frmgridsetting.h"
-#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "platform/busycursor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/colour.h"
 #include "document/labeldocument.h"
+#include "base/colour.h"
 #include "layout/preview.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"

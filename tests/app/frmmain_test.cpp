@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
-#include "base/cp932.h"
 #include "document/labelfile.h"
+#include "base/cp932.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
@@ -479,6 +479,7 @@ TEST_F(MainWindowTest, everyPrintEntryPointAsksFirstAndPrintsOnePageOnOk)
         EXPECT_EQ(messages.shown[0].buttons, MessageButtons::OkCancel);
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
         EXPECT_EQ(printer.spooled().size(), jobs);
+        EXPECT_FALSE(paper->hasFocus());
 
         messages.answer(MessageAnswer::Ok);
         enter();
