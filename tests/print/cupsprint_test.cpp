@@ -9,6 +9,7 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
@@ -244,6 +245,50 @@ TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAn
     const QString name = UniqueName("aftersetup");
     ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
     EXPECT_FALSE(printedFile(name).isEmpty());
+}
+
+TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetup)
+{
+    const QString defaultName = QPrinterInfo::defaultPrinter().printerName();
+    QString other;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+        if (name != defaultName)
+            other = name;
+    }
+    if (other.isEmpty())
+        GTEST_SKIP() << "CUPS has only one printer";
+    const auto completedOn = [](const QString& queue) {
+        return RunTool(QStringLiteral("lpstat"),
+                       {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
+            .count(u'\n');
+    };
+    const qsizetype before = completedOn(other);
+
+    QtPrinterDevice device;
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+            if (const int index = list->findText(other); index >= 0) {
+                list->setCurrentIndex(index);
+                chosen = true;
+            }
+        }
+        dialog->accept();
+    });
+    EXPECT_TRUE(device.showSetup(nullptr, QStringLiteral("プリンタの設定")));
+    ASSERT_TRUE(chosen);
+
+    SheetPrinter printer(device);
+    const QString name = UniqueName("chosen");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
+    ASSERT_FALSE(printedFile(name).isEmpty());
+    QDeadlineTimer deadline(10000);
+    while (completedOn(other) == before && !deadline.hasExpired())
+        QThread::msleep(100);
+    EXPECT_EQ(completedOn(other), before + 1);
 }
 
 } // namespace
