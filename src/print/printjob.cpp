@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kestro {
 
@@ -20,10 +21,14 @@ const LabelStyle* GenericStyleOf(const LabelDocument& document)
     return style && Family(style->family).generic ? style : nullptr;
 }
 
-// Whole twips as a 16-bit integer takes them: nearest, halves to even.
+// Whole twips as a 16-bit integer takes them: nearest, halves to even. A position beyond its range is an error of
+// the job, as an overflowing conversion is.
 double WholeTwips(double twips)
 {
-    return static_cast<std::int16_t>(std::nearbyint(twips));
+    const double whole = std::nearbyint(twips);
+    if (!(whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max()))
+        throw SurfaceError("the text position is out of range");
+    return whole;
 }
 
 QString Trimmed(const QString& text)

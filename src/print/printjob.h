@@ -20,7 +20,7 @@ enum class PrintOutcome {
 };
 
 // Rounds the text position to whole twips (halves to even) after an empty line in the current font, which makes
-// the printer start its page.
+// the printer start its page. Raises SurfaceError for a position beyond ±32767 twips.
 void TouchPrinter(DrawingSurface& printer);
 
 // TouchPrinter, then bold and italic from the style code of item `item` of label `label` (both 0-based).

@@ -175,6 +175,19 @@ TEST(TouchPrinter, printsAnEmptyLineAndReturnsToThePositionRoundedHalfToEven)
     }
 }
 
+TEST(TouchPrinter, aPositionBeyondSixteenBitsIsAPrinterErrorOfTheJob)
+{
+    LabelDocument document = QuietSheet(Hisago_OP952);
+    EnableItem(document, 1, 0, QStringLiteral("A"));
+    EnableItem(document, 1, 1, QStringLiteral("B"), 0, 600); // 34020 twips down: the next touch overflows
+    EnableItem(document, 1, 2, QStringLiteral("C"));
+    RecordingSurface printer;
+    EXPECT_EQ(PrintItemTexts(printer, document), PrintOutcome::PrinterError);
+    EXPECT_EQ(printer.texts(),
+              (std::vector<QString>{QString(), QString(), QStringLiteral("A"), QString(), QStringLiteral("B")}));
+    EXPECT_TRUE(printer.of(Op::EndDoc).empty());
+}
+
 TEST(PrintLabelSheet, allItemsDisabledGivesOneBlankPageAndAnUnknownStockNone)
 {
     LabelDocument blank = QuietSheet(Kokuyo_KJ8666);
