@@ -38,7 +38,6 @@ public:
     // A stock without a catalogue entry prints nothing and does not touch the printer.
     PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName);
 
-    PrinterDevice& device() { return m_device; }
     const PrinterState& state() const { return m_state; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "layout/familygeometry.h"
 #include "layout/sheetfixture.h"
+#include "print/failingprinter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,41 +11,6 @@ namespace {
 
 using namespace test;
 using enum LayoutFamily;
-
-// Fails from its n-th drawing call on (1-based), as a printer that goes offline in the middle of a page.
-class FailingSurface : public RecordingSurface {
-public:
-    explicit FailingSurface(int failAt)
-        : m_failAt(failAt)
-    {
-    }
-
-protected:
-    void drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) override
-    {
-        step();
-        RecordingSurface::drawLine(x1, y1, x2, y2, colour, kind);
-    }
-    void drawArc(float cx, float cy, float radius, float start, float end) override
-    {
-        step();
-        RecordingSurface::drawArc(cx, cy, radius, start, end);
-    }
-    double drawText(double x, double y, const QString& text) override
-    {
-        step();
-        return RecordingSurface::drawText(x, y, text);
-    }
-
-private:
-    void step()
-    {
-        if (++m_calls >= m_failAt)
-            throw SurfaceError("offline");
-    }
-    int m_failAt;
-    int m_calls = 0;
-};
 
 // A sheet with no item enabled and neither ruled nor cutting lines.
 LabelDocument QuietSheet(LayoutFamily family)
@@ -318,11 +284,12 @@ TEST(PrintLabelSheet, aFailingPrinterStopsTheJobBeforeThePageIsEnded)
     const Case cases[] = {{"ruled lines", 3, 2}, {"cutting lines", 12, 11}, {"text", 40, 39}, {"last text", 45, 44}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        FailingSurface printer(c.failAt);
+        RecordingSurface recording;
+        FailingPrinter printer(recording, c.failAt);
         EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::PrinterError);
-        EXPECT_EQ(printer.calls.size(), c.drawn);
-        EXPECT_TRUE(printer.of(Op::NewPage).empty());
-        EXPECT_TRUE(printer.of(Op::EndDoc).empty());
+        EXPECT_EQ(recording.calls.size(), c.drawn);
+        EXPECT_TRUE(recording.of(Op::NewPage).empty());
+        EXPECT_TRUE(recording.of(Op::EndDoc).empty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
+#include "print/failingprinter.h"
 #include "print/headless.h"
 #include "print/pdftools.h"
 #include "support/documents.h"
@@ -55,6 +56,20 @@ TEST(SheetPrinter, noPrinterOrARefusedJobIsAPrinterErrorAndAnUnknownStockTouches
     EXPECT_EQ(printer.PrintLabelSheet(unknown, QStringLiteral("c")), PrintOutcome::NotPrinted);
     EXPECT_TRUE(device.spooled().isEmpty());
     EXPECT_EQ(device.aborted, 0);
+}
+
+TEST(SheetPrinter, aJobThatFailsMidPageIsThrownAwayAndTheNextOneStillPrints)
+{
+    MemoryPrinter device;
+    LabelDocument document = SheetOf(A4_FD5_Long);
+    EnableItem(document, 1, 0, QStringLiteral("X"));
+    FailingSheetPrinter failing(device, 5);
+    EXPECT_EQ(failing.PrintLabelSheet(document, QStringLiteral("failed")), PrintOutcome::PrinterError);
+    EXPECT_EQ(device.aborted, 1);
+    EXPECT_TRUE(device.spooled().isEmpty());
+    SheetPrinter printer(device);
+    EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("next")), PrintOutcome::Printed);
+    EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("next")});
 }
 
 class HeadlessTest : public ::testing::Test {

@@ -62,7 +62,7 @@ void MemoryPrinter::abortJob()
 bool MemoryPrinter::showSetup(QWidget*, const QString& title)
 {
     setupTitles.append(title);
-    return installed && acceptsSetup;
+    return false;
 }
 
 } // namespace kestro::test

@@ -13,14 +13,13 @@
 namespace kestro::test {
 
 // A printer whose jobs become PDF documents in memory: a job ended by its painter counts as spooled, an aborted one
-// is dropped. It can be made absent, or refuse to start a job.
+// is dropped. It can be made absent, or refuse to start a job. Its setup records the title and is cancelled.
 class MemoryPrinter : public PrinterDevice {
 public:
     ~MemoryPrinter() override;
 
     bool installed = true;
     bool refusesJobs = false;
-    bool acceptsSetup = false;
     QList<QString> setupTitles;
     int aborted = 0;
 
