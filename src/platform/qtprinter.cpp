@@ -1,9 +1,11 @@
 #include "platform/qtprinter.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace kestro {
 
@@ -81,6 +83,11 @@ bool QtPrinterDevice::showSetup(QWidget* owner, const QString& title)
     dialog.setObjectName(QStringLiteral("PrinterSetup"));
     dialog.setWindowTitle(title);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // It sets the printer up rather than print, so its button confirms.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
+            confirm->setText(QStringLiteral("OK"));
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -17,6 +17,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -168,14 +169,18 @@ TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAn
 {
     QtPrinterDevice device;
     QString title;
+    QStringList confirmTexts;
     QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             title = dialog->windowTitle();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                confirmTexts.append(button->text());
             dialog->reject();
         }
     });
     EXPECT_FALSE(device.showSetup(nullptr, QStringLiteral("プリンタの設定")));
     EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
+    EXPECT_TRUE(confirmTexts.contains(QStringLiteral("OK")));
 
     SheetPrinter printer(device);
     const QString name = UniqueName("aftersetup");
