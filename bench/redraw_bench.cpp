@@ -2,6 +2,7 @@
 #include "layout/catalogue.h"
 #include "platform/settingsstore.h"
 #include "support/fakes.h"
+#include "support/memoryprinter.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
@@ -23,7 +24,8 @@ void BM_RedrawPreview(benchmark::State& state)
     test::ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;
     test::FixedScreen screen;
-    frmMain window(MainWindowServices{store, messages, files, choosers, screen, QString()});
+    test::MemoryPrinter printer;
+    frmMain window(MainWindowServices{store, messages, files, choosers, screen, printer, QString()});
     window.Load();
     window.show();
 

@@ -5,6 +5,7 @@
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
+#include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
 #include "layout/catalogue.h"
@@ -12,14 +13,19 @@
 #include "layout/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
+#include "platform/filedialogs.h"
 #include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
+#include "print/frmposcorrect.h"
+#include "print/pdfexport.h"
+#include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 
 #include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -81,6 +87,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::ShowPrinterSetup, true},
     {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
      &frmMain::PrintCommand, false},
+    {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ExportPdfCommand, true},
     {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
      true},
     {Command::HelpSearch, "mnuHelpSerh", u"キーワードで検索(&S)...", kNoShortcut, nullptr, nullptr,
@@ -176,6 +184,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_files(m_services, m_document, m_working, m_settings, *this, [this] { RedrawPreview(); })
+    , m_printer(services.printer)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -318,7 +327,7 @@ void frmMain::BuildMenus()
     }
     other->addAction(CommandAction(Command::GridSettings));
 
-    addMenu("mnuPrint", QStringLiteral("印刷(&P)"), {Command::PrinterSetup, Command::Print});
+    addMenu("mnuPrint", QStringLiteral("印刷(&P)"), {Command::PrinterSetup, Command::Print, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -687,11 +696,47 @@ void frmMain::OpenItemSettingDialog()
     kestro::OpenItemSettingDialog(this, EditServices());
 }
 
-// The dialogs behind these commands are built in their own modules; until they exist the commands do nothing.
-void frmMain::OpenPosCorrectDialog() {}
-void frmMain::OpenGridSettingDialog() {}
-void frmMain::ShowPrinterSetup() {}
-void frmMain::PrintCommand() {}
+void frmMain::OpenPosCorrectDialog()
+{
+    kestro::OpenPosCorrectDialog(this, {m_document, *this, m_services.store, *m_help, m_services.screen});
+}
+
+void frmMain::OpenGridSettingDialog()
+{
+    kestro::OpenGridSettingDialog(this, {m_settings, m_services.store, [this] { RedrawPreview(); },
+                                         [this](OleColor initial) -> std::optional<OleColor> {
+                                             const QColor chosen = QColorDialog::getColor(ResolveColour(initial), this);
+                                             if (!chosen.isValid())
+                                                 return std::nullopt;
+                                             return Rgb(chosen.red(), chosen.green(), chosen.blue());
+                                         }});
+}
+
+void frmMain::ShowPrinterSetup()
+{
+    kestro::ShowPrinterSetup(m_services.printer, this);
+}
+
+void frmMain::PrintCommand()
+{
+    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document)))
+        FocusPaper();
+}
+
+void frmMain::ExportPdfCommand()
+{
+    const QString path = m_services.fileDialogs.saveFileName(
+        {kPdfDialogTitle, kPdfFilterDescription, kPdfFilterPattern, kPdfSuffix, PdfNameFor(m_document.FilePath)});
+    if (path.isEmpty())
+        return;
+    QString error;
+    {
+        BusyCursor busy;
+        error = ExportPdf(m_document, path);
+    }
+    if (!error.isEmpty())
+        m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+}
 
 void frmMain::OpenAboutBox()
 {

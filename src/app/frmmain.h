@@ -7,6 +7,7 @@
 #include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "layout/zoom.h"
+#include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 
 #include <QImage>
@@ -37,6 +38,7 @@ enum class Command {
     GridSettings,
     PrinterSetup,
     Print,
+    ExportPdf,
     HelpContents,
     HelpSearch,
     About,
@@ -105,6 +107,7 @@ public:
     void OpenGridSettingDialog();
     void ShowPrinterSetup();
     void PrintCommand();
+    void ExportPdfCommand();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();
@@ -162,6 +165,7 @@ private:
     int m_redrawCount = 0;
     double m_wheelRemainder = 0; // twips not yet scrolled
     FileCommands m_files;
+    SheetPrinter m_printer;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;
     double m_paperFontSize = 9;

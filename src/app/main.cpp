@@ -5,6 +5,7 @@
 #include "platform/fontsubstitutions.h"
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
+#include "platform/qtprinter.h"
 #include "platform/windowsfolder.h"
 #include "settings/settingsstore.h"
 
@@ -40,7 +41,8 @@ int main(int argc, char* argv[])
     kestro::QtFileDialogService fileDialogs;
     kestro::QtChooserService choosers;
     kestro::QtScreenMetrics screen;
-    kestro::frmMain window({store, messages, fileDialogs, choosers, screen, kestro::WindowsFolder()});
+    kestro::QtPrinterDevice printer;
+    kestro::frmMain window({store, messages, fileDialogs, choosers, screen, printer, kestro::WindowsFolder()});
     messages.setOwner(&window);
     fileDialogs.setOwner(&window);
     choosers.setOwner(&window);

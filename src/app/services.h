@@ -9,6 +9,7 @@ namespace kestro {
 
 class ChooserService;
 class FileDialogService;
+class PrinterDevice;
 class ScreenMetrics;
 class SettingsStore;
 
@@ -19,6 +20,7 @@ struct MainWindowServices {
     FileDialogService& fileDialogs;
     ChooserService& choosers;
     const ScreenMetrics& screen;
+    PrinterDevice& printer;
     // Where the legacy settings file is looked for; empty offers no migration.
     QString windowsFolder;
 };

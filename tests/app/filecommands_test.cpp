@@ -7,6 +7,7 @@
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/fakes.h"
+#include "support/memoryprinter.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
@@ -44,7 +45,8 @@ protected:
     ScriptedFileDialogs dialogs;
     ScriptedChoosers choosers;
     FixedScreen screen;
-    MainWindowServices services{store, messages, dialogs, choosers, screen, QString()};
+    MemoryPrinter printer;
+    MainWindowServices services{store, messages, dialogs, choosers, screen, printer, QString()};
     LabelDocument document = BuiltInDocument();
     WorkingCopies working;
     AppSettings settings;

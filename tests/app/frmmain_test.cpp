@@ -5,6 +5,7 @@
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/fakes.h"
+#include "support/memoryprinter.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
@@ -59,8 +60,8 @@ protected:
     {
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(m_root.path());
-        m_window =
-            std::make_unique<frmMain>(MainWindowServices{*m_store, messages, files, choosers, screen, windowsFolder});
+        m_window = std::make_unique<frmMain>(
+            MainWindowServices{*m_store, messages, files, choosers, screen, printer, windowsFolder});
         return m_window->Load();
     }
 
@@ -101,6 +102,14 @@ protected:
         return found;
     }
 
+    // The pop-up menu's entry for a command: the command's own action.
+    QAction* PopupAction(const char* name)
+    {
+        QAction* action = find(name);
+        EXPECT_TRUE(find<QMenu>("mnuPM_Peper")->actions().contains(action)) << name;
+        return action;
+    }
+
     int checkedZoomItem()
     {
         int checked = -1;
@@ -118,6 +127,7 @@ protected:
     ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;
     FixedScreen screen;
+    test::MemoryPrinter printer;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<frmMain> m_window;
 };
@@ -616,6 +626,134 @@ TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReach
         [&tabs](QDialog* dialog) { tabs = dialog->findChild<LabelTabs*>(QStringLiteral("tabTextEdit"))->count(); });
     QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(tabs, 16);
+}
+
+TEST_F(MainWindowTest, everyPrintEntryPointAsksFirstAndPrintsOnePageOnOk)
+{
+    frmMain& window = start();
+    auto* paper = find<QWidget>("picPaper");
+    const std::function<void()> entries[] = {
+        [&] { QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier); },
+        [&] { find("mnuPrintPrint")->trigger(); },
+        [&] { PopupAction("mnuPrintPrint")->trigger(); },
+        [&] { find<QToolButton>("Print")->click(); },
+    };
+    int jobs = 0;
+    for (const auto& enter : entries) {
+        messages.shown.clear();
+        find<QWidget>("vscView")->setFocus();
+        enter(); // the confirmation is answered Cancel
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("印刷を開始します、よろしいですか？"));
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Question);
+        EXPECT_EQ(printer.spooled().size(), jobs);
+        EXPECT_FALSE(paper->hasFocus());
+
+        messages.answer(MessageAnswer::Ok);
+        enter();
+        EXPECT_EQ(printer.spooled().size(), ++jobs);
+        EXPECT_EQ(messages.shown.size(), 2);
+        EXPECT_TRUE(paper->hasFocus());
+    }
+    EXPECT_EQ(printer.spooledNames().last(), QStringLiteral("Velmora for Win"));
+    EXPECT_FALSE(window.document().Modified);
+}
+
+TEST_F(MainWindowTest, withoutAPrinterTheJobReportsThePrinterProblemOnce)
+{
+    start();
+    printer.installed = false;
+    messages.answer(MessageAnswer::Ok);
+    test::BusyProbe probe;
+    find("mnuPrintPrint")->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
+    EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[1].busyDepth, 0);
+    EXPECT_TRUE(printer.spooled().isEmpty());
+}
+
+TEST_F(MainWindowTest, printerSetupOpensThePlatformDialogAndCancelSaysNothing)
+{
+    start();
+    find("mnuPrintSetting")->trigger();
+    EXPECT_EQ(printer.setupTitles, QList<QString>{QStringLiteral("プリンタの設定")});
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(find<QWidget>("picPaper")->hasFocus());
+}
+
+TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailure)
+{
+    frmMain& window = start();
+    QAction* exportItem = find("mnuPrintPdf");
+    EXPECT_EQ(exportItem->text(), QStringLiteral("PDFファイルに出力(&E)..."));
+    EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(exportItem));
+    window.document().FilePath = m_root.filePath(QStringLiteral("disks.dat"));
+
+    const QString pdf = m_root.filePath(QStringLiteral("disks.pdf"));
+    files.answer(pdf);
+    exportItem->trigger();
+    ASSERT_EQ(files.saved.size(), 1);
+    EXPECT_EQ(files.saved[0].initialName, pdf);
+    EXPECT_EQ(files.saved[0].filterPattern, QStringLiteral("*.pdf"));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    files.answer(m_root.filePath(QStringLiteral("no/such/folder/disks.pdf")));
+    exportItem->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_FALSE(window.document().Modified);
+}
+
+TEST_F(MainWindowTest, theCorrectionEntryPointsOpenTheDialogWhoseDecisionMarksTheDocument)
+{
+    frmMain& window = start();
+    const std::function<void()> entries[] = {
+        [&] { find("mnuOtherCorrect")->trigger(); },
+        [&] { PopupAction("mnuOtherCorrect")->trigger(); },
+        [&] { find<QToolButton>("Correct")->click(); },
+    };
+    for (const auto& enter : entries) {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                QTest::keyClick(dialog, Qt::Key_Return);
+            }
+        });
+        enter();
+        EXPECT_EQ(title, QStringLiteral("位置の補正"));
+        EXPECT_EQ(window.focusWidget(), find<QWidget>("picPaper"));
+    }
+    EXPECT_TRUE(window.document().Modified);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win(更新)"));
+}
+
+TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
+{
+    frmMain& window = start();
+    const int drawn = window.RedrawCount();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("chkShowGridLine")), Qt::LeftButton);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }
+    });
+    find("mnuOtherGridLine")->trigger();
+    EXPECT_EQ(title, QStringLiteral("グリッドの設定"));
+    EXPECT_EQ(window.settings().MainGridLine, 0);
+    EXPECT_EQ(stored(QStringLiteral("MainGridLine")).trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(window.RedrawCount(), drawn + 1);
+    EXPECT_FALSE(window.document().Modified);
 }
 
 TEST_F(MainWindowTest, openStartsWithTheLastChosenNameAndSaveAsWithTheFilePath)

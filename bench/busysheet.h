@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/labeldocument.h"
+#include "layout/catalogue.h"
+#include "settings/defaultitemsettings.h"
+
+namespace kestro::bench {
+
+// The busiest sheet: A4_FD5_Short, sixteen labels of ten enabled items of 60 characters, thin frames and solid
+// cutting lines.
+inline LabelDocument BusySheet()
+{
+    LabelDocument document;
+    WorkingCopies working;
+    ClearDocument(document, working);
+    ApplyBuiltInItemDefaults(document);
+    document.LabelStyleName = LabelStyles()[3].displayName.toString();
+    UpdateLabelCount(document);
+    document.Options.CuttingLineType = 2;
+    for (int label = 0; label < document.LabelCount; ++label) {
+        for (int item = 0; item < kItemsPerLabel; ++item) {
+            document.ItemSettings[label].FontSize[item] = 6;
+            document.ItemSettings[label].UpperLineStartPoi[item] = float(1 + 3 * item);
+            document.Texts[label].setItem(
+                item,
+                QStringLiteral("ラベル%1 項目%2 Backup of the accounting data ＦＤ 3.5inh 2026/12/20 経理部 総務課")
+                    .arg(label + 1, 2)
+                    .arg(item + 1, 2));
+        }
+    }
+    return document;
+}
+
+} // namespace kestro::bench

@@ -1,0 +1,30 @@
+#include "busysheet.h"
+#include "platform/fontsubstitutions.h"
+#include "print/pdfexport.h"
+
+#include <QBuffer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kestro;
+
+// The whole page of the busiest sheet into a PDF in memory: lines, 160 texts, font subsets.
+void BM_WritePdf(benchmark::State& state)
+{
+    InstallJapaneseFontSubstitutions();
+    const LabelDocument document = bench::BusySheet();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer output;
+        output.open(QIODevice::WriteOnly);
+        if (!WritePdf(document, output, QStringLiteral("busy")))
+            state.SkipWithError("the PDF was not written");
+        bytes = output.size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_WritePdf)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "platform/beep.h"
+
+#include <QApplication>
+
+namespace kestro {
+
+namespace {
+SystemBeep::Hook g_hook = nullptr;
+}
+
+void SystemBeep::sound()
+{
+    if (g_hook)
+        g_hook();
+    else
+        QApplication::beep();
+}
+
+void SystemBeep::setHook(Hook hook)
+{
+    g_hook = hook;
+}
+
+} // namespace kestro

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace kestro {
+
+// The platform's printer, kept for the whole run, so that the choice made in its setup holds for every later job.
+class PrinterDevice {
+public:
+    virtual ~PrinterDevice() = default;
+    // False when the system has no printer to print on.
+    virtual bool isInstalled() const = 0;
+    // Opens a job under the document name and returns a painter on its first page, its origin at the corner of the
+    // printable area; nullptr when the printer cannot start the job. Ending the painter hands the job to the
+    // spooler.
+    virtual QPainter* beginJob(const QString& documentName) = 0;
+    // Throws the open job away, so that nothing of it reaches the spooler; harmless without one.
+    virtual void abortJob() = 0;
+    // The platform's printer setup (printer, paper, orientation) for later jobs. False when the user cancelled or
+    // the dialog could not be shown.
+    virtual bool showSetup(QWidget* owner, const QString& title) = 0;
+};
+
+} // namespace kestro

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/labeldocument.h"
+
+#include <QString>
+
+class QIODevice;
+
+namespace kestro {
+
+inline const QString kPdfDialogTitle = QStringLiteral("PDFファイルに出力");
+inline const QString kPdfFilterDescription = QStringLiteral("PDF file (*.pdf)");
+inline const QString kPdfFilterPattern = QStringLiteral("*.pdf");
+inline const QString kPdfSuffix = QStringLiteral("pdf");
+
+// The label file's path with the extension .pdf, offered as the PDF's name; empty for an unnamed sheet.
+QString PdfNameFor(const QString& labelFilePath);
+
+// Dots per inch of the exported page: the pen widths counted in printer dots come out as on a 600 dpi printer.
+inline constexpr int kPdfResolution = 600;
+
+// The sheet as printing puts it on paper (lines, texts, the position correction where printing adds it), on one
+// page of the sheet's own size, coordinates from the page corner. Text stays text, in embedded font subsets.
+// Returns false, with nothing written, for a stock without a catalogue entry or a printer failure.
+bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title);
+
+// WritePdf into a file, replaced atomically: a failure leaves an earlier file as it was. Returns an empty text on
+// success, otherwise the message to show.
+QString ExportPdf(const LabelDocument& document, const QString& path);
+
+} // namespace kestro

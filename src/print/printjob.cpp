@@ -1,0 +1,135 @@
+#include "print/printjob.h"
+
+#include "layout/catalogue.h"
+#include "layout/cuttinglines.h"
+#include "layout/itemtext.h"
+#include "layout/outlines.h"
+#include "layout/preview.h"
+#include "print/textplacement.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace kestro {
+
+namespace {
+
+const LabelStyle* GenericStyleOf(const LabelDocument& document)
+{
+    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
+    return style && Family(style->family).generic ? style : nullptr;
+}
+
+// Whole twips as a 16-bit integer takes them: nearest, halves to even. A position beyond its range is an error of
+// the job, as an overflowing conversion is.
+double WholeTwips(double twips)
+{
+    const double whole = std::nearbyint(twips);
+    if (!(whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max()))
+        throw SurfaceError("the text position is out of range");
+    return whole;
+}
+
+QString Trimmed(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace
+
+void TouchPrinter(DrawingSurface& printer)
+{
+    const double x = WholeTwips(printer.CurrentX);
+    const double y = WholeTwips(printer.CurrentY);
+    printer.Print(QString());
+    printer.CurrentX = x;
+    printer.CurrentY = y;
+}
+
+void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document, int label, int item)
+{
+    TouchPrinter(printer);
+    ApplyFontStyle(printer, document.ItemSettings[label].FontStyle[item]);
+}
+
+void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document)
+{
+    const LabelStyle* style = GenericStyleOf(document);
+    if (!style)
+        return;
+    TouchPrinter(printer);
+    DrawRuledFrames(printer, style->family, LabelsToDraw(document, style->family), document.Options.RuledLineLen, 1.0,
+                    RuledPen::Printer);
+}
+
+void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document)
+{
+    const LabelStyle* style = GenericStyleOf(document);
+    if (!style)
+        return;
+    TouchPrinter(printer);
+    DrawCuttingFigures(printer, style->family, LabelsToDraw(document, style->family), document.Options.CuttingLineType,
+                       1.0);
+}
+
+PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document)
+{
+    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
+    if (!style)
+        return PrintOutcome::NotPrinted;
+    const TextPlacement& placement = TextPlacementFor(style->family);
+    const double correctX = placement.corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
+    const double correctY = placement.corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
+    try {
+        TouchPrinter(printer);
+        const int labels = LabelsToDraw(document, style->family);
+        for (int label = 0; label < labels; ++label) {
+            const int column = placement.columns == 2 ? label % 2 : 0;
+            const int row = placement.columns == 2 ? label / 2 : label;
+            const LabelItemSettings& settings = document.ItemSettings[label];
+            for (int item = 0; item < kItemsPerLabel; ++item) {
+                if (settings.ItemEnabled[item] != 1)
+                    continue;
+                printer.FontName = settings.FontName[item];
+                printer.FontSize = settings.FontSize[item];
+                SetPrinterFontStyle(printer, document, label, item);
+                printer.CurrentX = placement.originX + column * placement.pitchX +
+                                   double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX;
+                printer.CurrentY = placement.originY + row * placement.pitchY +
+                                   double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY;
+                printer.ForeColor = settings.FontColor[item];
+                printer.Print(Trimmed(document.Texts[label].ItemText[item]));
+                printer.ForeColor = kBlack;
+                printer.FontBold = false;
+                printer.FontItalic = false;
+            }
+        }
+        printer.NewPage();
+        printer.EndDoc();
+    } catch (const SurfaceError&) {
+        return PrintOutcome::PrinterError;
+    }
+    return PrintOutcome::Printed;
+}
+
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document)
+{
+    try {
+        if (document.Options.RuledLine == 0)
+            PrintRuledLines(printer, document);
+        if (document.Options.CuttingLine == 0)
+            PrintCuttingLines(printer, document);
+    } catch (const SurfaceError&) {
+        return PrintOutcome::PrinterError;
+    }
+    return PrintItemTexts(printer, document);
+}
+
+} // namespace kestro

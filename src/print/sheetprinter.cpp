@@ -1,0 +1,78 @@
+#include "print/sheetprinter.h"
+
+#include "base/product.h"
+#include "layout/catalogue.h"
+#include "layout/paintersurface.h"
+#include "platform/busycursor.h"
+#include "platform/messagebox.h"
+#include "platform/printer.h"
+
+#include <QPainter>
+
+namespace kestro {
+
+double DotsPerTwip(const QPainter& painter)
+{
+    return painter.device()->logicalDpiY() / 1440.0;
+}
+
+void RestorePrinterState(DrawingSurface& printer, const PrinterState& state)
+{
+    printer.ForeColor = state.ForeColor;
+    printer.FontName = state.FontName;
+    printer.FontSize = state.FontSize;
+    printer.FontBold = state.FontBold;
+    printer.FontItalic = state.FontItalic;
+    printer.DrawWidth = state.DrawWidth;
+    printer.DrawStyle = state.DrawStyle;
+}
+
+PrinterState SavedPrinterState(const DrawingSurface& printer)
+{
+    return {printer.ForeColor,  printer.FontName,  printer.FontSize, printer.FontBold,
+            printer.FontItalic, printer.DrawWidth, printer.DrawStyle};
+}
+
+PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document)
+{
+    return kestro::PrintLabelSheet(printer, document);
+}
+
+PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName)
+{
+    if (!FindLabelStyle(document.LabelStyleName))
+        return PrintOutcome::NotPrinted;
+    QPainter* painter = m_device.beginJob(documentName);
+    if (!painter || !painter->isActive())
+        return PrintOutcome::PrinterError;
+    PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
+    RestorePrinterState(surface, m_state);
+    const PrintOutcome outcome = drawSheet(surface, document);
+    m_state = SavedPrinterState(surface);
+    if (outcome != PrintOutcome::Printed)
+        m_device.abortJob();
+    return outcome;
+}
+
+bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                  const QString& documentName)
+{
+    if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
+        MessageAnswer::Ok)
+        return false;
+    PrintOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = printer.PrintLabelSheet(document, documentName);
+    }
+    if (outcome == PrintOutcome::PrinterError)
+        messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    return true;
+}
+
+QString PrintDocumentName(const LabelDocument& document)
+{
+    return document.FileName.isEmpty() ? kProductTitle : document.FileName;
+}
+
+} // namespace kestro

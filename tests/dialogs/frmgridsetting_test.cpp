@@ -1,0 +1,165 @@
+#include "dialogs/frmgridsetting.h"
+
+#include "platform/beep.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestro {
+namespace {
+
+int g_beeps = 0;
+
+class GridSettingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        g_beeps = 0;
+        SystemBeep::setHook([] { ++g_beeps; });
+    }
+    void TearDown() override { SystemBeep::setHook(nullptr); }
+
+    void withDialog(const std::function<void(QDialog&)>& whileOpen)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            whileOpen(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        OpenGridSettingDialog(nullptr, {settings, store, [this] { ++redraws; },
+                                        [this](OleColor initial) {
+                                            offered.append(initial);
+                                            return chosenColour;
+                                        }});
+        EXPECT_TRUE(seen);
+    }
+
+    template <typename T> static T* child(QDialog& dialog, const char* name)
+    {
+        T* found = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static void press(QDialog& dialog, const char* arrow)
+    {
+        QTest::mouseClick(child<QWidget>(dialog, "spnGridLineSpase")->findChild<QToolButton*>(QLatin1String(arrow)),
+                          Qt::LeftButton);
+    }
+
+    static QString spacing(QDialog& dialog) { return child<QLabel>(dialog, "lblGridLineSpaseField")->text(); }
+
+    QMap<QString, QString> stored()
+    {
+        QSettings ini(SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win")),
+                      QSettings::IniFormat);
+        QMap<QString, QString> all;
+        ini.beginGroup(QStringLiteral("Settings"));
+        for (const QString& key : ini.allKeys())
+            all.insert(key, ini.value(key).toString().trimmed());
+        return all;
+    }
+
+    QTemporaryDir m_root;
+    SettingsStore store{m_root.path()};
+    AppSettings settings;
+    int redraws = 0;
+    std::optional<OleColor> chosenColour;
+    QList<OleColor> offered;
+};
+
+TEST_F(GridSettingTest, opensWithTheDefaultsTickedAtTen)
+{
+    withDialog([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("グリッドの設定"));
+        EXPECT_TRUE(child<QCheckBox>(dialog, "chkShowGridLine")->isChecked());
+        EXPECT_EQ(spacing(dialog), QStringLiteral("10"));
+        EXPECT_TRUE(child<QWidget>(dialog, "spnGridLineSpase")->isEnabled());
+    });
+}
+
+TEST_F(GridSettingTest, theArrowsKeepTheSpacingBetween0And100AndBeepBeyond)
+{
+    struct Case {
+        std::int16_t start;
+        const char* arrow;
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {{1, "Down", "0", 0},  {0, "Down", "0", 1},     {100, "Up", "100", 1},
+                          {99, "Up", "100", 0}, {150, "Down", "149", 0}, {-5, "Up", "-4", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " " + c.arrow);
+        settings.MainGridLineSpase = c.start;
+        g_beeps = 0;
+        withDialog([&](QDialog& dialog) {
+            press(dialog, c.arrow);
+            EXPECT_EQ(spacing(dialog), QLatin1String(c.shown));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(g_beeps, c.beeps);
+        EXPECT_EQ(settings.MainGridLineSpase, c.start);
+    }
+    EXPECT_EQ(redraws, 0);
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(GridSettingTest, untickingDisablesTheFrameAndDecisionStoresAllThreeAndRedraws)
+{
+    settings.MainGridLineColor = Rgb(1, 2, 3);
+    withDialog([&](QDialog& dialog) {
+        press(dialog, "Up");
+        QTest::mouseClick(child<QCheckBox>(dialog, "chkShowGridLine"), Qt::LeftButton);
+        for (const char* name :
+             {"fraSettingGridLine", "lblGridLineSpase0", "lblGridLineSpase1", "lblGridLineSpaseField",
+              "spnGridLineSpase", "lblGridLineColor", "lblGridLineColorField", "cmdGridLineColor"})
+            EXPECT_FALSE(child<QWidget>(dialog, name)->isEnabled()) << name;
+        EXPECT_EQ(spacing(dialog), QStringLiteral("11"));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdDecision"), Qt::LeftButton);
+    });
+    EXPECT_EQ(settings.MainGridLine, 0);
+    EXPECT_EQ(settings.MainGridLineSpase, 11);
+    EXPECT_EQ(settings.MainGridLineColor, Rgb(1, 2, 3));
+    EXPECT_EQ(redraws, 1);
+    const auto keys = stored();
+    EXPECT_EQ(keys.value(QStringLiteral("MainGridLine")), QStringLiteral("0"));
+    EXPECT_EQ(keys.value(QStringLiteral("MainGridLineSpase")), QStringLiteral("11"));
+    EXPECT_TRUE(keys.contains(QStringLiteral("MainGridLineColor")));
+}
+
+TEST_F(GridSettingTest, theColourFieldAndButtonOpenTheChooserAndACancelledChoiceChangesNothing)
+{
+    settings.MainGridLineColor = Rgb(10, 20, 30);
+    withDialog([&](QDialog& dialog) {
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdGridLineColor"), Qt::LeftButton); // cancelled
+        chosenColour = Rgb(255, 0, 0);
+        QTest::mouseClick(child<QLabel>(dialog, "lblGridLineColorField"), Qt::LeftButton);
+        EXPECT_EQ(child<QLabel>(dialog, "lblGridLineColorField")->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(offered, (QList<OleColor>{Rgb(10, 20, 30), Rgb(10, 20, 30)}));
+    EXPECT_EQ(settings.MainGridLineColor, Rgb(255, 0, 0));
+}
+
+} // namespace
+} // namespace kestro

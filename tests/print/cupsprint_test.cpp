@@ -1,0 +1,236 @@
+#include "print/sheetprinter.h"
+
+#include "layout/sheetfixture.h"
+#include "platform/fontsubstitutions.h"
+#include "platform/qtprinter.h"
+#include "print/failingprinter.h"
+#include "print/pdftools.h"
+#include "support/busyprobe.h"
+#include "support/documents.h"
+#include "support/scriptedmessagebox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace kestro {
+namespace {
+
+using namespace test;
+using enum LayoutFamily;
+
+constexpr double kPointsPerTwip = 1.0 / 20;
+constexpr double kPlaceTolerance = 0.5 * 72 / 25.4; // half a millimetre in points
+
+// Jobs on the system's default printer, the PDF queue that scripts/printqueue sets up; its files land in
+// $KESTRO_PRINT_OUT.
+class CupsPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_out = qEnvironmentVariable("KESTRO_PRINT_OUT");
+        if (m_out.isEmpty())
+            GTEST_SKIP() << "KESTRO_PRINT_OUT is not set: no PDF print queue (scripts/printqueue start)";
+        if (!RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("scheduler is running")))
+            GTEST_SKIP() << "the CUPS scheduler is not running";
+        if (QPrinterInfo::defaultPrinter().isNull())
+            GTEST_SKIP() << "CUPS has no default printer";
+        if (!HasPoppler())
+            GTEST_SKIP() << "poppler-utils is not installed";
+        InstallJapaneseFontSubstitutions();
+    }
+
+    static QString UniqueName(const char* what)
+    {
+        return QStringLiteral("kestro-%1-%2").arg(QLatin1String(what), QUuid::createUuid().toString(QUuid::Id128));
+    }
+
+    // The file of the job, once the queue has finished it; empty when none came within the time.
+    QString printedFile(const QString& name, int milliseconds = 60000)
+    {
+        const QString queue = QPrinterInfo::defaultPrinter().printerName();
+        QDeadlineTimer deadline(milliseconds);
+        while (!deadline.hasExpired()) {
+            const QStringList files =
+                QDir(m_out).entryList({name + QStringLiteral("*-job_*.pdf")}, QDir::Files, QDir::Name);
+            if (!files.isEmpty() && RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}).isEmpty() &&
+                RunTool(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).contains(QStringLiteral("is idle")))
+                return QDir(m_out).filePath(files.first());
+            QThread::msleep(100);
+        }
+        return QString();
+    }
+
+    // Where the printable area begins on the page, in points.
+    static QPointF PrintableCorner()
+    {
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        return printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    }
+
+    QString m_out;
+};
+
+TEST_F(CupsPrintTest, theDefaultSheetPrintsOnePageWithEveryItemAtItsPlace)
+{
+    LabelDocument document = BuiltInDocument();
+    ASSERT_EQ(document.LabelCount, 6);
+    for (int label = 0; label < 6; ++label) {
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            document.Texts[label].setItem(item, QStringLiteral("L%1I%2").arg(label + 1).arg(item));
+    }
+    QtPrinterDevice device;
+    SheetPrinter printer(device);
+    const QString name = UniqueName("default");
+    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+
+    const QPointF corner = PrintableCorner();
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 60);
+    for (const PdfWord& word : words) {
+        const int label = word.text.mid(1, 1).toInt() - 1;
+        const int item = word.text.mid(3).toInt();
+        SCOPED_TRACE(word.text.toStdString());
+        // The A-One 28321 family: corner (1021 + c × 4241, 1418 + r × 3856); start 2 mm right, 2 + 4i mm down.
+        const double x = 1021 + (label % 2) * 4241 + 2 * 56.7;
+        const double y = 1418 + (label / 2) * 3856 + (2 + 4 * item) * 56.7;
+        EXPECT_NEAR(word.xMin, corner.x() + x * kPointsPerTwip, kPlaceTolerance);
+        EXPECT_NEAR(word.yMin, corner.y() + y * kPointsPerTwip, kPlaceTolerance);
+    }
+}
+
+TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
+{
+    LabelDocument document = SheetOf(A4_FD5_Short);
+    document.Options.RuledLineLen = 5;    // thick, rounded
+    document.Options.CuttingLineType = 0; // corner crosses
+    QtPrinterDevice device;
+    SheetPrinter printer(device);
+    const QString name = UniqueName("lines");
+    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+
+    const int dpi = 150;
+    const QImage page = PdfRaster(pdf, dpi);
+    const QPointF corner = PrintableCorner();
+    const auto ink = [&](double xTwips, double yTwips) {
+        return InkAround(page, (corner + QPointF(xTwips, yTwips) * kPointsPerTwip) * dpi / 72.0);
+    };
+    EXPECT_LT(ink(2000, 100 + 100), 128);        // label 1's top edge, 100 twips in
+    EXPECT_LT(ink(4069 + 100, 1000), 128);       // label 2's left edge
+    EXPECT_LT(ink(4069, 100 + 1814 + 90), 230);  // the arm of the cross at the second row boundary
+    EXPECT_EQ(ink(2000, 1000), 255);             // inside label 1
+    EXPECT_EQ(ink(4069, 100 + 1814 + 150), 255); // beyond the arm
+}
+
+TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
+{
+    LabelDocument document = SheetOf(A4_FD35_NoMargin);
+    for (int label = 1; label <= 8; ++label)
+        EnableItem(document, label, 0, QStringLiteral("Label%1").arg(label));
+    QtPrinterDevice device;
+    FailingSheetPrinter failing(device, 40); // lines drawn, items half printed
+    ScriptedMessageBox messages;
+    messages.answer(MessageAnswer::Ok);
+    BusyProbe probe;
+    const QString failedName = UniqueName("failed");
+    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, failedName));
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
+    EXPECT_EQ(messages.shown[1].buttons, MessageButtons::Ok);
+    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages.shown[1].busyDepth, 0);
+
+    // The queue runs jobs in order: once a later job is out, the failed one would have been too.
+    SheetPrinter printer(device);
+    const QString laterName = UniqueName("later");
+    ASSERT_EQ(printer.PrintLabelSheet(document, laterName), PrintOutcome::Printed);
+    ASSERT_FALSE(printedFile(laterName).isEmpty());
+    EXPECT_TRUE(QDir(m_out).entryList({failedName + QStringLiteral("*")}).isEmpty());
+}
+
+TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAndCancelChangesNothing)
+{
+    QtPrinterDevice device;
+    QString title;
+    QStringList confirmTexts;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                confirmTexts.append(button->text());
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(device.showSetup(nullptr, QStringLiteral("プリンタの設定")));
+    EXPECT_EQ(title, QStringLiteral("プリンタの設定"));
+    EXPECT_TRUE(confirmTexts.contains(QStringLiteral("OK")));
+
+    SheetPrinter printer(device);
+    const QString name = UniqueName("aftersetup");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
+    EXPECT_FALSE(printedFile(name).isEmpty());
+}
+
+TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetup)
+{
+    const QString defaultName = QPrinterInfo::defaultPrinter().printerName();
+    QString other;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+        if (name != defaultName)
+            other = name;
+    }
+    if (other.isEmpty())
+        GTEST_SKIP() << "CUPS has only one printer";
+    const auto completedOn = [](const QString& queue) {
+        return RunTool(QStringLiteral("lpstat"),
+                       {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
+            .count(u'\n');
+    };
+    const qsizetype before = completedOn(other);
+
+    QtPrinterDevice device;
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+            if (const int index = list->findText(other); index >= 0) {
+                list->setCurrentIndex(index);
+                chosen = true;
+            }
+        }
+        dialog->accept();
+    });
+    EXPECT_TRUE(device.showSetup(nullptr, QStringLiteral("プリンタの設定")));
+    ASSERT_TRUE(chosen);
+
+    SheetPrinter printer(device);
+    const QString name = UniqueName("chosen");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
+    ASSERT_FALSE(printedFile(name).isEmpty());
+    QDeadlineTimer deadline(10000);
+    while (completedOn(other) == before && !deadline.hasExpired())
+        QThread::msleep(100);
+    EXPECT_EQ(completedOn(other), before + 1);
+}
+
+} // namespace
+} // namespace kestro

@@ -1,0 +1,204 @@
+#include "print/frmposcorrect.h"
+
+#include "document/labeldocument.h"
+#include "platform/beep.h"
+#include "platform/helpviewer.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestro {
+namespace {
+
+int g_beeps = 0;
+
+class Caption : public CaptionSink {
+public:
+    QString caption() const override { return text; }
+    void setCaption(const QString& caption) override { text = caption; }
+    QString text = QStringLiteral("無題 - Velmora for Win");
+};
+
+class TopicLog : public HelpViewer {
+public:
+    void showContents() override {}
+    void showKeywordIndex() override {}
+    void showTopic(int topic) override { topics.append(topic); }
+    void quit() override {}
+    QList<int> topics;
+};
+
+class PosCorrectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        g_beeps = 0;
+        SystemBeep::setHook([] { ++g_beeps; });
+    }
+    void TearDown() override { SystemBeep::setHook(nullptr); }
+
+    // Opens the dialog as the main window does and hands it to `whileOpen`, which closes it.
+    void withDialog(const std::function<void(QDialog&)>& whileOpen)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            whileOpen(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        OpenPosCorrectDialog(nullptr, {document, caption, store, help, screen});
+        EXPECT_TRUE(seen);
+    }
+
+    template <typename T> static T* child(QDialog& dialog, const char* name)
+    {
+        T* found = dialog.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static void press(QDialog& dialog, const char* spin, const char* arrow)
+    {
+        QWidget* spinButton = child<QWidget>(dialog, spin);
+        QTest::mouseClick(spinButton->findChild<QToolButton*>(QLatin1String(arrow)), Qt::LeftButton);
+    }
+
+    QString storedPosCorrect()
+    {
+        store.Sync();
+        QSettings ini(SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win")),
+                      QSettings::IniFormat);
+        const QVariant value = ini.value(QStringLiteral("Settings/PosCorrect"));
+        return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+    }
+
+    QTemporaryDir m_root;
+    SettingsStore store{m_root.path()};
+    LabelDocument document;
+    Caption caption;
+    TopicLog help;
+    test::FixedScreen screen;
+};
+
+TEST_F(PosCorrectTest, opensWithTheDocumentsValuesAndThePaperCornerInsideTheRedLines)
+{
+    withDialog([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("位置の補正"));
+        EXPECT_EQ(child<QLineEdit>(dialog, "txtXPos")->text(), QStringLiteral("0"));
+        EXPECT_EQ(child<QLineEdit>(dialog, "txtYPos")->text(), QStringLiteral("0"));
+        EXPECT_FALSE(child<QCheckBox>(dialog, "chkCorrectDefault")->isChecked());
+        // 1000 twips into the panel at 15 twips per pixel; the red lines stand 10 twips outside.
+        EXPECT_EQ(child<QWidget>(dialog, "ShpPaper")->geometry(), QRect(67, 67, 333, 333));
+        EXPECT_EQ(child<QWidget>(dialog, "LinCorrectLine0")->geometry().topLeft(), QPoint(66, 66));
+        EXPECT_EQ(child<QWidget>(dialog, "LinCorrectLine1")->geometry().topLeft(), QPoint(66, 66));
+        EXPECT_EQ(dialog.size(), QSize(293, 330)); // 4395 × 4950 twips
+    });
+}
+
+TEST_F(PosCorrectTest, spinsStepByOneAndOnlyBeepAtTheLimits)
+{
+    struct Case {
+        const char* spin;
+        const char* arrow;
+        std::int16_t start;
+        const char* shown;
+        int beeps;
+    };
+    // The up arrow lowers Y: the paper moves up.
+    const Case cases[] = {
+        {"SpnXPos", "Right", 30, "30", 1}, {"SpnXPos", "Left", -30, "-30", 1}, {"SpnXPos", "Left", -29, "-30", 0},
+        {"SpnXPos", "Right", 29, "30", 0}, {"SpnYPos", "Down", 30, "30", 1},   {"SpnYPos", "Up", -30, "-30", 1},
+        {"SpnYPos", "Down", 29, "30", 0},  {"SpnXPos", "Left", 45, "44", 0},   {"SpnYPos", "Up", 29, "28", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spin) + " " + c.arrow + " from " + std::to_string(c.start));
+        document.Options.PosCorrectX = document.Options.PosCorrectY = c.start;
+        g_beeps = 0;
+        withDialog([&](QDialog& dialog) {
+            press(dialog, c.spin, c.arrow);
+            const char* box = c.spin == std::string("SpnXPos") ? "txtXPos" : "txtYPos";
+            EXPECT_EQ(child<QLineEdit>(dialog, box)->text(), QLatin1String(c.shown));
+            dialog.reject();
+        });
+        EXPECT_EQ(g_beeps, c.beeps);
+        EXPECT_EQ(document.Options.PosCorrectX, c.start); // cancelled
+    }
+}
+
+TEST_F(PosCorrectTest, thePaperMovesTwoPixelsPerMillimetreAndTypingIsIgnored)
+{
+    withDialog([&](QDialog& dialog) {
+        for (int i = 0; i < 3; ++i)
+            press(dialog, "SpnXPos", "Right");
+        press(dialog, "SpnYPos", "Up");
+        EXPECT_EQ(child<QWidget>(dialog, "ShpPaper")->geometry().topLeft(), QPoint(67 + 6, 67 - 2));
+        QLineEdit* x = child<QLineEdit>(dialog, "txtXPos");
+        QTest::keyClicks(x, QStringLiteral("12a-"));
+        EXPECT_EQ(x->text(), QStringLiteral("3"));
+        dialog.reject();
+    });
+}
+
+TEST_F(PosCorrectTest, decisionTakesTheValuesMarksTheDocumentAndStoresTheDefaultOnlyWhenTicked)
+{
+    withDialog([&](QDialog& dialog) {
+        press(dialog, "SpnXPos", "Right");
+        press(dialog, "SpnXPos", "Right");
+        press(dialog, "SpnYPos", "Up");
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdDecision"), Qt::LeftButton);
+    });
+    EXPECT_EQ(document.Options.PosCorrectX, 2);
+    EXPECT_EQ(document.Options.PosCorrectY, -1);
+    EXPECT_TRUE(document.Modified);
+    EXPECT_EQ(caption.text, QStringLiteral("無題 - Velmora for Win(更新)"));
+    EXPECT_EQ(storedPosCorrect(), QString());
+
+    withDialog([&](QDialog& dialog) {
+        child<QCheckBox>(dialog, "chkCorrectDefault")->setChecked(true);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(caption.text, QStringLiteral("無題 - Velmora for Win(更新)"));
+    EXPECT_EQ(storedPosCorrect().remove(u' '), QStringLiteral("2,-1"));
+}
+
+TEST_F(PosCorrectTest, cancelEscAndTheCloseBoxChangeNothingAndHelpAsksForTopic14)
+{
+    const std::function<void(QDialog&)> closes[] = {
+        [](QDialog& d) { QTest::mouseClick(child<QPushButton>(d, "cmdCancel"), Qt::LeftButton); },
+        [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](QDialog& d) { d.close(); },
+    };
+    for (const auto& close : closes) {
+        withDialog([&](QDialog& dialog) {
+            press(dialog, "SpnXPos", "Right");
+            QTest::mouseClick(child<QPushButton>(dialog, "cmdHelp"), Qt::LeftButton);
+            close(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+    }
+    EXPECT_EQ(document.Options.PosCorrectX, 0);
+    EXPECT_FALSE(document.Modified);
+    EXPECT_EQ(help.topics, (QList<int>{14, 14, 14}));
+}
+
+} // namespace
+} // namespace kestro

@@ -1,0 +1,154 @@
+#include "print/pdfexport.h"
+
+#include "layout/sheetfixture.h"
+#include "platform/fontsubstitutions.h"
+#include "print/pdftools.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestro {
+namespace {
+
+using namespace test;
+using enum LayoutFamily;
+
+constexpr double kPointsPerTwip = 1.0 / 20;
+
+class PdfExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!HasPoppler())
+            GTEST_SKIP() << "poppler-utils (pdftotext, pdftoppm, pdffonts) is not installed";
+        InstallJapaneseFontSubstitutions();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    QString exported(const LabelDocument& document)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("sheet.pdf"));
+        EXPECT_EQ(ExportPdf(document, path), QString());
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Within half a millimetre, in points.
+constexpr double kPlaceTolerance = 0.5 * 72 / 25.4;
+
+TEST_F(PdfExportTest, itemsAreRealTextAtTheirPrintedPlaceInTheirSizeStyleAndColour)
+{
+    LabelDocument document = SheetOf(Kokuyo_Tai6140W);
+    document.Options.PosCorrectX = 2;
+    document.Options.PosCorrectY = -1;
+    EnableItem(document, 1, 0, QStringLiteral("  経理データ  "), 5, 10);
+    document.ItemSettings[0].FontName[0] = QStringLiteral("ＭＳ Ｐゴシック");
+    document.ItemSettings[0].FontSize[0] = 10.5f;
+    EnableItem(document, 4, 1, QStringLiteral("BoldRed"), 5, 10);
+    document.ItemSettings[3].FontName[1] = QStringLiteral("DejaVu Sans");
+    document.ItemSettings[3].FontStyle[1] = 2;
+    document.ItemSettings[3].FontColor[1] = 0x0000FF;
+    EnableItem(document, 6, 2, QStringLiteral("Slanted"), 2.5f, 0);
+    document.ItemSettings[5].FontName[2] = QStringLiteral("DejaVu Sans");
+    document.ItemSettings[5].FontStyle[2] = 1;
+    const QString pdf = exported(document);
+
+    struct Expected {
+        QString text;
+        double xTwips, yTwips;
+        double size; // points
+    };
+    // Corners of labels 1, 4 and 6 plus start and correction.
+    const Expected expected[] = {
+        {QStringLiteral("経理データ"), 1814 + 283.5 + 113.4, 1304 + 567 - 56.7, 10.5},
+        {QStringLiteral("BoldRed"), 6519.9, 6123.3, 12},
+        {QStringLiteral("Slanted"), 1814 + 4309 + 141.75 + 113.4, 1304 + 2 * 4309 - 56.7, 12},
+    };
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].text.toStdString());
+        EXPECT_EQ(words[i].text, expected[i].text);
+        EXPECT_NEAR(words[i].xMin, expected[i].xTwips * kPointsPerTwip, kPlaceTolerance);
+        EXPECT_NEAR(words[i].yMin, expected[i].yTwips * kPointsPerTwip, kPlaceTolerance);
+    }
+    // The IPA faces are one em from ascent to descent, so the word's height is its point size.
+    EXPECT_NEAR(words[0].yMax - words[0].yMin, 10.5, 0.1);
+
+    const QString fonts = PdfFonts(pdf).join(u'\n');
+    EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPGothic"))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans-Bold "))) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans-Oblique"))) << fonts.toStdString();
+    for (const QString& font : PdfFonts(pdf)) {
+        const QStringList fields = font.simplified().split(u' ');
+        EXPECT_EQ(fields.at(fields.size() - 5), QStringLiteral("yes")) << "not embedded: " << font.toStdString();
+    }
+    // A whole Japanese face is megabytes; subsets of a few glyphs keep the page small.
+    EXPECT_LT(QFile(pdf).size(), 100 * 1024);
+
+    const QImage page = PdfRaster(pdf, 144);
+    const auto pixelAt = [&page](double xPoints, double yPoints) {
+        return page.pixelColor(int(xPoints * 2), int(yPoints * 2));
+    };
+    int red = 0;
+    int black = 0;
+    for (double x = words[1].xMin; x < words[1].xMax; x += 0.25) {
+        const QColor c = pixelAt(x, (words[1].yMin + words[1].yMax) / 2);
+        red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    }
+    for (double x = words[0].xMin; x < words[0].xMax; x += 0.25) {
+        const QColor c = pixelAt(x, (words[0].yMin + words[0].yMax) / 2);
+        black += c.red() < 80 && c.green() < 80 && c.blue() < 80;
+    }
+    EXPECT_GT(red, 5);
+    EXPECT_GT(black, 5);
+}
+
+TEST_F(PdfExportTest, makesOnePageOfTheSheetsOwnSizeWithItsLines)
+{
+    LabelDocument document = SheetOf(A4_FD35_NoMargin);
+    document.Options.RuledLineLen = 2;    // thick frames
+    document.Options.CuttingLineType = 2; // solid grid
+    const QString pdf = exported(document);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+    // PDF pages come in whole points.
+    const QSizeF size = PdfPageSize(pdf);
+    EXPECT_NEAR(size.width(), sheet.width * kPointsPerTwip, 0.5);
+    EXPECT_NEAR(size.height(), sheet.height * kPointsPerTwip, 0.5);
+
+    const int dpi = 150;
+    const QImage page = PdfRaster(pdf, dpi);
+    // A one-dot line of a 600 dpi page is a faint grey at 150 dpi.
+    const auto dark = [&](double xTwips, double yTwips) {
+        return InkAround(page, QPointF(xTwips * dpi / 1440, yTwips * dpi / 1440)) < 230;
+    };
+    EXPECT_TRUE(dark(2000, 100));        // the cutting line along the top row boundary
+    EXPECT_TRUE(dark(4125, 5000));       // the middle column boundary
+    EXPECT_TRUE(dark(2000, 3048 + 100)); // label 3's thick frame, 100 twips inside its cell
+    EXPECT_FALSE(dark(2000, 1500));      // inside label 1
+}
+
+TEST_F(PdfExportTest, anUnknownStockOrAnUnwritablePathKeepsTheEarlierFileAndSaysWhy)
+{
+    const QString path = m_dir.filePath(QStringLiteral("earlier.pdf"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    LabelDocument unknown = SheetOf(A4_FD5_Long);
+    unknown.LabelStyleName = QStringLiteral("no such stock");
+    EXPECT_FALSE(ExportPdf(unknown, path).isEmpty());
+    EXPECT_FALSE(ExportPdf(SheetOf(A4_FD5_Long), m_dir.filePath(QStringLiteral("missing/sheet.pdf"))).isEmpty());
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+}
+
+} // namespace
+} // namespace kestro

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace kestro::test {
+
+// A word of a PDF page as poppler reads it, in points from the page's top-left corner.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+inline bool HasPoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
+}
+
+inline QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline QList<PdfWord> PdfWords(const QString& pdf)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+inline int PdfPageCount(const QString& pdf)
+{
+    static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+    return pages.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+inline QSizeF PdfPageSize(const QString& pdf)
+{
+    static const QRegularExpression size(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"));
+    const auto m = size.match(RunTool(QStringLiteral("pdfinfo"), {pdf}));
+    return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+}
+
+// One line per font: name, type, encoding, embedded, subset, ...
+inline QStringList PdfFonts(const QString& pdf)
+{
+    QStringList lines = RunTool(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
+    return lines.mid(2);
+}
+
+// The first page rendered at the given resolution.
+inline QImage PdfRaster(const QString& pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+
+// The darkest lightness within a pixel of a point of the image: 255 is paper, 0 full ink.
+inline int InkAround(const QImage& image, QPointF point)
+{
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p(int(point.x()) + dx, int(point.y()) + dy);
+            if (image.rect().contains(p))
+                darkest = std::min(darkest, image.pixelColor(p).lightness());
+        }
+    }
+    return darkest;
+}
+
+} // namespace kestro::test

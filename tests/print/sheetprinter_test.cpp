@@ -1,0 +1,139 @@
+#include "print/sheetprinter.h"
+
+#include "document/labelfile.h"
+#include "layout/sheetfixture.h"
+#include "print/failingprinter.h"
+#include "print/headless.h"
+#include "print/pdftools.h"
+#include "support/documents.h"
+#include "support/memoryprinter.h"
+#include "support/scriptedmessagebox.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestro {
+namespace {
+
+using namespace test;
+using enum LayoutFamily;
+
+TEST(SheetPrinter, afterAJobThePrinterKeepsTheLastFontWithBlackRegularTextAndAThinPen)
+{
+    MemoryPrinter device;
+    SheetPrinter printer(device);
+    LabelDocument document = SheetOf(Hisago_OP874);
+    EnableItem(document, 2, 3, QStringLiteral("last"));
+    document.ItemSettings[1].FontName[3] = QStringLiteral("ＭＳ 明朝");
+    document.ItemSettings[1].FontSize[3] = 15.5f;
+    document.ItemSettings[1].FontStyle[3] = 3;
+    document.ItemSettings[1].FontColor[3] = Rgb(0, 0, 255);
+    ASSERT_EQ(printer.PrintLabelSheet(document, QStringLiteral("first")), PrintOutcome::Printed);
+    EXPECT_EQ(printer.state().FontName, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_FLOAT_EQ(printer.state().FontSize, 15.5f);
+    EXPECT_EQ(printer.state().ForeColor, kBlack);
+    EXPECT_FALSE(printer.state().FontBold);
+    EXPECT_FALSE(printer.state().FontItalic);
+    EXPECT_EQ(printer.state().DrawWidth, 1);
+    EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("first")});
+}
+
+TEST(SheetPrinter, noPrinterOrARefusedJobIsAPrinterErrorAndAnUnknownStockTouchesNothing)
+{
+    MemoryPrinter device;
+    SheetPrinter printer(device);
+    const LabelDocument document = BuiltInDocument();
+    device.installed = false;
+    EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("a")), PrintOutcome::PrinterError);
+    device.installed = true;
+    device.refusesJobs = true;
+    EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("b")), PrintOutcome::PrinterError);
+    device.refusesJobs = false;
+    LabelDocument unknown = document;
+    unknown.LabelStyleName = QStringLiteral("gone");
+    EXPECT_EQ(printer.PrintLabelSheet(unknown, QStringLiteral("c")), PrintOutcome::NotPrinted);
+    EXPECT_TRUE(device.spooled().isEmpty());
+    EXPECT_EQ(device.aborted, 0);
+}
+
+TEST(SheetPrinter, aJobThatFailsMidPageIsThrownAwayAndTheNextOneStillPrints)
+{
+    MemoryPrinter device;
+    LabelDocument document = SheetOf(A4_FD5_Long);
+    EnableItem(document, 1, 0, QStringLiteral("X"));
+    FailingSheetPrinter failing(device, 5);
+    EXPECT_EQ(failing.PrintLabelSheet(document, QStringLiteral("failed")), PrintOutcome::PrinterError);
+    EXPECT_EQ(device.aborted, 1);
+    EXPECT_TRUE(device.spooled().isEmpty());
+    SheetPrinter printer(device);
+    EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("next")), PrintOutcome::Printed);
+    EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("next")});
+}
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString labelFile(const LabelDocument& document)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("sheet.dat"));
+        EXPECT_TRUE(WriteLabelFile(path, document).saved);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
+{
+    LabelDocument document = BuiltInDocument();
+    document.Texts[0].setItem(0, QStringLiteral("Exported"));
+    const QString file = labelFile(document);
+    const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
+    const HeadlessResult exported = ExportPdfFromFile(file, pdf);
+    EXPECT_EQ(exported.exitCode, 0);
+    EXPECT_TRUE(exported.message.isEmpty());
+    if (HasPoppler()) {
+        const QList<PdfWord> words = PdfWords(pdf);
+        ASSERT_FALSE(words.isEmpty());
+        EXPECT_EQ(words.first().text, QStringLiteral("Exported"));
+    }
+
+    MemoryPrinter device;
+    const HeadlessResult printed = PrintFromFile(file, device);
+    EXPECT_EQ(printed.exitCode, 0);
+    EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("sheet.dat")});
+}
+
+TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)
+{
+    const QString missing = m_dir.filePath(QStringLiteral("missing.dat"));
+    const HeadlessResult unreadable = ExportPdfFromFile(missing, m_dir.filePath(QStringLiteral("out.pdf")));
+    EXPECT_NE(unreadable.exitCode, 0);
+    EXPECT_FALSE(unreadable.message.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("out.pdf"))));
+
+    const QString file = labelFile(BuiltInDocument());
+    const HeadlessResult unwritable = ExportPdfFromFile(file, m_dir.filePath(QStringLiteral("no/dir/out.pdf")));
+    EXPECT_NE(unwritable.exitCode, 0);
+    EXPECT_FALSE(unwritable.message.isEmpty());
+
+    MemoryPrinter absent;
+    absent.installed = false;
+    const HeadlessResult noPrinter = PrintFromFile(file, absent);
+    EXPECT_NE(noPrinter.exitCode, 0);
+    EXPECT_EQ(noPrinter.message, QStringLiteral("プリンタに問題があります."));
+
+    LabelDocument unknown = BuiltInDocument();
+    unknown.LabelStyleName = QStringLiteral("retired stock");
+    MemoryPrinter device;
+    const HeadlessResult nothing = PrintFromFile(labelFile(unknown), device);
+    EXPECT_NE(nothing.exitCode, 0);
+    EXPECT_FALSE(nothing.message.isEmpty());
+    EXPECT_TRUE(device.spooled().isEmpty());
+}
+
+} // namespace
+} // namespace kestro

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/printer.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QList>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <memory>
+
+namespace kestro::test {
+
+// A printer whose jobs become PDF documents in memory: a job ended by its painter counts as spooled, an aborted one
+// is dropped. It can be made absent, or refuse to start a job. Its setup records the title and is cancelled.
+class MemoryPrinter : public PrinterDevice {
+public:
+    ~MemoryPrinter() override;
+
+    bool installed = true;
+    bool refusesJobs = false;
+    QList<QString> setupTitles;
+    int aborted = 0;
+
+    // The jobs handed to the spooler so far, as PDF files.
+    QList<QByteArray> spooled();
+    // The document names of the spooled jobs.
+    QList<QString> spooledNames();
+
+    bool isInstalled() const override { return installed; }
+    QPainter* beginJob(const QString& documentName) override;
+    void abortJob() override;
+    bool showSetup(QWidget* owner, const QString& title) override;
+
+private:
+    void collect();
+
+    std::unique_ptr<QBuffer> m_buffer;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPainter m_painter;
+    QString m_name;
+    QList<QByteArray> m_spooled;
+    QList<QString> m_names;
+};
+
+} // namespace kestro::test
