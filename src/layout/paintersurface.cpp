@@ -322,14 +322,26 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor c
     m_painter.drawRect(QRectF(QPointF(from), QPointF(to)).normalized());
 }
 
+// The arc's ends land on the pixels that straight lines through them are drawn on, so that the corners of a rounded
+// frame meet its edges without a step at any scale: centre and radius are taken in whole pixels, the radius on the
+// side of the centre the arc lies on. It is drawn smoothly, and centred as the straight lines of its width are.
 void PainterSurface::drawArc(float cx, float cy, float radius, float start, float end)
 {
     startPendingPage();
     usePen(ForeColor);
-    const QPointF centre = toDevice(cx, cy);
-    const double r = radius * m_scale;
+    const double middle = (double(start) + double(end)) / 2;
+    const QPoint centre = toPixel(cx, cy);
+    const int rx =
+        std::cos(middle) >= 0 ? toPixel(cx + radius, cy).x() - centre.x() : centre.x() - toPixel(cx - radius, cy).x();
+    const int ry =
+        std::sin(middle) >= 0 ? centre.y() - toPixel(cx, cy - radius).y() : toPixel(cx, cy + radius).y() - centre.y();
+    // A stroke of odd width covers a pixel's middle, one of even width is centred on a pixel's edge (fillStroke).
+    const double offset = penWidth() % 2 == 1 ? 0.5 : 0.0;
+    const QRectF bounds(centre.x() - rx + offset, centre.y() - ry + offset, 2.0 * rx, 2.0 * ry);
     const int from = SixteenthsOfDegree(start);
-    m_painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from, SixteenthsOfDegree(end) - from);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.drawArc(bounds, from, SixteenthsOfDegree(end) - from);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 double PainterSurface::drawText(double x, double y, const QString& text)

@@ -13,9 +13,9 @@ namespace kestro {
 
 // A DrawingSurface on a QPainter: the preview image, a printer or a PDF. Twips become device units by one factor:
 // 1 / twips-per-pixel for the preview (the renderers apply the zoom), resolution / 1440 on paper, where the
-// painter's origin is the corner of the printable area. Lines are drawn without antialiasing so that 1-pixel
-// frames stay crisp. Fonts and laid-out texts are kept between surfaces, so a redraw of an unchanged sheet shapes
-// no text again.
+// painter's origin is the corner of the printable area. Straight lines are drawn without antialiasing so that 1-pixel
+// frames stay crisp; arcs and texts are smooth. Fonts and laid-out texts are kept between surfaces, so a redraw of an
+// unchanged sheet shapes no text again.
 class PainterSurface final : public DrawingSurface {
 public:
     PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background);

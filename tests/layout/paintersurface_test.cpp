@@ -1,3 +1,4 @@
+#include "layout/outlines.h"
 #include "layout/paintersurface.h"
 #include "sheetfixture.h"
 
@@ -277,6 +278,67 @@ TEST(PainterSurface, arcsRunCounterClockwiseFromThreeOClock)
             EXPECT_EQ(DarkNear(image, at.x(), at.y()), at == c.inked) << at.x() << ", " << at.y();
         }
     }
+}
+
+// Just past the end of each straight edge the corner's ink is still on that edge's own row or column, and no corner
+// pokes out of the frame, whatever the zoom, the pen and the frame's position within a pixel.
+TEST(PainterSurface, roundedCornersMeetTheirEdgesWithoutAStep)
+{
+    for (const double zoom : {0.5, 0.75, 1.0, 2.0}) {
+        for (const int width : {1, 2, 4}) {
+            for (const double shift : {0.0, 3.7, 8.2, 11.9}) {
+                SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", width " << width << ", shift " << shift);
+                const double left = 1003 + shift;
+                const double top = 1011 + 1.3 * shift;
+                const double right = left + 4026;
+                const double bottom = top + 3856;
+                QImage image = MakePreviewImage(QSize(700, 700), kTwipsPerPixel);
+                QPainter painter(&image);
+                PainterSurface surface(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
+                surface.Cls();
+                surface.ForeColor = kBlack;
+                surface.DrawWidth = width;
+                RoundedFrame(surface, zoom, left, top, right, bottom);
+                painter.end();
+
+                const auto pixel = [zoom](double twips) { return qRound(Zoomed(twips, zoom) / kTwipsPerPixel); };
+                const int before = width / 2 + 1;
+                const int after = width - width / 2;
+                const int x0 = pixel(left), x1 = pixel(right), y0 = pixel(top), y1 = pixel(bottom);
+                const int edgeLeft = pixel(left + 200), edgeRight = pixel(right - 200);
+                const int edgeTop = pixel(top + 200), edgeBottom = pixel(bottom - 200);
+                for (const int y : {y0, y1}) {
+                    EXPECT_TRUE(IsDark(image.pixel(edgeLeft - before, y))) << y;
+                    EXPECT_TRUE(IsDark(image.pixel(edgeRight + after, y))) << y;
+                }
+                for (const int x : {x0, x1}) {
+                    EXPECT_TRUE(IsDark(image.pixel(x, edgeTop - before))) << x;
+                    EXPECT_TRUE(IsDark(image.pixel(x, edgeBottom + after))) << x;
+                }
+                const QRect frame(QPoint(x0 - width / 2, y0 - width / 2), QPoint(x1 + after - 1, y1 + after - 1));
+                int outside = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x)
+                        outside += IsDark(image.pixel(x, y)) && !frame.contains(x, y) ? 1 : 0;
+                }
+                EXPECT_EQ(outside, 0);
+            }
+        }
+    }
+}
+
+// Arcs are smooth; straight lines and boxes stay crisp (see thinFrameIsOneCrispBlackPixel).
+TEST(PainterSurface, arcsAreDrawnSmoothly)
+{
+    const QImage image = Drawn([](DrawingSurface& s) { s.Circle(1500, 1500, 900, 0.0f, 1.57f); });
+    int partly = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            partly += grey > 40 && grey < 215 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(partly, 20);
 }
 
 TEST(PainterSurface, boxWithEqualYIsOneHorizontalLine)
