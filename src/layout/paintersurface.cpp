@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -215,6 +216,14 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // Only an opaque picture on a painter that draws where it is told can take ink directly.
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32) &&
+        m_background.lightness() >= 128 && painter.transform().isIdentity() && !painter.hasClipping()) {
+        m_ink = image->bits();
+        m_inkBytesPerLine = image->bytesPerLine();
+        m_inkSize = image->size();
+    }
 }
 
 QPointF PainterSurface::toDevice(double x, double y) const
@@ -276,9 +285,32 @@ void PainterSurface::fillStroke(QPoint from, QPoint to, const QColor& colour)
     const int before = width / 2;
     const int after = width - 1 - before;
     const QRect span = QRect(from, to).normalized();
-    m_painter.fillRect(
+    fillInk(
         QRect(QPoint(span.left() - before, span.top() - before), QPoint(span.right() + after, span.bottom() + after)),
         colour);
+}
+
+// On the preview picture, solid strokes and fills are laid on as ink is on paper: each colour channel keeps the
+// darker of what is there and the new colour, so that a light line such as the grid never cuts through the small
+// captions drawn before it. Written straight into the picture, since the painter's own darkening is far too slow.
+void PainterSurface::fillInk(const QRect& rect, const QColor& colour)
+{
+    if (m_ink == nullptr) {
+        m_painter.fillRect(rect, colour);
+        return;
+    }
+    const QRect area = rect & QRect(QPoint(0, 0), m_inkSize);
+    // Byte by byte, whatever the byte order: the alpha channel of an opaque picture and of the colour is 0xff.
+    const QRgb ink = colour.rgb();
+    std::array<uchar, sizeof(QRgb)> inkBytes;
+    std::memcpy(inkBytes.data(), &ink, sizeof(QRgb));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uchar* pixel = m_ink + qsizetype(y) * m_inkBytesPerLine + qsizetype(area.left()) * sizeof(QRgb);
+        for (uchar* end = pixel + qsizetype(area.width()) * sizeof(QRgb); pixel != end; pixel += sizeof(QRgb)) {
+            for (std::size_t channel = 0; channel < sizeof(QRgb); ++channel)
+                pixel[channel] = std::min(pixel[channel], inkBytes[channel]);
+        }
+    }
 }
 
 void PainterSurface::clear()
@@ -295,7 +327,7 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor c
     const QPoint to = toPixel(x2, y2);
     if (kind == LineKind::FilledBox) {
         // Both corners belong to the box, so even a dot smaller than a pixel shows as one.
-        m_painter.fillRect(QRect(from, to).normalized(), colourOf(colour));
+        fillInk(QRect(from, to).normalized(), colourOf(colour));
         if (penWidth() == 1)
             return;
     }

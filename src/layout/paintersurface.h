@@ -35,6 +35,7 @@ private:
     int penWidth() const;
     void usePen(OleColor colour);
     void fillStroke(QPoint from, QPoint to, const QColor& colour);
+    void fillInk(const QRect& rect, const QColor& colour);
     void startPendingPage();
 
     QPainter& m_painter;
@@ -50,6 +51,9 @@ private:
     int m_penWidth = -1;
     int m_penStyle = -1;
     bool m_pageEnded = false;
+    uchar* m_ink = nullptr; // the preview picture's pixels, when they can be inked directly
+    qsizetype m_inkBytesPerLine = 0;
+    QSize m_inkSize;
 };
 
 // A colour value as Qt sees it; system colours (high bit set) come from the application palette.

@@ -341,6 +341,35 @@ TEST(PainterSurface, arcsAreDrawnSmoothly)
     EXPECT_GT(partly, 20);
 }
 
+// A light line, such as the grid, is laid on the preview like ink on paper: it shows on the paper but never covers
+// darker ink under it, text included.
+TEST(PainterSurface, aLightLineNeverCoversDarkerInk)
+{
+    const QRgb grid = qRgb(220, 220, 220);
+    for (const int width : {1, 2}) {
+        SCOPED_TRACE(width);
+        const QImage image = Drawn([width](DrawingSurface& s) {
+            s.Line(600, 600, 1500, 1500, kBlack, LineKind::FilledBox);
+            s.FontName = QStringLiteral("IPAGothic");
+            s.FontSize = 30;
+            s.CurrentX = 1800;
+            s.CurrentY = 600;
+            s.Print(QStringLiteral("■"));
+            s.DrawWidth = width;
+            for (const float at : {900.0f, 2100.0f}) {
+                s.Line(0, at, 3000, at, Rgb(220, 220, 220));
+                s.Line(at, 0, at, 3000, Rgb(220, 220, 220));
+            }
+        });
+        EXPECT_EQ(image.pixel(70, 60), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(60, 70), qRgb(0, 0, 0));
+        EXPECT_TRUE(IsDark(image.pixel(140, 60)));
+        EXPECT_EQ(image.pixel(20, 60), grid);
+        EXPECT_EQ(image.pixel(60, 150), grid);
+        EXPECT_EQ(image.pixel(140, 190), grid);
+    }
+}
+
 TEST(PainterSurface, boxWithEqualYIsOneHorizontalLine)
 {
     for (const int style : {kDrawStyleSolid, kDrawStyleDot}) {
