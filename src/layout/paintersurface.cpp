@@ -216,10 +216,12 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // Only an opaque picture on a painter that draws where it is told can take ink directly.
+    // Only an opaque picture, unclipped and at most scaled (a scaled screen's pixels), can take ink directly.
     auto* image = dynamic_cast<QImage*>(painter.device());
     if (image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32) &&
-        m_background.lightness() >= 128 && painter.transform().isIdentity() && !painter.hasClipping()) {
+        m_background.lightness() >= 128 && painter.deviceTransform().type() <= QTransform::TxScale &&
+        !painter.hasClipping()) {
+        m_inkTransform = painter.deviceTransform();
         m_ink = image->bits();
         m_inkBytesPerLine = image->bytesPerLine();
         m_inkSize = image->size();
@@ -299,7 +301,7 @@ void PainterSurface::fillInk(const QRect& rect, const QColor& colour)
         m_painter.fillRect(rect, colour);
         return;
     }
-    const QRect area = rect & QRect(QPoint(0, 0), m_inkSize);
+    const QRect area = m_inkTransform.mapRect(rect) & QRect(QPoint(0, 0), m_inkSize);
     // Byte by byte, whatever the byte order: the alpha channel of an opaque picture and of the colour is 0xff.
     const QRgb ink = colour.rgb();
     std::array<uchar, sizeof(QRgb)> inkBytes;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPen>
 #include <QSize>
+#include <QTransform>
 
 class QPainter;
 
@@ -54,6 +55,7 @@ private:
     uchar* m_ink = nullptr; // the preview picture's pixels, when they can be inked directly
     qsizetype m_inkBytesPerLine = 0;
     QSize m_inkSize;
+    QTransform m_inkTransform;
 };
 
 // A colour value as Qt sees it; system colours (high bit set) come from the application palette.

@@ -346,10 +346,17 @@ TEST(PainterSurface, arcsAreDrawnSmoothly)
 TEST(PainterSurface, aLightLineNeverCoversDarkerInk)
 {
     const QRgb grid = qRgb(220, 220, 220);
-    for (const int width : {1, 2}) {
-        SCOPED_TRACE(width);
-        const QImage image = Drawn([width](DrawingSurface& s) {
+    // On a scaled screen the picture has two device pixels to each of the surface's.
+    for (const int ratio : {1, 2}) {
+        for (const int width : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", width " << width);
+            QImage image = MakePreviewImage(QSize(200, 200) * ratio, kTwipsPerPixel);
+            image.setDevicePixelRatio(ratio);
+            QPainter painter(&image);
+            PainterSurface s(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
+            s.Cls();
             s.Line(600, 600, 1500, 1500, kBlack, LineKind::FilledBox);
+            s.ForeColor = kBlack;
             s.FontName = QStringLiteral("IPAGothic");
             s.FontSize = 30;
             s.CurrentX = 1800;
@@ -360,13 +367,16 @@ TEST(PainterSurface, aLightLineNeverCoversDarkerInk)
                 s.Line(0, at, 3000, at, Rgb(220, 220, 220));
                 s.Line(at, 0, at, 3000, Rgb(220, 220, 220));
             }
-        });
-        EXPECT_EQ(image.pixel(70, 60), qRgb(0, 0, 0));
-        EXPECT_EQ(image.pixel(60, 70), qRgb(0, 0, 0));
-        EXPECT_TRUE(IsDark(image.pixel(140, 60)));
-        EXPECT_EQ(image.pixel(20, 60), grid);
-        EXPECT_EQ(image.pixel(60, 150), grid);
-        EXPECT_EQ(image.pixel(140, 190), grid);
+            painter.end();
+            const auto at = [&image, ratio](int x, int y) { return image.pixel(x * ratio, y * ratio); };
+            EXPECT_EQ(at(70, 60), qRgb(0, 0, 0));
+            EXPECT_EQ(at(60, 70), qRgb(0, 0, 0));
+            EXPECT_TRUE(IsDark(at(140, 60)));
+            EXPECT_EQ(at(20, 60), grid);
+            EXPECT_EQ(at(60, 150), grid);
+            EXPECT_EQ(at(140, 190), grid);
+            EXPECT_EQ(at(20, 58), qRgb(255, 255, 255));
+        }
     }
 }
 
