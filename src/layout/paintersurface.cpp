@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -302,15 +301,16 @@ void PainterSurface::fillInk(const QRect& rect, const QColor& colour)
         return;
     }
     const QRect area = m_inkTransform.mapRect(rect) & QRect(QPoint(0, 0), m_inkSize);
-    // Byte by byte, whatever the byte order: the alpha channel of an opaque picture and of the colour is 0xff.
     const QRgb ink = colour.rgb();
-    std::array<uchar, sizeof(QRgb)> inkBytes;
-    std::memcpy(inkBytes.data(), &ink, sizeof(QRgb));
+    const QRgb paper = m_background.rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        uchar* pixel = m_ink + qsizetype(y) * m_inkBytesPerLine + qsizetype(area.left()) * sizeof(QRgb);
-        for (uchar* end = pixel + qsizetype(area.width()) * sizeof(QRgb); pixel != end; pixel += sizeof(QRgb)) {
-            for (std::size_t channel = 0; channel < sizeof(QRgb); ++channel)
-                pixel[channel] = std::min(pixel[channel], inkBytes[channel]);
+        QRgb* pixel = reinterpret_cast<QRgb*>(m_ink + qsizetype(y) * m_inkBytesPerLine) + area.left();
+        for (QRgb* end = pixel + area.width(); pixel != end; ++pixel) {
+            // Most of the sheet is bare paper, which takes the colour as it is.
+            const QRgb was = *pixel;
+            *pixel = was == paper ? ink
+                                  : qRgb(std::min(qRed(was), qRed(ink)), std::min(qGreen(was), qGreen(ink)),
+                                         std::min(qBlue(was), qBlue(ink)));
         }
     }
 }
