@@ -1,102 +1,209 @@
 #include "base/cp932.h"
 
+#include <QList>
 #include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace kestro::cp932 {
 
 namespace {
+
 constexpr const char* kCodecName = "windows-31j";
+constexpr char16_t kReplacement = u'\uFFFD';
+constexpr std::uint16_t kNoCode = 0xFFFF; // a trail byte is never 0xFF
 
-// ICU's table for this code page follows IBM in swapping these three controls, where Windows maps every byte below
-// 0x80 to the code point of the same value. None of them is ever part of a double-byte character, so the text is
-// converted around them.
-bool IsSwappedControl(char16_t unit)
-{
-    return unit == 0x1A || unit == 0x1C || unit == 0x7F;
-}
+struct Substitute {
+    char16_t from;
+    char16_t to;
+};
 
-bool IsLeadByte(uchar byte)
+// Characters that other systems' Japanese tables (and so their input methods) use where Windows has a look-alike of
+// its own; Windows writes them as the look-alike, and so does this program.
+constexpr std::array<Substitute, 7> kWindowsSubstitutes{{
+    {u'\u301C', u'\uFF5E'}, // 〜 → ～
+    {u'\u2212', u'\uFF0D'}, // − → －
+    {u'\u2016', u'\u2225'}, // ‖ → ∥
+    {u'\u2014', u'\u2015'}, // — → ―
+    {u'\u00A2', u'\uFFE0'}, // ¢ → ￠
+    {u'\u00A3', u'\uFFE1'}, // £ → ￡
+    {u'\u00AC', u'\uFFE2'}, // ¬ → ￢
+}};
+
+struct LoneByte {
+    std::uint8_t byte;
+    char16_t character;
+};
+
+// Bytes that are neither a character of the table nor a lead byte, which Windows reads as these characters and
+// writes back as the same bytes.
+constexpr std::array<LoneByte, 5> kLoneBytes{{
+    {0x80, u'\u0080'},
+    {0xA0, u'\uF8F0'},
+    {0xFD, u'\uF8F1'},
+    {0xFE, u'\uF8F2'},
+    {0xFF, u'\uF8F3'},
+}};
+
+bool IsLeadByte(std::uint8_t byte)
 {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-bool IsTrailByte(uchar byte)
+bool IsTrailByte(std::uint8_t byte)
 {
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
 
-std::optional<QByteArray> EncodeRun(QStringView text)
+// The NEC-selected copies of the IBM extensions, which Windows reads but never writes.
+bool IsNecSelectedCode(std::uint16_t code)
 {
-    QStringEncoder encoder(kCodecName, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError() || !encoder.isValid())
-        return std::nullopt;
-    return bytes;
+    return code >= 0xED00 && code <= 0xEEFF;
 }
 
-QString DecodeRun(QByteArrayView bytes)
+std::size_t PairIndex(std::uint8_t lead, std::uint8_t trail)
 {
-    QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (!decoder.hasError())
-        return text;
-    // The converter marks a bad byte with a control character and drops a lead byte at the end, so bad input is
-    // decoded again one character at a time.
-    text.clear();
-    for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype length =
-            i + 1 < bytes.size() && IsLeadByte(uchar(bytes[i])) && IsTrailByte(uchar(bytes[i + 1])) ? 2 : 1;
-        QStringDecoder one(kCodecName, QStringConverter::Flag::Stateless);
-        const QString character = one.decode(bytes.sliced(i, length));
-        text += one.hasError() || character.isEmpty() ? QString(QChar::ReplacementCharacter) : character;
-        i += length;
+    return std::size_t(lead & 0x7F) << 8 | trail;
+}
+
+// Both directions of the code page as lookup tables, so that neither good nor bad input costs more than a lookup
+// per character, and every character written reads back as itself by construction.
+struct Tables {
+    std::array<char16_t, 256> single{};        // U+FFFD for a lead byte
+    std::array<char16_t, 0x8000> pair{};       // by PairIndex; 0 for an unassigned pair
+    std::array<std::uint16_t, 0x10000> code{}; // by UTF-16 unit: a byte, a byte pair, or kNoCode
+};
+
+void AddCode(Tables& tables, char16_t character, std::uint16_t code)
+{
+    std::uint16_t& entry = tables.code[character];
+    // Codes come in ascending order, and the lowest one is what Windows writes, except for the NEC-selected copies.
+    if (entry == kNoCode || (IsNecSelectedCode(entry) && !IsNecSelectedCode(code)))
+        entry = code;
+}
+
+// The double-byte characters come from the platform's converter, asked once for every possible pair, each on a line
+// of its own so that an unassigned pair cannot disturb its neighbours.
+void AddPairs(Tables& tables)
+{
+    std::vector<std::uint16_t> codes;
+    QByteArray lines;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (!IsLeadByte(std::uint8_t(lead)) || !IsTrailByte(std::uint8_t(trail)))
+                continue;
+            codes.push_back(std::uint16_t(lead << 8 | trail));
+            lines += char(lead);
+            lines += char(trail);
+            lines += '\n';
+        }
     }
-    return text;
+    QStringDecoder decoder(kCodecName, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(lines);
+    const QList<QStringView> decoded = QStringView(text).split(u'\n');
+    if (!decoder.isValid() || decoded.size() != qsizetype(codes.size()) + 1)
+        return;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const QStringView character = decoded[qsizetype(i)];
+        // The converter marks an unassigned pair with SUB or U+FFFD, neither of which is ever a pair's character.
+        if (character.size() != 1 || character[0] == u'\u001A' || character[0] == kReplacement)
+            continue;
+        const std::uint16_t code = codes[i];
+        tables.pair[PairIndex(std::uint8_t(code >> 8), std::uint8_t(code))] = character[0].unicode();
+        AddCode(tables, character[0].unicode(), code);
+    }
+}
+
+std::unique_ptr<const Tables> BuildTables()
+{
+    auto tables = std::make_unique<Tables>();
+    tables->code.fill(kNoCode);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte < 0x80)
+            tables->single[byte] = char16_t(byte);
+        else if (byte >= 0xA1 && byte <= 0xDF)
+            tables->single[byte] = char16_t(0xFF61 + byte - 0xA1); // half-width katakana
+        else
+            tables->single[byte] = kReplacement;
+    }
+    for (const LoneByte& lone : kLoneBytes)
+        tables->single[lone.byte] = lone.character;
+    for (int byte = 0; byte < 256; ++byte)
+        if (tables->single[byte] != kReplacement)
+            AddCode(*tables, tables->single[byte], std::uint16_t(byte));
+    AddPairs(*tables);
+    for (const Substitute& substitute : kWindowsSubstitutes)
+        if (tables->code[substitute.from] == kNoCode)
+            tables->code[substitute.from] = tables->code[substitute.to];
+    return tables;
+}
+
+const Tables& TheTables()
+{
+    static const std::unique_ptr<const Tables> tables = BuildTables();
+    return *tables;
 }
 
 } // namespace
 
 std::optional<QByteArray> Encode(QStringView text)
 {
-    QByteArray bytes;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool end = i == text.size();
-        if (!end && !IsSwappedControl(text[i].unicode()))
-            continue;
-        if (i > start) {
-            const auto run = EncodeRun(text.sliced(start, i - start));
-            if (!run)
-                return std::nullopt;
-            bytes += *run;
-        }
-        if (!end)
-            bytes += char(text[i].unicode());
-        start = i + 1;
+    const Tables& tables = TheTables();
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar character : text) {
+        const std::uint16_t code = tables.code[character.unicode()];
+        if (code == kNoCode)
+            return std::nullopt;
+        if (code > 0xFF)
+            *out++ = char(code >> 8);
+        *out++ = char(code & 0xFF);
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
 bool CanEncode(QStringView text)
 {
-    return Encode(text).has_value();
+    const Tables& tables = TheTables();
+    for (const QChar character : text)
+        if (tables.code[character.unicode()] == kNoCode)
+            return false;
+    return true;
+}
+
+QString WindowsForm(QStringView text)
+{
+    QString result = text.toString();
+    for (QChar& character : result)
+        for (const Substitute& substitute : kWindowsSubstitutes)
+            if (character == substitute.from)
+                character = substitute.to;
+    return result;
 }
 
 QString Decode(QByteArrayView bytes)
 {
-    QString text;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= bytes.size(); ++i) {
-        const bool end = i == bytes.size();
-        if (!end && !IsSwappedControl(uchar(bytes[i])))
-            continue;
-        if (i > start)
-            text += DecodeRun(bytes.sliced(start, i - start));
-        if (!end)
-            text += QChar(uchar(bytes[i]));
-        start = i + 1;
+    const Tables& tables = TheTables();
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const std::uint8_t byte = in[i];
+        if (IsLeadByte(byte) && i + 1 < size && IsTrailByte(in[i + 1])) {
+            const char16_t character = tables.pair[PairIndex(byte, in[i + 1])];
+            *out++ = QChar(character != 0 ? character : kReplacement);
+            i += 2;
+        } else {
+            *out++ = QChar(tables.single[byte]);
+            ++i;
+        }
     }
+    text.truncate(out - text.constData());
     return text;
 }
 

@@ -9,14 +9,20 @@
 
 namespace kestro::cp932 {
 
-// Encodes text as Windows writes Shift-JIS (code page 932, with the NEC and IBM extensions). Returns nothing when
-// a character has no CP932 form; the caller must never store a silently substituted "?".
+// Encodes text as Windows writes Shift-JIS (code page 932, with the NEC and IBM extensions). A character that
+// Windows writes as a look-alike of its own (see WindowsForm) is written as that one. Returns nothing when a
+// character has no CP932 form that reads back as the character written; the caller must never store a silently
+// substituted "?".
 std::optional<QByteArray> Encode(QStringView text);
 
-// True when every character of the text has a CP932 form.
+// True when Encode succeeds.
 bool CanEncode(QStringView text);
 
-// Decodes CP932 bytes; bytes that form no character become U+FFFD.
+// The text with every character that Windows writes as a look-alike (〜 U+301C as ～ U+FF5E, − U+2212 as －, and so
+// on) replaced by that look-alike: what Decode(Encode(text)) gives back whenever Encode succeeds.
+QString WindowsForm(QStringView text);
+
+// Decodes CP932 bytes as Windows reads them; bytes that form no character become U+FFFD.
 QString Decode(QByteArrayView bytes);
 
 } // namespace kestro::cp932

@@ -215,6 +215,16 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // Only an opaque picture, unclipped and at most scaled (a scaled screen's pixels), can take ink directly.
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32) &&
+        m_background.lightness() >= 128 && painter.deviceTransform().type() <= QTransform::TxScale &&
+        !painter.hasClipping()) {
+        m_inkTransform = painter.deviceTransform();
+        m_ink = image->bits();
+        m_inkBytesPerLine = image->bytesPerLine();
+        m_inkSize = image->size();
+    }
 }
 
 QPointF PainterSurface::toDevice(double x, double y) const
@@ -276,9 +286,33 @@ void PainterSurface::fillStroke(QPoint from, QPoint to, const QColor& colour)
     const int before = width / 2;
     const int after = width - 1 - before;
     const QRect span = QRect(from, to).normalized();
-    m_painter.fillRect(
+    fillInk(
         QRect(QPoint(span.left() - before, span.top() - before), QPoint(span.right() + after, span.bottom() + after)),
         colour);
+}
+
+// On the preview picture, solid strokes and fills are laid on as ink is on paper: each colour channel keeps the
+// darker of what is there and the new colour, so that a light line such as the grid never cuts through the small
+// captions drawn before it. Written straight into the picture, since the painter's own darkening is far too slow.
+void PainterSurface::fillInk(const QRect& rect, const QColor& colour)
+{
+    if (m_ink == nullptr) {
+        m_painter.fillRect(rect, colour);
+        return;
+    }
+    const QRect area = m_inkTransform.mapRect(rect) & QRect(QPoint(0, 0), m_inkSize);
+    const QRgb ink = colour.rgb();
+    const QRgb paper = m_background.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* pixel = reinterpret_cast<QRgb*>(m_ink + qsizetype(y) * m_inkBytesPerLine) + area.left();
+        for (QRgb* end = pixel + area.width(); pixel != end; ++pixel) {
+            // Most of the sheet is bare paper, which takes the colour as it is.
+            const QRgb was = *pixel;
+            *pixel = was == paper ? ink
+                                  : qRgb(std::min(qRed(was), qRed(ink)), std::min(qGreen(was), qGreen(ink)),
+                                         std::min(qBlue(was), qBlue(ink)));
+        }
+    }
 }
 
 void PainterSurface::clear()
@@ -295,7 +329,7 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor c
     const QPoint to = toPixel(x2, y2);
     if (kind == LineKind::FilledBox) {
         // Both corners belong to the box, so even a dot smaller than a pixel shows as one.
-        m_painter.fillRect(QRect(from, to).normalized(), colourOf(colour));
+        fillInk(QRect(from, to).normalized(), colourOf(colour));
         if (penWidth() == 1)
             return;
     }
@@ -322,14 +356,26 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor c
     m_painter.drawRect(QRectF(QPointF(from), QPointF(to)).normalized());
 }
 
+// The arc's ends land on the pixels that straight lines through them are drawn on, so that the corners of a rounded
+// frame meet its edges without a step at any scale: centre and radius are taken in whole pixels, the radius on the
+// side of the centre the arc lies on. It is drawn smoothly, and centred as the straight lines of its width are.
 void PainterSurface::drawArc(float cx, float cy, float radius, float start, float end)
 {
     startPendingPage();
     usePen(ForeColor);
-    const QPointF centre = toDevice(cx, cy);
-    const double r = radius * m_scale;
+    const double middle = (double(start) + double(end)) / 2;
+    const QPoint centre = toPixel(cx, cy);
+    const int rx =
+        std::cos(middle) >= 0 ? toPixel(cx + radius, cy).x() - centre.x() : centre.x() - toPixel(cx - radius, cy).x();
+    const int ry =
+        std::sin(middle) >= 0 ? centre.y() - toPixel(cx, cy - radius).y() : toPixel(cx, cy + radius).y() - centre.y();
+    // A stroke of odd width covers a pixel's middle, one of even width is centred on a pixel's edge (fillStroke).
+    const double offset = penWidth() % 2 == 1 ? 0.5 : 0.0;
+    const QRectF bounds(centre.x() - rx + offset, centre.y() - ry + offset, 2.0 * rx, 2.0 * ry);
     const int from = SixteenthsOfDegree(start);
-    m_painter.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from, SixteenthsOfDegree(end) - from);
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.drawArc(bounds, from, SixteenthsOfDegree(end) - from);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 double PainterSurface::drawText(double x, double y, const QString& text)

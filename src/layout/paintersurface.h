@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPen>
 #include <QSize>
+#include <QTransform>
 
 class QPainter;
 
@@ -13,9 +14,9 @@ namespace kestro {
 
 // A DrawingSurface on a QPainter: the preview image, a printer or a PDF. Twips become device units by one factor:
 // 1 / twips-per-pixel for the preview (the renderers apply the zoom), resolution / 1440 on paper, where the
-// painter's origin is the corner of the printable area. Lines are drawn without antialiasing so that 1-pixel
-// frames stay crisp. Fonts and laid-out texts are kept between surfaces, so a redraw of an unchanged sheet shapes
-// no text again.
+// painter's origin is the corner of the printable area. Straight lines are drawn without antialiasing so that 1-pixel
+// frames stay crisp; arcs and texts are smooth. Fonts and laid-out texts are kept between surfaces, so a redraw of an
+// unchanged sheet shapes no text again.
 class PainterSurface final : public DrawingSurface {
 public:
     PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background);
@@ -35,6 +36,7 @@ private:
     int penWidth() const;
     void usePen(OleColor colour);
     void fillStroke(QPoint from, QPoint to, const QColor& colour);
+    void fillInk(const QRect& rect, const QColor& colour);
     void startPendingPage();
 
     QPainter& m_painter;
@@ -50,6 +52,10 @@ private:
     int m_penWidth = -1;
     int m_penStyle = -1;
     bool m_pageEnded = false;
+    uchar* m_ink = nullptr; // the preview picture's pixels, when they can be inked directly
+    qsizetype m_inkBytesPerLine = 0;
+    QSize m_inkSize;
+    QTransform m_inkTransform;
 };
 
 // A colour value as Qt sees it; system colours (high bit set) come from the application palette.

@@ -1,5 +1,7 @@
 #include "base/cp932.h"
 
+#include "base/numbertext.h"
+
 #include <gtest/gtest.h>
 
 namespace kestro {
@@ -22,9 +24,14 @@ TEST(Cp932, encodesAndDecodesAsWindowsDoes)
         {u"ｷｬﾝｾﾙ", "b7acddbed9"},
         {u"ⅰ纊", "fa40fa5c"},
         {u"エーワン社製品", "8347815b838f83938ed090bb9569"},
+        // A character with two or three codes is written with the one Windows writes, never an NEC-selected copy.
+        {u"≒Ⅰ㈱∵￢№", "81e08754878a81e681ca8782"},
         // Every byte below 0x80 is the code point of the same value, the controls SUB, FS and DEL included.
         {u"\u001a\u001c\u007f", "1a1c7f"},
         {u"あ\u001aい\u007f", "82a01a82a27f"},
+        // The lone bytes Windows reads as U+0080 and private-use characters, and the user-defined area.
+        {u"\u0080\uf8f0\uf8f1\uf8f2\uf8f3", "80a0fdfeff"},
+        {u"\ue000\ue757", "f040f9fc"},
     };
     for (const CodecCase& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -37,9 +44,33 @@ TEST(Cp932, encodesAndDecodesAsWindowsDoes)
     }
 }
 
+// Text typed through input methods whose tables differ from Windows' must not block saving.
+TEST(Cp932, writesTheLookAlikesWindowsWritesForOtherSystemsCharacters)
+{
+    const struct {
+        const char16_t* typed;
+        const char* hex;
+        const char16_t* windowsForm;
+    } cases[] = {
+        {u"10〜20", "313081603230", u"10～20"}, {u"−5", "817c35", u"－5"},           {u"‖", "8161", u"∥"},
+        {u"A—B", "41815c42", u"A―B"},           {u"¢£¬", "8191819281ca", u"￠￡￢"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        const auto bytes = cp932::Encode(typed);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(bytes->toHex(), QByteArray(c.hex));
+        EXPECT_EQ(cp932::WindowsForm(typed), QString::fromUtf16(c.windowsForm));
+        EXPECT_EQ(cp932::Decode(*bytes), QString::fromUtf16(c.windowsForm));
+    }
+}
+
 TEST(Cp932, refusesCharactersWithoutACp932Form)
 {
-    for (const char16_t* text : {u"é", u"caf\u00e9", u"😀", u"a\U0001F600b", u"\u301c", u"\u00a5", u"\ufffd"}) {
+    // U+F86F has a code in the platform's table, but that code reads back as №.
+    for (const char16_t* text :
+         {u"é", u"caf\u00e9", u"😀", u"a\U0001F600b", u"\u00a5", u"\ufffd", u"\uf86f", u"\uf8f4", u"\u24ea"}) {
         SCOPED_TRACE(QString::fromUtf16(text).toStdString());
         EXPECT_FALSE(cp932::CanEncode(text));
         EXPECT_FALSE(cp932::Encode(text));
@@ -49,16 +80,31 @@ TEST(Cp932, refusesCharactersWithoutACp932Form)
     EXPECT_TRUE(cp932::CanEncode(u""));
 }
 
+// What is written is what is read back: a character whose code would read back as another one is refused.
+TEST(Cp932, everyCharacterThatCanBeWrittenReadsBackAsItsWindowsForm)
+{
+    for (int unit = 0; unit <= 0xFFFF; ++unit) {
+        const QChar character(static_cast<char16_t>(unit));
+        const QStringView text(&character, 1);
+        const auto bytes = cp932::Encode(text);
+        EXPECT_EQ(bytes.has_value(), cp932::CanEncode(text)) << std::hex << unit;
+        if (bytes) {
+            ASSERT_EQ(cp932::Decode(*bytes), cp932::WindowsForm(text)) << std::hex << unit;
+        }
+    }
+}
+
 TEST(Cp932, bytesThatFormNoCharacterDecodeToTheReplacementCharacter)
 {
-    // A lead byte with no trail, a lead byte before a comma, an unassigned pair, and bytes never used at all.
+    // A lead byte with no trail, a lead byte before a comma, an unassigned pair, and a lead byte before a byte that
+    // cannot follow it.
     EXPECT_EQ(cp932::Decode(QByteArray("ab\x81")), u"ab\ufffd");
     EXPECT_EQ(cp932::Decode(QByteArray("\x81,x")), u"\ufffd,x");
     EXPECT_EQ(cp932::Decode(QByteArray("a\x85\x40"
                                        "b")),
               u"a\ufffdb");
-    EXPECT_EQ(cp932::Decode(QByteArray("\xff\x82\xa0")), u"\ufffdあ");
     EXPECT_EQ(cp932::Decode(QByteArray("\x81\x7f")), u"\ufffd\u007f");
+    EXPECT_EQ(cp932::Decode(QByteArray("\xfc\xfc\x82\xa0")), u"\ufffdあ");
     // The control character SUB is a real character, not a marker of a bad byte.
     EXPECT_EQ(cp932::Decode(QByteArray("\x1a")), u"\u001a");
 }

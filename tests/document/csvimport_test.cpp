@@ -249,11 +249,12 @@ TEST_F(CsvFiles, aFileBeyondTheLimitOrOneThatCannotBeOpenedIsNotRead)
 
 TEST(CsvFields, aHugeFieldIsDecodedOnlyAsFarAsAnItemCanHold)
 {
-    const QByteArray undecodable(4 * 1024 * 1024, '\x80');
+    // An unassigned double-byte code: each pair decodes to one replacement character.
+    const QByteArray undecodable = QByteArray("\x85\x40").repeated(2 * 1024 * 1024);
     const QByteArray quotes(4 * 1024 * 1024, '"');
     const std::pair<QByteArray, QString> cases[] = {
-        {undecodable, QString(kMaxCsvFieldBytes, QChar::ReplacementCharacter)},
-        {'"' + undecodable + '"', QString(kMaxCsvFieldBytes, QChar::ReplacementCharacter)},
+        {undecodable, QString(kMaxCsvFieldBytes / 2, QChar::ReplacementCharacter)},
+        {'"' + undecodable + '"', QString(kMaxCsvFieldBytes / 2, QChar::ReplacementCharacter)},
         {'"' + quotes + '"', QString(kMaxCsvFieldBytes, u'"')},
     };
     for (const auto& [bytes, expected] : cases) {

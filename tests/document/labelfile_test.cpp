@@ -555,8 +555,8 @@ TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
          u"ラベル 16 の項目 4 に、ラベルファイルに保存できない文字「U+000A」があります."},
         {2, 5, UnsavableCase::Font, u"Fonté",
          u"ラベル 2 の項目 5 のフォント名に、ラベルファイルに保存できない文字「é」があります."},
-        {0, 0, UnsavableCase::Stock, u"用紙 〜 ",
-         u"ラベル用紙の名前に、ラベルファイルに保存できない文字「〜」があります."},
+        {0, 0, UnsavableCase::Stock, u"用紙 \uf86f ",
+         u"ラベル用紙の名前に、ラベルファイルに保存できない文字「\uf86f」があります."},
     };
     const QString existing = pathOf("existing.dat");
     ASSERT_TRUE(write(existing, BuiltInDocument()));

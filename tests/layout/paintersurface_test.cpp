@@ -1,3 +1,4 @@
+#include "layout/outlines.h"
 #include "layout/paintersurface.h"
 #include "sheetfixture.h"
 
@@ -275,6 +276,106 @@ TEST(PainterSurface, arcsRunCounterClockwiseFromThreeOClock)
         for (const Case& other : cases) {
             const QPoint at = other.inked;
             EXPECT_EQ(DarkNear(image, at.x(), at.y()), at == c.inked) << at.x() << ", " << at.y();
+        }
+    }
+}
+
+// Just past the end of each straight edge the corner's ink is still on that edge's own row or column, and no corner
+// pokes out of the frame, whatever the zoom, the pen and the frame's position within a pixel.
+TEST(PainterSurface, roundedCornersMeetTheirEdgesWithoutAStep)
+{
+    for (const double zoom : {0.5, 0.75, 1.0, 2.0}) {
+        for (const int width : {1, 2, 4}) {
+            for (const double shift : {0.0, 3.7, 8.2, 11.9}) {
+                SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", width " << width << ", shift " << shift);
+                const double left = 1003 + shift;
+                const double top = 1011 + 1.3 * shift;
+                const double right = left + 4026;
+                const double bottom = top + 3856;
+                QImage image = MakePreviewImage(QSize(700, 700), kTwipsPerPixel);
+                QPainter painter(&image);
+                PainterSurface surface(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
+                surface.Cls();
+                surface.ForeColor = kBlack;
+                surface.DrawWidth = width;
+                RoundedFrame(surface, zoom, left, top, right, bottom);
+                painter.end();
+
+                const auto pixel = [zoom](double twips) { return qRound(Zoomed(twips, zoom) / kTwipsPerPixel); };
+                const int before = width / 2 + 1;
+                const int after = width - width / 2;
+                const int x0 = pixel(left), x1 = pixel(right), y0 = pixel(top), y1 = pixel(bottom);
+                const int edgeLeft = pixel(left + 200), edgeRight = pixel(right - 200);
+                const int edgeTop = pixel(top + 200), edgeBottom = pixel(bottom - 200);
+                for (const int y : {y0, y1}) {
+                    EXPECT_TRUE(IsDark(image.pixel(edgeLeft - before, y))) << y;
+                    EXPECT_TRUE(IsDark(image.pixel(edgeRight + after, y))) << y;
+                }
+                for (const int x : {x0, x1}) {
+                    EXPECT_TRUE(IsDark(image.pixel(x, edgeTop - before))) << x;
+                    EXPECT_TRUE(IsDark(image.pixel(x, edgeBottom + after))) << x;
+                }
+                const QRect frame(QPoint(x0 - width / 2, y0 - width / 2), QPoint(x1 + after - 1, y1 + after - 1));
+                int outside = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x)
+                        outside += IsDark(image.pixel(x, y)) && !frame.contains(x, y) ? 1 : 0;
+                }
+                EXPECT_EQ(outside, 0);
+            }
+        }
+    }
+}
+
+// Arcs are smooth; straight lines and boxes stay crisp (see thinFrameIsOneCrispBlackPixel).
+TEST(PainterSurface, arcsAreDrawnSmoothly)
+{
+    const QImage image = Drawn([](DrawingSurface& s) { s.Circle(1500, 1500, 900, 0.0f, 1.57f); });
+    int partly = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            partly += grey > 40 && grey < 215 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(partly, 20);
+}
+
+// A light line, such as the grid, is laid on the preview like ink on paper: it shows on the paper but never covers
+// darker ink under it, text included.
+TEST(PainterSurface, aLightLineNeverCoversDarkerInk)
+{
+    const QRgb grid = qRgb(220, 220, 220);
+    // On a scaled screen the picture has two device pixels to each of the surface's.
+    for (const int ratio : {1, 2}) {
+        for (const int width : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", width " << width);
+            QImage image = MakePreviewImage(QSize(200, 200) * ratio, kTwipsPerPixel);
+            image.setDevicePixelRatio(ratio);
+            QPainter painter(&image);
+            PainterSurface s(painter, 1.0 / kTwipsPerPixel, Rgb(255, 255, 255));
+            s.Cls();
+            s.Line(600, 600, 1500, 1500, kBlack, LineKind::FilledBox);
+            s.ForeColor = kBlack;
+            s.FontName = QStringLiteral("IPAGothic");
+            s.FontSize = 30;
+            s.CurrentX = 1800;
+            s.CurrentY = 600;
+            s.Print(QStringLiteral("■"));
+            s.DrawWidth = width;
+            for (const float at : {900.0f, 2100.0f}) {
+                s.Line(0, at, 3000, at, Rgb(220, 220, 220));
+                s.Line(at, 0, at, 3000, Rgb(220, 220, 220));
+            }
+            painter.end();
+            const auto at = [&image, ratio](int x, int y) { return image.pixel(x * ratio, y * ratio); };
+            EXPECT_EQ(at(70, 60), qRgb(0, 0, 0));
+            EXPECT_EQ(at(60, 70), qRgb(0, 0, 0));
+            EXPECT_TRUE(IsDark(at(140, 60)));
+            EXPECT_EQ(at(20, 60), grid);
+            EXPECT_EQ(at(60, 150), grid);
+            EXPECT_EQ(at(140, 190), grid);
+            EXPECT_EQ(at(20, 58), qRgb(255, 255, 255));
         }
     }
 }
