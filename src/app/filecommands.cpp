@@ -2,6 +2,7 @@
 
 #include "document/labeldocument.h"
 #include "document/labelfile.h"
+#include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "settings/appsettings.h"

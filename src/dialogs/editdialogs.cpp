@@ -1,6 +1,5 @@
 #include "dialogs/editdialogs.h"
 
-#include "base/cp932.h"
 #include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 
@@ -61,21 +60,6 @@ QString ItemRowCaption(int item)
 {
     static const QString kFullWidthDigits = QStringLiteral("１２３４５６７８９");
     return QStringLiteral("項目") + (item < 9 ? QString(kFullWidthDigits[item]) : QString::number(item + 1));
-}
-
-std::optional<QString> FirstUnstorableCharacter(QStringView text)
-{
-    if (cp932::CanEncode(text))
-        return std::nullopt;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QStringView character = text.sliced(i, length);
-        if (!cp932::CanEncode(character))
-            return character.toString();
-        i += length;
-    }
-    return text.toString();
 }
 
 QString LabelTabCaption(int label)

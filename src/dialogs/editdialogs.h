@@ -54,9 +54,6 @@ void ChainTabOrder(const std::vector<QWidget*>& widgets);
 // "項目１" … "項目９", "項目10" for item i (0-based).
 QString ItemRowCaption(int item);
 
-// The first character of the text that a label file cannot carry (it has no CP932 form), if any.
-std::optional<QString> FirstUnstorableCharacter(QStringView text);
-
 // "№1", "№ 2" … and "1枚目のラベルの編集を行ないます.", " 2枚目…" for label k (1-based).
 QString LabelTabCaption(int label);
 QString LabelTabToolTip(int label);

@@ -4,6 +4,7 @@
 #include "base/product.h"
 #include "dialogs/fontstyle.h"
 #include "dialogs/frmsettingcopy.h"
+#include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/choosers.h"
@@ -426,7 +427,7 @@ void frmItemSetting::ChooseItemFont(int row)
     QString refusal;
     if (chosen->name.contains(u','))
         refusal = kFontCommaRefused;
-    else if (const auto bad = FirstUnstorableCharacter(chosen->name))
+    else if (const auto bad = FirstUnsavableCharacter(chosen->name))
         refusal = kFontCharacterRefused.arg(*bad);
     if (!refusal.isEmpty()) {
         m_services.messages.show(refusal, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);

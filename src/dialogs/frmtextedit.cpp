@@ -3,6 +3,7 @@
 #include "base/numbertext.h"
 #include "base/product.h"
 #include "dialogs/frmitemcopy.h"
+#include "document/labelfile.h"
 #include "platform/busycursor.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
@@ -120,7 +121,7 @@ bool frmTextEdit::CommitTextEditPage()
         QString refusal;
         if (text.contains(u','))
             refusal = kCommaRefused;
-        else if (const auto bad = FirstUnstorableCharacter(text))
+        else if (const auto bad = FirstUnsavableCharacter(text))
             refusal = kCharacterRefused.arg(*bad);
         if (!refusal.isEmpty()) {
             m_services.messages.show(refusal, kProductTitle, MessageButtons::Ok, MessageIcon::None);

@@ -1,6 +1,7 @@
 #include "document/csvimport.h"
 
 #include "base/cp932.h"
+#include "document/labelfile.h"
 
 #include <QFile>
 
@@ -142,11 +143,6 @@ private:
 
 // ---- Planning ----
 
-bool IsSeparator(QChar c)
-{
-    return c == u',' || c == u'\r' || c == u'\n';
-}
-
 QString CharacterName(QStringView character)
 {
     if (character.size() == 1 && (character[0] == u'\r' || character[0] == u'\n'))
@@ -154,23 +150,6 @@ QString CharacterName(QStringView character)
     if (character.size() == 1 && character[0].isSurrogate())
         return QStringLiteral("U+%1").arg(character[0].unicode(), 4, 16, QChar(u'0')).toUpper();
     return character.toString();
-}
-
-// What the label file writer refuses in an item text: a character without a CP932 form, and the comma and line
-// breaks that would break its lines apart. The first such character, named for a message.
-std::optional<QString> FirstUnstorableCharacter(QStringView text)
-{
-    if (std::none_of(text.begin(), text.end(), IsSeparator) && cp932::CanEncode(text))
-        return std::nullopt;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QStringView character = text.sliced(i, length);
-        if ((length == 1 && IsSeparator(character[0])) || !cp932::CanEncode(character))
-            return CharacterName(character);
-        i += length;
-    }
-    return std::nullopt;
 }
 
 QString EncodingName(CsvEncoding encoding)
@@ -187,8 +166,8 @@ void PlanRow(const CsvRow& row, CsvEncoding encoding, CsvPlacement& placement, C
         // Bytes that the encoding cannot read decode to the replacement character; saying so points at the encoding.
         if (text.contains(QChar::ReplacementCharacter))
             plan.refusals << Located(kUndecodable, placement.row, column).arg(EncodingName(encoding));
-        else if (const auto bad = FirstUnstorableCharacter(text))
-            plan.refusals << Located(kUnstorable, placement.row, column).arg(*bad);
+        else if (const auto bad = FirstUnsavableCharacter(text))
+            plan.refusals << Located(kUnstorable, placement.row, column).arg(CharacterName(*bad));
         if (field.size() > kItemTextLength)
             plan.warnings << Located(kTextCut, placement.row, column).arg(kItemTextLength);
         placement.texts[column - 1] = text.toString();

@@ -2,7 +2,6 @@
 
 #include "base/fixedtext.h"
 #include "base/product.h"
-#include "layout/catalogue.h"
 
 namespace kestro {
 
@@ -56,12 +55,6 @@ void MarkDocumentModified(LabelDocument& document, CaptionSink& window)
     const QString caption = window.caption();
     if (!caption.trimmed().contains(kModifiedMark))
         window.setCaption(caption + kModifiedMark);
-}
-
-void UpdateLabelCount(LabelDocument& document)
-{
-    if (const auto count = LabelCountForStyle(document.LabelStyleName))
-        document.LabelCount = static_cast<std::int16_t>(*count);
 }
 
 QString UntitledCaption()

@@ -88,9 +88,6 @@ void ClearDocument(LabelDocument& document, WorkingCopies& working);
 // Records a change: sets Modified and appends "(更新)" to the caption unless it already carries it.
 void MarkDocumentModified(LabelDocument& document, CaptionSink& window);
 
-// LabelCount from the catalogue; a stock name without an entry keeps the count.
-void UpdateLabelCount(LabelDocument& document);
-
 // "無題 - Velmora for Win", and the file name upper-cased, " - " and the title for a named document.
 QString UntitledCaption();
 QString NamedCaption(const QString& fileName);

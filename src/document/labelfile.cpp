@@ -47,15 +47,16 @@ bool IsSeparator(QChar c)
     return c == u',' || c == u'\r' || c == u'\n';
 }
 
-// A control character is named by its code, so that the message stays on one line.
+// A control character or a lone surrogate is named by its code, so that the message stays on one line.
 QString Printable(QStringView character)
 {
-    if (character.size() == 1 && character[0].unicode() < 0x20)
+    if (character.size() == 1 && (character[0].unicode() < 0x20 || character[0].isSurrogate()))
         return QStringLiteral("U+%1").arg(character[0].unicode(), 4, 16, QChar(u'0')).toUpper();
     return character.toString();
 }
 
-// The first character that would be lost or would break the line structure, if any.
+} // namespace
+
 std::optional<QString> FirstUnsavableCharacter(QStringView text)
 {
     if (std::none_of(text.begin(), text.end(), IsSeparator) && cp932::CanEncode(text))
@@ -65,23 +66,31 @@ std::optional<QString> FirstUnsavableCharacter(QStringView text)
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QStringView character = text.sliced(i, length);
         if ((length == 1 && IsSeparator(character[0])) || !cp932::CanEncode(character))
-            return Printable(character);
+            return character.toString();
         i += length;
     }
     return text.toString();
+}
+
+namespace {
+
+std::optional<QString> NamedUnsavableCharacter(QStringView text)
+{
+    const auto bad = FirstUnsavableCharacter(text);
+    return bad ? std::optional(Printable(*bad)) : std::nullopt;
 }
 
 std::optional<QString> FindUnsavableField(const LabelDocument& document)
 {
     for (int label = 0; label < kLabelPositions; ++label)
         for (int item = 0; item < kItemsPerLabel; ++item)
-            if (const auto bad = FirstUnsavableCharacter(TrimBlanks(document.Texts[label].ItemText[item])))
+            if (const auto bad = NamedUnsavableCharacter(TrimBlanks(document.Texts[label].ItemText[item])))
                 return kUnsavableInText.arg(QString::number(label + 1), QString::number(item + 1), *bad);
     for (int label = 0; label < kLabelPositions; ++label)
         for (int item = 0; item < kItemsPerLabel; ++item)
-            if (const auto bad = FirstUnsavableCharacter(TrimBlanks(document.ItemSettings[label].FontName[item])))
+            if (const auto bad = NamedUnsavableCharacter(TrimBlanks(document.ItemSettings[label].FontName[item])))
                 return kUnsavableInFontName.arg(QString::number(label + 1), QString::number(item + 1), *bad);
-    if (const auto bad = FirstUnsavableCharacter(TrimBlanks(document.LabelStyleName)))
+    if (const auto bad = NamedUnsavableCharacter(TrimBlanks(document.LabelStyleName)))
         return kUnsavableInStockName.arg(*bad);
     return std::nullopt;
 }

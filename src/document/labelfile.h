@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kestro {
 
 // The first lines of the four label file versions; only the last one is written.
@@ -36,6 +38,10 @@ struct LabelFileWriteResult {
 // as well as with CR LF, the last one with neither. OpenFailed (the file could not be opened or read, with the
 // system's description) and HeaderNotRecognised leave the document untouched.
 LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document);
+
+// The first character of a text that a label file cannot carry: one without a CP932 form that reads back as
+// itself, or a comma or line break, which would split its line.
+std::optional<QString> FirstUnsavableCharacter(QStringView text);
 
 // Writes version 2.01 atomically: the previous file stays as it was unless the whole new file was written. Refuses,
 // before touching the disk, a text, font name or stock name that the file cannot carry (a character without a CP932

@@ -134,4 +134,10 @@ LabelSlot SlotOfLabel(LayoutFamily family, int label)
     return {0, label};
 }
 
+void UpdateLabelCount(LabelDocument& document)
+{
+    if (const auto count = LabelCountForStyle(document.LabelStyleName))
+        document.LabelCount = static_cast<std::int16_t>(*count);
+}
+
 } // namespace kestro

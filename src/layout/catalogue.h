@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/colour.h"
+#include "document/labeldocument.h"
 
 #include <QString>
 #include <QStringView>
@@ -68,6 +69,9 @@ const FamilyInfo& Family(LayoutFamily family);
 const LabelStyle* FindLabelStyle(QStringView name);
 
 std::optional<int> LabelCountForStyle(QStringView name);
+
+// LabelCount from the catalogue; a stock name without an entry keeps the count.
+void UpdateLabelCount(LabelDocument& document);
 std::optional<SheetSize> SheetSizeForStyle(QStringView name);
 
 // Column (0 = left) and row (1 = top) of label k (1-based): across each row, then down.

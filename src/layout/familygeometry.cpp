@@ -1,6 +1,6 @@
 #include "layout/familygeometry.h"
 
-#include "print/textplacement.h"
+#include "layout/textplacement.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "layout/itemtext.h"
 
-#include "print/textplacement.h"
+#include "layout/textplacement.h"
 
 namespace kestro {
 

@@ -1,6 +1,7 @@
 #include "print/headless.h"
 
 #include "document/labelfile.h"
+#include "layout/catalogue.h"
 #include "print/pdfexport.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"

@@ -5,7 +5,7 @@
 #include "layout/itemtext.h"
 #include "layout/outlines.h"
 #include "layout/preview.h"
-#include "print/textplacement.h"
+#include "layout/textplacement.h"
 
 #include <cmath>
 #include <cstdint>

@@ -93,23 +93,5 @@ TEST(LabelDocument, modifiedMarkIsAppendedOnce)
     EXPECT_EQ(NamedCaption(QStringLiteral("sample.dat")), QStringLiteral("SAMPLE.DAT - Velmora for Win"));
 }
 
-TEST(LabelDocument, labelCountFollowsTheStockAndSurvivesAnUnknownName)
-{
-    LabelDocument document = BuiltInDocument();
-    document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
-    EXPECT_EQ(document.LabelCount, 16);
-    document.Texts[12].setItem(0, u"label 13");
-    document.LabelStyleName = QStringLiteral("a stock from elsewhere");
-    UpdateLabelCount(document);
-    EXPECT_EQ(document.LabelCount, 16);
-    document.LabelStyleName = kBuiltInLabelStyle;
-    UpdateLabelCount(document);
-    EXPECT_EQ(document.LabelCount, 6);
-    document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
-    EXPECT_EQ(document.Texts[12].ItemText[0].trimmed(), QStringLiteral("label 13"));
-}
-
 } // namespace
 } // namespace kestro

@@ -1,5 +1,7 @@
 #include "layout/catalogue.h"
 
+#include "support/documents.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -172,6 +174,24 @@ TEST(Catalogue, lookupIsExactAndWhole)
     EXPECT_EQ(FindLabelStyle(u""), nullptr);
     EXPECT_FALSE(LabelCountForStyle(u"unknown").has_value());
     EXPECT_FALSE(SheetSizeForStyle(u"unknown").has_value());
+}
+
+TEST(Catalogue, labelCountFollowsTheStockAndSurvivesAnUnknownName)
+{
+    LabelDocument document = test::BuiltInDocument();
+    document.LabelStyleName = LabelStyles()[3].displayName.toString();
+    UpdateLabelCount(document);
+    EXPECT_EQ(document.LabelCount, 16);
+    document.Texts[12].setItem(0, u"label 13");
+    document.LabelStyleName = QStringLiteral("a stock from elsewhere");
+    UpdateLabelCount(document);
+    EXPECT_EQ(document.LabelCount, 16);
+    document.LabelStyleName = kBuiltInLabelStyle;
+    UpdateLabelCount(document);
+    EXPECT_EQ(document.LabelCount, 6);
+    document.LabelStyleName = LabelStyles()[3].displayName.toString();
+    UpdateLabelCount(document);
+    EXPECT_EQ(document.Texts[12].ItemText[0].trimmed(), QStringLiteral("label 13"));
 }
 
 } // namespace

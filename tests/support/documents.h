@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "layout/catalogue.h"
 #include "settings/defaultitemsettings.h"
 
 namespace kestro::test {

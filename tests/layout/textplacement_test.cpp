@@ -1,4 +1,4 @@
-#include "print/textplacement.h"
+#include "layout/textplacement.h"
 
 #include "layout/familygeometry.h"
 #include "layout/sheetfixture.h"
