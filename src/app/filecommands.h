@@ -12,11 +12,13 @@ struct AppSettings;
 struct WorkingCopies;
 
 // New, Open, Save and Save As over the one document, with the save prompt before a document is replaced. The window
-// hands in its caption and how it shows a document that was replaced (label count and preview).
+// hands in its caption, how it shows a document that was replaced (label count and preview) and what it does once the
+// document is in a file, opened or saved.
 class FileCommands {
 public:
     FileCommands(const MainWindowServices& services, LabelDocument& document, WorkingCopies& working,
-                 AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument);
+                 AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument,
+                 std::function<void(const QString& path)> documentInFile = {});
 
     // False when the command must stop: the user cancelled, or chose to save and the document was not saved.
     bool AskSaveChanges();
@@ -31,6 +33,7 @@ public:
 
 private:
     bool WriteToFilePath();
+    void DocumentInFile();
 
     const MainWindowServices& m_services;
     LabelDocument& m_document;
@@ -38,6 +41,7 @@ private:
     AppSettings& m_settings;
     CaptionSink& m_caption;
     std::function<void()> m_showReplacedDocument;
+    std::function<void(const QString& path)> m_documentInFile;
     QString m_lastChosenFileName; // shared by both file dialogs
 };
 

@@ -75,6 +75,8 @@ constexpr CommandEntry kCommands[] = {
     {Command::SaveAs, "mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", Qt::CTRL | Qt::Key_A, nullptr,
      nullptr, &frmMain::SaveDocumentAs, true},
     {Command::Exit, "mnuFileExit", u"Velmora の終了(&X)", kNoShortcut, nullptr, nullptr, &frmMain::ExitProgram, false},
+    {Command::Undo, "mnuInputUndo", u"元に戻す(&U)", Qt::CTRL | Qt::Key_Z, nullptr, nullptr, &frmMain::UndoStep, true},
+    {Command::Redo, "mnuInputRedo", u"やり直し(&R)", Qt::CTRL | Qt::Key_Y, nullptr, nullptr, &frmMain::RedoStep, true},
     {Command::Input, "mnuInputGrid", u"項目の入力(&I)...", Qt::CTRL | Qt::Key_I, "Input",
      u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
     {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
@@ -183,7 +185,13 @@ void PaperPicture::paintEvent(QPaintEvent*)
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
-    , m_files(m_services, m_document, m_working, m_settings, *this, [this] { RedrawPreview(); })
+    , m_files(
+          m_services, m_document, m_working, m_settings, *this,
+          [this] {
+              m_history.reset();
+              RedrawPreview();
+          },
+          [this](const QString&) { m_history.markSaved(); })
     , m_printer(services.printer)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -289,6 +297,53 @@ void frmMain::CreateCommandActions()
         });
         m_commands[std::size_t(entry.command)] = action;
     }
+    CommandAction(Command::Redo)->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
+
+    // Each names the step it takes back or again: "元に戻す: 項目の入力(&U)".
+    const auto follow = [this](Command command, auto canChanged, auto textChanged) {
+        QAction* action = CommandAction(command);
+        const QString caption = action->text();
+        action->setEnabled(false);
+        connect(&m_history.stack(), canChanged, action, &QAction::setEnabled);
+        connect(&m_history.stack(), textChanged, action, [action, caption](const QString& step) {
+            action->setText(
+                step.isEmpty() ? caption : QString(caption).insert(caption.indexOf(u'('), QStringLiteral(": ") + step));
+        });
+    };
+    follow(Command::Undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+    follow(Command::Redo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+}
+
+// A step is named after the command whose dialog made it, without its key and dots: "項目の入力".
+void frmMain::RecordStep(Command command)
+{
+    QString name = QString::fromUtf16(kCommands[std::size_t(command)].caption);
+    name.truncate(name.indexOf(u'('));
+    m_history.record(name);
+}
+
+void frmMain::UndoStep()
+{
+    m_history.stack().undo();
+    ShowRestoredDocument();
+}
+
+void frmMain::RedoStep()
+{
+    m_history.stack().redo();
+    ShowRestoredDocument();
+}
+
+// Back at the state of the file, the document is unchanged again.
+void frmMain::ShowRestoredDocument()
+{
+    if (m_history.stack().isClean()) {
+        m_document.Modified = false;
+        setCaption(m_document.FilePath.isEmpty() ? UntitledCaption() : NamedCaption(m_document.FileName));
+    } else {
+        MarkDocumentModified();
+    }
+    RedrawPreview();
 }
 
 QAction* frmMain::CommandAction(Command command) const
@@ -311,7 +366,9 @@ void frmMain::BuildMenus()
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
     file->addAction(CommandAction(Command::Exit));
 
-    addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Input});
+    QMenu* input = addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Undo, Command::Redo});
+    input->addSeparator()->setObjectName(QStringLiteral("mnuInputLine1"));
+    input->addAction(CommandAction(Command::Input));
 
     QMenu* other =
         addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
@@ -409,7 +466,9 @@ bool frmMain::Load()
         RedrawPreview();
         setCaption(UntitledCaption());
     }
-    return OfferLegacyMigration();
+    const bool carryOn = OfferLegacyMigration();
+    m_history.reset();
+    return carryOn;
 }
 
 // Window rectangle, state and zoom from AppSettings. A rectangle whose middle lies neither on the screen nor on
@@ -671,7 +730,7 @@ void frmMain::OpenDocumentFile(const QString& path)
     FocusPaper();
 }
 
-EditDialogServices frmMain::EditServices()
+EditDialogServices frmMain::EditServices(Command command)
 {
     return {m_document,
             m_working,
@@ -682,23 +741,27 @@ EditDialogServices frmMain::EditServices()
             m_services.choosers,
             *m_help,
             m_services.screen,
-            [this] { RedrawPreview(); },
+            [this, command] {
+                RecordStep(command);
+                RedrawPreview();
+            },
             [this] { OpenPosCorrectDialog(); }};
 }
 
 void frmMain::OpenTextEditDialog()
 {
-    kestro::OpenTextEditDialog(this, EditServices());
+    kestro::OpenTextEditDialog(this, EditServices(Command::Input));
 }
 
 void frmMain::OpenItemSettingDialog()
 {
-    kestro::OpenItemSettingDialog(this, EditServices());
+    kestro::OpenItemSettingDialog(this, EditServices(Command::ItemSettings));
 }
 
 void frmMain::OpenPosCorrectDialog()
 {
     kestro::OpenPosCorrectDialog(this, {m_document, *this, m_services.store, *m_help, m_services.screen});
+    RecordStep(Command::PositionCorrection);
 }
 
 void frmMain::OpenGridSettingDialog()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documenthistory.h"
 #include "app/filecommands.h"
 #include "app/services.h"
 #include "base/colour.h"
@@ -32,6 +33,8 @@ enum class Command {
     Save,
     SaveAs,
     Exit,
+    Undo,
+    Redo,
     Input,
     ItemSettings,
     PositionCorrection,
@@ -100,6 +103,10 @@ public:
     // The file named on the command line, opened once start-up is over.
     void OpenDocumentFile(const QString& path);
 
+    // Undo and redo of the changes that reached the document, each shown on the sheet and in the caption.
+    void UndoStep();
+    void RedoStep();
+
     // Commands whose dialogs live in their own modules.
     void OpenTextEditDialog();
     void OpenItemSettingDialog();
@@ -134,7 +141,9 @@ protected:
 private:
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
-    EditDialogServices EditServices();
+    EditDialogServices EditServices(Command command);
+    void RecordStep(Command command);
+    void ShowRestoredDocument();
     void BuildMenus();
     void BuildPopupMenu();
     void SetUpToolbar();
@@ -158,6 +167,7 @@ private:
     LabelDocument m_document;
     WorkingCopies m_working;
     AppSettings m_settings;
+    DocumentHistory m_history{m_document};
     int m_zoomType = 1;
     int m_drawnZoomType = -1;
     double m_zoomFactor = 0.75;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -161,6 +162,8 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuFileSave", u"ラベルファイルの上書き保存(&S)...", "Ctrl+S"},
         {"mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", "Ctrl+A"},
         {"mnuFileExit", u"Velmora の終了(&X)", ""},
+        {"mnuInputUndo", u"元に戻す(&U)", "Ctrl+Z"},
+        {"mnuInputRedo", u"やり直し(&R)", "Ctrl+Y"},
         {"mnuInputGrid", u"項目の入力(&I)...", "Ctrl+I"},
         {"mnuOtherItem", u"項目の設定(&S)...", ""},
         {"mnuOtherCorrect", u"位置の補正(&C)...", ""},
@@ -969,6 +972,165 @@ TEST_F(LegacyMigrationAtStartTest, cancelEndsTheProgramBeforeAnythingIsWritten)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("-1"));
     EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("1"));
+}
+
+// The document as its label file holds it, byte for byte.
+QByteArray FileBytes(const LabelDocument& document, const QString& path)
+{
+    EXPECT_TRUE(WriteLabelFile(path, document).saved);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+void Click(QDialog* dialog, const char* name)
+{
+    auto* button = dialog->findChild<QPushButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypeItem(QDialog* dialog, int item, const QString& text)
+{
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtItemEdit%1").arg(item));
+    ASSERT_NE(box, nullptr);
+    box->setText(text);
+}
+
+TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
+{
+    frmMain& window = start();
+    const QString scratch = m_root.filePath(QStringLiteral("scratch.dat"));
+    const struct {
+        const char* change;
+        const char16_t* undoCaption;
+        std::function<void()> make;
+    } changes[] = {
+        {"text entry's 確定", u"元に戻す: 項目の入力(&U)",
+         [&] {
+             OnNextModal([](QDialog* dialog) {
+                 TypeItem(dialog, 0, QStringLiteral("ABC"));
+                 Click(dialog, "cmdDecision");
+             });
+             find("mnuInputGrid")->trigger();
+         }},
+        {"text entry's copy to every label, applied with 更新", u"元に戻す: 項目の入力(&U)",
+         [&] {
+             OnNextModal([&](QDialog* dialog) {
+                 TypeItem(dialog, 1, QStringLiteral("copied"));
+                 OnNextModal([&](QDialog* copy) {
+                     copy->findChild<QRadioButton*>(QStringLiteral("optItemCopy2"))->click();
+                     messages.answer(MessageAnswer::Yes);
+                     Click(copy, "cmdDecision");
+                 });
+                 Click(dialog, "cmdCommonItem1");
+                 Click(dialog, "cmdUpdate");
+             });
+             find("mnuInputGrid")->trigger();
+         }},
+        {"item settings' stock change", u"元に戻す: 項目の設定(&U)",
+         [&] {
+             OnNextModal([](QDialog* dialog) {
+                 auto* style = dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"));
+                 style->setCurrentIndex((style->currentIndex() + 5) % style->count());
+                 Click(dialog, "cmdDecision");
+             });
+             find("mnuOtherItem")->trigger();
+         }},
+        {"position correction's 確定", u"元に戻す: 位置の補正(&U)",
+         [&] {
+             OnNextModal([](QDialog* dialog) {
+                 dialog->findChild<QLineEdit*>(QStringLiteral("txtXPos"))->setText(QStringLiteral("3"));
+                 QTest::keyClick(dialog, Qt::Key_Return);
+             });
+             find("mnuOtherCorrect")->trigger();
+         }},
+    };
+    QAction* undo = find("mnuInputUndo");
+    QAction* redo = find("mnuInputRedo");
+    for (const auto& change : changes) {
+        const QByteArray before = FileBytes(window.document(), scratch);
+        const int redraws = window.RedrawCount();
+        change.make();
+        const QByteArray after = FileBytes(window.document(), scratch);
+        ASSERT_NE(after, before) << change.change;
+        EXPECT_EQ(undo->text(), QString::fromUtf16(change.undoCaption)) << change.change;
+        EXPECT_FALSE(redo->isEnabled()) << change.change;
+
+        undo->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), before) << change.change;
+        EXPECT_GT(window.RedrawCount(), redraws) << change.change;
+        EXPECT_TRUE(redo->isEnabled()) << change.change;
+        redo->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), after) << change.change;
+        EXPECT_EQ(redo->text(), QStringLiteral("やり直し(&R)")) << change.change;
+    }
+    for (std::size_t i = 0; i < std::size(changes); ++i)
+        undo->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す(&U)"));
+}
+
+TEST_F(MainWindowTest, theCaptionFollowsTheSavedStateThroughUndoAndRedoAndNewClearsTheHistory)
+{
+    frmMain& window = start();
+    const auto typeAndDecide = [&](const QString& text) {
+        OnNextModal([text](QDialog* dialog) {
+            TypeItem(dialog, 0, text);
+            Click(dialog, "cmdDecision");
+        });
+        window.OpenTextEditDialog();
+    };
+    const QString modified = QStringLiteral("SAVED.DAT - Velmora for Win(更新)");
+    const QString saved = QStringLiteral("SAVED.DAT - Velmora for Win");
+    typeAndDecide(QStringLiteral("one"));
+    files.answer(m_root.filePath(QStringLiteral("saved.dat")));
+    window.SaveDocument();
+    typeAndDecide(QStringLiteral("two"));
+    ASSERT_EQ(window.windowTitle(), modified);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        bool modified;
+    } steps[] = {
+        {Qt::Key_Z, Qt::ControlModifier, "one", false},
+        {Qt::Key_Z, Qt::ControlModifier, "", true},
+        {Qt::Key_Y, Qt::ControlModifier, "one", false},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "two", true},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(&window, step.key, step.modifiers);
+        EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QLatin1String(step.text)) << step.text;
+        EXPECT_EQ(window.document().Modified, step.modified) << step.text;
+        EXPECT_EQ(window.windowTitle(), step.modified ? modified : saved) << step.text;
+    }
+
+    messages.answer(MessageAnswer::No);
+    window.NewDocument();
+    EXPECT_FALSE(find("mnuInputUndo")->isEnabled());
+    EXPECT_FALSE(find("mnuInputRedo")->isEnabled());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
+}
+
+TEST_F(MainWindowTest, theHundredAndFirstStepDropsTheOldest)
+{
+    frmMain& window = start();
+    for (int step = 1; step <= 101; ++step) {
+        window.document().Options.PosCorrectX = std::int16_t(step);
+        OnNextModal([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        window.OpenPosCorrectDialog();
+    }
+    QAction* undo = find("mnuInputUndo");
+    int undone = 0;
+    for (; undo->isEnabled(); ++undone)
+        undo->trigger();
+    EXPECT_EQ(undone, 100);
+    EXPECT_EQ(window.document().Options.PosCorrectX, 1);
+    EXPECT_TRUE(window.document().Modified) << "the saved state fell off the history";
 }
 
 } // namespace
