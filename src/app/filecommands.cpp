@@ -25,6 +25,16 @@ const QString kDefaultSuffix = QStringLiteral("dat");
 
 } // namespace
 
+QString LabelFileAmong(const QList<QUrl>& urls)
+{
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return QString();
+    const QFileInfo file(urls.front().toLocalFile());
+    if (!file.isFile() || file.suffix().compare(kDefaultSuffix, Qt::CaseInsensitive) != 0)
+        return QString();
+    return file.absoluteFilePath();
+}
+
 FileCommands::FileCommands(const MainWindowServices& services, LabelDocument& document, WorkingCopies& working,
                            AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument,
                            std::function<void(const QString& path)> documentInFile)
@@ -77,6 +87,12 @@ void FileCommands::OpenDocument()
     const QString path = m_services.fileDialogs.openFileName(
         {kOpenDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_lastChosenFileName});
     if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void FileCommands::OpenFileAfterPrompt(const QString& path)
+{
+    if (AskSaveChanges())
         OpenFile(path);
 }
 

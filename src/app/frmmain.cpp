@@ -26,8 +26,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -37,6 +42,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace kestro {
 
@@ -51,6 +57,7 @@ constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
+const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
 
 struct CommandEntry {
     Command command;
@@ -185,17 +192,23 @@ void PaperPicture::paintEvent(QPaintEvent*)
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_recentFiles(services.store)
     , m_files(
           m_services, m_document, m_working, m_settings, *this,
           [this] {
               m_history.reset();
               RedrawPreview();
           },
-          [this](const QString&) { m_history.markSaved(); })
+          [this](const QString& path) {
+              m_history.markSaved();
+              m_recentFiles.add(path);
+              ShowRecentFiles();
+          })
     , m_printer(services.printer)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -365,6 +378,8 @@ void frmMain::BuildMenus()
                           {Command::NewFile, Command::Open, Command::Save, Command::SaveAs});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
     file->addAction(CommandAction(Command::Exit));
+    m_fileMenu = file;
+    ShowRecentFiles();
 
     QMenu* input = addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Undo, Command::Redo});
     input->addSeparator()->setObjectName(QStringLiteral("mnuInputLine1"));
@@ -389,6 +404,26 @@ void frmMain::BuildMenus()
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
     help->addAction(CommandAction(Command::About));
+}
+
+// Below the file commands, numbered from the newest: "&1 /home/user/disk.dat".
+void frmMain::ShowRecentFiles()
+{
+    qDeleteAll(std::exchange(m_recentItems, {}));
+    const QStringList& paths = m_recentFiles.paths();
+    if (paths.isEmpty())
+        return;
+    QAction* separator = m_fileMenu->addSeparator();
+    separator->setObjectName(QStringLiteral("mnuFileLine2"));
+    m_recentItems.append(separator);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QAction* item = m_fileMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&"))));
+        item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+        m_recentItems.append(item);
+    }
 }
 
 void frmMain::BuildPopupMenu()
@@ -727,6 +762,35 @@ void frmMain::SaveDocumentAs()
 void frmMain::OpenDocumentFile(const QString& path)
 {
     m_files.OpenFile(path);
+    FocusPaper();
+}
+
+void frmMain::OpenRecentFile(const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        m_files.OpenFileAfterPrompt(path);
+    } else {
+        m_services.messages.show(kRecentFileMissing.arg(QDir::toNativeSeparators(path)), kProductTitle,
+                                 MessageButtons::Ok, MessageIcon::Exclamation);
+        m_recentFiles.remove(path);
+        ShowRecentFiles();
+    }
+    FocusPaper();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LabelFileAmong(event->mimeData()->urls()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QString path = LabelFileAmong(event->mimeData()->urls());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_files.OpenFileAfterPrompt(path);
     FocusPaper();
 }
 

@@ -10,6 +10,7 @@
 #include "layout/zoom.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
+#include "settings/recentfiles.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -102,6 +103,8 @@ public:
     void SaveDocumentAs();
     // The file named on the command line, opened once start-up is over.
     void OpenDocumentFile(const QString& path);
+    // One of the last files from the file menu; a file that is gone leaves the list with a message.
+    void OpenRecentFile(const QString& path);
 
     // Undo and redo of the changes that reached the document, each shown on the sheet and in the caption.
     void UndoStep();
@@ -135,6 +138,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -146,6 +151,7 @@ private:
     void ShowRestoredDocument();
     void BuildMenus();
     void BuildPopupMenu();
+    void ShowRecentFiles();
     void SetUpToolbar();
     void PlaceWindow();
     bool OfferLegacyMigration();
@@ -168,6 +174,7 @@ private:
     WorkingCopies m_working;
     AppSettings m_settings;
     DocumentHistory m_history{m_document};
+    RecentFiles m_recentFiles;
     int m_zoomType = 1;
     int m_drawnZoomType = -1;
     double m_zoomFactor = 0.75;
@@ -190,6 +197,8 @@ private:
     std::array<QAction*, kCommandCount> m_commands{};
     std::array<QAction*, kZoomTypeCount> m_zoomItems{};
     QMenu* m_popup = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QList<QAction*> m_recentItems; // the separator above them first
     std::unique_ptr<HelpViewer> m_help;
 };
 

@@ -14,9 +14,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -1131,6 +1136,99 @@ TEST_F(MainWindowTest, theHundredAndFirstStepDropsTheOldest)
     EXPECT_EQ(undone, 100);
     EXPECT_EQ(window.document().Options.PosCorrectX, 1);
     EXPECT_TRUE(window.document().Modified) << "the saved state fell off the history";
+}
+
+// The numbered entries below the file commands, as the menu shows them.
+QStringList RecentEntries(frmMain& window)
+{
+    QStringList entries;
+    for (QAction* action : window.findChild<QMenu*>(QStringLiteral("mnuFile"))->actions()) {
+        if (action->objectName().startsWith(QLatin1String("mnuFileRecent")))
+            entries.append(action->text());
+    }
+    return entries;
+}
+
+TEST_F(MainWindowTest, theLastFilesSurviveARestartAndAFileThatIsGoneLeavesTheListWithAMessage)
+{
+    frmMain& window = start();
+    const QString first = m_root.filePath(QStringLiteral("first.dat"));
+    const QString second = m_root.filePath(QStringLiteral("second & more.dat"));
+    for (const QString& path : {first, second}) {
+        files.answer(path);
+        window.SaveDocumentAs();
+    }
+    const QStringList both{QStringLiteral("&1 ") + QDir::toNativeSeparators(second).replace(u'&', QStringLiteral("&&")),
+                           QStringLiteral("&2 ") + QDir::toNativeSeparators(first)};
+    EXPECT_EQ(RecentEntries(window), both);
+    ASSERT_TRUE(closeWindow());
+
+    frmMain& again = start();
+    EXPECT_EQ(RecentEntries(again), both);
+    ASSERT_TRUE(QFile::remove(first));
+    find("mnuFileRecent2")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QDir::toNativeSeparators(first)));
+    EXPECT_EQ(RecentEntries(again).size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("RecentFile2")), QString());
+
+    again.document().Texts[0].setItem(0, u"unsaved");
+    again.MarkDocumentModified();
+    messages.answer(MessageAnswer::No);
+    find("mnuFileRecent1")->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("データが変更されています、保存しますか？"));
+    EXPECT_EQ(again.document().FilePath, second);
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("SECOND & MORE.DAT - Velmora for Win"));
+    ASSERT_TRUE(closeWindow());
+
+    {
+        QSettings ini(SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win")),
+                      QSettings::IniFormat);
+        ini.remove(QStringLiteral("Settings"));
+    }
+    EXPECT_TRUE(RecentEntries(start()).isEmpty()) << "deleting the settings empties the list";
+}
+
+TEST_F(MainWindowTest, aDroppedLabelFileOpensAsOpenWouldAndAnythingElseDoesNothing)
+{
+    frmMain& window = start();
+    const QString label = m_root.filePath(QStringLiteral("dropped.DAT"));
+    files.answer(label);
+    window.SaveDocumentAs();
+    const QString text = m_root.filePath(QStringLiteral("notes.txt"));
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    window.NewDocument();
+
+    const struct {
+        const char* dropped;
+        QList<QUrl> urls;
+        bool opens;
+    } drops[] = {
+        {"a text file", {QUrl::fromLocalFile(text)}, false},
+        {"two label files", {QUrl::fromLocalFile(label), QUrl::fromLocalFile(label)}, false},
+        {"a web address", {QUrl(QStringLiteral("https://example.org/dropped.dat"))}, false},
+        {"a label file that is not there", {QUrl::fromLocalFile(m_root.filePath(QStringLiteral("gone.dat")))}, false},
+        {"the label file", {QUrl::fromLocalFile(label)}, true},
+    };
+    for (const auto& drop : drops) {
+        window.MarkDocumentModified();
+        const qsizetype boxes = messages.shown.size();
+        if (drop.opens)
+            messages.answer(MessageAnswer::No);
+        QMimeData data;
+        data.setUrls(drop.urls);
+        const QPoint centre = window.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        EXPECT_EQ(enter.isAccepted(), drop.opens) << drop.dropped;
+        QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropped);
+        EXPECT_EQ(window.document().FilePath, drop.opens ? label : QString()) << drop.dropped;
+        EXPECT_EQ(messages.shown.size(), boxes + (drop.opens ? 1 : 0)) << drop.dropped << ": the save prompt";
+    }
 }
 
 } // namespace
