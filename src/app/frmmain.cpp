@@ -5,6 +5,7 @@
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
+#include "dialogs/frmcsvimport.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
@@ -57,6 +58,10 @@ constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
+const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
+const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
+const QString kCsvFilterPattern = QStringLiteral("*.csv");
+const QString kCsvSuffix = QStringLiteral("csv");
 const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
 
 struct CommandEntry {
@@ -86,6 +91,8 @@ constexpr CommandEntry kCommands[] = {
     {Command::Redo, "mnuInputRedo", u"やり直し(&R)", Qt::CTRL | Qt::Key_Y, nullptr, nullptr, &frmMain::RedoStep, true},
     {Command::Input, "mnuInputGrid", u"項目の入力(&I)...", Qt::CTRL | Qt::Key_I, "Input",
      u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
+    {Command::ImportCsv, "mnuInputCsv", u"CSVファイルから読み込む(&C)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ImportCsvCommand, true},
     {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
      u"項目の設定ウインドウを開きます", &frmMain::OpenItemSettingDialog, true},
     {Command::PositionCorrection, "mnuOtherCorrect", u"位置の補正(&C)...", kNoShortcut, "Correct",
@@ -384,6 +391,7 @@ void frmMain::BuildMenus()
     QMenu* input = addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Undo, Command::Redo});
     input->addSeparator()->setObjectName(QStringLiteral("mnuInputLine1"));
     input->addAction(CommandAction(Command::Input));
+    input->addAction(CommandAction(Command::ImportCsv));
 
     QMenu* other =
         addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
@@ -815,6 +823,29 @@ EditDialogServices frmMain::EditServices(Command command)
 void frmMain::OpenTextEditDialog()
 {
     kestro::OpenTextEditDialog(this, EditServices(Command::Input));
+}
+
+void frmMain::ImportCsvCommand()
+{
+    const QString path = m_services.fileDialogs.openFileName(
+        {kCsvDialogTitle, kCsvFilterDescription, kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
+    if (path.isEmpty())
+        return;
+    m_lastCsvFileName = path;
+    CsvReadResult read = [&] {
+        BusyCursor busy;
+        return ReadCsvFile(path, CsvEncoding::Detect);
+    }();
+    if (!read.ok()) {
+        ShowFileError(m_services.messages, read.error);
+        return;
+    }
+    const std::optional<CsvImportPlan> plan = ChooseCsvImport(this, path, m_document, std::move(read));
+    if (!plan || !ApplyCsvImport(*plan, m_document))
+        return;
+    MarkDocumentModified();
+    RecordStep(Command::ImportCsv);
+    RedrawPreview();
 }
 
 void frmMain::OpenItemSettingDialog()

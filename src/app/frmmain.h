@@ -37,6 +37,7 @@ enum class Command {
     Undo,
     Redo,
     Input,
+    ImportCsv,
     ItemSettings,
     PositionCorrection,
     GridSettings,
@@ -112,6 +113,8 @@ public:
 
     // Commands whose dialogs live in their own modules.
     void OpenTextEditDialog();
+    // Label texts from a comma-separated file, after its preview; one step of the history.
+    void ImportCsvCommand();
     void OpenItemSettingDialog();
     void OpenPosCorrectDialog();
     void OpenGridSettingDialog();
@@ -185,6 +188,7 @@ private:
     SheetPrinter m_printer;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;
+    QString m_lastCsvFileName;
     double m_paperFontSize = 9;
 
     QWidget* m_client = nullptr;

@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 #include "base/cp932.h"
+#include "dialogs/editdialogs.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
@@ -26,6 +27,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +173,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuInputUndo", u"元に戻す(&U)", "Ctrl+Z"},
         {"mnuInputRedo", u"やり直し(&R)", "Ctrl+Y"},
         {"mnuInputGrid", u"項目の入力(&I)...", "Ctrl+I"},
+        {"mnuInputCsv", u"CSVファイルから読み込む(&C)...", ""},
         {"mnuOtherItem", u"項目の設定(&S)...", ""},
         {"mnuOtherCorrect", u"位置の補正(&C)...", ""},
         {"mnuOtherZoomItem0", u" 50㌫(&1)", "F5"},
@@ -1229,6 +1233,90 @@ TEST_F(MainWindowTest, aDroppedLabelFileOpensAsOpenWouldAndAnythingElseDoesNothi
         EXPECT_EQ(window.document().FilePath, drop.opens ? label : QString()) << drop.dropped;
         EXPECT_EQ(messages.shown.size(), boxes + (drop.opens ? 1 : 0)) << drop.dropped << ": the save prompt";
     }
+}
+
+QString CellText(QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* cell = grid->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfTheHistory)
+{
+    frmMain& window = start();
+    const QString scratch = m_root.filePath(QStringLiteral("scratch.dat"));
+    const auto csv = [&](const char* name, const QByteArray& bytes) {
+        const QString path = m_root.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray cp932 = *cp932::Encode(u"ﾗﾍﾞﾙ,表\r\n");
+    enum class Then { Confirm, Cancel };
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        std::function<void(QDialog*)> adjust; // what the user changes before deciding
+        int encoding;                         // the encoding shown once adjusted: 0 UTF-8, 1 CP932
+        bool refused;
+        Then then;
+        int label; // where the first row lands
+        const char16_t* first;
+    } cases[] = {
+        {"bom.csv", "\xEF\xBB\xBF\"say \"\"hi\"\"\",c\r\nd\n", nullptr, 0, false, Then::Confirm, 0, u"say \"hi\""},
+        {"comma.csv", "\"a,b\"\n", nullptr, 0, true, Then::Confirm, 0, nullptr},
+        {"start.csv", "x,y\n",
+         [](QDialog* dialog) { dialog->findChild<QSpinBox*>(QStringLiteral("spnFirstLabel"))->setValue(3); }, 0, false,
+         Then::Confirm, 2, u"x"},
+        {"cp932.csv", cp932, nullptr, 1, false, Then::Confirm, 0, u"ﾗﾍﾞﾙ"},
+        {"cp932 read as UTF-8.csv", cp932,
+         [](QDialog* dialog) { dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->setCurrentIndex(0); }, 0,
+         true, Then::Confirm, 0, nullptr},
+        {"cancelled.csv", "not,this\n", nullptr, 0, false, Then::Cancel, 0, nullptr},
+    };
+    QAction* undo = find("mnuInputUndo");
+    for (const auto& c : cases) {
+        const QByteArray before = FileBytes(window.document(), scratch);
+        files.answer(csv(c.file, c.bytes));
+        bool shown = false;
+        OnNextModal([&](QDialog* dialog) {
+            shown = dialog->objectName() == QLatin1String("frmCsvImport");
+            if (c.adjust)
+                c.adjust(dialog);
+            EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->currentIndex(), c.encoding)
+                << c.file;
+            auto* decide = dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision"));
+            EXPECT_EQ(decide->isEnabled(), !c.refused) << c.file;
+            if (c.first) {
+                auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("grdPreview"));
+                EXPECT_EQ(CellText(grid, 0, 1), LabelTabCaption(c.label + 1)) << c.file;
+                EXPECT_EQ(CellText(grid, 0, 2), QString::fromUtf16(c.first)) << c.file;
+            }
+            EXPECT_EQ(FileBytes(window.document(), scratch), before) << c.file << ": changed before OK";
+            Click(dialog, c.then == Then::Confirm ? "cmdDecision" : "cmdCancel");
+        });
+        find("mnuInputCsv")->trigger();
+        EXPECT_TRUE(shown) << c.file;
+        if (!c.first || c.then == Then::Cancel) {
+            EXPECT_EQ(FileBytes(window.document(), scratch), before) << c.file;
+            continue;
+        }
+        EXPECT_EQ(window.document().Texts[c.label].ItemText[0].trimmed(), QString::fromUtf16(c.first)) << c.file;
+        EXPECT_TRUE(window.document().Modified) << c.file;
+        EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: CSVファイルから読み込む(&U)")) << c.file;
+        const QByteArray after = FileBytes(window.document(), scratch);
+        undo->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), before) << c.file;
+        find("mnuInputRedo")->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), after) << c.file;
+    }
+
+    const qsizetype boxes = messages.shown.size();
+    files.answer(csv("unclosed.csv", "\"open\n"));
+    find("mnuInputCsv")->trigger();
+    ASSERT_EQ(messages.shown.size(), boxes + 1);
+    EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
 }
 
 } // namespace
