@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace kestro {
@@ -32,6 +33,7 @@ const QString kRowHeader = QStringLiteral("行");
 const QString kLabelHeader = QStringLiteral("ラベル");
 const QString kNothingLeftOut = QStringLiteral("ありません.");
 const QColor kRefusalColour(192, 0, 0);
+constexpr int kWidestColumn = 160; // pixels; a long text shows whole in its tool tip
 
 constexpr CsvEncoding kEncodings[] = {CsvEncoding::Utf8, CsvEncoding::Cp932};
 constexpr const char16_t* kEncodingNames[] = {u"UTF-8", u"シフトJIS (CP932)"};
@@ -76,12 +78,13 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
     grdPreview->setMinimumSize(720, 260);
-    lstMessages->setMinimumHeight(90);
+    lstMessages->setMinimumHeight(80);
     lstMessages->setWordWrap(true);
 
     auto* file = new QLabel(QDir::toNativeSeparators(m_path), this);
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(kFileLabel, file);
     form->addRow(kEncodingLabel, cmbEncoding);
     form->addRow(kFirstLabelLabel, spnFirstLabel);
@@ -97,9 +100,9 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buddyLabel(kPreviewLabel, grdPreview));
-    layout->addWidget(grdPreview, 1);
+    layout->addWidget(grdPreview, 3);
     layout->addWidget(buddyLabel(kMessagesLabel, lstMessages));
-    layout->addWidget(lstMessages);
+    layout->addWidget(lstMessages, 1);
     layout->addLayout(buttons);
     cmdDecision->setDefault(true);
 
@@ -134,11 +137,16 @@ void frmCsvImport::showPlan()
         const CsvPlacement& placement = m_plan.placements[std::size_t(row)];
         grdPreview->setItem(row, 0, new QTableWidgetItem(QString::number(placement.row)));
         grdPreview->setItem(row, 1, new QTableWidgetItem(LabelTabCaption(placement.label + 1)));
-        for (int item = 0; item < kItemsPerLabel; ++item)
-            grdPreview->setItem(row, 2 + item,
-                                new QTableWidgetItem(TrimBlanks(placement.texts[std::size_t(item)]).toString()));
+        for (int item = 0; item < kItemsPerLabel; ++item) {
+            const QString text = TrimBlanks(placement.texts[std::size_t(item)]).toString();
+            auto* cell = new QTableWidgetItem(text);
+            cell->setToolTip(text);
+            grdPreview->setItem(row, 2 + item, cell);
+        }
     }
     grdPreview->resizeColumnsToContents();
+    for (int column = 0; column < grdPreview->columnCount(); ++column)
+        grdPreview->setColumnWidth(column, std::min(grdPreview->columnWidth(column), kWidestColumn));
 
     lstMessages->clear();
     for (const QString& refusal : std::as_const(m_plan.refusals)) {
