@@ -3,6 +3,7 @@
 #include "base/numbertext.h"
 #include "dialogs/editdialogs.h"
 #include "platform/busycursor.h"
+#include "platform/widgetplacement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -163,6 +164,8 @@ std::optional<CsvImportPlan> ChooseCsvImport(QWidget* owner, const QString& path
                                              CsvReadResult read)
 {
     frmCsvImport dialog(owner, path, document, std::move(read));
+    dialog.adjustSize();
+    CentreWindowOverOwner(dialog, owner);
     if (dialog.exec() != QDialog::Accepted || dialog.plan().refused())
         return std::nullopt;
     return dialog.plan();
