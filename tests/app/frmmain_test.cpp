@@ -1118,11 +1118,19 @@ TEST_F(MainWindowTest, theCaptionFollowsTheSavedStateThroughUndoAndRedoAndNewCle
         EXPECT_EQ(window.windowTitle(), step.modified ? modified : saved) << step.text;
     }
 
+    find("mnuInputUndo")->trigger();
     messages.answer(MessageAnswer::No);
     window.NewDocument();
     EXPECT_FALSE(find("mnuInputUndo")->isEnabled());
     EXPECT_FALSE(find("mnuInputRedo")->isEnabled());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
+
+    typeAndDecide(QStringLiteral("three"));
+    messages.answer(MessageAnswer::No);
+    files.answer(m_root.filePath(QStringLiteral("saved.dat")));
+    window.OpenDocument();
+    EXPECT_FALSE(find("mnuInputUndo")->isEnabled()) << "Open clears the history";
+    EXPECT_FALSE(window.document().Modified);
 }
 
 TEST_F(MainWindowTest, theHundredAndFirstStepDropsTheOldest)
