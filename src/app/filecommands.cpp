@@ -25,14 +25,26 @@ const QString kDefaultSuffix = QStringLiteral("dat");
 
 } // namespace
 
+QString LabelFileAmong(const QList<QUrl>& urls)
+{
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return QString();
+    const QFileInfo file(urls.front().toLocalFile());
+    if (!file.isFile() || file.suffix().compare(kDefaultSuffix, Qt::CaseInsensitive) != 0)
+        return QString();
+    return file.absoluteFilePath();
+}
+
 FileCommands::FileCommands(const MainWindowServices& services, LabelDocument& document, WorkingCopies& working,
-                           AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument)
+                           AppSettings& settings, CaptionSink& caption, std::function<void()> showReplacedDocument,
+                           std::function<void(const QString& path)> documentInFile)
     : m_services(services)
     , m_document(document)
     , m_working(working)
     , m_settings(settings)
     , m_caption(caption)
     , m_showReplacedDocument(std::move(showReplacedDocument))
+    , m_documentInFile(std::move(documentInFile))
 {
 }
 
@@ -78,6 +90,12 @@ void FileCommands::OpenDocument()
         OpenFile(path);
 }
 
+void FileCommands::OpenFileAfterPrompt(const QString& path)
+{
+    if (AskSaveChanges())
+        OpenFile(path);
+}
+
 void FileCommands::OpenFile(const QString& path)
 {
     m_lastChosenFileName = path;
@@ -97,6 +115,7 @@ void FileCommands::OpenFile(const QString& path)
         m_showReplacedDocument();
         m_document.Modified = false;
         m_caption.setCaption(NamedCaption(m_document.FileName));
+        DocumentInFile();
     }
     // Shown over the sheet as it was read, so the user sees what the file kept.
     if (!read.message.isEmpty())
@@ -139,7 +158,14 @@ bool FileCommands::WriteToFilePath()
     }
     m_document.Modified = false;
     m_caption.setCaption(NamedCaption(m_document.FileName));
+    DocumentInFile();
     return true;
+}
+
+void FileCommands::DocumentInFile()
+{
+    if (m_documentInFile)
+        m_documentInFile(m_document.FilePath);
 }
 
 } // namespace kestro

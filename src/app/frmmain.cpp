@@ -5,6 +5,7 @@
 #include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
+#include "dialogs/frmcsvimport.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
@@ -26,8 +27,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -37,6 +43,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace kestro {
 
@@ -51,6 +58,11 @@ constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
+const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
+const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
+const QString kCsvFilterPattern = QStringLiteral("*.csv");
+const QString kCsvSuffix = QStringLiteral("csv");
+const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
 
 struct CommandEntry {
     Command command;
@@ -75,8 +87,12 @@ constexpr CommandEntry kCommands[] = {
     {Command::SaveAs, "mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", Qt::CTRL | Qt::Key_A, nullptr,
      nullptr, &frmMain::SaveDocumentAs, true},
     {Command::Exit, "mnuFileExit", u"Velmora の終了(&X)", kNoShortcut, nullptr, nullptr, &frmMain::ExitProgram, false},
+    {Command::Undo, "mnuInputUndo", u"元に戻す(&U)", Qt::CTRL | Qt::Key_Z, nullptr, nullptr, &frmMain::UndoStep, true},
+    {Command::Redo, "mnuInputRedo", u"やり直し(&R)", Qt::CTRL | Qt::Key_Y, nullptr, nullptr, &frmMain::RedoStep, true},
     {Command::Input, "mnuInputGrid", u"項目の入力(&I)...", Qt::CTRL | Qt::Key_I, "Input",
      u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
+    {Command::ImportCsv, "mnuInputCsv", u"CSVファイルから読み込む(&C)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ImportCsvCommand, true},
     {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
      u"項目の設定ウインドウを開きます", &frmMain::OpenItemSettingDialog, true},
     {Command::PositionCorrection, "mnuOtherCorrect", u"位置の補正(&C)...", kNoShortcut, "Correct",
@@ -183,11 +199,23 @@ void PaperPicture::paintEvent(QPaintEvent*)
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
-    , m_files(m_services, m_document, m_working, m_settings, *this, [this] { RedrawPreview(); })
+    , m_recentFiles(services.store)
+    , m_files(
+          m_services, m_document, m_working, m_settings, *this,
+          [this] {
+              m_history.reset();
+              RedrawPreview();
+          },
+          [this](const QString& path) {
+              m_history.markSaved();
+              m_recentFiles.add(path);
+              ShowRecentFiles();
+          })
     , m_printer(services.printer)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -289,6 +317,53 @@ void frmMain::CreateCommandActions()
         });
         m_commands[std::size_t(entry.command)] = action;
     }
+    CommandAction(Command::Redo)->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
+
+    // Each names the step it takes back or again: "元に戻す: 項目の入力(&U)".
+    const auto follow = [this](Command command, auto canChanged, auto textChanged) {
+        QAction* action = CommandAction(command);
+        const QString caption = action->text();
+        action->setEnabled(false);
+        connect(&m_history.stack(), canChanged, action, &QAction::setEnabled);
+        connect(&m_history.stack(), textChanged, action, [action, caption](const QString& step) {
+            action->setText(
+                step.isEmpty() ? caption : QString(caption).insert(caption.indexOf(u'('), QStringLiteral(": ") + step));
+        });
+    };
+    follow(Command::Undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+    follow(Command::Redo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+}
+
+// A step is named after the command whose dialog made it, without its key and dots: "項目の入力".
+void frmMain::RecordStep(Command command)
+{
+    QString name = QString::fromUtf16(kCommands[std::size_t(command)].caption);
+    name.truncate(name.indexOf(u'('));
+    m_history.record(name);
+}
+
+void frmMain::UndoStep()
+{
+    m_history.stack().undo();
+    ShowRestoredDocument();
+}
+
+void frmMain::RedoStep()
+{
+    m_history.stack().redo();
+    ShowRestoredDocument();
+}
+
+// Back at the state of the file, the document is unchanged again.
+void frmMain::ShowRestoredDocument()
+{
+    if (m_history.stack().isClean()) {
+        m_document.Modified = false;
+        setCaption(m_document.FilePath.isEmpty() ? UntitledCaption() : NamedCaption(m_document.FileName));
+    } else {
+        MarkDocumentModified();
+    }
+    RedrawPreview();
 }
 
 QAction* frmMain::CommandAction(Command command) const
@@ -310,8 +385,13 @@ void frmMain::BuildMenus()
                           {Command::NewFile, Command::Open, Command::Save, Command::SaveAs});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
     file->addAction(CommandAction(Command::Exit));
+    m_fileMenu = file;
+    ShowRecentFiles();
 
-    addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Input});
+    QMenu* input = addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Undo, Command::Redo});
+    input->addSeparator()->setObjectName(QStringLiteral("mnuInputLine1"));
+    input->addAction(CommandAction(Command::Input));
+    input->addAction(CommandAction(Command::ImportCsv));
 
     QMenu* other =
         addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
@@ -332,6 +412,26 @@ void frmMain::BuildMenus()
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
     help->addAction(CommandAction(Command::About));
+}
+
+// Below the file commands, numbered from the newest: "&1 /home/user/disk.dat".
+void frmMain::ShowRecentFiles()
+{
+    qDeleteAll(std::exchange(m_recentItems, {}));
+    const QStringList& paths = m_recentFiles.paths();
+    if (paths.isEmpty())
+        return;
+    QAction* separator = m_fileMenu->addSeparator();
+    separator->setObjectName(QStringLiteral("mnuFileLine2"));
+    m_recentItems.append(separator);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QAction* item = m_fileMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&"))));
+        item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+        m_recentItems.append(item);
+    }
 }
 
 void frmMain::BuildPopupMenu()
@@ -409,7 +509,9 @@ bool frmMain::Load()
         RedrawPreview();
         setCaption(UntitledCaption());
     }
-    return OfferLegacyMigration();
+    const bool carryOn = OfferLegacyMigration();
+    m_history.reset();
+    return carryOn;
 }
 
 // Window rectangle, state and zoom from AppSettings. A rectangle whose middle lies neither on the screen nor on
@@ -671,7 +773,36 @@ void frmMain::OpenDocumentFile(const QString& path)
     FocusPaper();
 }
 
-EditDialogServices frmMain::EditServices()
+void frmMain::OpenRecentFile(const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        m_files.OpenFileAfterPrompt(path);
+    } else {
+        m_services.messages.show(kRecentFileMissing.arg(QDir::toNativeSeparators(path)), kProductTitle,
+                                 MessageButtons::Ok, MessageIcon::Exclamation);
+        m_recentFiles.remove(path);
+        ShowRecentFiles();
+    }
+    FocusPaper();
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LabelFileAmong(event->mimeData()->urls()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QString path = LabelFileAmong(event->mimeData()->urls());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_files.OpenFileAfterPrompt(path);
+    FocusPaper();
+}
+
+EditDialogServices frmMain::EditServices(Command command)
 {
     return {m_document,
             m_working,
@@ -682,23 +813,50 @@ EditDialogServices frmMain::EditServices()
             m_services.choosers,
             *m_help,
             m_services.screen,
-            [this] { RedrawPreview(); },
+            [this, command] {
+                RecordStep(command);
+                RedrawPreview();
+            },
             [this] { OpenPosCorrectDialog(); }};
 }
 
 void frmMain::OpenTextEditDialog()
 {
-    kestro::OpenTextEditDialog(this, EditServices());
+    kestro::OpenTextEditDialog(this, EditServices(Command::Input));
+}
+
+void frmMain::ImportCsvCommand()
+{
+    const QString path = m_services.fileDialogs.openFileName(
+        {kCsvDialogTitle, kCsvFilterDescription, kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
+    if (path.isEmpty())
+        return;
+    m_lastCsvFileName = path;
+    CsvReadResult read = [&] {
+        BusyCursor busy;
+        return ReadCsvFile(path, CsvEncoding::Detect);
+    }();
+    if (!read.ok()) {
+        ShowFileError(m_services.messages, read.error);
+        return;
+    }
+    const std::optional<CsvImportPlan> plan = ChooseCsvImport(this, path, m_document, std::move(read));
+    if (!plan || !ApplyCsvImport(*plan, m_document))
+        return;
+    MarkDocumentModified();
+    RecordStep(Command::ImportCsv);
+    RedrawPreview();
 }
 
 void frmMain::OpenItemSettingDialog()
 {
-    kestro::OpenItemSettingDialog(this, EditServices());
+    kestro::OpenItemSettingDialog(this, EditServices(Command::ItemSettings));
 }
 
 void frmMain::OpenPosCorrectDialog()
 {
     kestro::OpenPosCorrectDialog(this, {m_document, *this, m_services.store, *m_help, m_services.screen});
+    RecordStep(Command::PositionCorrection);
 }
 
 void frmMain::OpenGridSettingDialog()

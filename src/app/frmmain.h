@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documenthistory.h"
 #include "app/filecommands.h"
 #include "app/services.h"
 #include "base/colour.h"
@@ -9,6 +10,7 @@
 #include "layout/zoom.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
+#include "settings/recentfiles.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -32,7 +34,10 @@ enum class Command {
     Save,
     SaveAs,
     Exit,
+    Undo,
+    Redo,
     Input,
+    ImportCsv,
     ItemSettings,
     PositionCorrection,
     GridSettings,
@@ -99,9 +104,17 @@ public:
     void SaveDocumentAs();
     // The file named on the command line, opened once start-up is over.
     void OpenDocumentFile(const QString& path);
+    // One of the last files from the file menu; a file that is gone leaves the list with a message.
+    void OpenRecentFile(const QString& path);
+
+    // Undo and redo of the changes that reached the document, each shown on the sheet and in the caption.
+    void UndoStep();
+    void RedoStep();
 
     // Commands whose dialogs live in their own modules.
     void OpenTextEditDialog();
+    // Label texts from a comma-separated file, after its preview; one step of the history.
+    void ImportCsvCommand();
     void OpenItemSettingDialog();
     void OpenPosCorrectDialog();
     void OpenGridSettingDialog();
@@ -128,15 +141,20 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
-    EditDialogServices EditServices();
+    EditDialogServices EditServices(Command command);
+    void RecordStep(Command command);
+    void ShowRestoredDocument();
     void BuildMenus();
     void BuildPopupMenu();
+    void ShowRecentFiles();
     void SetUpToolbar();
     void PlaceWindow();
     bool OfferLegacyMigration();
@@ -158,6 +176,8 @@ private:
     LabelDocument m_document;
     WorkingCopies m_working;
     AppSettings m_settings;
+    DocumentHistory m_history{m_document};
+    RecentFiles m_recentFiles;
     int m_zoomType = 1;
     int m_drawnZoomType = -1;
     double m_zoomFactor = 0.75;
@@ -168,6 +188,7 @@ private:
     SheetPrinter m_printer;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;
+    QString m_lastCsvFileName;
     double m_paperFontSize = 9;
 
     QWidget* m_client = nullptr;
@@ -180,6 +201,8 @@ private:
     std::array<QAction*, kCommandCount> m_commands{};
     std::array<QAction*, kZoomTypeCount> m_zoomItems{};
     QMenu* m_popup = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QList<QAction*> m_recentItems; // the separator above them first
     std::unique_ptr<HelpViewer> m_help;
 };
 

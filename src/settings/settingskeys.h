@@ -35,6 +35,9 @@ inline const QString kStemSetFontColor = QStringLiteral("SetFontColor");
 inline const QString kStemSetUpperLineStartPoi = QStringLiteral("SetUpperLineStartPoi");
 inline const QString kStemSetLeftLineStartPoi = QStringLiteral("SetLeftLineStartPoi");
 
+// "RecentFile1" … "RecentFile8": the label files opened or saved last, newest first.
+inline const QString kStemRecentFile = QStringLiteral("RecentFile");
+
 // "SetFontName(12)": the stem, "(", the position in plain decimal, ")".
 inline QString PositionKey(const QString& stem, int position)
 {

@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 #include "base/cp932.h"
+#include "dialogs/editdialogs.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "settings/settingsstore.h"
@@ -14,18 +15,26 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -161,7 +170,10 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuFileSave", u"ラベルファイルの上書き保存(&S)...", "Ctrl+S"},
         {"mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", "Ctrl+A"},
         {"mnuFileExit", u"Velmora の終了(&X)", ""},
+        {"mnuInputUndo", u"元に戻す(&U)", "Ctrl+Z"},
+        {"mnuInputRedo", u"やり直し(&R)", "Ctrl+Y"},
         {"mnuInputGrid", u"項目の入力(&I)...", "Ctrl+I"},
+        {"mnuInputCsv", u"CSVファイルから読み込む(&C)...", ""},
         {"mnuOtherItem", u"項目の設定(&S)...", ""},
         {"mnuOtherCorrect", u"位置の補正(&C)...", ""},
         {"mnuOtherZoomItem0", u" 50㌫(&1)", "F5"},
@@ -969,6 +981,350 @@ TEST_F(LegacyMigrationAtStartTest, cancelEndsTheProgramBeforeAnythingIsWritten)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("-1"));
     EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("1"));
+}
+
+// The document as its label file holds it, byte for byte.
+QByteArray FileBytes(const LabelDocument& document, const QString& path)
+{
+    EXPECT_TRUE(WriteLabelFile(path, document).saved);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+void Click(QDialog* dialog, const char* name)
+{
+    auto* button = dialog->findChild<QPushButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypeItem(QDialog* dialog, int item, const QString& text)
+{
+    auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("txtItemEdit%1").arg(item));
+    ASSERT_NE(box, nullptr);
+    box->setText(text);
+}
+
+TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
+{
+    frmMain& window = start();
+    const QString scratch = m_root.filePath(QStringLiteral("scratch.dat"));
+    const struct {
+        const char* change;
+        const char16_t* undoCaption;
+        std::function<void()> make;
+    } changes[] = {
+        {"text entry's 確定", u"元に戻す: 項目の入力(&U)",
+         [&] {
+             OnNextModal([](QDialog* dialog) {
+                 TypeItem(dialog, 0, QStringLiteral("ABC"));
+                 Click(dialog, "cmdDecision");
+             });
+             find("mnuInputGrid")->trigger();
+         }},
+        {"text entry's copy to every label, applied with 更新", u"元に戻す: 項目の入力(&U)",
+         [&] {
+             OnNextModal([&](QDialog* dialog) {
+                 TypeItem(dialog, 1, QStringLiteral("copied"));
+                 OnNextModal([&](QDialog* copy) {
+                     copy->findChild<QRadioButton*>(QStringLiteral("optItemCopy2"))->click();
+                     messages.answer(MessageAnswer::Yes);
+                     Click(copy, "cmdDecision");
+                 });
+                 Click(dialog, "cmdCommonItem1");
+                 Click(dialog, "cmdUpdate");
+             });
+             find("mnuInputGrid")->trigger();
+         }},
+        {"item settings' stock change", u"元に戻す: 項目の設定(&U)",
+         [&] {
+             OnNextModal([](QDialog* dialog) {
+                 auto* style = dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"));
+                 style->setCurrentIndex((style->currentIndex() + 5) % style->count());
+                 Click(dialog, "cmdDecision");
+             });
+             find("mnuOtherItem")->trigger();
+         }},
+        {"position correction's 確定", u"元に戻す: 位置の補正(&U)",
+         [&] {
+             OnNextModal([](QDialog* dialog) {
+                 dialog->findChild<QLineEdit*>(QStringLiteral("txtXPos"))->setText(QStringLiteral("3"));
+                 QTest::keyClick(dialog, Qt::Key_Return);
+             });
+             find("mnuOtherCorrect")->trigger();
+         }},
+    };
+    QAction* undo = find("mnuInputUndo");
+    QAction* redo = find("mnuInputRedo");
+    for (const auto& change : changes) {
+        const QByteArray before = FileBytes(window.document(), scratch);
+        const int redraws = window.RedrawCount();
+        change.make();
+        const QByteArray after = FileBytes(window.document(), scratch);
+        ASSERT_NE(after, before) << change.change;
+        EXPECT_EQ(undo->text(), QString::fromUtf16(change.undoCaption)) << change.change;
+        EXPECT_FALSE(redo->isEnabled()) << change.change;
+
+        undo->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), before) << change.change;
+        EXPECT_GT(window.RedrawCount(), redraws) << change.change;
+        EXPECT_TRUE(redo->isEnabled()) << change.change;
+        redo->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), after) << change.change;
+        EXPECT_EQ(redo->text(), QStringLiteral("やり直し(&R)")) << change.change;
+    }
+    for (std::size_t i = 0; i < std::size(changes); ++i)
+        undo->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す(&U)"));
+}
+
+TEST_F(MainWindowTest, theCaptionFollowsTheSavedStateThroughUndoAndRedoAndNewClearsTheHistory)
+{
+    frmMain& window = start();
+    const auto typeAndDecide = [&](const QString& text) {
+        OnNextModal([text](QDialog* dialog) {
+            TypeItem(dialog, 0, text);
+            Click(dialog, "cmdDecision");
+        });
+        window.OpenTextEditDialog();
+    };
+    const QString modified = QStringLiteral("SAVED.DAT - Velmora for Win(更新)");
+    const QString saved = QStringLiteral("SAVED.DAT - Velmora for Win");
+    typeAndDecide(QStringLiteral("one"));
+    files.answer(m_root.filePath(QStringLiteral("saved.dat")));
+    window.SaveDocument();
+    typeAndDecide(QStringLiteral("two"));
+    ASSERT_EQ(window.windowTitle(), modified);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        bool modified;
+    } steps[] = {
+        {Qt::Key_Z, Qt::ControlModifier, "one", false},
+        {Qt::Key_Z, Qt::ControlModifier, "", true},
+        {Qt::Key_Y, Qt::ControlModifier, "one", false},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "two", true},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(&window, step.key, step.modifiers);
+        EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QLatin1String(step.text)) << step.text;
+        EXPECT_EQ(window.document().Modified, step.modified) << step.text;
+        EXPECT_EQ(window.windowTitle(), step.modified ? modified : saved) << step.text;
+    }
+
+    find("mnuInputUndo")->trigger();
+    messages.answer(MessageAnswer::No);
+    window.NewDocument();
+    EXPECT_FALSE(find("mnuInputUndo")->isEnabled());
+    EXPECT_FALSE(find("mnuInputRedo")->isEnabled());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
+
+    typeAndDecide(QStringLiteral("three"));
+    messages.answer(MessageAnswer::No);
+    files.answer(m_root.filePath(QStringLiteral("saved.dat")));
+    window.OpenDocument();
+    EXPECT_FALSE(find("mnuInputUndo")->isEnabled()) << "Open clears the history";
+    EXPECT_FALSE(window.document().Modified);
+}
+
+TEST_F(MainWindowTest, theHundredAndFirstStepDropsTheOldest)
+{
+    frmMain& window = start();
+    for (int step = 1; step <= 101; ++step) {
+        window.document().Options.PosCorrectX = std::int16_t(step);
+        OnNextModal([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        window.OpenPosCorrectDialog();
+    }
+    QAction* undo = find("mnuInputUndo");
+    int undone = 0;
+    for (; undo->isEnabled(); ++undone)
+        undo->trigger();
+    EXPECT_EQ(undone, 100);
+    EXPECT_EQ(window.document().Options.PosCorrectX, 1);
+    EXPECT_TRUE(window.document().Modified) << "the saved state fell off the history";
+}
+
+// The numbered entries below the file commands, as the menu shows them.
+QStringList RecentEntries(frmMain& window)
+{
+    QStringList entries;
+    for (QAction* action : window.findChild<QMenu*>(QStringLiteral("mnuFile"))->actions()) {
+        if (action->objectName().startsWith(QLatin1String("mnuFileRecent")))
+            entries.append(action->text());
+    }
+    return entries;
+}
+
+TEST_F(MainWindowTest, theLastFilesSurviveARestartAndAFileThatIsGoneLeavesTheListWithAMessage)
+{
+    frmMain& window = start();
+    const QString first = m_root.filePath(QStringLiteral("first.dat"));
+    const QString second = m_root.filePath(QStringLiteral("second & more.dat"));
+    for (const QString& path : {first, second}) {
+        files.answer(path);
+        window.SaveDocumentAs();
+    }
+    const QStringList both{QStringLiteral("&1 ") + QDir::toNativeSeparators(second).replace(u'&', QStringLiteral("&&")),
+                           QStringLiteral("&2 ") + QDir::toNativeSeparators(first)};
+    EXPECT_EQ(RecentEntries(window), both);
+    ASSERT_TRUE(closeWindow());
+
+    frmMain& again = start();
+    EXPECT_EQ(RecentEntries(again), both);
+    ASSERT_TRUE(QFile::remove(first));
+    find("mnuFileRecent2")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QDir::toNativeSeparators(first)));
+    EXPECT_EQ(RecentEntries(again).size(), 1);
+    EXPECT_EQ(stored(QStringLiteral("RecentFile2")), QString());
+
+    again.document().Texts[0].setItem(0, u"unsaved");
+    again.MarkDocumentModified();
+    messages.answer(MessageAnswer::No);
+    find("mnuFileRecent1")->trigger();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("データが変更されています、保存しますか？"));
+    EXPECT_EQ(again.document().FilePath, second);
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("SECOND & MORE.DAT - Velmora for Win"));
+    ASSERT_TRUE(closeWindow());
+
+    {
+        QSettings ini(SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win")),
+                      QSettings::IniFormat);
+        ini.remove(QStringLiteral("Settings"));
+    }
+    EXPECT_TRUE(RecentEntries(start()).isEmpty()) << "deleting the settings empties the list";
+}
+
+TEST_F(MainWindowTest, aDroppedLabelFileOpensAsOpenWouldAndAnythingElseDoesNothing)
+{
+    frmMain& window = start();
+    const QString label = m_root.filePath(QStringLiteral("dropped.DAT"));
+    files.answer(label);
+    window.SaveDocumentAs();
+    const QString text = m_root.filePath(QStringLiteral("notes.txt"));
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    window.NewDocument();
+
+    const struct {
+        const char* dropped;
+        QList<QUrl> urls;
+        bool opens;
+    } drops[] = {
+        {"a text file", {QUrl::fromLocalFile(text)}, false},
+        {"two label files", {QUrl::fromLocalFile(label), QUrl::fromLocalFile(label)}, false},
+        {"a web address", {QUrl(QStringLiteral("https://example.org/dropped.dat"))}, false},
+        {"a label file that is not there", {QUrl::fromLocalFile(m_root.filePath(QStringLiteral("gone.dat")))}, false},
+        {"the label file", {QUrl::fromLocalFile(label)}, true},
+    };
+    for (const auto& drop : drops) {
+        window.MarkDocumentModified();
+        const qsizetype boxes = messages.shown.size();
+        if (drop.opens)
+            messages.answer(MessageAnswer::No);
+        QMimeData data;
+        data.setUrls(drop.urls);
+        const QPoint centre = window.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        EXPECT_EQ(enter.isAccepted(), drop.opens) << drop.dropped;
+        QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropped);
+        EXPECT_EQ(window.document().FilePath, drop.opens ? label : QString()) << drop.dropped;
+        EXPECT_EQ(messages.shown.size(), boxes + (drop.opens ? 1 : 0)) << drop.dropped << ": the save prompt";
+    }
+}
+
+QString CellText(QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* cell = grid->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfTheHistory)
+{
+    frmMain& window = start();
+    const QString scratch = m_root.filePath(QStringLiteral("scratch.dat"));
+    const auto csv = [&](const char* name, const QByteArray& bytes) {
+        const QString path = m_root.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray cp932 = *cp932::Encode(u"ﾗﾍﾞﾙ,表\r\n");
+    enum class Then { Confirm, Cancel };
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        std::function<void(QDialog*)> adjust; // what the user changes before deciding
+        int encoding;                         // the encoding shown once adjusted: 0 UTF-8, 1 CP932
+        bool refused;
+        Then then;
+        int label; // where the first row lands
+        const char16_t* first;
+    } cases[] = {
+        {"bom.csv", "\xEF\xBB\xBF\"say \"\"hi\"\"\",c\r\nd\n", nullptr, 0, false, Then::Confirm, 0, u"say \"hi\""},
+        {"comma.csv", "\"a,b\"\n", nullptr, 0, true, Then::Confirm, 0, nullptr},
+        {"start.csv", "x,y\n",
+         [](QDialog* dialog) { dialog->findChild<QSpinBox*>(QStringLiteral("spnFirstLabel"))->setValue(3); }, 0, false,
+         Then::Confirm, 2, u"x"},
+        {"cp932.csv", cp932, nullptr, 1, false, Then::Confirm, 0, u"ﾗﾍﾞﾙ"},
+        {"cp932 read as UTF-8.csv", cp932,
+         [](QDialog* dialog) { dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->setCurrentIndex(0); }, 0,
+         true, Then::Confirm, 0, nullptr},
+        {"cancelled.csv", "not,this\n", nullptr, 0, false, Then::Cancel, 0, nullptr},
+    };
+    QAction* undo = find("mnuInputUndo");
+    for (const auto& c : cases) {
+        const QByteArray before = FileBytes(window.document(), scratch);
+        files.answer(csv(c.file, c.bytes));
+        bool shown = false;
+        OnNextModal([&](QDialog* dialog) {
+            shown = dialog->objectName() == QLatin1String("frmCsvImport");
+            if (c.adjust)
+                c.adjust(dialog);
+            EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->currentIndex(), c.encoding)
+                << c.file;
+            auto* decide = dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision"));
+            EXPECT_EQ(decide->isEnabled(), !c.refused) << c.file;
+            if (c.first) {
+                auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("grdPreview"));
+                EXPECT_EQ(CellText(grid, 0, 1), LabelTabCaption(c.label + 1)) << c.file;
+                EXPECT_EQ(CellText(grid, 0, 2), QString::fromUtf16(c.first)) << c.file;
+            }
+            EXPECT_EQ(FileBytes(window.document(), scratch), before) << c.file << ": changed before OK";
+            Click(dialog, c.then == Then::Confirm ? "cmdDecision" : "cmdCancel");
+        });
+        find("mnuInputCsv")->trigger();
+        EXPECT_TRUE(shown) << c.file;
+        if (!c.first || c.then == Then::Cancel) {
+            EXPECT_EQ(FileBytes(window.document(), scratch), before) << c.file;
+            continue;
+        }
+        EXPECT_EQ(window.document().Texts[c.label].ItemText[0].trimmed(), QString::fromUtf16(c.first)) << c.file;
+        EXPECT_TRUE(window.document().Modified) << c.file;
+        EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: CSVファイルから読み込む(&U)")) << c.file;
+        const QByteArray after = FileBytes(window.document(), scratch);
+        undo->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), before) << c.file;
+        find("mnuInputRedo")->trigger();
+        EXPECT_EQ(FileBytes(window.document(), scratch), after) << c.file;
+    }
+
+    const qsizetype boxes = messages.shown.size();
+    files.answer(csv("unclosed.csv", "\"open\n"));
+    find("mnuInputCsv")->trigger();
+    ASSERT_EQ(messages.shown.size(), boxes + 1);
+    EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+#include "dialogs/frmcsvimport.h"
+
+#include "base/numbertext.h"
+#include "dialogs/editdialogs.h"
+#include "platform/busycursor.h"
+#include "platform/widgetplacement.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace kestro {
+
+namespace {
+
+const QString kCaption = QStringLiteral("CSVファイルから読み込む");
+const QString kFileLabel = QStringLiteral("ファイル:");
+const QString kEncodingLabel = QStringLiteral("文字コード(&E):");
+const QString kFirstLabelLabel = QStringLiteral("読み込み開始位置(&S):");
+const QString kPreviewLabel = QStringLiteral("読み込まれる内容(&P):");
+const QString kMessagesLabel = QStringLiteral("読み込まれないもの(&M):");
+const QString kRowHeader = QStringLiteral("行");
+const QString kLabelHeader = QStringLiteral("ラベル");
+const QString kNothingLeftOut = QStringLiteral("ありません.");
+const QColor kRefusalColour(192, 0, 0);
+constexpr int kWidestColumn = 160; // pixels; a long text shows whole in its tool tip
+
+constexpr CsvEncoding kEncodings[] = {CsvEncoding::Utf8, CsvEncoding::Cp932};
+constexpr const char16_t* kEncodingNames[] = {u"UTF-8", u"シフトJIS (CP932)"};
+
+int EncodingIndex(CsvEncoding encoding)
+{
+    return encoding == CsvEncoding::Cp932 ? 1 : 0;
+}
+
+} // namespace
+
+frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, CsvReadResult read)
+    : QDialog(owner, EditDialogFlags())
+    , m_path(std::move(path))
+    , m_document(document)
+    , m_read(std::move(read))
+    , cmbEncoding(new QComboBox(this))
+    , spnFirstLabel(new QSpinBox(this))
+    , grdPreview(new QTableWidget(this))
+    , lstMessages(new QListWidget(this))
+    , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
+    , cmdCancel(MakeDialogButton(QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("cmdCancel"), this))
+{
+    setObjectName(QStringLiteral("frmCsvImport"));
+    setWindowTitle(kCaption);
+    cmbEncoding->setObjectName(QStringLiteral("cmbEncoding"));
+    spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
+    grdPreview->setObjectName(QStringLiteral("grdPreview"));
+    lstMessages->setObjectName(QStringLiteral("lstMessages"));
+
+    for (const char16_t* name : kEncodingNames)
+        cmbEncoding->addItem(QString::fromUtf16(name));
+    cmbEncoding->setCurrentIndex(EncodingIndex(m_read.table.encoding));
+    spnFirstLabel->setRange(1, std::max<int>(1, std::min<int>(document.LabelCount, kLabelPositions)));
+
+    QStringList headers{kRowHeader, kLabelHeader};
+    for (int item = 0; item < kItemsPerLabel; ++item)
+        headers << ItemRowCaption(item);
+    grdPreview->setColumnCount(int(headers.size()));
+    grdPreview->setHorizontalHeaderLabels(headers);
+    grdPreview->verticalHeader()->hide();
+    grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    grdPreview->setMinimumSize(720, 260);
+    lstMessages->setMinimumHeight(80);
+    lstMessages->setWordWrap(true);
+
+    auto* file = new QLabel(QDir::toNativeSeparators(m_path), this);
+    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->addRow(kFileLabel, file);
+    form->addRow(kEncodingLabel, cmbEncoding);
+    form->addRow(kFirstLabelLabel, spnFirstLabel);
+    const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdDecision);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buddyLabel(kPreviewLabel, grdPreview));
+    layout->addWidget(grdPreview, 3);
+    layout->addWidget(buddyLabel(kMessagesLabel, lstMessages));
+    layout->addWidget(lstMessages, 1);
+    layout->addLayout(buttons);
+    cmdDecision->setDefault(true);
+
+    connect(cmbEncoding, &QComboBox::currentIndexChanged, this, &frmCsvImport::readWithChosenEncoding);
+    connect(spnFirstLabel, &QSpinBox::valueChanged, this, &frmCsvImport::showPlan);
+    connect(cmdDecision, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    showPlan();
+}
+
+void frmCsvImport::readWithChosenEncoding()
+{
+    {
+        BusyCursor busy;
+        m_read = ReadCsvFile(m_path, kEncodings[cmbEncoding->currentIndex()]);
+    }
+    showPlan();
+}
+
+// A file that no longer reads as it did is refused like a plan that does not fit.
+void frmCsvImport::showPlan()
+{
+    if (m_read.ok()) {
+        m_plan = PlanCsvImport(m_document, m_read.table, spnFirstLabel->value());
+    } else {
+        m_plan = CsvImportPlan{};
+        m_plan.refusals << m_read.error;
+    }
+
+    grdPreview->setRowCount(int(m_plan.placements.size()));
+    for (int row = 0; row < int(m_plan.placements.size()); ++row) {
+        const CsvPlacement& placement = m_plan.placements[std::size_t(row)];
+        grdPreview->setItem(row, 0, new QTableWidgetItem(QString::number(placement.row)));
+        grdPreview->setItem(row, 1, new QTableWidgetItem(LabelTabCaption(placement.label + 1)));
+        for (int item = 0; item < kItemsPerLabel; ++item) {
+            const QString text = TrimBlanks(placement.texts[std::size_t(item)]).toString();
+            auto* cell = new QTableWidgetItem(text);
+            cell->setToolTip(text);
+            grdPreview->setItem(row, 2 + item, cell);
+        }
+    }
+    grdPreview->resizeColumnsToContents();
+    for (int column = 0; column < grdPreview->columnCount(); ++column)
+        grdPreview->setColumnWidth(column, std::min(grdPreview->columnWidth(column), kWidestColumn));
+
+    lstMessages->clear();
+    for (const QString& refusal : std::as_const(m_plan.refusals)) {
+        auto* entry = new QListWidgetItem(refusal, lstMessages);
+        entry->setForeground(kRefusalColour);
+    }
+    lstMessages->addItems(m_plan.warnings);
+    if (lstMessages->count() == 0)
+        lstMessages->addItem(kNothingLeftOut);
+    cmdDecision->setEnabled(!m_plan.refused());
+}
+
+std::optional<CsvImportPlan> ChooseCsvImport(QWidget* owner, const QString& path, const LabelDocument& document,
+                                             CsvReadResult read)
+{
+    frmCsvImport dialog(owner, path, document, std::move(read));
+    dialog.adjustSize();
+    CentreWindowOverOwner(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted || dialog.plan().refused())
+        return std::nullopt;
+    return dialog.plan();
+}
+
+} // namespace kestro
