@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 namespace kestro {
 
 namespace {
@@ -30,25 +32,54 @@ HeadlessResult Failed(const QString& message)
     return {1, message};
 }
 
+// The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
+// Without a catalogue entry for the stock the list cannot be checked, and the job reports the stock instead.
+std::optional<PrintSelection> JobSelection(const LabelDocument& document, const HeadlessSelection& selection,
+                                           HeadlessResult& failure)
+{
+    PrintSelection job;
+    job.copies = selection.copies;
+    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
+    if (selection.labels.isEmpty() || !style)
+        return job;
+    QString error;
+    const std::optional<LabelPositions> skipped =
+        SkippedPositionsFromList(selection.labels, Family(style->family).labelCount, error);
+    if (!skipped) {
+        failure = {kUsageErrorStatus, error};
+        return std::nullopt;
+    }
+    job.skipped = *skipped;
+    return job;
+}
+
 } // namespace
 
-HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath)
+HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath, const HeadlessSelection& selection)
 {
     LabelDocument document;
     if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
         return Failed(error);
-    if (const QString error = ExportPdf(document, pdfPath); !error.isEmpty())
+    HeadlessResult failure;
+    const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    if (!job)
+        return failure;
+    if (const QString error = ExportPdf(document, pdfPath, *job); !error.isEmpty())
         return Failed(error);
     return {};
 }
 
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer)
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection)
 {
     LabelDocument document;
     if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
         return Failed(error);
+    HeadlessResult failure;
+    const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    if (!job)
+        return failure;
     SheetPrinter sheetPrinter(printer);
-    switch (sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document))) {
+    switch (sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job)) {
     case PrintOutcome::Printed:
         return {};
     case PrintOutcome::NotPrinted:

@@ -17,7 +17,7 @@
 
 namespace kestro {
 
-bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title)
+bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title, const PrintSelection& selection)
 {
     const std::optional<SheetSize> sheet = SheetSizeForStyle(document.LabelStyleName);
     if (!sheet)
@@ -34,7 +34,7 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
         return false;
     PainterSurface surface(painter, DotsPerTwip(painter), kBlack);
     RestorePrinterState(surface, PrinterState());
-    if (PrintLabelSheet(surface, document) != PrintOutcome::Printed) {
+    if (PrintLabelSheet(surface, document, selection) != PrintOutcome::Printed) {
         painter.end();
         return false;
     }
@@ -49,14 +49,14 @@ QString PdfNameFor(const QString& labelFilePath)
     return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-QString ExportPdf(const LabelDocument& document, const QString& path)
+QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection)
 {
     if (!SheetSizeForStyle(document.LabelStyleName))
         return kUnknownStockText;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (!WritePdf(document, file, document.FileName)) {
+    if (!WritePdf(document, file, document.FileName, selection)) {
         file.cancelWriting();
         return kPrinterErrorText;
     }

@@ -33,12 +33,14 @@ PrinterState SavedPrinterState(const DrawingSurface& printer)
             printer.FontItalic, printer.DrawWidth, printer.DrawStyle};
 }
 
-PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document)
+PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
+                                     const PrintSelection& selection)
 {
-    return kestro::PrintLabelSheet(printer, document);
+    return kestro::PrintLabelSheet(printer, document, selection);
 }
 
-PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName)
+PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
+                                           const PrintSelection& selection)
 {
     if (!FindLabelStyle(document.LabelStyleName))
         return PrintOutcome::NotPrinted;
@@ -47,7 +49,7 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
         return PrintOutcome::PrinterError;
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
-    const PrintOutcome outcome = drawSheet(surface, document);
+    const PrintOutcome outcome = drawSheet(surface, document, selection);
     m_state = SavedPrinterState(surface);
     if (outcome != PrintOutcome::Printed)
         m_device.abortJob();
@@ -55,7 +57,7 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
 }
 
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const QString& documentName)
+                                  const QString& documentName, const PrintSelection& selection)
 {
     if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
         MessageAnswer::Ok)
@@ -63,7 +65,7 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
     PrintOutcome outcome;
     {
         BusyCursor busy;
-        outcome = printer.PrintLabelSheet(document, documentName);
+        outcome = printer.PrintLabelSheet(document, documentName, selection);
     }
     if (outcome == PrintOutcome::PrinterError)
         messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);

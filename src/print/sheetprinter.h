@@ -36,13 +36,15 @@ public:
     SheetPrinter& operator=(const SheetPrinter&) = delete;
 
     // A stock without a catalogue entry prints nothing and does not touch the printer.
-    PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName);
+    PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName,
+                                 const PrintSelection& selection = {});
 
     const PrinterState& state() const { return m_state; }
 
 protected:
     // The job's drawing on the open page; tests put a failing printer in its way.
-    virtual PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document);
+    virtual PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document,
+                                   const PrintSelection& selection);
 
 private:
     PrinterDevice& m_device;
@@ -58,7 +60,7 @@ PrinterState SavedPrinterState(const DrawingSurface& printer);
 // The print command: asks first; prints under the busy pointer; reports a failure once, with the pointer back to
 // normal. False when the user declined.
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const QString& documentName);
+                                  const QString& documentName, const PrintSelection& selection = {});
 
 // The document name a job of the document carries in the spooler.
 QString PrintDocumentName(const LabelDocument& document);
