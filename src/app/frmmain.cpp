@@ -87,6 +87,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::ShowPrinterSetup, true},
     {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
      &frmMain::PrintCommand, false},
+    {Command::PrintSelected, "mnuPrintSelected", u"ラベルを選んで印刷(&L)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintSelectedLabels, false},
     {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ExportPdfCommand, true},
     {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
@@ -327,7 +329,8 @@ void frmMain::BuildMenus()
     }
     other->addAction(CommandAction(Command::GridSettings));
 
-    addMenu("mnuPrint", QStringLiteral("印刷(&P)"), {Command::PrinterSetup, Command::Print, Command::ExportPdf});
+    addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
+            {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -725,6 +728,25 @@ void frmMain::PrintCommand()
 
 void frmMain::ExportPdfCommand()
 {
+    ExportPdfOf(PrintSelection());
+}
+
+void frmMain::PrintSelectedLabels()
+{
+    const std::optional<LabelSelectChoice> chosen = OpenLabelSelectDialog(this, m_document, m_labelSelection);
+    if (!chosen)
+        return;
+    if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
+        ExportPdfOf(chosen->selection);
+        FocusPaper();
+    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document),
+                                            chosen->selection)) {
+        FocusPaper();
+    }
+}
+
+void frmMain::ExportPdfOf(const PrintSelection& selection)
+{
     const QString path = m_services.fileDialogs.saveFileName(
         {kPdfDialogTitle, kPdfFilterDescription, kPdfFilterPattern, kPdfSuffix, PdfNameFor(m_document.FilePath)});
     if (path.isEmpty())
@@ -732,7 +754,7 @@ void frmMain::ExportPdfCommand()
     QString error;
     {
         BusyCursor busy;
-        error = ExportPdf(m_document, path);
+        error = ExportPdf(m_document, path, selection);
     }
     if (!error.isEmpty())
         m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);

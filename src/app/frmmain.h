@@ -7,6 +7,7 @@
 #include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "layout/zoom.h"
+#include "print/frmlabelselect.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 
@@ -38,6 +39,7 @@ enum class Command {
     GridSettings,
     PrinterSetup,
     Print,
+    PrintSelected,
     ExportPdf,
     HelpContents,
     HelpSearch,
@@ -108,6 +110,7 @@ public:
     void ShowPrinterSetup();
     void PrintCommand();
     void ExportPdfCommand();
+    void PrintSelectedLabels();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();
@@ -132,6 +135,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The PDF export of the command of that name and of the label selection.
+    void ExportPdfOf(const PrintSelection& selection);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
     EditDialogServices EditServices();
@@ -166,6 +171,7 @@ private:
     double m_wheelRemainder = 0; // twips not yet scrolled
     FileCommands m_files;
     SheetPrinter m_printer;
+    LabelSelectionMemory m_labelSelection;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;
     double m_paperFontSize = 9;
