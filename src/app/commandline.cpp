@@ -48,6 +48,16 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         QStringLiteral("--print と --export-pdf の部数 (1 から %1, 一部が一ページ).").arg(kMaxCopies),
         QStringLiteral("N"));
     parser.addOption(copies);
+    const QCommandLineOption printAlignment(QStringLiteral("print-alignment"),
+                                            QStringLiteral("ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
+                                                           "印刷します (STOCK は一覧に出る名前)."),
+                                            QStringLiteral("STOCK"));
+    parser.addOption(printAlignment);
+    const QCommandLineOption exportAlignment(QStringLiteral("export-alignment"),
+                                             QStringLiteral("ラベル用紙 STOCK (FILE の位置に指定) の位置合わせ用紙を "
+                                                            "PDF ファイル OUT.pdf に出力します."),
+                                             QStringLiteral("OUT.pdf"));
+    parser.addOption(exportAlignment);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル"),
                                  QStringLiteral("[FILE]"));
 
@@ -74,9 +84,29 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return fail(QStringLiteral("開けるラベルファイルは一つだけです."));
 
     CommandLineRequest request;
+    if (int(parser.isSet(exportPdf)) + parser.isSet(print) + parser.isSet(printAlignment) +
+            parser.isSet(exportAlignment) >
+        1)
+        return fail(
+            QStringLiteral("--export-pdf, --print, --print-alignment, --export-alignment は一つだけ指定できます."));
+    if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
+        if (parser.isSet(labels) || parser.isSet(copies))
+            return fail(QStringLiteral("位置合わせ用紙には --labels と --copies を指定できません."));
+        if (parser.isSet(printAlignment)) {
+            if (!files.isEmpty())
+                return fail(QStringLiteral("--print-alignment にはファイルを指定できません."));
+            request.action = CommandLineAction::PrintAlignment;
+            request.stock = parser.value(printAlignment);
+        } else {
+            if (files.isEmpty())
+                return fail(QStringLiteral("位置合わせ用紙のラベル用紙 STOCK を指定してください."));
+            request.action = CommandLineAction::ExportAlignment;
+            request.pdfPath = QFileInfo(parser.value(exportAlignment)).absoluteFilePath();
+            request.stock = files[0];
+        }
+        return request;
+    }
     request.file = files.isEmpty() ? QString() : QFileInfo(files[0]).absoluteFilePath();
-    if (parser.isSet(exportPdf) && parser.isSet(print))
-        return fail(QStringLiteral("--export-pdf と --print は一緒に指定できません."));
     if (parser.isSet(exportPdf)) {
         request.action = CommandLineAction::ExportPdf;
         request.pdfPath = QFileInfo(parser.value(exportPdf)).absoluteFilePath();

@@ -13,9 +13,11 @@ namespace kestro {
 
 // What the program does once its command line is read.
 enum class CommandLineAction {
-    OpenWindow, // the main window, with `file` opened in it when one is named
-    ExportPdf,  // `file` as a PDF at `pdfPath`, with no window
-    Print,      // `file` on the default printer, with no window and no question
+    OpenWindow,      // the main window, with `file` opened in it when one is named
+    ExportPdf,       // `file` as a PDF at `pdfPath`, with no window
+    Print,           // `file` on the default printer, with no window and no question
+    ExportAlignment, // the alignment sheet of `stock` as a PDF at `pdfPath`
+    PrintAlignment,  // the alignment sheet of `stock` on the default printer
 };
 
 // What the program was asked to do on its command line.
@@ -26,6 +28,7 @@ struct CommandLineRequest {
     QString file;
     CommandLineAction action = CommandLineAction::OpenWindow;
     QString pdfPath;
+    QString stock; // as the stock list shows it
     HeadlessSelection selection;
 };
 

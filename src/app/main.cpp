@@ -30,11 +30,26 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     QGuiApplication::setApplicationName(kestro::kProductTitle);
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
-    if (request.action == kestro::CommandLineAction::ExportPdf) {
+    const kestro::SettingsStore store;
+    switch (request.action) {
+    case kestro::CommandLineAction::ExportPdf:
         result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
-    } else {
+        break;
+    case kestro::CommandLineAction::ExportAlignment:
+        result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
+        break;
+    case kestro::CommandLineAction::Print: {
         kestro::QtPrinterDevice printer;
         result = kestro::PrintFromFile(request.file, printer, request.selection);
+        break;
+    }
+    case kestro::CommandLineAction::PrintAlignment: {
+        kestro::QtPrinterDevice printer;
+        result = kestro::PrintAlignmentForStock(request.stock, printer, store);
+        break;
+    }
+    case kestro::CommandLineAction::OpenWindow:
+        break;
     }
     if (result.exitCode != 0) {
         QTextStream err(stderr);

@@ -2,9 +2,11 @@
 
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
+#include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
+#include "settings/appsettings.h"
 
 #include <QFileInfo>
 
@@ -30,6 +32,20 @@ QString ReadDocument(const QString& path, LabelDocument& document)
 HeadlessResult Failed(const QString& message)
 {
     return {1, message};
+}
+
+// A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
+HeadlessResult FromOutcome(PrintOutcome outcome)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed:
+        return {};
+    case PrintOutcome::NotPrinted:
+        return Failed(kUnknownStockText);
+    case PrintOutcome::PrinterError:
+        break;
+    }
+    return Failed(kPrinterErrorText);
 }
 
 // The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
@@ -79,15 +95,43 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
     if (!job)
         return failure;
     SheetPrinter sheetPrinter(printer);
-    switch (sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job)) {
-    case PrintOutcome::Printed:
-        return {};
-    case PrintOutcome::NotPrinted:
-        return Failed(kUnknownStockText);
-    case PrintOutcome::PrinterError:
-        break;
+    return FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
+}
+
+namespace {
+
+std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsStore& store, HeadlessResult& failure)
+{
+    LabelDocument document = AlignmentDocument(stock);
+    if (document.LabelStyleName.isEmpty()) {
+        failure = {kUsageErrorStatus, QStringLiteral("ラベル用紙 \"%1\" はありません.").arg(stock.trimmed())};
+        return std::nullopt;
     }
-    return Failed(kPrinterErrorText);
+    ReadPosCorrect(store, document);
+    return document;
+}
+
+} // namespace
+
+HeadlessResult ExportAlignmentForStock(const QString& stock, const QString& pdfPath, const SettingsStore& store)
+{
+    HeadlessResult failure;
+    const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
+    if (!document)
+        return failure;
+    if (const QString error = ExportAlignmentPdf(*document, pdfPath); !error.isEmpty())
+        return Failed(error);
+    return {};
+}
+
+HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& printer, const SettingsStore& store)
+{
+    HeadlessResult failure;
+    const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
+    if (!document)
+        return failure;
+    SheetPrinter sheetPrinter(printer);
+    return FromOutcome(sheetPrinter.PrintAlignmentSheet(*document, kAlignmentTitle));
 }
 
 } // namespace kestro

@@ -5,6 +5,7 @@
 namespace kestro {
 
 class PrinterDevice;
+class SettingsStore;
 
 // The exit status of a command given in a way the program does not take, such as an option it does not know or a
 // list of label positions that the sheet does not have.
@@ -33,5 +34,10 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 // which prints no page, is a failure here, where nobody sees the blank result; a list of positions that the sheet
 // does not have fails with kUsageErrorStatus before the printer is touched.
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
+
+// The alignment sheet of a stock named as the stock list shows it, with the position correction registered as the
+// default. A stock that the catalogue does not have fails with kUsageErrorStatus.
+HeadlessResult ExportAlignmentForStock(const QString& stock, const QString& pdfPath, const SettingsStore& store);
+HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& printer, const SettingsStore& store);
 
 } // namespace kestro

@@ -26,6 +26,10 @@ inline constexpr int kPdfResolution = 600;
 bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title,
               const PrintSelection& selection = {});
 
+// The alignment sheet of the document's stock, as PrintAlignmentSheet puts it on paper, on a page of the sheet's size.
+bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output);
+QString ExportAlignmentPdf(const LabelDocument& document, const QString& path);
+
 // WritePdf into a file, replaced atomically: a failure leaves an earlier file as it was. Returns an empty text on
 // success, otherwise the message to show.
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection = {});

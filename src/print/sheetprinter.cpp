@@ -6,6 +6,7 @@
 #include "platform/busycursor.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
+#include "print/alignmentsheet.h"
 
 #include <QPainter>
 
@@ -39,8 +40,8 @@ PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocumen
     return kestro::PrintLabelSheet(printer, document, selection);
 }
 
-PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
-                                           const PrintSelection& selection)
+template <typename Draw>
+PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, Draw draw)
 {
     if (!FindLabelStyle(document.LabelStyleName))
         return PrintOutcome::NotPrinted;
@@ -49,11 +50,24 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
         return PrintOutcome::PrinterError;
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
-    const PrintOutcome outcome = drawSheet(surface, document, selection);
+    const PrintOutcome outcome = draw(surface);
     m_state = SavedPrinterState(surface);
     if (outcome != PrintOutcome::Printed)
         m_device.abortJob();
     return outcome;
+}
+
+PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
+                                           const PrintSelection& selection)
+{
+    return run(document, documentName,
+               [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
+}
+
+PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName)
+{
+    return run(document, documentName,
+               [&](DrawingSurface& surface) { return kestro::PrintAlignmentSheet(surface, document); });
 }
 
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,

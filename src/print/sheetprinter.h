@@ -39,6 +39,9 @@ public:
     PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName,
                                  const PrintSelection& selection = {});
 
+    // The alignment sheet of the document's stock with its position correction, under the same rules.
+    PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName);
+
     const PrinterState& state() const { return m_state; }
 
 protected:
@@ -47,6 +50,8 @@ protected:
                                    const PrintSelection& selection);
 
 private:
+    template <typename Draw> PrintOutcome run(const LabelDocument& document, const QString& documentName, Draw draw);
+
     PrinterDevice& m_device;
     PrinterState m_state;
 };

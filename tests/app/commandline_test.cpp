@@ -100,6 +100,42 @@ TEST(CommandLine, readsExportAndPrintWithTheirPositionsAndCopies)
     }
 }
 
+TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
+{
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("align.pdf"));
+    using enum CommandLineAction;
+    const struct {
+        QStringList arguments;
+        std::optional<int> exitStatus;
+        CommandLineAction action;
+        QString pdfPath;
+        QString stock;
+    } cases[] = {
+        {{"--print-alignment", " Stock A "}, std::nullopt, PrintAlignment, {}, " Stock A "},
+        {{"--export-alignment", "align.pdf", "Stock A"}, std::nullopt, ExportAlignment, pdf, "Stock A"},
+        {{"--export-alignment", "align.pdf"}, 2, ExportAlignment, {}, {}},
+        {{"--print-alignment", "Stock A", "sheet.dat"}, 2, PrintAlignment, {}, {}},
+        {{"--print-alignment", "Stock A", "--print", "sheet.dat"}, 2, PrintAlignment, {}, {}},
+        {{"--print-alignment", "Stock A", "--copies", "2"}, 2, PrintAlignment, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        EXPECT_EQ(request.exitStatus, c.exitStatus);
+        EXPECT_EQ(err.isEmpty(), !c.exitStatus) << err.toStdString();
+        if (request.exitStatus)
+            continue;
+        EXPECT_EQ(request.action, c.action);
+        EXPECT_EQ(request.pdfPath, c.pdfPath);
+        EXPECT_EQ(request.stock, c.stock);
+    }
+}
+
 // The real program, with no display to open a window on: it answers and ends before it would need one.
 TEST(CommandLine, theProgramAnswersWithoutOpeningAWindow)
 {
@@ -149,6 +185,8 @@ TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHa
         {{"--export-pdf", pdf, "--labels", tooFar, sheet}, 2, 0, {}},
         {{"--export-pdf", pdf, "--labels", "a-b", sheet}, 2, 0, {}},
         {{"--export-pdf", pdf, dir.filePath(QStringLiteral("missing.dat"))}, 1, 0, {}},
+        {{"--export-alignment", pdf, QStringLiteral(" ") + document.LabelStyleName + QStringLiteral(" ")}, 0, 1, {}},
+        {{"--export-alignment", pdf, "no such stock"}, 2, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -157,6 +195,8 @@ TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHa
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QLatin1String(name));
+        // The alignment sheet reads the registered correction: none here.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(KESTRO_V_EXECUTABLE), c.arguments);
         ASSERT_TRUE(program.waitForFinished(20000));
