@@ -89,6 +89,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::PrintCommand, false},
     {Command::PrintSelected, "mnuPrintSelected", u"ラベルを選んで印刷(&L)...", kNoShortcut, nullptr, nullptr,
      &frmMain::PrintSelectedLabels, false},
+    {Command::PrintAlignment, "mnuPrintAlignment", u"位置合わせ用紙の印刷(&A)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintAlignmentSheet, false},
     {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ExportPdfCommand, true},
     {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
@@ -329,8 +331,9 @@ void frmMain::BuildMenus()
     }
     other->addAction(CommandAction(Command::GridSettings));
 
-    addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
-            {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::ExportPdf});
+    addMenu(
+        "mnuPrint", QStringLiteral("印刷(&P)"),
+        {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -743,6 +746,12 @@ void frmMain::PrintSelectedLabels()
                                             chosen->selection)) {
         FocusPaper();
     }
+}
+
+void frmMain::PrintAlignmentSheet()
+{
+    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages))
+        FocusPaper();
 }
 
 void frmMain::ExportPdfOf(const PrintSelection& selection)

@@ -40,6 +40,7 @@ enum class Command {
     PrinterSetup,
     Print,
     PrintSelected,
+    PrintAlignment,
     ExportPdf,
     HelpContents,
     HelpSearch,
@@ -111,6 +112,7 @@ public:
     void PrintCommand();
     void ExportPdfCommand();
     void PrintSelectedLabels();
+    void PrintAlignmentSheet();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();

@@ -70,8 +70,9 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
                [&](DrawingSurface& surface) { return kestro::PrintAlignmentSheet(surface, document); });
 }
 
-bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const QString& documentName, const PrintSelection& selection)
+namespace {
+
+template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
 {
     if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
         MessageAnswer::Ok)
@@ -79,11 +80,24 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
     PrintOutcome outcome;
     {
         BusyCursor busy;
-        outcome = printer.PrintLabelSheet(document, documentName, selection);
+        outcome = job();
     }
     if (outcome == PrintOutcome::PrinterError)
         messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
+}
+
+} // namespace
+
+bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                  const QString& documentName, const PrintSelection& selection)
+{
+    return AskThenPrint(messages, [&] { return printer.PrintLabelSheet(document, documentName, selection); });
+}
+
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages)
+{
+    return AskThenPrint(messages, [&] { return printer.PrintAlignmentSheet(document, kAlignmentTitle); });
 }
 
 QString PrintDocumentName(const LabelDocument& document)

@@ -67,6 +67,9 @@ PrinterState SavedPrinterState(const DrawingSurface& printer);
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const QString& documentName, const PrintSelection& selection = {});
 
+// The alignment sheet of the document's stock with its correction, asked and reported as the print command is.
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages);
+
 // The document name a job of the document carries in the spooler.
 QString PrintDocumentName(const LabelDocument& document);
 

@@ -754,6 +754,22 @@ TEST_F(MainWindowTest, printingChosenLabelsPrintsOrExportsTheCopiesChosenInTheDi
     EXPECT_EQ(window.focusWidget(), find<QWidget>("picPaper"));
 }
 
+TEST_F(MainWindowTest, theAlignmentSheetIsAskedForThenPrintedForTheSheetsStock)
+{
+    start();
+    QAction* item = find("mnuPrintAlignment");
+    EXPECT_EQ(item->text(), QStringLiteral("位置合わせ用紙の印刷(&A)..."));
+    EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
+    item->trigger(); // answered Cancel
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("印刷を開始します、よろしいですか？"));
+    EXPECT_TRUE(printer.spooled().isEmpty());
+
+    messages.answer(MessageAnswer::Ok);
+    item->trigger();
+    EXPECT_EQ(printer.spooledNames(), QList<QString>{QStringLiteral("位置合わせ用紙")});
+}
+
 TEST_F(MainWindowTest, theCorrectionEntryPointsOpenTheDialogWhoseDecisionMarksTheDocument)
 {
     frmMain& window = start();
