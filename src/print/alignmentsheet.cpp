@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace kestro {
@@ -131,12 +132,19 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
             Scale(printer, true, last.right + dx, last.top + dy + (last.bottom - last.top) * 0.6);
             Scale(printer, false, last.bottom + dy, last.left + dx + (last.right - last.left) * 0.6);
         }
+        // Below the labels where the sheet has room for the instructions, otherwise inside the first label.
         printer.FontSize = kInstructionFontSize;
+        const QStringList lines = Instructions(*style, corrected);
+        const double lineHeight = kInstructionFontSize * 20 * 1.3;
+        double lowest = 0;
+        for (int label = 1; label <= labels; ++label)
+            lowest = std::max(lowest, OutlineOf(family, label).bottom + dy);
         const TwipsRect first = OutlineOf(family, 1);
-        double y = std::max(60.0, first.top + dy + (first.bottom - first.top) * 0.55);
-        for (const QString& line : Instructions(*style, corrected)) {
-            Text(printer, first.left + dx + 300, y, line);
-            y += kInstructionFontSize * 20 * 1.3;
+        const bool below = lowest + (lines.size() + 2) * lineHeight <= Family(family).sheetHeight;
+        double y = below ? lowest + lineHeight : first.top + dy + (first.bottom - first.top) * 0.55;
+        for (const QString& line : lines) {
+            Text(printer, first.left + dx + (below ? 0 : 300), y, line);
+            y += lineHeight;
         }
         printer.NewPage();
         printer.EndDoc();
