@@ -704,7 +704,11 @@ void frmMain::OpenItemSettingDialog()
 
 void frmMain::OpenPosCorrectDialog()
 {
-    kestro::OpenPosCorrectDialog(this, {m_document, *this, m_services.store, *m_help, m_services.screen});
+    kestro::OpenPosCorrectDialog(
+        this,
+        {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
+             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages);
+         }});
 }
 
 void frmMain::OpenGridSettingDialog()
