@@ -60,6 +60,7 @@ void LabelSheetPicker::setSkipped(const LabelPositions& skipped)
 {
     m_skipped = skipped;
     update();
+    emit skippedChanged();
 }
 
 QSize LabelSheetPicker::sizeHint() const
@@ -116,6 +117,7 @@ void LabelSheetPicker::toggle(int label)
     m_current = label;
     m_skipped.flip(label);
     update();
+    emit skippedChanged();
 }
 
 void LabelSheetPicker::mousePressEvent(QMouseEvent* event)
@@ -186,9 +188,9 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintS
     lblCopies->setBuddy(spnCopies);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* cmdPrint = buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
+    cmdPrint = buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    auto* cmdPdf = buttons->addButton(QStringLiteral("PDFファイルに出力"), QDialogButtonBox::ActionRole);
+    cmdPdf = buttons->addButton(QStringLiteral("PDFファイルに出力"), QDialogButtonBox::ActionRole);
     cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
     auto* cmdCancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -210,6 +212,14 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintS
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buttons);
+    // A job without a single position would only waste a sheet.
+    const auto enableOutput = [this, family] {
+        const bool any = (~picSheet->skipped() & LabelPositions((1u << Family(family).labelCount) - 1)).any();
+        cmdPrint->setEnabled(any);
+        cmdPdf->setEnabled(any);
+    };
+    connect(picSheet, &LabelSheetPicker::skippedChanged, this, enableOutput);
+    enableOutput();
     picSheet->setFocus();
 }
 

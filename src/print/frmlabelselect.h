@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QPushButton;
 class QSpinBox;
 
 namespace kestro {
@@ -37,6 +38,9 @@ public:
     QPoint centreOf(int label) const;
 
     QSize sizeHint() const override;
+
+signals:
+    void skippedChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +74,8 @@ private:
     void finish(Choice choice);
 
     LabelSheetPicker* picSheet;
+    QPushButton* cmdPrint;
+    QPushButton* cmdPdf;
     QSpinBox* spnCopies;
     std::optional<Choice> m_choice;
 };

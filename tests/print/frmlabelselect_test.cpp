@@ -63,10 +63,16 @@ TEST(frmLabelSelect, selectAllAndNoneAndTheCopiesMakeTheSelection)
 {
     frmLabelSelect dialog(nullptr, Kokuyo_KJ8666, {Skipped({3}), 4});
     EXPECT_EQ(dialog.selection(), (PrintSelection{Skipped({3}), 4}));
+    auto* print = dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+    auto* pdf = dialog.findChild<QPushButton*>(QStringLiteral("cmdPdf"));
     dialog.findChild<QPushButton*>(QStringLiteral("cmdSelectNone"))->click();
     EXPECT_EQ(dialog.selection().skipped, Skipped({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_FALSE(print->isEnabled()); // nothing to put out
+    EXPECT_FALSE(pdf->isEnabled());
     dialog.findChild<QPushButton*>(QStringLiteral("cmdSelectAll"))->click();
     EXPECT_EQ(dialog.selection().skipped, Skipped({}));
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(pdf->isEnabled());
 
     auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("spnCopies"));
     EXPECT_EQ(copies->minimum(), 1);
