@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "base/product.h"
+#include "print/printjob.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -10,7 +11,12 @@ namespace kestro {
 
 namespace {
 
-constexpr int kUsageErrorStatus = 2;
+CommandLineRequest EndsWith(int status)
+{
+    CommandLineRequest request;
+    request.exitStatus = status;
+    return request;
+}
 
 } // namespace
 
@@ -23,6 +29,35 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                   QStringLiteral("この説明を表示します."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
+                                       QStringLiteral("ウィンドウを開かずに FILE のラベル用紙を PDF ファイル OUT.pdf "
+                                                      "に出力します."),
+                                       QStringLiteral("OUT.pdf"));
+    parser.addOption(exportPdf);
+    const QCommandLineOption print(
+        QStringLiteral("print"),
+        QStringLiteral("ウィンドウを開かずに FILE のラベル用紙を通常使うプリンタで印刷します."));
+    parser.addOption(print);
+    const QCommandLineOption labels(QStringLiteral("labels"),
+                                    QStringLiteral("--print と --export-pdf で出力するラベルの位置 (1 から数えて "
+                                                   "1-4,7,12 のように). 省略するとすべての位置."),
+                                    QStringLiteral("LIST"));
+    parser.addOption(labels);
+    const QCommandLineOption copies(
+        QStringLiteral("copies"),
+        QStringLiteral("--print と --export-pdf の部数 (1 から %1, 一部が一ページ).").arg(kMaxCopies),
+        QStringLiteral("N"));
+    parser.addOption(copies);
+    const QCommandLineOption printAlignment(QStringLiteral("print-alignment"),
+                                            QStringLiteral("ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
+                                                           "印刷します (STOCK は一覧に出る名前)."),
+                                            QStringLiteral("STOCK"));
+    parser.addOption(printAlignment);
+    const QCommandLineOption exportAlignment(QStringLiteral("export-alignment"),
+                                             QStringLiteral("ラベル用紙 STOCK (FILE の位置に指定) の位置合わせ用紙を "
+                                                            "PDF ファイル OUT.pdf に出力します."),
+                                             QStringLiteral("OUT.pdf"));
+    parser.addOption(exportAlignment);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル"),
                                  QStringLiteral("[FILE]"));
 
@@ -30,24 +65,73 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         err << QFileInfo(arguments.value(0)).fileName() << ": " << reason << '\n'
             << parser.helpText().section(u'\n', 0, 0) << '\n';
         err.flush();
-        return CommandLineRequest{kUsageErrorStatus, {}};
+        return EndsWith(kUsageErrorStatus);
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(help)) {
         out << parser.helpText();
         out.flush();
-        return {0, {}};
+        return EndsWith(0);
     }
     if (parser.isSet(version)) {
         out << QFileInfo(arguments.value(0)).fileName() << ' ' << kAppVersionText << '\n';
         out.flush();
-        return {0, {}};
+        return EndsWith(0);
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(QStringLiteral("開けるラベルファイルは一つだけです."));
-    return {std::nullopt, files.isEmpty() ? QString() : QFileInfo(files[0]).absoluteFilePath()};
+
+    CommandLineRequest request;
+    if (int(parser.isSet(exportPdf)) + parser.isSet(print) + parser.isSet(printAlignment) +
+            parser.isSet(exportAlignment) >
+        1)
+        return fail(
+            QStringLiteral("--export-pdf, --print, --print-alignment, --export-alignment は一つだけ指定できます."));
+    if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
+        if (parser.isSet(labels) || parser.isSet(copies))
+            return fail(QStringLiteral("位置合わせ用紙には --labels と --copies を指定できません."));
+        if (parser.isSet(printAlignment)) {
+            if (!files.isEmpty())
+                return fail(QStringLiteral("--print-alignment にはファイルを指定できません."));
+            request.action = CommandLineAction::PrintAlignment;
+            request.stock = parser.value(printAlignment);
+        } else {
+            if (files.isEmpty())
+                return fail(QStringLiteral("位置合わせ用紙のラベル用紙 STOCK を指定してください."));
+            request.action = CommandLineAction::ExportAlignment;
+            request.pdfPath = QFileInfo(parser.value(exportAlignment)).absoluteFilePath();
+            request.stock = files[0];
+        }
+        return request;
+    }
+    request.file = files.isEmpty() ? QString() : QFileInfo(files[0]).absoluteFilePath();
+    if (parser.isSet(exportPdf)) {
+        request.action = CommandLineAction::ExportPdf;
+        request.pdfPath = QFileInfo(parser.value(exportPdf)).absoluteFilePath();
+    } else if (parser.isSet(print)) {
+        request.action = CommandLineAction::Print;
+    }
+    if (request.action == CommandLineAction::OpenWindow) {
+        if (parser.isSet(labels) || parser.isSet(copies))
+            return fail(QStringLiteral("--labels と --copies は --print か --export-pdf と一緒に指定します."));
+        return request;
+    }
+    if (request.file.isEmpty())
+        return fail(QStringLiteral("出力するラベルファイル FILE を指定してください."));
+    request.selection.labels = parser.value(labels);
+    if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
+        return fail(QStringLiteral("--labels にラベルの位置を指定してください."));
+    if (parser.isSet(copies)) {
+        bool number = false;
+        request.selection.copies = parser.value(copies).trimmed().toInt(&number);
+        if (!number || request.selection.copies < 1 || request.selection.copies > kMaxCopies)
+            return fail(QStringLiteral("部数 \"%1\" が正しくありません. 1 から %2 までの数を指定してください.")
+                            .arg(parser.value(copies))
+                            .arg(kMaxCopies));
+    }
+    return request;
 }
 
 } // namespace kestro

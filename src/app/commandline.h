@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/headless.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,16 +11,30 @@ class QTextStream;
 
 namespace kestro {
 
+// What the program does once its command line is read.
+enum class CommandLineAction {
+    OpenWindow,      // the main window, with `file` opened in it when one is named
+    ExportPdf,       // `file` as a PDF at `pdfPath`, with no window
+    Print,           // `file` on the default printer, with no window and no question
+    ExportAlignment, // the alignment sheet of `stock` as a PDF at `pdfPath`
+    PrintAlignment,  // the alignment sheet of `stock` on the default printer
+};
+
 // What the program was asked to do on its command line.
 struct CommandLineRequest {
     // Set when the program ends at once with this status: after the help or the version text, or after an error.
     std::optional<int> exitStatus;
-    // The label file to open once the window has started, as Open would after its dialog; empty for none.
+    // The label file to open or put out; empty for none. Paths are absolute.
     QString file;
+    CommandLineAction action = CommandLineAction::OpenWindow;
+    QString pdfPath;
+    QString stock; // as the stock list shows it
+    HeadlessSelection selection;
 };
 
-// Reads the arguments (the program's name first). --help and --version are answered on `out`; an unknown option
-// or a surplus argument is reported on `err` and ends the program with status 2.
+// Reads the arguments (the program's name first). --help and --version are answered on `out`; an unknown option,
+// a surplus or missing argument, or an option that does not fit the others is reported on `err` and ends the
+// program with kUsageErrorStatus.
 CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace kestro

@@ -103,6 +103,10 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::ShowPrinterSetup, true},
     {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
      &frmMain::PrintCommand, false},
+    {Command::PrintSelected, "mnuPrintSelected", u"ラベルを選んで印刷(&L)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintSelectedLabels, false},
+    {Command::PrintAlignment, "mnuPrintAlignment", u"位置合わせ用紙の印刷(&A)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintAlignmentSheet, false},
     {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ExportPdfCommand, true},
     {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
@@ -407,7 +411,9 @@ void frmMain::BuildMenus()
     }
     other->addAction(CommandAction(Command::GridSettings));
 
-    addMenu("mnuPrint", QStringLiteral("印刷(&P)"), {Command::PrinterSetup, Command::Print, Command::ExportPdf});
+    addMenu(
+        "mnuPrint", QStringLiteral("印刷(&P)"),
+        {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -855,7 +861,11 @@ void frmMain::OpenItemSettingDialog()
 
 void frmMain::OpenPosCorrectDialog()
 {
-    kestro::OpenPosCorrectDialog(this, {m_document, *this, m_services.store, *m_help, m_services.screen});
+    kestro::OpenPosCorrectDialog(
+        this,
+        {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
+             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages);
+         }});
     RecordStep(Command::PositionCorrection);
 }
 
@@ -883,6 +893,31 @@ void frmMain::PrintCommand()
 
 void frmMain::ExportPdfCommand()
 {
+    ExportPdfOf(PrintSelection());
+}
+
+void frmMain::PrintSelectedLabels()
+{
+    const std::optional<LabelSelectChoice> chosen = OpenLabelSelectDialog(this, m_document, m_labelSelection);
+    if (!chosen)
+        return;
+    if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
+        ExportPdfOf(chosen->selection);
+        FocusPaper();
+    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document),
+                                            chosen->selection)) {
+        FocusPaper();
+    }
+}
+
+void frmMain::PrintAlignmentSheet()
+{
+    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages))
+        FocusPaper();
+}
+
+void frmMain::ExportPdfOf(const PrintSelection& selection)
+{
     const QString path = m_services.fileDialogs.saveFileName(
         {kPdfDialogTitle, kPdfFilterDescription, kPdfFilterPattern, kPdfSuffix, PdfNameFor(m_document.FilePath)});
     if (path.isEmpty())
@@ -890,7 +925,7 @@ void frmMain::ExportPdfCommand()
     QString error;
     {
         BusyCursor busy;
-        error = ExportPdf(m_document, path);
+        error = ExportPdf(m_document, path, selection);
     }
     if (!error.isEmpty())
         m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);

@@ -8,6 +8,7 @@
 #include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "layout/zoom.h"
+#include "print/frmlabelselect.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 #include "settings/recentfiles.h"
@@ -43,6 +44,8 @@ enum class Command {
     GridSettings,
     PrinterSetup,
     Print,
+    PrintSelected,
+    PrintAlignment,
     ExportPdf,
     HelpContents,
     HelpSearch,
@@ -121,6 +124,8 @@ public:
     void ShowPrinterSetup();
     void PrintCommand();
     void ExportPdfCommand();
+    void PrintSelectedLabels();
+    void PrintAlignmentSheet();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();
@@ -147,6 +152,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The PDF export of the command of that name and of the label selection.
+    void ExportPdfOf(const PrintSelection& selection);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
     EditDialogServices EditServices(Command command);
@@ -186,6 +193,7 @@ private:
     double m_wheelRemainder = 0; // twips not yet scrolled
     FileCommands m_files;
     SheetPrinter m_printer;
+    LabelSelectionMemory m_labelSelection;
     OleColor m_paperForeColor = kSystemWindowText;
     QString m_paperFontName;
     QString m_lastCsvFileName;

@@ -7,13 +7,58 @@
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
 #include "platform/windowsfolder.h"
+#include "print/headless.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <QTranslator>
 
 #include <cstdio>
+
+namespace {
+
+// Export and printing from the command line: no window, so no widgets and no display; the printer alone is built
+// for printing.
+int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& request)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(kestro::kProductTitle);
+    kestro::InstallJapaneseFontSubstitutions();
+    kestro::HeadlessResult result;
+    const kestro::SettingsStore store;
+    switch (request.action) {
+    case kestro::CommandLineAction::ExportPdf:
+        result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
+        break;
+    case kestro::CommandLineAction::ExportAlignment:
+        result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
+        break;
+    case kestro::CommandLineAction::Print: {
+        kestro::QtPrinterDevice printer;
+        result = kestro::PrintFromFile(request.file, printer, request.selection);
+        break;
+    }
+    case kestro::CommandLineAction::PrintAlignment: {
+        kestro::QtPrinterDevice printer;
+        result = kestro::PrintAlignmentForStock(request.stock, printer, store);
+        break;
+    }
+    case kestro::CommandLineAction::OpenWindow:
+        break;
+    }
+    if (result.exitCode != 0) {
+        QTextStream err(stderr);
+        err << QFileInfo(QCoreApplication::arguments().value(0)).fileName() << ": " << result.message << '\n';
+    }
+    return result.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,6 +74,8 @@ int main(int argc, char* argv[])
     }
     if (request.exitStatus)
         return *request.exitStatus;
+    if (request.action != kestro::CommandLineAction::OpenWindow)
+        return RunWithoutWindow(argc, argv, request);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);

@@ -178,7 +178,7 @@ void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top,
 }
 
 void DrawRuledFrames(DrawingSurface& surface, LayoutFamily family, int labelCount, int ruledLineLen, double zoom,
-                     RuledPen pen)
+                     RuledPen pen, const LabelPositions& skipped)
 {
     const RuledLineStyle* style = FindRuledLineStyle(ruledLineLen);
     for (int label = 1; label <= labelCount; ++label) {
@@ -186,7 +186,7 @@ void DrawRuledFrames(DrawingSurface& surface, LayoutFamily family, int labelCoun
         if (!frame)
             break;
         surface.DrawStyle = kDrawStyleSolid;
-        if (!style)
+        if (!style || skipped.test(label - 1))
             continue;
         const double inset = RuledLineInset(*style, family);
         const TwipsRect box{frame->left + inset, frame->top + inset, frame->right - inset, frame->bottom - inset};

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -24,6 +26,9 @@ struct PosCorrectContext {
     SettingsStore& store;
     HelpViewer& help;
     const ScreenMetrics& screen;
+    // Prints the alignment sheet of the document's stock with the correction shown in the boxes; when set, the
+    // dialog offers it on a button below its own.
+    std::function<void(const LabelDocument& withCorrection)> printAlignment = {};
 };
 
 // The position correction: two spin buttons from -30 to 30 mm, a picture of the paper that moves with them, and
@@ -60,6 +65,7 @@ private:
     QPushButton* cmdHelp;
     QPushButton* cmdCancel;
     QPushButton* cmdDecision;
+    QPushButton* cmdAlignment = nullptr;
 };
 
 // Shows the dialog modally, centred over the owner and kept on the screen; returns when it has closed.

@@ -2,6 +2,7 @@
 
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
+#include "print/alignmentsheet.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
 
@@ -17,7 +18,11 @@
 
 namespace kestro {
 
-bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title)
+namespace {
+
+// One page of the sheet's size for what `draw` puts on it; false, with the page thrown away, when it fails.
+template <typename Draw>
+bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QString& title, Draw draw)
 {
     const std::optional<SheetSize> sheet = SheetSizeForStyle(document.LabelStyleName);
     if (!sheet)
@@ -34,11 +39,42 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
         return false;
     PainterSurface surface(painter, DotsPerTwip(painter), kBlack);
     RestorePrinterState(surface, PrinterState());
-    if (PrintLabelSheet(surface, document) != PrintOutcome::Printed) {
+    if (draw(surface) != PrintOutcome::Printed) {
         painter.end();
         return false;
     }
     return true;
+}
+
+// The file replaced atomically: a failure leaves an earlier file as it was.
+template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
+{
+    if (!SheetSizeForStyle(document.LabelStyleName))
+        return kUnknownStockText;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!write(file)) {
+        file.cancelWriting();
+        return kPrinterErrorText;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+} // namespace
+
+bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title, const PrintSelection& selection)
+{
+    return WriteSheetPdf(document, output, title,
+                         [&](DrawingSurface& surface) { return PrintLabelSheet(surface, document, selection); });
+}
+
+bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output)
+{
+    return WriteSheetPdf(document, output, kAlignmentTitle,
+                         [&](DrawingSurface& surface) { return PrintAlignmentSheet(surface, document); });
 }
 
 QString PdfNameFor(const QString& labelFilePath)
@@ -49,20 +85,15 @@ QString PdfNameFor(const QString& labelFilePath)
     return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-QString ExportPdf(const LabelDocument& document, const QString& path)
+QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection)
 {
-    if (!SheetSizeForStyle(document.LabelStyleName))
-        return kUnknownStockText;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!WritePdf(document, file, document.FileName)) {
-        file.cancelWriting();
-        return kPrinterErrorText;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return ExportSheetPdf(document, path,
+                          [&](QIODevice& file) { return WritePdf(document, file, document.FileName, selection); });
+}
+
+QString ExportAlignmentPdf(const LabelDocument& document, const QString& path)
+{
+    return ExportSheetPdf(document, path, [&](QIODevice& file) { return WriteAlignmentPdf(document, file); });
 }
 
 } // namespace kestro

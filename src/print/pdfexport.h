@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/printjob.h"
 
 #include <QString>
 
@@ -20,12 +21,17 @@ QString PdfNameFor(const QString& labelFilePath);
 inline constexpr int kPdfResolution = 600;
 
 // The sheet as printing puts it on paper (lines, texts, the position correction where printing adds it), on one
-// page of the sheet's own size, coordinates from the page corner. Text stays text, in embedded font subsets.
+// page of the sheet's own size a copy, coordinates from the page corner. Text stays text, in embedded font subsets.
 // Returns false, with nothing written, for a stock without a catalogue entry or a printer failure.
-bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title);
+bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title,
+              const PrintSelection& selection = {});
+
+// The alignment sheet of the document's stock, as PrintAlignmentSheet puts it on paper, on a page of the sheet's size.
+bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output);
+QString ExportAlignmentPdf(const LabelDocument& document, const QString& path);
 
 // WritePdf into a file, replaced atomically: a failure leaves an earlier file as it was. Returns an empty text on
 // success, otherwise the message to show.
-QString ExportPdf(const LabelDocument& document, const QString& path);
+QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection = {});
 
 } // namespace kestro

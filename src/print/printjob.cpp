@@ -7,6 +7,8 @@
 #include "layout/preview.h"
 #include "layout/textplacement.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -59,14 +61,14 @@ void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document,
     ApplyFontStyle(printer, document.ItemSettings[label].FontStyle[item]);
 }
 
-void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document)
+void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped)
 {
     const LabelStyle* style = GenericStyleOf(document);
     if (!style)
         return;
     TouchPrinter(printer);
     DrawRuledFrames(printer, style->family, LabelsToDraw(document, style->family), document.Options.RuledLineLen, 1.0,
-                    RuledPen::Printer);
+                    RuledPen::Printer, skipped);
 }
 
 void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document)
@@ -79,39 +81,52 @@ void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document)
                        1.0);
 }
 
-PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document)
+namespace {
+
+// The text phase of one page, up to and including its NewPage. Raises SurfaceError when the printer fails.
+void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, const LabelStyle& style,
+                    const LabelPositions& skipped)
+{
+    const TextPlacement& placement = TextPlacementFor(style.family);
+    const double correctX = placement.corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
+    const double correctY = placement.corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
+    TouchPrinter(printer);
+    const int labels = LabelsToDraw(document, style.family);
+    for (int label = 0; label < labels; ++label) {
+        if (skipped.test(label))
+            continue;
+        const int column = placement.columns == 2 ? label % 2 : 0;
+        const int row = placement.columns == 2 ? label / 2 : label;
+        const LabelItemSettings& settings = document.ItemSettings[label];
+        for (int item = 0; item < kItemsPerLabel; ++item) {
+            if (settings.ItemEnabled[item] != 1)
+                continue;
+            printer.FontName = settings.FontName[item];
+            printer.FontSize = settings.FontSize[item];
+            SetPrinterFontStyle(printer, document, label, item);
+            printer.CurrentX = placement.originX + column * placement.pitchX +
+                               double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX;
+            printer.CurrentY = placement.originY + row * placement.pitchY +
+                               double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY;
+            printer.ForeColor = settings.FontColor[item];
+            printer.Print(Trimmed(document.Texts[label].ItemText[item]));
+            printer.ForeColor = kBlack;
+            printer.FontBold = false;
+            printer.FontItalic = false;
+        }
+    }
+    printer.NewPage();
+}
+
+} // namespace
+
+PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped)
 {
     const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
     if (!style)
         return PrintOutcome::NotPrinted;
-    const TextPlacement& placement = TextPlacementFor(style->family);
-    const double correctX = placement.corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
-    const double correctY = placement.corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
     try {
-        TouchPrinter(printer);
-        const int labels = LabelsToDraw(document, style->family);
-        for (int label = 0; label < labels; ++label) {
-            const int column = placement.columns == 2 ? label % 2 : 0;
-            const int row = placement.columns == 2 ? label / 2 : label;
-            const LabelItemSettings& settings = document.ItemSettings[label];
-            for (int item = 0; item < kItemsPerLabel; ++item) {
-                if (settings.ItemEnabled[item] != 1)
-                    continue;
-                printer.FontName = settings.FontName[item];
-                printer.FontSize = settings.FontSize[item];
-                SetPrinterFontStyle(printer, document, label, item);
-                printer.CurrentX = placement.originX + column * placement.pitchX +
-                                   double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX;
-                printer.CurrentY = placement.originY + row * placement.pitchY +
-                                   double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY;
-                printer.ForeColor = settings.FontColor[item];
-                printer.Print(Trimmed(document.Texts[label].ItemText[item]));
-                printer.ForeColor = kBlack;
-                printer.FontBold = false;
-                printer.FontItalic = false;
-            }
-        }
-        printer.NewPage();
+        PrintPageTexts(printer, document, *style, skipped);
         printer.EndDoc();
     } catch (const SurfaceError&) {
         return PrintOutcome::PrinterError;
@@ -119,17 +134,59 @@ PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& docume
     return PrintOutcome::Printed;
 }
 
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document)
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection)
 {
+    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
+    if (!style)
+        return PrintOutcome::NotPrinted;
     try {
-        if (document.Options.RuledLine == 0)
-            PrintRuledLines(printer, document);
-        if (document.Options.CuttingLine == 0)
-            PrintCuttingLines(printer, document);
+        for (int copy = 0; copy < selection.copies; ++copy) {
+            if (copy > 0) {
+                // A new page starts at its corner, as the first did.
+                printer.CurrentX = 0;
+                printer.CurrentY = 0;
+            }
+            if (document.Options.RuledLine == 0)
+                PrintRuledLines(printer, document, selection.skipped);
+            if (document.Options.CuttingLine == 0)
+                PrintCuttingLines(printer, document);
+            PrintPageTexts(printer, document, *style, selection.skipped);
+        }
+        printer.EndDoc();
     } catch (const SurfaceError&) {
         return PrintOutcome::PrinterError;
     }
-    return PrintItemTexts(printer, document);
+    return PrintOutcome::Printed;
+}
+
+std::optional<LabelPositions> SkippedPositionsFromList(const QString& list, int positions, QString& error)
+{
+    const auto position = [&](const QString& text) -> std::optional<int> {
+        bool number = false;
+        const int value = text.trimmed().toInt(&number);
+        if (!number || value < 1 || value > positions)
+            return std::nullopt;
+        return value;
+    };
+    LabelPositions named;
+    for (const QString& part : list.split(u',')) {
+        const qsizetype dash = part.indexOf(u'-');
+        const std::optional<int> first = position(dash < 0 ? part : part.left(dash));
+        const std::optional<int> last = dash < 0 ? first : position(part.mid(dash + 1));
+        if (!first || !last || *last < *first) {
+            error = QStringLiteral("ラベルの位置の指定 \"%1\" が正しくありません. 1 から %2 までの番号を 1-4,7 "
+                                   "のように指定してください.")
+                        .arg(part.trimmed())
+                        .arg(positions);
+            return std::nullopt;
+        }
+        for (int n = *first; n <= *last; ++n)
+            named.set(n - 1);
+    }
+    LabelPositions skipped;
+    for (int n = 0; n < positions; ++n)
+        skipped.set(n, !named.test(n));
+    return skipped;
 }
 
 } // namespace kestro

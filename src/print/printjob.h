@@ -2,8 +2,11 @@
 
 #include "document/labeldocument.h"
 #include "layout/drawingsurface.h"
+#include "layout/outlines.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace kestro {
 
@@ -13,8 +16,18 @@ inline const QString kPrinterErrorTitle = QStringLiteral("KESTRO-V");
 // Where a sheet is put out without a window: its stock has no catalogue entry, so there is no page to put out.
 inline const QString kUnknownStockText = QStringLiteral("このラベル用紙は出力できません.");
 
+inline constexpr int kMaxCopies = 99;
+
+// What one job puts out: the positions left blank (no text, no ruled frame; cutting lines belong to the sheet and
+// stay) and the number of copies, each a page of its own. By default every position, once.
+struct PrintSelection {
+    LabelPositions skipped;
+    int copies = 1;
+    bool operator==(const PrintSelection&) const = default;
+};
+
 enum class PrintOutcome {
-    Printed,      // one page, ended with NewPage and EndDoc
+    Printed,      // one page a copy, each ended with NewPage, then EndDoc
     NotPrinted,   // the stock has no catalogue entry: the printer was not touched
     PrinterError, // the printer failed; the page was neither ended nor the document finished
 };
@@ -28,15 +41,22 @@ void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document,
 
 // The outlines and cutting figures of a generic sheet in printer dots; nothing on the other sheets. Raise
 // SurfaceError when the printer fails.
-void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document);
+void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
 void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
 
-// Every enabled item, trimmed, at its label's text corner plus its start position and, on the maker sheets, the
-// position correction; then NewPage and EndDoc. A failure stops at once, before the page is ended.
-PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document);
+// Every enabled item of the positions not skipped, trimmed, at its label's text corner plus its start position
+// and, on the maker sheets, the position correction; then NewPage and EndDoc. A failure stops at once, before the
+// page is ended.
+PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
 
-// The job: ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then the texts, on one page. A failure in any
-// phase ends the job with PrinterError, before the page is ended.
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document);
+// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then the texts, on a page of
+// its own; then EndDoc. A failure in any phase ends the job with PrinterError, before its page is ended.
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
+                             const PrintSelection& selection = {});
+
+// Reads a list of positions counted from 1, such as "1-4,7,12", for a sheet of `positions` labels. Blanks around
+// the numbers are ignored; the positions not named are the skipped ones. On a fault (an empty list or part, a
+// number outside 1 to `positions`, a range that runs backwards) returns nothing and sets `error` to the message.
+std::optional<LabelPositions> SkippedPositionsFromList(const QString& list, int positions, QString& error);
 
 } // namespace kestro

@@ -6,6 +6,7 @@
 #include "platform/busycursor.h"
 #include "platform/messagebox.h"
 #include "platform/printer.h"
+#include "print/alignmentsheet.h"
 
 #include <QPainter>
 
@@ -33,12 +34,14 @@ PrinterState SavedPrinterState(const DrawingSurface& printer)
             printer.FontItalic, printer.DrawWidth, printer.DrawStyle};
 }
 
-PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document)
+PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
+                                     const PrintSelection& selection)
 {
-    return kestro::PrintLabelSheet(printer, document);
+    return kestro::PrintLabelSheet(printer, document, selection);
 }
 
-PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName)
+template <typename Draw>
+PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, Draw draw)
 {
     if (!FindLabelStyle(document.LabelStyleName))
         return PrintOutcome::NotPrinted;
@@ -47,15 +50,29 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
         return PrintOutcome::PrinterError;
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
-    const PrintOutcome outcome = drawSheet(surface, document);
+    const PrintOutcome outcome = draw(surface);
     m_state = SavedPrinterState(surface);
     if (outcome != PrintOutcome::Printed)
         m_device.abortJob();
     return outcome;
 }
 
-bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const QString& documentName)
+PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
+                                           const PrintSelection& selection)
+{
+    return run(document, documentName,
+               [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
+}
+
+PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName)
+{
+    return run(document, documentName,
+               [&](DrawingSurface& surface) { return kestro::PrintAlignmentSheet(surface, document); });
+}
+
+namespace {
+
+template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
 {
     if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
         MessageAnswer::Ok)
@@ -63,11 +80,24 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
     PrintOutcome outcome;
     {
         BusyCursor busy;
-        outcome = printer.PrintLabelSheet(document, documentName);
+        outcome = job();
     }
     if (outcome == PrintOutcome::PrinterError)
         messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
+}
+
+} // namespace
+
+bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                  const QString& documentName, const PrintSelection& selection)
+{
+    return AskThenPrint(messages, [&] { return printer.PrintLabelSheet(document, documentName, selection); });
+}
+
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages)
+{
+    return AskThenPrint(messages, [&] { return printer.PrintAlignmentSheet(document, kAlignmentTitle); });
 }
 
 QString PrintDocumentName(const LabelDocument& document)

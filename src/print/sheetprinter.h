@@ -36,15 +36,22 @@ public:
     SheetPrinter& operator=(const SheetPrinter&) = delete;
 
     // A stock without a catalogue entry prints nothing and does not touch the printer.
-    PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName);
+    PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName,
+                                 const PrintSelection& selection = {});
+
+    // The alignment sheet of the document's stock with its position correction, under the same rules.
+    PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName);
 
     const PrinterState& state() const { return m_state; }
 
 protected:
     // The job's drawing on the open page; tests put a failing printer in its way.
-    virtual PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document);
+    virtual PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document,
+                                   const PrintSelection& selection);
 
 private:
+    template <typename Draw> PrintOutcome run(const LabelDocument& document, const QString& documentName, Draw draw);
+
     PrinterDevice& m_device;
     PrinterState m_state;
 };
@@ -58,7 +65,10 @@ PrinterState SavedPrinterState(const DrawingSurface& printer);
 // The print command: asks first; prints under the busy pointer; reports a failure once, with the pointer back to
 // normal. False when the user declined.
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const QString& documentName);
+                                  const QString& documentName, const PrintSelection& selection = {});
+
+// The alignment sheet of the document's stock with its correction, asked and reported as the print command is.
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages);
 
 // The document name a job of the document carries in the spooler.
 QString PrintDocumentName(const LabelDocument& document);

@@ -3,6 +3,7 @@
 #include "dialogs/editdialogs.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
+#include "print/pdftools.h"
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/fakes.h"
@@ -722,6 +723,62 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
     EXPECT_FALSE(window.document().Modified);
+}
+
+// The selection dialog's two ways out go through the print job and the export with the positions and copies chosen.
+TEST_F(MainWindowTest, printingChosenLabelsPrintsOrExportsTheCopiesChosenInTheDialog)
+{
+    frmMain& window = start();
+    QAction* item = find("mnuPrintSelected");
+    EXPECT_EQ(item->text(), QStringLiteral("ラベルを選んで印刷(&L)..."));
+    EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
+    const auto answer = [](const char* button, int copies) {
+        QTimer::singleShot(0, [=] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QSpinBox*>(QStringLiteral("spnCopies"))->setValue(copies);
+            dialog->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    };
+
+    const QString pdf = m_root.filePath(QStringLiteral("chosen.pdf"));
+    files.answer(pdf);
+    answer("cmdPdf", 2);
+    item->trigger();
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (test::HasPoppler()) {
+        EXPECT_EQ(test::PdfPageCount(pdf), 2);
+    }
+
+    messages.answer(MessageAnswer::Ok);
+    answer("cmdPrint", 3);
+    item->trigger();
+    ASSERT_EQ(printer.spooled().size(), 1);
+    if (test::HasPoppler()) {
+        const QString spooled = m_root.filePath(QStringLiteral("spooled.pdf"));
+        QFile file(spooled);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(printer.spooled().first());
+        file.close();
+        EXPECT_EQ(test::PdfPageCount(spooled), 3);
+    }
+    EXPECT_EQ(window.focusWidget(), find<QWidget>("picPaper"));
+}
+
+TEST_F(MainWindowTest, theAlignmentSheetIsAskedForThenPrintedForTheSheetsStock)
+{
+    start();
+    QAction* item = find("mnuPrintAlignment");
+    EXPECT_EQ(item->text(), QStringLiteral("位置合わせ用紙の印刷(&A)..."));
+    EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
+    item->trigger(); // answered Cancel
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("印刷を開始します、よろしいですか？"));
+    EXPECT_TRUE(printer.spooled().isEmpty());
+
+    messages.answer(MessageAnswer::Ok);
+    item->trigger();
+    EXPECT_EQ(printer.spooledNames(), QList<QString>{QStringLiteral("位置合わせ用紙")});
 }
 
 TEST_F(MainWindowTest, theCorrectionEntryPointsOpenTheDialogWhoseDecisionMarksTheDocument)

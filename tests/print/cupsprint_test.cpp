@@ -3,6 +3,7 @@
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtprinter.h"
+#include "print/alignmentsheet.h"
 #include "print/failingprinter.h"
 #include "print/pdftools.h"
 #include "support/busyprobe.h"
@@ -230,6 +231,63 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetup)
     while (completedOn(other) == before && !deadline.hasExpired())
         QThread::msleep(100);
     EXPECT_EQ(completedOn(other), before + 1);
+}
+
+// Through the queue, the crosses of the alignment sheet stand where the print job starts each label's first item, with
+// and without a correction, within 0.2 mm; copies come out as pages of one job.
+TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
+{
+    const int dpi = 300;
+    const double tolerancePixels = 0.2 / 25.4 * dpi;
+    const QPointF corner = PrintableCorner();
+    for (const auto& [x, y] : {std::pair<std::int16_t, std::int16_t>{0, 0}, {3, -2}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        LabelDocument document = SheetOf(Kokuyo_Tai6140W);
+        document.Options.PosCorrectX = x;
+        document.Options.PosCorrectY = y;
+        QtPrinterDevice device;
+        SheetPrinter printer(device);
+        const QString name = UniqueName("alignment");
+        ASSERT_EQ(printer.PrintAlignmentSheet(document, name), PrintOutcome::Printed);
+        const QString pdf = printedFile(name);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QImage page = PdfRaster(pdf, dpi);
+
+        LabelDocument texts = document;
+        for (int label = 1; label <= 6; ++label)
+            EnableItem(texts, label, 0, QStringLiteral("X"));
+        RecordingSurface job;
+        ASSERT_EQ(PrintItemTexts(job, texts), PrintOutcome::Printed);
+        int origins = 0;
+        for (const Call& call : job.of(Op::Print)) {
+            if (call.text != QStringLiteral("X"))
+                continue;
+            ++origins;
+            const QPointF centre = (corner + QPointF(call.x1, call.y1) * kPointsPerTwip) * dpi / 72.0;
+            // Ink on both arms on every side, a millimetre out, and on each arm's line within the tolerance.
+            for (const QPointF arm : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+                const QPointF out = centre + arm * (dpi / 25.4);
+                int darkest = 255;
+                for (double across = -tolerancePixels; across <= tolerancePixels; across += 1) {
+                    const QPointF step = arm.x() != 0 ? QPointF(0, across) : QPointF(across, 0);
+                    darkest = std::min(darkest, InkAround(page, out + step));
+                }
+                EXPECT_LT(darkest, 230) << call.x1 << "," << call.y1;
+            }
+        }
+        EXPECT_EQ(origins, 6);
+    }
+
+    QtPrinterDevice device;
+    SheetPrinter printer(device);
+    const QString name = UniqueName("copies");
+    PrintSelection three;
+    three.copies = 3;
+    three.skipped.set(0);
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name, three), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfPageCount(pdf), 3);
 }
 
 } // namespace

@@ -59,10 +59,11 @@ public:
     }
 
 protected:
-    PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document) override
+    PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document,
+                           const PrintSelection& selection) override
     {
         FailingPrinter failing(printer, m_failAt);
-        return SheetPrinter::drawSheet(failing, document);
+        return SheetPrinter::drawSheet(failing, document, selection);
     }
 
 private:

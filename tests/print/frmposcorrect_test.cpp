@@ -65,7 +65,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        OpenPosCorrectDialog(nullptr, {document, caption, store, help, screen});
+        OpenPosCorrectDialog(nullptr, {document, caption, store, help, screen, printAlignment});
         EXPECT_TRUE(seen);
     }
 
@@ -97,6 +97,7 @@ protected:
     Caption caption;
     TopicLog help;
     test::FixedScreen screen;
+    std::function<void(const LabelDocument&)> printAlignment;
 };
 
 TEST_F(PosCorrectTest, opensWithTheDocumentsValuesAndThePaperCornerInsideTheRedLines)
@@ -112,6 +113,30 @@ TEST_F(PosCorrectTest, opensWithTheDocumentsValuesAndThePaperCornerInsideTheRedL
         EXPECT_EQ(child<QWidget>(dialog, "LinCorrectLine1")->geometry().topLeft(), QPoint(66, 66));
         EXPECT_EQ(dialog.size(), QSize(293, 330)); // 4395 × 4950 twips
     });
+}
+
+// Offered, the alignment sheet takes the values in the boxes before they are confirmed, and leaves the document be.
+TEST_F(PosCorrectTest, theAlignmentSheetButtonPrintsWithTheCorrectionShown)
+{
+    withDialog(
+        [&](QDialog& dialog) { EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdAlignment")), nullptr); });
+
+    QList<std::pair<int, int>> printed;
+    printAlignment = [&](const LabelDocument& shown) {
+        printed.append({shown.Options.PosCorrectX, shown.Options.PosCorrectY});
+    };
+    document.Options.PosCorrectX = 2;
+    withDialog([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.height(), 330 + 37); // one row more for the button
+        press(dialog, "SpnXPos", "Right");
+        press(dialog, "SpnYPos", "Up");
+        child<QPushButton>(dialog, "cmdAlignment")->click();
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(printed, (QList<std::pair<int, int>>{{3, -1}}));
+    EXPECT_EQ(document.Options.PosCorrectX, 2);
+    EXPECT_EQ(document.Options.PosCorrectY, 0);
+    EXPECT_FALSE(document.Modified);
 }
 
 TEST_F(PosCorrectTest, spinsStepByOneAndOnlyBeepAtTheLimits)

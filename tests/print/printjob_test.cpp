@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace kestro {
 namespace {
 
@@ -290,6 +293,113 @@ TEST(PrintLabelSheet, aFailingPrinterStopsTheJobBeforeThePageIsEnded)
         EXPECT_EQ(recording.calls.size(), c.drawn);
         EXPECT_TRUE(recording.of(Op::NewPage).empty());
         EXPECT_TRUE(recording.of(Op::EndDoc).empty());
+    }
+}
+
+// Positions 2 and 5 of a 6-label sheet switched off, on a generic sheet (texts and frames go) and a maker sheet.
+TEST(PrintLabelSheet, skippedPositionsPrintNeitherTextNorFrameButTheCuttingLinesStay)
+{
+    for (const LayoutFamily family : {A4_FD35_TopMargin, Kokuyo_Tai6140W}) {
+        SCOPED_TRACE(Family(family).name);
+        LabelDocument document = SheetOf(family);
+        document.Options.RuledLineLen = 0;
+        for (int label = 1; label <= 6; ++label)
+            EnableItem(document, label, 0, QString::number(label));
+        PrintSelection selection;
+        selection.skipped.set(1).set(4);
+
+        RecordingSurface all;
+        ASSERT_EQ(PrintLabelSheet(all, document), PrintOutcome::Printed);
+        RecordingSurface some;
+        ASSERT_EQ(PrintLabelSheet(some, document, selection), PrintOutcome::Printed);
+
+        std::vector<QString> expectedTexts;
+        for (const Call& call : ItemPrints(some))
+            expectedTexts.push_back(call.text);
+        EXPECT_EQ(expectedTexts, (std::vector<QString>{"1", "3", "4", "6"}));
+        const std::vector<Call> allTexts = ItemPrints(all);
+        for (const Call& call : ItemPrints(some)) {
+            const auto same = std::find_if(allTexts.begin(), allTexts.end(),
+                                           [&](const Call& other) { return other.text == call.text; });
+            ASSERT_NE(same, allTexts.end());
+            EXPECT_EQ(same->x1, call.x1);
+            EXPECT_EQ(same->y1, call.y1);
+        }
+
+        const std::vector<Call> frames = some.lines(LineKind::Box);
+        if (Family(family).generic) {
+            const std::vector<Call> allFrames = all.lines(LineKind::Box);
+            ASSERT_EQ(allFrames.size(), 6u);
+            ASSERT_EQ(frames.size(), 4u);
+            for (const auto& [kept, label] : {std::pair{0, 0}, {1, 2}, {2, 3}, {3, 5}})
+                EXPECT_EQ(frames[kept].y1, allFrames[label].y1) << label;
+        } else {
+            EXPECT_TRUE(frames.empty());
+        }
+        EXPECT_EQ(some.lines(LineKind::Plain).size(), all.lines(LineKind::Plain).size());
+    }
+}
+
+TEST(PrintLabelSheet, copiesAreIdenticalPagesOfOneJob)
+{
+    LabelDocument document = SheetOf(A4_FD35_TopMargin);
+    EnableItem(document, 1, 0, QStringLiteral("A"));
+    EnableItem(document, 6, 2, QStringLiteral("F"));
+    RecordingSurface one;
+    ASSERT_EQ(PrintLabelSheet(one, document), PrintOutcome::Printed);
+    PrintSelection selection;
+    selection.copies = 3;
+    RecordingSurface three;
+    ASSERT_EQ(PrintLabelSheet(three, document, selection), PrintOutcome::Printed);
+
+    const std::vector<Call> page(one.calls.begin(), one.calls.end() - 1);
+    ASSERT_EQ(three.calls.size(), 3 * page.size() + 1);
+    for (std::size_t copy = 0; copy < 3; ++copy) {
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            const Call& call = three.calls[copy * page.size() + i];
+            ASSERT_EQ(call.op, page[i].op) << copy << ' ' << i;
+            EXPECT_EQ(call.text, page[i].text);
+            EXPECT_EQ(call.x1, page[i].x1);
+            EXPECT_EQ(call.y1, page[i].y1);
+            EXPECT_EQ(call.bold, page[i].bold);
+        }
+    }
+    EXPECT_EQ(three.of(Op::NewPage).size(), 3u);
+    EXPECT_EQ(three.calls.back().op, Op::EndDoc);
+}
+
+TEST(SkippedPositionsFromList, takesNumbersAndRangesAndRefusesWhatTheSheetDoesNotHave)
+{
+    const struct {
+        const char* list;
+        int positions;
+        const char* printed; // '1' for a position that prints; empty when the list is refused
+    } cases[] = {
+        {"1-4,7,12", 12, "111100100001"},
+        {" 2 , 5 ", 6, "010010"},
+        {"3-3,1", 6, "101000"},
+        {"1-6", 6, "111111"},
+        {"0", 6, ""},
+        {"7", 6, ""},
+        {"a-b", 6, ""},
+        {"4-2", 6, ""},
+        {"1,,2", 6, ""},
+        {"", 6, ""},
+        {"1-", 6, ""},
+        {"1-2-3", 6, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        QString error;
+        const std::optional<LabelPositions> skipped =
+            SkippedPositionsFromList(QString::fromLatin1(c.list), c.positions, error);
+        const QString printed = QString::fromLatin1(c.printed);
+        ASSERT_EQ(skipped.has_value(), !printed.isEmpty());
+        EXPECT_EQ(error.isEmpty(), skipped.has_value());
+        if (!skipped)
+            continue;
+        for (int n = 0; n < c.positions; ++n)
+            EXPECT_EQ(skipped->test(n), printed[n] != u'1') << n;
     }
 }
 

@@ -135,5 +135,23 @@ TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)
     EXPECT_TRUE(device.spooled().isEmpty());
 }
 
+TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoesNotHave)
+{
+    const QString file = labelFile(BuiltInDocument());
+    MemoryPrinter device;
+    const HeadlessResult printed = PrintFromFile(file, device, {QStringLiteral("1,3"), 2});
+    EXPECT_EQ(printed.exitCode, 0);
+    ASSERT_EQ(device.spooled().size(), 1);
+
+    for (const char* list : {"0", "99", "a-b"}) {
+        SCOPED_TRACE(list);
+        MemoryPrinter untouched;
+        untouched.refusesJobs = true;
+        const HeadlessResult refused = PrintFromFile(file, untouched, {QString::fromLatin1(list), 1});
+        EXPECT_EQ(refused.exitCode, kUsageErrorStatus);
+        EXPECT_TRUE(refused.message.contains(QString::fromLatin1(list))) << refused.message.toStdString();
+    }
+}
+
 } // namespace
 } // namespace kestro

@@ -1,0 +1,255 @@
+#include "print/frmlabelselect.h"
+
+#include "layout/catalogue.h"
+#include "layout/familygeometry.h"
+#include "platform/busycursor.h"
+#include "platform/widgetplacement.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kestro {
+
+namespace {
+
+constexpr int kPictureHeight = 280; // pixels for the sheet's height
+constexpr int kPictureMargin = 4;
+
+TwipsRect PositionRect(LayoutFamily family, int label)
+{
+    if (const std::optional<TwipsRect> cell = LabelCell(family, label))
+        return *cell;
+    return ProductOutline(family, label).value_or(TwipsRect{0, 0, 0, 0});
+}
+
+} // namespace
+
+PrintSelection LabelSelectionMemory::selectionFor(const QString& stock) const
+{
+    return stock == m_stock ? m_selection : PrintSelection();
+}
+
+void LabelSelectionMemory::remember(const QString& stock, const PrintSelection& selection)
+{
+    m_stock = stock;
+    m_selection = selection;
+}
+
+LabelSheetPicker::LabelSheetPicker(LayoutFamily family, LabelPositions skipped, QWidget* parent)
+    : QWidget(parent)
+    , m_family(family)
+    , m_positions(Family(family).labelCount)
+    , m_skipped(skipped)
+{
+    setObjectName(QStringLiteral("picSheet"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("ラベルの位置"));
+    setToolTip(QStringLiteral("クリックかスペースキーで印刷する位置を切り替えます"));
+}
+
+void LabelSheetPicker::setSkipped(const LabelPositions& skipped)
+{
+    m_skipped = skipped;
+    update();
+    emit skippedChanged();
+}
+
+QSize LabelSheetPicker::sizeHint() const
+{
+    const FamilyInfo& sheet = Family(m_family);
+    return {int(kPictureHeight * double(sheet.sheetWidth) / sheet.sheetHeight) + 2 * kPictureMargin,
+            kPictureHeight + 2 * kPictureMargin};
+}
+
+QRectF LabelSheetPicker::rectOf(int label) const
+{
+    const FamilyInfo& sheet = Family(m_family);
+    const double scale = std::min((width() - 2.0 * kPictureMargin) / sheet.sheetWidth,
+                                  (height() - 2.0 * kPictureMargin) / sheet.sheetHeight);
+    const TwipsRect r = PositionRect(m_family, label + 1);
+    return {kPictureMargin + r.left * scale, kPictureMargin + r.top * scale, (r.right - r.left) * scale,
+            (r.bottom - r.top) * scale};
+}
+
+QPoint LabelSheetPicker::centreOf(int label) const
+{
+    return rectOf(label).center().toPoint();
+}
+
+void LabelSheetPicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const FamilyInfo& sheet = Family(m_family);
+    const double scale = std::min((width() - 2.0 * kPictureMargin) / sheet.sheetWidth,
+                                  (height() - 2.0 * kPictureMargin) / sheet.sheetHeight);
+    painter.fillRect(QRectF(kPictureMargin, kPictureMargin, sheet.sheetWidth * scale, sheet.sheetHeight * scale),
+                     Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawRect(QRectF(kPictureMargin, kPictureMargin, sheet.sheetWidth * scale, sheet.sheetHeight * scale));
+    for (int label = 0; label < m_positions; ++label) {
+        const QRectF r = rectOf(label).adjusted(1, 1, -1, -1);
+        const bool used = m_skipped.test(label);
+        painter.setPen(Qt::black);
+        painter.setBrush(used ? QBrush(QColor(160, 160, 160), Qt::BDiagPattern) : QBrush(QColor(255, 255, 224)));
+        painter.drawRect(r);
+        painter.setPen(used ? QColor(128, 128, 128) : Qt::black);
+        painter.drawText(r, Qt::AlignCenter,
+                         used ? QStringLiteral("%1\n(使用済)").arg(label + 1) : QString::number(label + 1));
+        if (hasFocus() && label == m_current) {
+            painter.setPen(QPen(palette().highlight().color(), 2, Qt::DashLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(2, 2, -2, -2));
+        }
+    }
+}
+
+void LabelSheetPicker::toggle(int label)
+{
+    m_current = label;
+    m_skipped.flip(label);
+    update();
+    emit skippedChanged();
+}
+
+void LabelSheetPicker::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    for (int label = 0; label < m_positions; ++label) {
+        if (rectOf(label).contains(event->position())) {
+            toggle(label);
+            return;
+        }
+    }
+}
+
+void LabelSheetPicker::keyPressEvent(QKeyEvent* event)
+{
+    const int columns = Family(m_family).columns;
+    int next = m_current;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        toggle(m_current);
+        return;
+    case Qt::Key_Left:
+        next -= 1;
+        break;
+    case Qt::Key_Right:
+        next += 1;
+        break;
+    case Qt::Key_Up:
+        next -= columns;
+        break;
+    case Qt::Key_Down:
+        next += columns;
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    if (next >= 0 && next < m_positions) {
+        m_current = next;
+        update();
+    }
+}
+
+frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintSelection& selection)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmLabelSelect"));
+    setWindowTitle(QStringLiteral("ラベルを選んで印刷"));
+    picSheet = new LabelSheetPicker(family, selection.skipped, this);
+
+    auto* cmdAll = new QPushButton(QStringLiteral("すべて選択(&A)"), this);
+    cmdAll->setObjectName(QStringLiteral("cmdSelectAll"));
+    auto* cmdNone = new QPushButton(QStringLiteral("すべて解除(&N)"), this);
+    cmdNone->setObjectName(QStringLiteral("cmdSelectNone"));
+    connect(cmdAll, &QPushButton::clicked, this, [this] { picSheet->setSkipped({}); });
+    connect(cmdNone, &QPushButton::clicked, this, [this, family] {
+        LabelPositions none;
+        for (int label = 0; label < Family(family).labelCount; ++label)
+            none.set(label);
+        picSheet->setSkipped(none);
+    });
+
+    spnCopies = new QSpinBox(this);
+    spnCopies->setObjectName(QStringLiteral("spnCopies"));
+    spnCopies->setRange(1, kMaxCopies);
+    spnCopies->setValue(std::clamp(selection.copies, 1, kMaxCopies));
+    auto* lblCopies = new QLabel(QStringLiteral("部数(&C):"), this);
+    lblCopies->setBuddy(spnCopies);
+
+    auto* buttons = new QDialogButtonBox(this);
+    cmdPrint = buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPdf = buttons->addButton(QStringLiteral("PDFファイルに出力"), QDialogButtonBox::ActionRole);
+    cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
+    auto* cmdCancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Choice::Print); });
+    connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("印刷する位置をクリックで\n選んでください."), this));
+    side->addWidget(cmdAll);
+    side->addWidget(cmdNone);
+    side->addSpacing(12);
+    side->addWidget(lblCopies);
+    side->addWidget(spnCopies);
+    side->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(picSheet);
+    top->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    // A job without a single position would only waste a sheet.
+    const auto enableOutput = [this, family] {
+        const bool any = (~picSheet->skipped() & LabelPositions((1u << Family(family).labelCount) - 1)).any();
+        cmdPrint->setEnabled(any);
+        cmdPdf->setEnabled(any);
+    };
+    connect(picSheet, &LabelSheetPicker::skippedChanged, this, enableOutput);
+    enableOutput();
+    picSheet->setFocus();
+}
+
+PrintSelection frmLabelSelect::selection() const
+{
+    return {picSheet->skipped(), spnCopies->value()};
+}
+
+void frmLabelSelect::finish(Choice choice)
+{
+    m_choice = choice;
+    accept();
+}
+
+std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const LabelDocument& document,
+                                                       LabelSelectionMemory& memory)
+{
+    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
+    if (!style)
+        return std::nullopt;
+    frmLabelSelect dialog(owner, style->family, memory.selectionFor(document.LabelStyleName));
+    {
+        BusyCursor busy;
+        CentreWindowOverOwner(dialog, owner);
+    }
+    dialog.exec();
+    if (!dialog.choice())
+        return std::nullopt;
+    memory.remember(document.LabelStyleName, dialog.selection());
+    return LabelSelectChoice{*dialog.choice(), dialog.selection()};
+}
+
+} // namespace kestro

@@ -1,0 +1,138 @@
+#include "print/frmlabelselect.h"
+
+#include "layout/sheetfixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kestro {
+namespace {
+
+using enum LayoutFamily;
+
+LabelPositions Skipped(std::initializer_list<int> positions) // 1-based
+{
+    LabelPositions skipped;
+    for (const int position : positions)
+        skipped.set(position - 1);
+    return skipped;
+}
+
+TEST(LabelSheetPicker, aClickOrTheSpaceBarTogglesAPositionAndTheArrowsFollowTheSheet)
+{
+    frmLabelSelect dialog(nullptr, A4_FD35_TopMargin, {});
+    dialog.show();
+    auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
+    ASSERT_NE(picker, nullptr);
+
+    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(1));
+    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(4));
+    EXPECT_EQ(picker->skipped(), Skipped({2, 5}));
+    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(4));
+    EXPECT_EQ(picker->skipped(), Skipped({2}));
+
+    // The last click made position 5 current; the sheet has 6 positions in 2 columns, numbered across each row.
+    ASSERT_EQ(picker->current(), 4);
+    picker->setFocus();
+    const struct {
+        Qt::Key key;
+        int current; // 0-based, after the key
+        LabelPositions skipped;
+    } steps[] = {
+        {Qt::Key_Up, 2, Skipped({2})},   {Qt::Key_Up, 0, Skipped({2})},       {Qt::Key_Up, 0, Skipped({2})},
+        {Qt::Key_Left, 0, Skipped({2})}, {Qt::Key_Right, 1, Skipped({2})},    {Qt::Key_Space, 1, Skipped({})},
+        {Qt::Key_Down, 3, Skipped({})},  {Qt::Key_Space, 3, Skipped({4})},    {Qt::Key_Down, 5, Skipped({4})},
+        {Qt::Key_Down, 5, Skipped({4})}, {Qt::Key_Space, 5, Skipped({4, 6})},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(picker, steps[i].key);
+        EXPECT_EQ(picker->current(), steps[i].current);
+        EXPECT_EQ(picker->skipped(), steps[i].skipped);
+    }
+}
+
+TEST(frmLabelSelect, selectAllAndNoneAndTheCopiesMakeTheSelection)
+{
+    frmLabelSelect dialog(nullptr, Kokuyo_KJ8666, {Skipped({3}), 4});
+    EXPECT_EQ(dialog.selection(), (PrintSelection{Skipped({3}), 4}));
+    auto* print = dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+    auto* pdf = dialog.findChild<QPushButton*>(QStringLiteral("cmdPdf"));
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdSelectNone"))->click();
+    EXPECT_EQ(dialog.selection().skipped, Skipped({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_FALSE(print->isEnabled()); // nothing to put out
+    EXPECT_FALSE(pdf->isEnabled());
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdSelectAll"))->click();
+    EXPECT_EQ(dialog.selection().skipped, Skipped({}));
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(pdf->isEnabled());
+
+    auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("spnCopies"));
+    EXPECT_EQ(copies->minimum(), 1);
+    EXPECT_EQ(copies->maximum(), 99);
+    copies->setValue(12);
+    EXPECT_EQ(dialog.selection().copies, 12);
+
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdPdf"))->click();
+    EXPECT_EQ(dialog.choice(), frmLabelSelect::Choice::ExportPdf);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Opens the dialog for the document and lets `act` work on it while it is shown.
+std::optional<LabelSelectChoice> OpenWith(const LabelDocument& document, LabelSelectionMemory& memory,
+                                          const std::function<void(frmLabelSelect&)>& act)
+{
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<frmLabelSelect*>(QApplication::activeModalWidget()))
+            act(*dialog);
+    });
+    return OpenLabelSelectDialog(nullptr, document, memory);
+}
+
+TEST(OpenLabelSelectDialog, theChoiceSurvivesAnotherOpeningAndIsDroppedWhenTheStockChanges)
+{
+    LabelSelectionMemory memory;
+    LabelDocument document = test::SheetOf(A4_FD35_TopMargin);
+    PrintSelection shown;
+    const auto choose = [&](frmLabelSelect& dialog) {
+        shown = dialog.selection();
+        auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
+        QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(1));
+        dialog.findChild<QSpinBox*>(QStringLiteral("spnCopies"))->setValue(3);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    };
+    const auto look = [&](const char* button) {
+        return [&shown, button](frmLabelSelect& dialog) {
+            shown = dialog.selection();
+            dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+        };
+    };
+
+    const std::optional<LabelSelectChoice> first = OpenWith(document, memory, choose);
+    EXPECT_EQ(shown, PrintSelection());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->choice, frmLabelSelect::Choice::Print);
+    EXPECT_EQ(first->selection, (PrintSelection{Skipped({2}), 3}));
+
+    EXPECT_FALSE(OpenWith(document, memory, look("cmdCancel")));
+    EXPECT_EQ(shown, (PrintSelection{Skipped({2}), 3}));
+    EXPECT_TRUE(OpenWith(document, memory, look("cmdPdf")));
+    EXPECT_EQ(shown, (PrintSelection{Skipped({2}), 3}));
+
+    document.LabelStyleName = test::SheetOf(Kokuyo_KJ8666).LabelStyleName;
+    EXPECT_TRUE(OpenWith(document, memory, look("cmdPrint")));
+    EXPECT_EQ(shown, PrintSelection());
+
+    document.LabelStyleName = QStringLiteral("retired stock");
+    EXPECT_FALSE(OpenWith(document, memory, look("cmdPrint")));
+}
+
+} // namespace
+} // namespace kestro
