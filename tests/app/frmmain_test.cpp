@@ -8,6 +8,7 @@
 #include "support/busyprobe.h"
 #include "support/fakes.h"
 #include "support/memoryprinter.h"
+#include "support/modal.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
@@ -585,24 +586,12 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     EXPECT_EQ(window.focusWidget(), paper);
 }
 
-// Runs `whileOpen` on the next modal dialog once it is shown; a dialog left open is rejected.
-void OnNextModal(std::function<void(QDialog*)> whileOpen)
-{
-    QTimer::singleShot(0, [whileOpen] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        whileOpen(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
 TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReachThePreview)
 {
     frmMain& window = start();
     auto* paper = find<PaperPicture>("picPaper");
     const QImage blank = paper->image;
-    OnNextModal([](QDialog* dialog) {
+    test::OnNextModal([](QDialog* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmTextEdit"));
         auto* item = dialog->findChild<QLineEdit*>(QStringLiteral("txtItemEdit0"));
         ASSERT_NE(item, nullptr);
@@ -622,7 +611,7 @@ TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReach
         return 0;
     }();
     const QSize before = paper->size();
-    OnNextModal([sixteen](QDialog* dialog) {
+    test::OnNextModal([sixteen](QDialog* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("frmItemSetting"));
         dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"))->setCurrentIndex(sixteen);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
@@ -635,7 +624,7 @@ TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReach
     int tabs = 0;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    OnNextModal(
+    test::OnNextModal(
         [&tabs](QDialog* dialog) { tabs = dialog->findChild<LabelTabs*>(QStringLiteral("tabTextEdit"))->count(); });
     QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(tabs, 16);
@@ -1074,7 +1063,7 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
     } changes[] = {
         {"text entry's 確定", u"元に戻す: 項目の入力(&U)",
          [&] {
-             OnNextModal([](QDialog* dialog) {
+             test::OnNextModal([](QDialog* dialog) {
                  TypeItem(dialog, 0, QStringLiteral("ABC"));
                  Click(dialog, "cmdDecision");
              });
@@ -1082,9 +1071,9 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
          }},
         {"text entry's copy to every label, applied with 更新", u"元に戻す: 項目の入力(&U)",
          [&] {
-             OnNextModal([&](QDialog* dialog) {
+             test::OnNextModal([&](QDialog* dialog) {
                  TypeItem(dialog, 1, QStringLiteral("copied"));
-                 OnNextModal([&](QDialog* copy) {
+                 test::OnNextModal([&](QDialog* copy) {
                      copy->findChild<QRadioButton*>(QStringLiteral("optItemCopy2"))->click();
                      messages.answer(MessageAnswer::Yes);
                      Click(copy, "cmdDecision");
@@ -1096,7 +1085,7 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
          }},
         {"item settings' stock change", u"元に戻す: 項目の設定(&U)",
          [&] {
-             OnNextModal([](QDialog* dialog) {
+             test::OnNextModal([](QDialog* dialog) {
                  auto* style = dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"));
                  style->setCurrentIndex((style->currentIndex() + 5) % style->count());
                  Click(dialog, "cmdDecision");
@@ -1105,7 +1094,7 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
          }},
         {"position correction's 確定", u"元に戻す: 位置の補正(&U)",
          [&] {
-             OnNextModal([](QDialog* dialog) {
+             test::OnNextModal([](QDialog* dialog) {
                  dialog->findChild<QLineEdit*>(QStringLiteral("txtXPos"))->setText(QStringLiteral("3"));
                  QTest::keyClick(dialog, Qt::Key_Return);
              });
@@ -1141,7 +1130,7 @@ TEST_F(MainWindowTest, theCaptionFollowsTheSavedStateThroughUndoAndRedoAndNewCle
 {
     frmMain& window = start();
     const auto typeAndDecide = [&](const QString& text) {
-        OnNextModal([text](QDialog* dialog) {
+        test::OnNextModal([text](QDialog* dialog) {
             TypeItem(dialog, 0, text);
             Click(dialog, "cmdDecision");
         });
@@ -1195,7 +1184,7 @@ TEST_F(MainWindowTest, theHundredAndFirstStepDropsTheOldest)
     frmMain& window = start();
     for (int step = 1; step <= 101; ++step) {
         window.document().Options.PosCorrectX = std::int16_t(step);
-        OnNextModal([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+        test::OnNextModal([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
         window.OpenPosCorrectDialog();
     }
     QAction* undo = find("mnuInputUndo");
@@ -1345,7 +1334,7 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
         const QByteArray before = FileBytes(window.document(), scratch);
         files.answer(csv(c.file, c.bytes));
         bool shown = false;
-        OnNextModal([&](QDialog* dialog) {
+        test::OnNextModal([&](QDialog* dialog) {
             shown = dialog->objectName() == QLatin1String("frmCsvImport");
             if (c.adjust)
                 c.adjust(dialog);

@@ -2,11 +2,11 @@
 
 #include "dialogs/editdialogs.h"
 #include "document/labeldocument.h"
-#include "platform/helpviewer.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
 #include "support/documents.h"
 #include "support/fakes.h"
+#include "support/modal.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 
@@ -28,15 +28,6 @@ class CaptionWindow : public QWidget, public CaptionSink {
 public:
     QString caption() const override { return windowTitle(); }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
-};
-
-class RecordingHelp : public HelpViewer {
-public:
-    void showContents() override {}
-    void showKeywordIndex() override {}
-    void showTopic(int topic) override { topics.append(topic); }
-    void quit() override {}
-    QList<int> topics;
 };
 
 // A built-in document, a real store in a temporary folder, scripted boxes and choosers.
@@ -69,18 +60,6 @@ protected:
         T* found = parent->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
-    }
-
-    // Runs `whileOpen` on the next modal dialog once it is shown; a dialog left open is rejected.
-    static void onNextModal(std::function<void(QDialog*)> whileOpen)
-    {
-        QTimer::singleShot(0, [whileOpen] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            whileOpen(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
     }
 
     QTemporaryDir root;

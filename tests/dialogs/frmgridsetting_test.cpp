@@ -3,6 +3,7 @@
 #include "platform/beep.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
+#include "support/modal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,14 +38,9 @@ protected:
     void withDialog(const std::function<void(QDialog&)>& whileOpen)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        test::OnNextModal([&](QDialog* dialog) {
             seen = true;
             whileOpen(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
         });
         OpenGridSettingDialog(nullptr, {settings, store, [this] { ++redraws; },
                                         [this](OleColor initial) {

@@ -351,7 +351,7 @@ TEST_F(ItemSettingTest, theSettingsOfAnUntickedRowCopiedToAllItemsUntickAllTen)
     auto dialog = open();
     row<QCheckBox>(dialog.get(), "chkItem", 1)->click();
     row<QLineEdit>(dialog.get(), "txtUpperLineStartPoi", 1)->setText(QStringLiteral("77"));
-    onNextModal([&](QDialog* copy) {
+    test::OnNextModal([&](QDialog* copy) {
         messages.answer(MessageAnswer::Ok);
         child<QPushButton>(copy, QStringLiteral("cmdDecision"))->click();
     });
@@ -369,7 +369,7 @@ TEST_F(ItemSettingTest, theSettingsCopyOffersTheLabelsOfTheStockChosenInTheDialo
     auto dialog = open();
     stocks(dialog.get())->setCurrentIndex(StockWithCount(10));
     int offered = 0;
-    onNextModal(
+    test::OnNextModal(
         [&](QDialog* copy) { offered = child<QComboBox>(copy, QStringLiteral("cmdSettingCopyLabel"))->count(); });
     click(dialog.get(), "cmdCommonItem0");
     EXPECT_EQ(offered, 10);

@@ -239,7 +239,7 @@ TEST_F(TextEditTest, aTextCopiedToAnotherLabelShowsOnItsTab)
 {
     auto dialog = open();
     box(dialog.get(), 2)->setText(QStringLiteral("shared"));
-    onNextModal([&](QDialog* copy) {
+    test::OnNextModal([&](QDialog* copy) {
         EXPECT_EQ(copy->windowTitle(), QStringLiteral("複写先の指定"));
         child<QAbstractButton>(copy, QStringLiteral("optItemCopy3"))->click();
         child<QComboBox>(copy, QStringLiteral("cmdItemCopyLabel"))->setCurrentIndex(3);

@@ -1,5 +1,7 @@
 #include "platform/qtchoosers.h"
 
+#include "support/modal.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QLineEdit>
@@ -13,18 +15,6 @@
 
 namespace kestro {
 namespace {
-
-// Runs `whileOpen` on the next modal dialog once it is shown; it must accept or reject it.
-void OnNextModal(std::function<void(QDialog*)> whileOpen)
-{
-    QTimer::singleShot(0, [whileOpen] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        whileOpen(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 QListWidget* List(QDialog* dialog, const char* name)
 {
@@ -45,7 +35,7 @@ TEST(FontChooser, offersTheWindowsJapaneseNamesFirstAndEachFamilyOnce)
 TEST(FontChooser, startsOnTheRowsFontAndReportsTheChoiceOrTheCancel)
 {
     QtChooserService choosers;
-    OnNextModal([](QDialog* dialog) {
+    test::OnNextModal([](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("フォントの指定"));
         EXPECT_EQ(List(dialog, "families")->currentItem()->text(), QStringLiteral("ＭＳ 明朝"));
         EXPECT_EQ(List(dialog, "styles")->currentItem()->text(), QStringLiteral("Italic"));
@@ -63,7 +53,7 @@ TEST(FontChooser, startsOnTheRowsFontAndReportsTheChoiceOrTheCancel)
     EXPECT_EQ(chosen->italic, true);
 
     // A row without a known style starts on the switches of the previous use.
-    OnNextModal([](QDialog* dialog) {
+    test::OnNextModal([](QDialog* dialog) {
         EXPECT_EQ(List(dialog, "styles")->currentItem()->text(), QStringLiteral("Bold Italic"));
         dialog->reject();
     });
@@ -74,7 +64,7 @@ TEST(ColourChooser, startsOnTheGivenColourAndCancelLeavesIt)
 {
     QtChooserService choosers;
     OleColor colour = Rgb(10, 20, 30);
-    OnNextModal([](QDialog* dialog) {
+    test::OnNextModal([](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("色の設定"));
         auto* colours = qobject_cast<QColorDialog*>(dialog);
         ASSERT_NE(colours, nullptr);
@@ -85,7 +75,7 @@ TEST(ColourChooser, startsOnTheGivenColourAndCancelLeavesIt)
     EXPECT_TRUE(choosers.ChooseColour(colour));
     EXPECT_EQ(colour, Rgb(200, 0, 100));
 
-    OnNextModal([](QDialog* dialog) { dialog->reject(); });
+    test::OnNextModal([](QDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(choosers.ChooseColour(colour));
     EXPECT_EQ(colour, Rgb(200, 0, 100));
 }

@@ -6,6 +6,7 @@
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
 #include "support/fakes.h"
+#include "support/modal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,15 +34,6 @@ public:
     QString text = QStringLiteral("無題 - Velmora for Win");
 };
 
-class TopicLog : public HelpViewer {
-public:
-    void showContents() override {}
-    void showKeywordIndex() override {}
-    void showTopic(int topic) override { topics.append(topic); }
-    void quit() override {}
-    QList<int> topics;
-};
-
 class PosCorrectTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,14 +48,9 @@ protected:
     void withDialog(const std::function<void(QDialog&)>& whileOpen)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        test::OnNextModal([&](QDialog* dialog) {
             seen = true;
             whileOpen(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
         });
         OpenPosCorrectDialog(nullptr, {document, caption, store, help, screen, printAlignment});
         EXPECT_TRUE(seen);
@@ -95,7 +82,7 @@ protected:
     SettingsStore store{m_root.path()};
     LabelDocument document;
     Caption caption;
-    TopicLog help;
+    test::RecordingHelp help;
     test::FixedScreen screen;
     std::function<void(const LabelDocument&)> printAlignment;
 };
