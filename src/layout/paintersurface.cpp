@@ -215,15 +215,18 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // Only an opaque picture, unclipped and at most scaled (a scaled screen's pixels), can take ink directly.
+    // Only an opaque picture, at most scaled (a scaled screen's pixels) and clipped to a rectangle if at all, can
+    // take ink directly.
     auto* image = dynamic_cast<QImage*>(painter.device());
+    const bool rectangularClip = !painter.hasClipping() || painter.clipRegion().rectCount() == 1;
     if (image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32) &&
-        m_background.lightness() >= 128 && painter.deviceTransform().type() <= QTransform::TxScale &&
-        !painter.hasClipping()) {
+        m_background.lightness() >= 128 && painter.deviceTransform().type() <= QTransform::TxScale && rectangularClip) {
         m_inkTransform = painter.deviceTransform();
         m_ink = image->bits();
         m_inkBytesPerLine = image->bytesPerLine();
-        m_inkSize = image->size();
+        m_inkArea = QRect(QPoint(0, 0), image->size());
+        if (painter.hasClipping())
+            m_inkArea &= m_inkTransform.mapRect(painter.clipRegion().boundingRect());
     }
 }
 
@@ -300,7 +303,7 @@ void PainterSurface::fillInk(const QRect& rect, const QColor& colour)
         m_painter.fillRect(rect, colour);
         return;
     }
-    const QRect area = m_inkTransform.mapRect(rect) & QRect(QPoint(0, 0), m_inkSize);
+    const QRect area = m_inkTransform.mapRect(rect) & m_inkArea;
     const QRgb ink = colour.rgb();
     const QRgb paper = m_background.rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
