@@ -1,21 +1,23 @@
 #include "base/numbertext.h"
 
+#include <QByteArray>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <utility>
 
 namespace kestro {
 
 namespace {
 
-// |value| rounded to 7 significant digits: the digits without trailing zeros, and the power of ten of the first.
+// |value| rounded to 7 significant digits, and the power of ten of the first.
 struct SignificantDigits {
-    QString digits;
+    std::array<char, 7> digits;
     int exponent = 0;
 };
 
@@ -23,8 +25,12 @@ struct SignificantDigits {
 SignificantDigits RoundedExactly(double magnitude)
 {
     // Qt formats independently of the C locale, which the application sets from the environment.
-    const QString scientific = QString::number(magnitude, 'e', 6); // "d.dddddde+XX"
-    return {scientific.first(1) + scientific.sliced(2, 6), scientific.sliced(scientific.indexOf(u'e') + 1).toInt()};
+    const QByteArray scientific = QByteArray::number(magnitude, 'e', 6); // "d.dddddde+XX"
+    SignificantDigits rounded;
+    rounded.digits[0] = scientific[0];
+    std::copy_n(scientific.constData() + 2, 6, rounded.digits.begin() + 1);
+    rounded.exponent = scientific.sliced(scientific.indexOf('e') + 1).toInt();
+    return rounded;
 }
 
 // The same digits without the exact decimal expansion, for all but a few values: scaled by an exact power of ten
@@ -53,7 +59,11 @@ std::optional<SignificantDigits> RoundedQuickly(double magnitude)
         mantissa = 1'000'000;
         ++exponent;
     }
-    return SignificantDigits{QString::number(mantissa), exponent};
+    SignificantDigits rounded;
+    for (auto digit = rounded.digits.rbegin(); digit != rounded.digits.rend(); ++digit, mantissa /= 10)
+        *digit = static_cast<char>('0' + mantissa % 10);
+    rounded.exponent = exponent;
+    return rounded;
 }
 
 // Digits of |value| rounded to 7 significant digits, written without exponent and without trailing zeros. The
@@ -64,16 +74,26 @@ QString SevenDigitMagnitude(double value)
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0 || !std::isfinite(magnitude))
         return QStringLiteral("0");
-    std::optional<SignificantDigits> quick = RoundedQuickly(magnitude);
-    auto [digits, exponent] = quick ? std::move(*quick) : RoundedExactly(magnitude);
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-    if (exponent < 0)
-        return QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
-    const qsizetype wholeDigits = exponent + 1;
-    if (digits.size() <= wholeDigits)
-        return digits + QString(wholeDigits - digits.size(), u'0');
-    return digits.first(wholeDigits) + u'.' + digits.sliced(wholeDigits);
+    const std::optional<SignificantDigits> quick = RoundedQuickly(magnitude);
+    const auto [digits, exponent] = quick ? *quick : RoundedExactly(magnitude);
+    qsizetype count = qsizetype(digits.size());
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    QVarLengthArray<char, 64> text;
+    const auto append = [&text](const char* from, qsizetype length) { text.append(from, length); };
+    if (exponent < 0) {
+        append("0.", 2);
+        text.insert(text.end(), -exponent - 1, '0');
+        append(digits.data(), count);
+    } else if (count <= exponent + 1) {
+        append(digits.data(), count);
+        text.insert(text.end(), exponent + 1 - count, '0');
+    } else {
+        append(digits.data(), exponent + 1);
+        text.append('.');
+        append(digits.data() + exponent + 1, count - exponent - 1);
+    }
+    return QString::fromLatin1(text.constData(), text.size());
 }
 
 bool IsNegativeNonZero(double value, const QString& magnitude)
