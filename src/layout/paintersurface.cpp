@@ -228,6 +228,8 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
         if (painter.hasClipping())
             m_inkArea &= m_inkTransform.mapRect(painter.clipRegion().boundingRect());
     }
+    if (painter.hasClipping())
+        m_clip = painter.clipBoundingRect();
 }
 
 QPointF PainterSurface::toDevice(double x, double y) const
@@ -399,7 +401,11 @@ double PainterSurface::drawText(double x, double y, const QString& text)
         // Printers and PDF lay the text out for their own resolution.
         m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + prepared.metrics.ascent()), visible);
     } else if (!visible.isEmpty()) {
-        m_painter.drawStaticText(topLeft, FontCache::laidOut(prepared, visible));
+        const QStaticText& laid = FontCache::laidOut(prepared, visible);
+        // A text wholly outside the clip is left out; its glyphs may reach up to a line's height beyond its box.
+        const double reach = prepared.metrics.height();
+        if (!m_clip || QRectF(topLeft, laid.size()).adjusted(-reach, -reach, reach, reach).intersects(*m_clip))
+            m_painter.drawStaticText(topLeft, laid);
     }
     return prepared.metrics.height() / m_scale;
 }

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPen>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QTransform>
+
+#include <optional>
 
 class QPainter;
 
@@ -56,7 +59,8 @@ private:
     bool m_pageEnded = false;
     uchar* m_ink = nullptr; // the preview picture's pixels, when they can be inked directly
     qsizetype m_inkBytesPerLine = 0;
-    QRect m_inkArea; // the pixels that ink may reach: the picture, or the painter's clip on it
+    QRect m_inkArea;              // the pixels that ink may reach: the picture, or the painter's clip on it
+    std::optional<QRectF> m_clip; // the painter's clip, in its own coordinates
     QTransform m_inkTransform;
 };
 
