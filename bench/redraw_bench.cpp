@@ -1,5 +1,5 @@
 #include "app/frmmain.h"
-#include "layout/catalogue.h"
+#include "busysheet.h"
 #include "platform/settingsstore.h"
 #include "support/fakes.h"
 #include "support/memoryprinter.h"
@@ -10,44 +10,72 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 using namespace kestro;
 
-// The whole RedrawPreview of the main window: layout, the sheet picture's image and every drawing step, on the
-// busiest sheet (sixteen labels of ten enabled full-length items, solid cutting lines, a 1 mm grid).
-void BM_RedrawPreview(benchmark::State& state)
-{
+// The main window on a temporary store with the busiest sheet open, a 1 mm grid on and the zoom chosen.
+class BusyWindow {
+public:
+    explicit BusyWindow(int zoomType)
+    {
+        window.Load();
+        window.show();
+        window.document() = bench::BusySheet();
+        window.settings().MainGridLine = 1;
+        window.settings().MainGridLineSpase = 1;
+        window.SetZoom(zoomType);
+        window.RedrawPreview();
+    }
+
     QTemporaryDir root;
-    SettingsStore store(root.path());
+    SettingsStore store{root.path()};
     test::ScriptedMessageBox messages;
     test::ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;
     test::FixedScreen screen;
     test::MemoryPrinter printer;
-    frmMain window(MainWindowServices{store, messages, files, choosers, screen, printer, QString()});
-    window.Load();
-    window.show();
+    frmMain window{MainWindowServices{store, messages, files, choosers, screen, printer, QString()}};
+};
 
-    LabelDocument& document = window.document();
-    document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
-    document.Options.CuttingLineType = 2;
-    window.settings().MainGridLine = 1;
-    window.settings().MainGridLineSpase = 1;
-    for (int label = 0; label < document.LabelCount; ++label) {
-        for (int item = 0; item < kItemsPerLabel; ++item) {
-            document.Texts[label].setItem(
-                item, QStringLiteral("ラベル%1 項目%2 Backup of the accounting data ＦＤ 3.5inh 2026/12/20")
-                          .arg(label + 1)
-                          .arg(item + 1));
-        }
-    }
-    window.SetZoom(static_cast<int>(state.range(0)));
+std::string ZoomLabel(int zoomType)
+{
+    return zoomType == 3 ? "200 %" : "100 %";
+}
+
+// The whole RedrawPreview of the main window: layout, the sheet picture's image and every drawing step.
+void BM_RedrawPreview(benchmark::State& state)
+{
+    const int zoomType = static_cast<int>(state.range(0));
+    BusyWindow busy(zoomType);
     for (auto _ : state)
-        window.RedrawPreview();
-    state.SetLabel(state.range(0) == 3 ? "200 %" : "100 %");
+        busy.window.RedrawPreview();
+    state.SetLabel(ZoomLabel(zoomType));
 }
 BENCHMARK(BM_RedrawPreview)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// What the text entry dialog's "確定" costs after one item was typed: a text never drawn before, then the redraw.
+void BM_RedrawAfterTextEdit(benchmark::State& state)
+{
+    const int zoomType = static_cast<int>(state.range(0));
+    BusyWindow busy(zoomType);
+    LabelTexts& texts = busy.window.document().Texts[5];
+    int edits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        texts.setItem(3, QStringLiteral("ラベル 6 項目 4 Backup of the accounting data ＦＤ 3.5inh %1").arg(++edits));
+        state.ResumeTiming();
+        busy.window.RedrawPreview();
+    }
+    state.SetLabel(ZoomLabel(zoomType));
+}
+BENCHMARK(BM_RedrawAfterTextEdit)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -194,8 +195,11 @@ PaperPicture::PaperPicture(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PaperPicture::paintEvent(QPaintEvent*)
+void PaperPicture::paintEvent(QPaintEvent* event)
 {
+    const QRect missing = (event->region() - drawn).boundingRect();
+    if (!missing.isEmpty() && draw)
+        draw(missing);
     QPainter painter(this);
     painter.drawImage(0, 0, image);
 }
@@ -232,6 +236,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     backdrop.setColor(QPalette::Window, kBackdropColour);
     m_picForm->setPalette(backdrop);
     m_picPaper = new PaperPicture(m_client);
+    m_picPaper->draw = [this](const QRect& part) { DrawPreviewPart(part); };
     m_vscView = new QScrollBar(Qt::Vertical, m_client);
     m_vscView->setObjectName(QStringLiteral("vscView"));
     m_hscView = new QScrollBar(Qt::Horizontal, m_client);
@@ -620,27 +625,39 @@ void frmMain::RedrawPreview()
     m_drawnZoomType = m_zoomType;
 }
 
+// The sheet as it is now, drawn where the window shows it.
 void frmMain::DrawPreviewImage()
 {
-    const double tppX = twipsPerPixelX();
     // Drawn in the screen's own pixels, so that a scaled screen shows the sheet sharp.
     const double ratio = m_picPaper->devicePixelRatioF();
     const QSize size = m_picPaper->size() * ratio;
     if (m_picPaper->image.size() != size || m_picPaper->image.devicePixelRatio() != ratio) {
-        m_picPaper->image = MakePreviewImage(size, tppX);
+        m_picPaper->image = MakePreviewImage(size, twipsPerPixelX());
         m_picPaper->image.setDevicePixelRatio(ratio);
     }
-    QPainter painter(&m_picPaper->image);
-    PainterSurface surface(painter, 1.0 / tppX, kSystemWindow);
-    // The sheet picture keeps its colour and font from one redraw to the next, as a persistent picture does.
-    surface.ForeColor = m_paperForeColor;
-    surface.FontName = m_paperFontName;
-    surface.FontSize = m_paperFontSize;
-    DrawPreviewSheet(surface, m_document, CurrentView());
-    m_paperForeColor = surface.ForeColor;
-    m_paperFontName = surface.FontName;
-    m_paperFontSize = surface.FontSize;
+    m_paperBefore = m_paperAfter;
+    m_drawnDocument = m_document;
+    m_drawnView = CurrentView();
+    m_picPaper->drawn = QRegion();
+    const QRect shown(m_picPaper->mapFrom(m_client, QPoint(0, 0)), m_client->size());
+    DrawPreviewPart(shown);
     ++m_redrawCount;
+}
+
+void frmMain::DrawPreviewPart(const QRect& part)
+{
+    const QRect area = part & m_picPaper->rect();
+    if (area.isEmpty())
+        return;
+    QPainter painter(&m_picPaper->image);
+    painter.setClipRect(area);
+    PainterSurface surface(painter, 1.0 / twipsPerPixelX(), kSystemWindow);
+    surface.ForeColor = m_paperBefore.ForeColor;
+    surface.FontName = m_paperBefore.FontName;
+    surface.FontSize = m_paperBefore.FontSize;
+    DrawPreviewSheet(surface, m_drawnDocument, m_drawnView);
+    m_paperAfter = {surface.ForeColor, surface.FontName, surface.FontSize};
+    m_picPaper->drawn += area;
 }
 
 void frmMain::LayoutMainWindow()

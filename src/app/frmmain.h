@@ -15,8 +15,10 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRegion>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -68,12 +70,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The sheet picture: shows the persistent image the preview drew last.
+// The sheet picture: shows the persistent image the preview drew last. A redraw draws at once only the part the
+// window shows; the rest is drawn as it comes into view, before it is shown, from the sheet as it was redrawn.
 class PaperPicture : public PictureBox {
     Q_OBJECT
 public:
     explicit PaperPicture(QWidget* parent);
     QImage image;
+    QRegion drawn;                          // the part of `image` that shows the sheet of the last redraw
+    std::function<void(const QRect&)> draw; // draws that sheet into a part of `image`
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -173,6 +178,7 @@ private:
     void ScrollVertically(int value);
     void FocusPaper();
     void DrawPreviewImage();
+    void DrawPreviewPart(const QRect& part);
     PreviewView CurrentView() const;
     int ToTwipsX(int pixels) const;
     int ToTwipsY(int pixels) const;
@@ -194,10 +200,19 @@ private:
     FileCommands m_files;
     SheetPrinter m_printer;
     LabelSelectionMemory m_labelSelection;
-    OleColor m_paperForeColor = kSystemWindowText;
-    QString m_paperFontName;
     QString m_lastCsvFileName;
-    double m_paperFontSize = 9;
+    // What the sheet picture keeps from one redraw to the next, as a persistent picture does.
+    struct PaperState {
+        OleColor ForeColor = kSystemWindowText;
+        QString FontName;
+        double FontSize = 9;
+    };
+    // The picture's state before and after the drawing of the last redraw, and what it drew: every part of one
+    // redraw starts from the same state and draws the same sheet.
+    PaperState m_paperBefore;
+    PaperState m_paperAfter;
+    LabelDocument m_drawnDocument;
+    PreviewView m_drawnView;
 
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;

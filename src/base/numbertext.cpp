@@ -1,13 +1,70 @@
 #include "base/numbertext.h"
 
+#include <QByteArray>
 #include <QLocale>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace kestro {
 
 namespace {
+
+// |value| rounded to 7 significant digits, and the power of ten of the first.
+struct SignificantDigits {
+    std::array<char, 7> digits;
+    int exponent = 0;
+};
+
+// Exact for every value, from the rounded scientific form as Qt writes it.
+SignificantDigits RoundedExactly(double magnitude)
+{
+    // Qt formats independently of the C locale, which the application sets from the environment.
+    const QByteArray scientific = QByteArray::number(magnitude, 'e', 6); // "d.dddddde+XX"
+    SignificantDigits rounded;
+    rounded.digits[0] = scientific[0];
+    std::copy_n(scientific.constData() + 2, 6, rounded.digits.begin() + 1);
+    rounded.exponent = scientific.sliced(scientific.indexOf('e') + 1).toInt();
+    return rounded;
+}
+
+// The same digits without the exact decimal expansion, for all but a few values: scaled by an exact power of ten
+// (one rounding), a value that lies well away from a half has the nearest integer as its rounded digits. Nothing
+// for a value near a tie or beyond the exact powers.
+std::optional<SignificantDigits> RoundedQuickly(double magnitude)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kLargestPower = 22;
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int shift = 6 - exponent;
+    if (shift < -kLargestPower || shift > kLargestPower)
+        return std::nullopt;
+    const double scaled = shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
+    if (scaled < 1e6 || scaled >= 1e7)
+        return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    // The scaled value is off by less than 2e-9; nearer a half than this, only the exact digits can tell.
+    constexpr double kTieMargin = 1e-6;
+    if (std::fabs(fraction - 0.5) < kTieMargin)
+        return std::nullopt;
+    auto mantissa = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (mantissa == 10'000'000) {
+        mantissa = 1'000'000;
+        ++exponent;
+    }
+    SignificantDigits rounded;
+    for (auto digit = rounded.digits.rbegin(); digit != rounded.digits.rend(); ++digit, mantissa /= 10)
+        *digit = static_cast<char>('0' + mantissa % 10);
+    rounded.exponent = exponent;
+    return rounded;
+}
 
 // Digits of |value| rounded to 7 significant digits, written without exponent and without trailing zeros. The
 // digits are placed from the rounded scientific form itself: printing the rounded value again in fixed notation
@@ -17,23 +74,61 @@ QString SevenDigitMagnitude(double value)
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0 || !std::isfinite(magnitude))
         return QStringLiteral("0");
-    // Qt formats independently of the C locale, which the application sets from the environment.
-    const QString scientific = QString::number(magnitude, 'e', 6); // "d.dddddde+XX"
-    QString digits = scientific.first(1) + scientific.sliced(2, 6);
-    const int exponent = scientific.sliced(scientific.indexOf(u'e') + 1).toInt();
-    while (digits.size() > 1 && digits.endsWith(u'0'))
-        digits.chop(1);
-    if (exponent < 0)
-        return QStringLiteral("0.") + QString(-exponent - 1, u'0') + digits;
-    const qsizetype wholeDigits = exponent + 1;
-    if (digits.size() <= wholeDigits)
-        return digits + QString(wholeDigits - digits.size(), u'0');
-    return digits.first(wholeDigits) + u'.' + digits.sliced(wholeDigits);
+    const std::optional<SignificantDigits> quick = RoundedQuickly(magnitude);
+    const auto [digits, exponent] = quick ? *quick : RoundedExactly(magnitude);
+    qsizetype count = qsizetype(digits.size());
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    QVarLengthArray<char, 64> text;
+    const auto append = [&text](const char* from, qsizetype length) { text.append(from, length); };
+    if (exponent < 0) {
+        append("0.", 2);
+        text.insert(text.end(), -exponent - 1, '0');
+        append(digits.data(), count);
+    } else if (count <= exponent + 1) {
+        append(digits.data(), count);
+        text.insert(text.end(), exponent + 1 - count, '0');
+    } else {
+        append(digits.data(), exponent + 1);
+        text.append('.');
+        append(digits.data() + exponent + 1, count - exponent - 1);
+    }
+    return QString::fromLatin1(text.constData(), text.size());
 }
 
 bool IsNegativeNonZero(double value, const QString& magnitude)
 {
     return value < 0 && magnitude != QLatin1String("0");
+}
+
+// Text already checked to be "[+-]digits[.digits]" with at most 15 digits converts exactly by one division of
+// two exact doubles, the digits as a whole number by a power of ten; nothing for any other form.
+std::optional<double> ConvertedQuickly(QStringView text)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kExactDigits = 15;
+    qsizetype i = 0;
+    const bool negative = text[0] == u'-';
+    if (text[0] == u'+' || negative)
+        ++i;
+    std::int64_t digits = 0;
+    int count = 0;
+    int fractionDigits = -1;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'.') {
+            fractionDigits = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || ++count > kExactDigits)
+            return std::nullopt;
+        digits = digits * 10 + (c - u'0');
+        if (fractionDigits >= 0)
+            ++fractionDigits;
+    }
+    const double value = static_cast<double>(digits) / kPowersOfTen[std::max(fractionDigits, 0)];
+    return negative ? -value : value;
 }
 
 // Validates "[+-]digits[.digits][e[+-]digits]" with at least one mantissa digit and converts it.
@@ -72,6 +167,8 @@ std::optional<double> ParseDecimal(QStringView raw)
     }
     if (i != n)
         return std::nullopt;
+    if (const auto quick = ConvertedQuickly(text))
+        return *quick;
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(value))

@@ -215,16 +215,21 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // Only an opaque picture, unclipped and at most scaled (a scaled screen's pixels), can take ink directly.
+    // Only an opaque picture, at most scaled (a scaled screen's pixels) and clipped to a rectangle if at all, can
+    // take ink directly.
     auto* image = dynamic_cast<QImage*>(painter.device());
+    const bool rectangularClip = !painter.hasClipping() || painter.clipRegion().rectCount() == 1;
     if (image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32) &&
-        m_background.lightness() >= 128 && painter.deviceTransform().type() <= QTransform::TxScale &&
-        !painter.hasClipping()) {
+        m_background.lightness() >= 128 && painter.deviceTransform().type() <= QTransform::TxScale && rectangularClip) {
         m_inkTransform = painter.deviceTransform();
         m_ink = image->bits();
         m_inkBytesPerLine = image->bytesPerLine();
-        m_inkSize = image->size();
+        m_inkArea = QRect(QPoint(0, 0), image->size());
+        if (painter.hasClipping())
+            m_inkArea &= m_inkTransform.mapRect(painter.clipRegion().boundingRect());
     }
+    if (painter.hasClipping())
+        m_clip = painter.clipBoundingRect();
 }
 
 QPointF PainterSurface::toDevice(double x, double y) const
@@ -300,7 +305,7 @@ void PainterSurface::fillInk(const QRect& rect, const QColor& colour)
         m_painter.fillRect(rect, colour);
         return;
     }
-    const QRect area = m_inkTransform.mapRect(rect) & QRect(QPoint(0, 0), m_inkSize);
+    const QRect area = m_inkTransform.mapRect(rect) & m_inkArea;
     const QRgb ink = colour.rgb();
     const QRgb paper = m_background.rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -396,7 +401,11 @@ double PainterSurface::drawText(double x, double y, const QString& text)
         // Printers and PDF lay the text out for their own resolution.
         m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + prepared.metrics.ascent()), visible);
     } else if (!visible.isEmpty()) {
-        m_painter.drawStaticText(topLeft, FontCache::laidOut(prepared, visible));
+        const QStaticText& laid = FontCache::laidOut(prepared, visible);
+        // A text wholly outside the clip is left out; its glyphs may reach up to a line's height beyond its box.
+        const double reach = prepared.metrics.height();
+        if (!m_clip || QRectF(topLeft, laid.size()).adjusted(-reach, -reach, reach, reach).intersects(*m_clip))
+            m_painter.drawStaticText(topLeft, laid);
     }
     return prepared.metrics.height() / m_scale;
 }

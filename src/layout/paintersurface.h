@@ -5,8 +5,12 @@
 #include <QColor>
 #include <QImage>
 #include <QPen>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QTransform>
+
+#include <optional>
 
 class QPainter;
 
@@ -14,9 +18,10 @@ namespace kestro {
 
 // A DrawingSurface on a QPainter: the preview image, a printer or a PDF. Twips become device units by one factor:
 // 1 / twips-per-pixel for the preview (the renderers apply the zoom), resolution / 1440 on paper, where the
-// painter's origin is the corner of the printable area. Straight lines are drawn without antialiasing so that 1-pixel
-// frames stay crisp; arcs and texts are smooth. Fonts and laid-out texts are kept between surfaces, so a redraw of an
-// unchanged sheet shapes no text again.
+// painter's origin is the corner of the printable area. A painter clipped to a rectangle draws the same pixels there as
+// it would unclipped, so a picture can be drawn piece by piece. Straight lines are drawn without antialiasing so that
+// 1-pixel frames stay crisp; arcs and texts are smooth. Fonts and laid-out texts are kept between surfaces, so a redraw
+// of an unchanged sheet shapes no text again.
 class PainterSurface final : public DrawingSurface {
 public:
     PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background);
@@ -54,7 +59,8 @@ private:
     bool m_pageEnded = false;
     uchar* m_ink = nullptr; // the preview picture's pixels, when they can be inked directly
     qsizetype m_inkBytesPerLine = 0;
-    QSize m_inkSize;
+    QRect m_inkArea;              // the pixels that ink may reach: the picture, or the painter's clip on it
+    std::optional<QRectF> m_clip; // the painter's clip, in its own coordinates
     QTransform m_inkTransform;
 };
 

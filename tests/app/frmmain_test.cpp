@@ -4,6 +4,7 @@
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "print/pdftools.h"
+#include "layout/paintersurface.h"
 #include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/fakes.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -41,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -584,6 +587,50 @@ TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheF
     find("mnuOtherItem")->trigger();
     // The main window is inactive until the window system activates it again after the dialog.
     EXPECT_EQ(window.focusWidget(), paper);
+}
+
+// A redraw draws the sheet only where the window shows it; what scrolling brings into view is drawn before it is
+// shown, from the sheet as it was redrawn, so that in the end the picture is that sheet drawn whole.
+TEST_F(MainWindowTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedrawDrawnWhole)
+{
+    frmMain& window = start();
+    LabelDocument& document = window.document();
+    document.LabelStyleName = LabelStyles()[3].displayName.toString();
+    UpdateLabelCount(document);
+    document.Options.CuttingLineType = 2;
+    for (int label = 0; label < document.LabelCount; ++label) {
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            document.Texts[label].setItem(item, QStringLiteral("ラベル%1 項目%2 Backup ＦＤ").arg(label + 1).arg(item));
+    }
+    window.settings().MainGridLine = 1;
+    window.settings().MainGridLineSpase = 1;
+    window.SetZoom(3);
+    const LabelDocument redrawn = document;
+    document.Texts[15].setItem(9, QStringLiteral("typed after the redraw"));
+
+    auto* paper = find<PaperPicture>("picPaper");
+    const auto undrawn = [paper] { return QRegion(paper->rect()) - paper->drawn; };
+    paper->repaint();
+    EXPECT_FALSE(undrawn().isEmpty());
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    constexpr int kStep = 4000;
+    for (int y = 0; y < vertical->maximum() + kStep; y += kStep) {
+        for (int x = 0; x < horizontal->maximum() + kStep; x += kStep) {
+            vertical->setValue(std::min(y, vertical->maximum()));
+            horizontal->setValue(std::min(x, horizontal->maximum()));
+            paper->repaint();
+        }
+    }
+    EXPECT_TRUE(undrawn().isEmpty());
+
+    QImage whole = MakePreviewImage(paper->image.size(), window.twipsPerPixelX());
+    QPainter painter(&whole);
+    PainterSurface surface(painter, 1.0 / window.twipsPerPixelX(), kSystemWindow);
+    surface.ForeColor = kBlack;
+    DrawPreviewSheet(surface, redrawn, {3, 2.0, {1, 1, window.settings().MainGridLineColor}});
+    painter.end();
+    EXPECT_TRUE(paper->image == whole);
 }
 
 TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReachThePreview)

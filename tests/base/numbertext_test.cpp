@@ -36,6 +36,9 @@ TEST(NumberText, formatsPlainSignedAndStoreForms)
         {-9876.54321, "-9876.543", "-9876.543", "-9876.543"},
         {0.0000001, "0.0000001", " .0000001", ".0000001"},
         {9999999.5, "10000000", " 10000000", "10000000"},
+        // An exact half in the eighth digit goes up; a value a hair below it goes down.
+        {1234.5625, "1234.563", " 1234.563", "1234.563"},
+        {1234.5624999999, "1234.562", " 1234.562", "1234.562"},
         {1e20, "100000000000000000000", " 100000000000000000000", "100000000000000000000"},
         {std::numeric_limits<float>::max(), "340282300000000000000000000000000000000",
          " 340282300000000000000000000000000000000", "340282300000000000000000000000000000000"},
@@ -164,6 +167,9 @@ TEST(NumberText, parsesSinglePrecisionFloats)
     EXPECT_FALSE(ParseFloat(u""));
     EXPECT_FALSE(ParseFloat(u"1,5"));
     EXPECT_EQ(ParseFloat(u"5."), 5.0f);
+    // More digits than a double holds exactly, with and without an exponent.
+    EXPECT_EQ(ParseFloat(u"1234567.8912345678901"), static_cast<float>(1234567.8912345678901));
+    EXPECT_EQ(ParseFloat(u"0.000000000000000000012345e21"), static_cast<float>(12.345));
     EXPECT_FALSE(ParseFloat(u"3.5e39"));
     // Within half a unit of the largest float the value still rounds to it.
     EXPECT_EQ(ParseFloat(u"3.4028235e38"), std::numeric_limits<float>::max());

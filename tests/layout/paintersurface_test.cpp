@@ -116,6 +116,60 @@ TEST(PainterSurface, redrawOfTheSameSheetGivesTheSamePixels)
     EXPECT_FALSE(first == Render(SheetOf(AOne_29151), view));
 }
 
+// A picture drawn piece by piece through clip rectangles (here tiles of an odd size, whose edges cut texts, arcs,
+// dashes and the grid) has every pixel of the picture drawn whole, on a plain and on a scaled screen.
+TEST(PainterSurface, aSheetDrawnInClippedPiecesIsTheSheetDrawnWhole)
+{
+    struct Case {
+        LayoutFamily family;
+        std::int16_t ruledLineLen;
+        std::int16_t cuttingLineType;
+    };
+    const Case cases[] = {{A4_FD5_Short, 0, 2}, {A4_FD35_TopMargin, 5, 3}, {AOne_29151, 0, 0}, {Hisago_OP874, 0, 0}};
+    for (const Case& c : cases) {
+        LabelDocument document = SheetOf(c.family);
+        document.Options.RuledLineLen = c.ruledLineLen;
+        document.Options.CuttingLineType = c.cuttingLineType;
+        for (int label = 1; label <= document.LabelCount; ++label) {
+            for (int item = 0; item < kItemsPerLabel; ++item) {
+                EnableItem(document, label, item, QStringLiteral("ラベル%1 項目%2 Backup ＦＤ ｶﾅ").arg(label).arg(item),
+                           1, 3.0f * item);
+                document.ItemSettings[label - 1].FontSize[item] = 6.0f + float(item % 3);
+                document.ItemSettings[label - 1].FontStyle[item] = static_cast<std::int16_t>(item % 4);
+            }
+        }
+        for (const int zoomType : {1, 2, 3}) {
+            for (const int ratio : {1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << "family " << int(c.family) << ", zoom " << zoomType << ", ratio " << ratio);
+                PreviewView view = ViewAt(zoomType);
+                view.Grid = {1, 1, kSystemButtonFace};
+                const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+                const QSize size = PreviewPixelSize(sheet.width, sheet.height, view.ZoomFactor, kTwipsPerPixel);
+                const auto draw = [&](QImage& image, const std::optional<QRect>& clip) {
+                    QPainter painter(&image);
+                    if (clip)
+                        painter.setClipRect(*clip);
+                    PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+                    surface.ForeColor = kBlack;
+                    DrawPreviewSheet(surface, document, view);
+                };
+                QImage whole = MakePreviewImage(size * ratio, kTwipsPerPixel);
+                whole.setDevicePixelRatio(ratio);
+                draw(whole, std::nullopt);
+                QImage pieces = MakePreviewImage(size * ratio, kTwipsPerPixel);
+                pieces.setDevicePixelRatio(ratio);
+                pieces.fill(Qt::red);
+                for (int y = 0; y < size.height(); y += 187) {
+                    for (int x = 0; x < size.width(); x += 293)
+                        draw(pieces, QRect(x, y, 293, 187));
+                }
+                EXPECT_TRUE(pieces == whole);
+            }
+        }
+    }
+}
+
 TEST(PainterSurface, printPutsTheCellTopAtTheCurrentPosition)
 {
     QImage image = MakePreviewImage(QSize(400, 200), kTwipsPerPixel);
