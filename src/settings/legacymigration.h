@@ -14,6 +14,10 @@ inline const QString kLegacyFileName = QStringLiteral("KESTRO-V.INI");
 
 // Longer lines cannot be settings; they are dropped without being held in memory whole.
 inline constexpr qint64 kMaxLegacyLineBytes = 64 * 1024;
+// The real file has a few dozen short lines. Reading stops after this many lines or bytes, whichever comes first,
+// so that a huge or endless file costs no more than a bounded read; what was read before is taken over.
+inline constexpr int kMaxLegacyLines = 4096;
+inline constexpr qint64 kMaxLegacyFileBytes = 1024 * 1024;
 
 // The path of the legacy file in the Windows folder, or empty text when there is none. Where file names are
 // case-sensitive, as in a Wine prefix on Linux, an entry whose name differs from KESTRO-V.INI only in case counts.
@@ -30,7 +34,7 @@ struct LegacyFileRead {
 };
 
 // Reads the CP932 legacy file line by line and writes the taken-over settings to the store. Not read, with nothing
-// written, when the file cannot be opened or read.
+// written, when the file cannot be opened or read or is a folder, FIFO or device.
 LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings,
                               LabelDocument& document);
 

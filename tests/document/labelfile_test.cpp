@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace kestro {
 
@@ -671,6 +672,26 @@ TEST_F(LabelFileTest, aFileThatCannotBeOpenedOrReadLeavesTheDocumentUntouched)
     LabelDocument document = VariedDocument();
     read(pathOf("missing.dat"), document);
     expectOneMessage(probe.errorString());
+}
+
+// A FIFO would make the open wait for a writer, and a device such as /dev/zero never ends; both are refused at once,
+// as a folder is.
+TEST_F(LabelFileTest, aFolderFifoOrDeviceIsRefusedAtOnceAndTheDocumentIsUntouched)
+{
+    const QString fifo = pathOf("fifo.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToFifo = pathOf("link.dat");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    for (const QString& path :
+         {fifo, linkToFifo, dir.path(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        messages.clear();
+        LabelDocument document = VariedDocument();
+        EXPECT_EQ(read(path, document), LabelFileRead::OpenFailed);
+        ExpectSameFileContent(document, VariedDocument());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(messages[0].isEmpty());
+    }
 }
 
 // Larger than 2 GiB; sparse, so making it costs nothing, and only a few bounded lines are ever read from it.
