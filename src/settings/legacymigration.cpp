@@ -137,24 +137,29 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
     }
 }
 
-LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document)
+void ApplyLegacyText(QIODevice& source, AppSettings& settings, LabelDocument& document)
 {
-    QFile file(path);
-    if (QString error; !OpenRegularFile(file, error))
-        return {false, error};
     bool inOverlongLine = false;
     qint64 bytesRead = 0;
     for (int lines = 0; lines < kMaxLegacyLines && bytesRead < kMaxLegacyFileBytes;) {
-        const QByteArray piece = file.readLine(std::min(kMaxLegacyLineBytes, kMaxLegacyFileBytes - bytesRead));
+        const QByteArray piece = source.readLine(std::min(kMaxLegacyLineBytes, kMaxLegacyFileBytes - bytesRead));
         if (piece.isEmpty())
             break;
         bytesRead += piece.size();
-        const bool lineComplete = piece.endsWith('\n') || file.atEnd();
+        const bool lineComplete = piece.endsWith('\n') || source.atEnd();
         if (lineComplete && !inOverlongLine)
             ApplyLegacyLine(cp932::Decode(WithoutLineEnd(piece)), settings, document);
         inOverlongLine = !lineComplete;
         lines += lineComplete;
     }
+}
+
+LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document)
+{
+    QFile file(path);
+    if (QString error; !OpenRegularFile(file, error))
+        return {false, error};
+    ApplyLegacyText(file, settings, document);
     if (file.error() != QFileDevice::NoError)
         return {false, file.errorString()};
     file.close();

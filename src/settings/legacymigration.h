@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+class QIODevice;
+
 namespace kestro {
 
 struct AppSettings;
@@ -27,6 +29,10 @@ QString LegacyIniPath(const QString& windowsFolder);
 // exactly, and the one set of item settings goes to all 30 positions. A line without "=" or with an unknown key
 // is ignored; a missing or unreadable field ends the line, keeping what it set before.
 void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& document);
+
+// Interprets the lines of a legacy file, within the bounds above, into the settings and the document; a read error
+// of the source ends the lines, and the caller asks the source about it.
+void ApplyLegacyText(QIODevice& source, AppSettings& settings, LabelDocument& document);
 
 struct LegacyFileRead {
     bool read;
