@@ -1,6 +1,7 @@
 #include "document/labelfile.h"
 #include "platform/atomicsave.h"
 #include "support/documents.h"
+#include "support/smalldisk.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/mount.h>
 
 namespace kestro {
 namespace {
@@ -81,32 +80,6 @@ TEST(CrashSafeSaveTest, aSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
     EXPECT_FALSE(QFile::exists(SaveTemporaryPath(target)));
 }
 
-// A small file system of its own, mounted for the test and taken down after it.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& folder)
-        : m_folder(QFile::encodeName(folder))
-    {
-        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
-        m_error = errno;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    QString error() const { return qt_error_string(m_error); }
-
-private:
-    QByteArray m_folder;
-    bool m_mounted = false;
-    int m_error = 0;
-};
-
 // Fills the disk to the last byte, then frees the given number of bytes again.
 bool FillLeaving(const QString& path, qint64 freeBytes)
 {
@@ -125,7 +98,7 @@ TEST(CrashSafeSaveTest, aFullDiskGivesTheSystemsTextAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SmallDisk disk(dir.path());
+    const test::SmallDisk disk(dir.path());
     if (!disk.mounted())
         GTEST_SKIP() << "no small tmpfs can be mounted here: " << disk.error().toStdString();
     const QString target = dir.filePath(QStringLiteral("label.dat"));

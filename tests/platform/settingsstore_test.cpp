@@ -1,4 +1,5 @@
 #include "settings/storefixture.h"
+#include "support/smalldisk.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -217,6 +218,29 @@ TEST_F(SettingsStoreTest, aFileThatCannotBeASettingsFileIsSetAsideOnceAndTheStor
         EXPECT_TRUE(QFileInfo(file).isFile());
         EXPECT_LT(QFileInfo(file).size(), 100);
     }
+}
+
+// On a read-only disk the FIFO cannot be moved away: it is left alone, and the run keeps its settings elsewhere.
+TEST_F(SettingsStoreTest, aDamagedFileThatCannotBeMovedIsLeftAloneAndTheRunStillHasAStore)
+{
+    const SmallDisk disk(root());
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.error().toStdString();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(storeFile()).constData(), 0600), 0);
+    ASSERT_TRUE(disk.makeReadOnly());
+
+    SettingsStore store(root());
+    const auto setAside = store.Open(kProductTitle);
+    ASSERT_TRUE(setAside.has_value());
+    EXPECT_FALSE(setAside->reason.isEmpty());
+    EXPECT_TRUE(setAside->keptAs.isEmpty());
+    store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+    store.Sync();
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(storeFile()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
 TEST_F(SettingsStoreTest, aSettingsFileOfExactly1MiBIsStillRead)
