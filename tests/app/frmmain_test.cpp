@@ -8,6 +8,7 @@
 #include "support/memoryprinter.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
+#include "support/smalldisk.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -200,6 +201,26 @@ TEST_F(MainWindowTest, aDamagedSettingsFileIsSetAsideAndTheProgramStartsAsOnItsF
         ASSERT_TRUE(closeWindow());
         QFile::remove(QFileInfo(file).dir().filePath(kept[0]));
     }
+}
+
+TEST_F(MainWindowTest, aDamagedSettingsFileThatCannotBeMovedIsToldAndTheProgramStillStarts)
+{
+    const test::SmallDisk disk(m_root.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.error().toStdString();
+    const QString file = SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    ASSERT_TRUE(disk.makeReadOnly());
+
+    ASSERT_TRUE(load());
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.\n\n"
+                             "初めて起動したときの設定で始めます. 今回の設定は保存されません.")
+                  .arg(file));
+    EXPECT_TRUE(closeWindow());
 }
 
 TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
