@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 using namespace kestro;
 
@@ -32,23 +31,34 @@ LabelDocument StartingDocument()
     return document;
 }
 
-// The parts a label file carries; floats by their bits, so that a NaN read back as NaN counts as the same.
+// The parts a label file carries, floats as the file writes them: to 7 significant digits, so that a float with more
+// digits from a foreign file is the same as its written form.
 bool SameFileContent(const LabelDocument& a, const LabelDocument& b)
 {
+    const auto same = [](const auto& x, const auto& y) {
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            if (FormatPlain(x[item]) != FormatPlain(y[item]))
+                return false;
+        return true;
+    };
     for (int label = 0; label < kLabelPositions; ++label) {
         const LabelItemSettings& x = a.ItemSettings[label];
         const LabelItemSettings& y = b.ItemSettings[label];
-        for (int item = 0; item < kItemsPerLabel; ++item) {
-            if (a.Texts[label].ItemText[item] != b.Texts[label].ItemText[item] ||
-                std::memcmp(&x.FontSize[item], &y.FontSize[item], sizeof(float)) != 0 ||
-                std::memcmp(&x.UpperLineStartPoi[item], &y.UpperLineStartPoi[item], sizeof(float)) != 0 ||
-                std::memcmp(&x.LeftLineStartPoi[item], &y.LeftLineStartPoi[item], sizeof(float)) != 0)
-                return false;
-        }
-        if (x.ItemEnabled != y.ItemEnabled || x.FontName != y.FontName || x.FontStyle != y.FontStyle ||
-            x.FontColor != y.FontColor)
+        if (a.Texts[label].ItemText != b.Texts[label].ItemText || x.ItemEnabled != y.ItemEnabled ||
+            x.FontName != y.FontName || !same(x.FontSize, y.FontSize) || x.FontStyle != y.FontStyle ||
+            x.FontColor != y.FontColor || !same(x.UpperLineStartPoi, y.UpperLineStartPoi) ||
+            !same(x.LeftLineStartPoi, y.LeftLineStartPoi))
             return false;
     }
+    return a.Options == b.Options && a.LabelStyleName == b.LabelStyleName;
+}
+
+// A failed read leaves every bit as it was.
+bool Unchanged(const LabelDocument& a, const LabelDocument& b)
+{
+    for (int label = 0; label < kLabelPositions; ++label)
+        if (a.Texts[label].ItemText != b.Texts[label].ItemText || !(a.ItemSettings[label] == b.ItemSettings[label]))
+            return false;
     return a.Options == b.Options && a.LabelStyleName == b.LabelStyleName;
 }
 
@@ -74,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LabelDocument document = before;
     const LabelFileReadResult read = ReadLabelFile(input, document);
     if (read.outcome != LabelFileRead::Success) {
-        KESTRO_CHECK(SameFileContent(document, before));
+        KESTRO_CHECK(Unchanged(document, before));
         KESTRO_CHECK(!read.message.isEmpty());
         return 0;
     }

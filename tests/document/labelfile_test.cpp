@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "base/fixedtext.h"
+#include "base/numbertext.h"
 #include "settings/defaultitemsettings.h"
 #include "support/documents.h"
 
@@ -234,6 +235,31 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
     const QString second = pathOf("second.dat");
     ASSERT_TRUE(write(second, reread));
     EXPECT_EQ(contents(second), firstBytes);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Floats are written to 7 significant digits, so a float with more (from a foreign file) is written in that shorter
+// form; the written form then reads back to itself and is written again byte for byte.
+TEST_F(LabelFileTest, aFloatWithMoreDigitsThanTheFileKeepsSettlesAfterOneSave)
+{
+    const struct {
+        float value;
+        const char* written;
+    } cases[] = {{2.11111116f, "2.111111,"}, {0.123456789f, "0.1234568,"}, {1234567.89f, "1234568,"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        LabelDocument document = BuiltInDocument();
+        document.ItemSettings[3].UpperLineStartPoi[7] = c.value;
+        const QString first = pathOf("first.dat");
+        ASSERT_TRUE(write(first, document));
+        EXPECT_TRUE(contents(first).contains(c.written));
+        LabelDocument reread = BuiltInDocument();
+        ASSERT_EQ(read(first, reread), LabelFileRead::Success);
+        EXPECT_EQ(FormatPlain(reread.ItemSettings[3].UpperLineStartPoi[7]), FormatPlain(c.value));
+        const QString second = pathOf("second.dat");
+        ASSERT_TRUE(write(second, reread));
+        EXPECT_EQ(contents(second), contents(first));
+    }
     EXPECT_TRUE(messages.isEmpty());
 }
 
