@@ -510,6 +510,8 @@ void frmMain::MarkDocumentModified()
 bool frmMain::Load()
 {
     ReadStartupSettings(m_services, m_settings, m_document, m_working);
+    m_recentFiles.read();
+    ShowRecentFiles();
     {
         BusyCursor busy;
         m_zoomType = m_settings.ZoomType;

@@ -6,8 +6,10 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/legacymigration.h"
+#include "settings/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -26,6 +28,21 @@ QString MigrationQuestion()
 const QString kMigrated = QStringLiteral("環境ファイルの情報を引き継ぎました.");
 const QString kNotMigrated = QStringLiteral("環境ファイルの情報を引き継ぐことができませんでした.");
 const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
+const QString kStoreSetAside = QStringLiteral("設定ファイルが壊れていたため、「%1」という名前で残しました.") +
+                               QStringLiteral("\n\n") + QStringLiteral("初めて起動したときの設定で始めます.");
+const QString kStoreNotSetAside =
+    QStringLiteral("設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.") + QStringLiteral("\n\n") +
+    QStringLiteral("初めて起動したときの設定で始めます. 今回の設定は保存されません.");
+
+// A settings file that cannot be read is told once, on the start that moves it away; that start is a first start.
+void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
+{
+    if (!file.reason.isEmpty())
+        ShowFileError(boxes, file.reason);
+    const QString text = file.keptAs.isEmpty() ? kStoreNotSetAside.arg(QDir::toNativeSeparators(file.path))
+                                               : kStoreSetAside.arg(QDir::toNativeSeparators(file.keptAs));
+    boxes.show(text, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+}
 
 } // namespace
 
@@ -41,8 +58,10 @@ void UseJapaneseForQt(QTranslator& translator)
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working)
 {
-    BusyCursor busy;
     SettingsStore& store = services.store;
+    if (const auto setAside = store.Open(kProductTitle))
+        TellSetAsideStore(services.messages, *setAside);
+    BusyCursor busy;
     ClearDocument(document, working);
     FirstRunCheck(store, settings, document, services.screen);
     ReadMainPos(store, settings, services.screen);

@@ -14,8 +14,9 @@ void UseJapaneseForQt(QTranslator& translator);
 struct LabelDocument;
 struct WorkingCopies;
 
-// Start-up's part in the store: clears the document, brings the store up to date on a first run or after an
-// update, and reads the window, dialog, view, default item, position-correction, grid and version settings.
+// Start-up's part in the store: tells, once, of a damaged settings file set aside, clears the document, brings the
+// store up to date on a first run or after an update, and reads the window, dialog, view, default item,
+// position-correction, grid and version settings.
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working);
 

@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "document/labelfile.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
 
@@ -193,9 +194,9 @@ CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding)
 CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    // Read in pieces rather than by the reported size, which a device or a growing file does not keep to.
+    if (QString error; !OpenRegularFile(file, error))
+        return {{}, error};
+    // Read in pieces rather than by the reported size, which a growing file does not keep to.
     QByteArray bytes;
     QByteArray piece(64 * 1024, '\0');
     for (;;) {

@@ -4,9 +4,10 @@
 #include "base/fixedtext.h"
 #include "base/numbertext.h"
 #include "base/product.h"
+#include "platform/atomicsave.h"
+#include "platform/regularfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -386,8 +387,8 @@ ReadOutcome ReadContent(QFile& file, FileContent& content, int& firstDamagedLine
 LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {LabelFileRead::OpenFailed, file.errorString()};
+    if (QString error; !OpenRegularFile(file, error))
+        return {LabelFileRead::OpenFailed, error};
     FileContent content{document.Texts, document.ItemSettings, document.Options, document.LabelStyleName};
     int firstDamagedLine = 0;
     switch (ReadContent(file, content, firstDamagedLine)) {
@@ -409,16 +410,9 @@ LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& do
 {
     if (const auto problem = FindUnsavableField(document))
         return {false, *problem + kNotSaved};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
     // Every field was checked above, and the rest of the text is ASCII, so the encoding cannot fail.
-    const QByteArray bytes = cp932::Encode(LabelFileText(document)).value();
-    // commit() does not report an error of the flush it does itself, so the flush comes first.
-    const bool saved = file.write(bytes) == bytes.size() && file.flush() && file.commit();
-    // On failure the temporary file is discarded with `file`; the previous file was never touched.
-    if (!saved)
-        return {false, file.errorString()};
+    if (const auto error = SaveAtomically(path, cp932::Encode(LabelFileText(document)).value()))
+        return {false, *error};
     return {true, {}};
 }
 

@@ -35,15 +35,16 @@ struct LabelFileWriteResult {
 // Reads any of the four versions into the document; only Texts, ItemSettings, Options and LabelStyleName change,
 // and only on Success. A damaged line keeps the document's earlier values from its first unreadable field on, and a
 // missing line reads as empty; either gives the message that names the first such line. Lines may end with LF alone
-// as well as with CR LF, the last one with neither. OpenFailed (the file could not be opened or read, with the
-// system's description) and HeaderNotRecognised leave the document untouched.
+// as well as with CR LF, the last one with neither. OpenFailed (the file could not be opened or read, or is a
+// folder, FIFO or device, with the system's description) and HeaderNotRecognised leave the document untouched.
 LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document);
 
 // The first character of a text that a label file cannot carry: one without a CP932 form that reads back as
 // itself, or a comma or line break, which would split its line.
 std::optional<QString> FirstUnsavableCharacter(QStringView text);
 
-// Writes version 2.01 atomically: the previous file stays as it was unless the whole new file was written. Refuses,
+// Writes version 2.01 atomically (SaveAtomically): the previous file stays as it was unless the whole new file was
+// written. Refuses,
 // before touching the disk, a text, font name or stock name that the file cannot carry (a character without a CP932
 // form, a "," or a line break). Not saved, with the reason, when the file was left as it was.
 LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& document);

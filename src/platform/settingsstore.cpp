@@ -1,9 +1,15 @@
 #include "platform/settingsstore.h"
 
+#include "platform/regularfile.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <utility>
@@ -31,6 +37,28 @@ bool SectionIsStored(const QString& configRoot, const QString& path, const QStri
         return true;
     copy.close();
     return QSettings(copy.fileName(), QSettings::IniFormat).childGroups().contains(section);
+}
+
+// Why the file at the path cannot be taken as a settings file; nullopt when it can, or is not there. QSettings
+// itself would wait for ever on a FIFO and read the whole of a huge file into memory.
+std::optional<SetAsideStoreFile> DamagedStoreFile(const QString& path)
+{
+    if (auto reason = NonRegularFileReason(path))
+        return SetAsideStoreFile{path, *reason, {}};
+    if (QFileInfo(path).size() > kMaxStoreFileBytes)
+        return SetAsideStoreFile{path, {}, {}};
+    return std::nullopt;
+}
+
+// The file's name with the time it was found damaged, and a number when that name is taken.
+QString SetAsidePath(const QString& path)
+{
+    const QString stem =
+        path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString candidate = stem;
+    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = stem + u'-' + QString::number(n);
+    return candidate;
 }
 
 } // namespace
@@ -61,15 +89,39 @@ QString SettingsStore::StoreFilePath(const QString& configRoot, const QString& a
     return configRoot + u'/' + application + u'/' + application + QLatin1String(".conf");
 }
 
+std::optional<SetAsideStoreFile> SettingsStore::Open(const QString& application)
+{
+    return openApplication(application);
+}
+
+std::optional<SetAsideStoreFile> SettingsStore::openApplication(const QString& application) const
+{
+    if (m_settings.contains(application))
+        return std::nullopt;
+    QString path = StoreFilePath(m_configRoot, application);
+    if (IsRegistryRoot(m_configRoot)) {
+        m_settings.emplace(application, std::make_unique<QSettings>(path, QSettings::NativeFormat));
+        return std::nullopt;
+    }
+    auto damaged = DamagedStoreFile(path);
+    if (damaged) {
+        const QString keptAs = SetAsidePath(path);
+        if (QDir().rename(path, keptAs)) {
+            damaged->keptAs = keptAs;
+        } else {
+            if (!m_scratch)
+                m_scratch = std::make_unique<QTemporaryDir>();
+            path = StoreFilePath(m_scratch->path(), application);
+        }
+    }
+    m_settings.emplace(application, std::make_unique<QSettings>(path, QSettings::IniFormat));
+    return damaged;
+}
+
 QSettings& SettingsStore::settingsOf(const QString& application) const
 {
-    auto found = m_settings.find(application);
-    if (found == m_settings.end()) {
-        const QString path = StoreFilePath(m_configRoot, application);
-        const QSettings::Format format = IsRegistryRoot(m_configRoot) ? QSettings::NativeFormat : QSettings::IniFormat;
-        found = m_settings.emplace(application, std::make_unique<QSettings>(path, format)).first;
-    }
-    return *found->second;
+    openApplication(application);
+    return *m_settings.at(application);
 }
 
 QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const

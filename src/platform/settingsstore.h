@@ -4,10 +4,25 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSettings;
+class QTemporaryDir;
 
 namespace kestro {
+
+// No real settings file comes near this size; a larger one is taken as damaged.
+inline constexpr qint64 kMaxStoreFileBytes = 1024 * 1024;
+
+// An application's settings file that could not be a real one (a folder, FIFO or device, or a file larger than
+// kMaxStoreFileBytes), moved out of the way so that the application starts as on its first start.
+struct SetAsideStoreFile {
+    QString path;
+    // The system's description when it is no regular file; empty when it was too large.
+    QString reason;
+    // Where it is kept now; empty when it could not be renamed, and the store then keeps nothing beyond this run.
+    QString keptAs;
+};
 
 // The per-user store of string values addressed by application, section and key. On Windows an application is the
 // registry key "HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>" with one subkey per
@@ -29,6 +44,11 @@ public:
     // Where one application's settings live under a root: a registry key or an INI file.
     static QString StoreFilePath(const QString& configRoot, const QString& application);
 
+    // Opens the application's part of the store, unless it is open already, and tells what it set aside in doing
+    // so; nullopt when nothing was set aside or the part was open before. Every other operation opens it as well,
+    // without telling.
+    std::optional<SetAsideStoreFile> Open(const QString& application);
+
     // The stored text; empty when the key, its section or its application does not exist. A value kept as a
     // list (a hand-edited INI value with commas and no quotes) comes back joined by ",".
     QString Read(const QString& application, const QString& section, const QString& key) const;
@@ -41,10 +61,13 @@ public:
     void Sync();
 
 private:
+    std::optional<SetAsideStoreFile> openApplication(const QString& application) const;
     QSettings& settingsOf(const QString& application) const;
 
     QString m_configRoot;
     mutable std::map<QString, std::unique_ptr<QSettings>> m_settings;
+    // Holds the settings of an application whose damaged file could not be moved out of the way.
+    mutable std::unique_ptr<QTemporaryDir> m_scratch;
 };
 
 } // namespace kestro

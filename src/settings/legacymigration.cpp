@@ -4,6 +4,7 @@
 #include "base/fixedtext.h"
 #include "base/numbertext.h"
 #include "document/labeldocument.h"
+#include "platform/regularfile.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/settingskeys.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace kestro {
@@ -135,21 +137,29 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
     }
 }
 
-LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document)
+void ApplyLegacyText(QIODevice& source, AppSettings& settings, LabelDocument& document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
     bool inOverlongLine = false;
-    for (;;) {
-        const QByteArray piece = file.readLine(kMaxLegacyLineBytes);
+    qint64 bytesRead = 0;
+    for (int lines = 0; lines < kMaxLegacyLines && bytesRead < kMaxLegacyFileBytes;) {
+        const QByteArray piece = source.readLine(std::min(kMaxLegacyLineBytes, kMaxLegacyFileBytes - bytesRead));
         if (piece.isEmpty())
             break;
-        const bool lineComplete = piece.endsWith('\n') || file.atEnd();
+        bytesRead += piece.size();
+        const bool lineComplete = piece.endsWith('\n') || source.atEnd();
         if (lineComplete && !inOverlongLine)
             ApplyLegacyLine(cp932::Decode(WithoutLineEnd(piece)), settings, document);
         inOverlongLine = !lineComplete;
+        lines += lineComplete;
     }
+}
+
+LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSettings& settings, LabelDocument& document)
+{
+    QFile file(path);
+    if (QString error; !OpenRegularFile(file, error))
+        return {false, error};
+    ApplyLegacyText(file, settings, document);
     if (file.error() != QFileDevice::NoError)
         return {false, file.errorString()};
     file.close();

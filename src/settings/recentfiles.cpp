@@ -26,6 +26,11 @@ QString Normalised(const QString& path)
 RecentFiles::RecentFiles(SettingsStore& store)
     : m_store(store)
 {
+}
+
+void RecentFiles::read()
+{
+    m_paths.clear();
     for (int slot = 0; slot < kRecentFileCount; ++slot) {
         const QString path = m_store.Read(kProductTitle, kSettingsSection, SlotKey(slot));
         if (!path.isEmpty() && !m_paths.contains(path))

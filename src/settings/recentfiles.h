@@ -13,7 +13,10 @@ inline constexpr int kRecentFileCount = 8;
 // settings. Nothing is written until the list first changes, so a program that never opens a file adds no key.
 class RecentFiles {
 public:
+    // Holds no file until read(), so that constructing it touches no store.
     explicit RecentFiles(SettingsStore& store);
+
+    void read();
 
     const QStringList& paths() const { return m_paths; }
     // Moves the file to the front, or puts it there; the ninth falls off.

@@ -12,6 +12,7 @@
 #include "support/modal.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
+#include "support/smalldisk.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,6 +47,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace kestro {
 namespace {
@@ -160,6 +162,78 @@ TEST_F(MainWindowTest, firstStartCentresA7000By6000WindowAt75Percent)
     EXPECT_EQ(window.document().LabelCount, 6);
     EXPECT_FALSE(window.document().Modified);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A settings file that is too large to be real, or a FIFO that would stop the start for ever, is kept under a new
+// name; the start is a first start and says so once, and the next start says nothing.
+TEST_F(MainWindowTest, aDamagedSettingsFileIsSetAsideAndTheProgramStartsAsOnItsFirstStart)
+{
+    const QString file = SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win"));
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+        bool fileError;
+    } cases[] = {
+        {"300 MB",
+         [&] {
+             QFile huge(file);
+             return huge.open(QIODevice::WriteOnly) &&
+                    huge.write("[Settings]\nAboutAppVersion=Ver 2.11\nMainViewZoomType=3\n") > 0 &&
+                    huge.resize(qint64(300) << 20);
+         },
+         false},
+        {"fifo", [&] { return mkfifo(QFile::encodeName(file).constData(), 0600) == 0; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(c.make());
+        messages.shown.clear();
+        ASSERT_TRUE(load());
+
+        ASSERT_EQ(messages.shown.size(), c.fileError ? 2 : 1);
+        if (c.fileError) {
+            EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+        }
+        const auto& told = messages.shown.back();
+        const QStringList kept =
+            QFileInfo(file).dir().entryList({QStringLiteral("*.damaged-*")}, QDir::System | QDir::AllEntries);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(told.text.contains(kept[0]));
+        EXPECT_TRUE(told.text.startsWith(QStringLiteral("設定ファイルが壊れていたため")));
+        EXPECT_EQ(told.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(told.buttons, MessageButtons::Ok);
+        EXPECT_EQ(stored(QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
+        EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("1"));
+
+        ASSERT_TRUE(closeWindow());
+        messages.shown.clear();
+        ASSERT_TRUE(load());
+        EXPECT_TRUE(messages.shown.isEmpty());
+        ASSERT_TRUE(closeWindow());
+        QFile::remove(QFileInfo(file).dir().filePath(kept[0]));
+    }
+}
+
+TEST_F(MainWindowTest, aDamagedSettingsFileThatCannotBeMovedIsToldAndTheProgramStillStarts)
+{
+    const test::SmallDisk disk(m_root.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.error().toStdString();
+    const QString file = SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    ASSERT_TRUE(disk.makeReadOnly());
+
+    ASSERT_TRUE(load());
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(messages.shown[1].text,
+              QStringLiteral("設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.\n\n"
+                             "初めて起動したときの設定で始めます. 今回の設定は保存されません.")
+                  .arg(file));
+    EXPECT_TRUE(closeWindow());
 }
 
 TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)

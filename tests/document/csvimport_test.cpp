@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <sys/stat.h>
 
 namespace kestro {
 namespace {
@@ -245,6 +246,19 @@ TEST_F(CsvFiles, aFileBeyondTheLimitOrOneThatCannotBeOpenedIsNotRead)
     EXPECT_EQ(ReadCsvFile(write(QByteArray(kMaxCsvFileBytes + 1, 'a')), CsvEncoding::Detect).error, tooLarge);
     EXPECT_TRUE(ReadCsvFile(write(QByteArray(kMaxCsvFileBytes, 'a')), CsvEncoding::Detect).ok());
     EXPECT_FALSE(ReadCsvFile(path(QStringLiteral("missing.csv")), CsvEncoding::Detect).error.isEmpty());
+}
+
+// A FIFO would make the open wait for a writer; it is refused at once, as a folder and a device are.
+TEST_F(CsvFiles, aFolderFifoOrDeviceIsRefusedAtOnce)
+{
+    const QString fifo = path(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& name : {fifo, path(QStringLiteral(".")), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(name.toStdString());
+        const CsvReadResult read = ReadCsvFile(name, CsvEncoding::Detect);
+        EXPECT_FALSE(read.ok());
+        EXPECT_FALSE(read.error.isEmpty());
+    }
 }
 
 TEST(CsvFields, aHugeFieldIsDecodedOnlyAsFarAsAnItemCanHold)

@@ -2,6 +2,7 @@
 
 #include "base/cp932.h"
 #include "base/fixedtext.h"
+#include "base/numbertext.h"
 #include "settings/defaultitemsettings.h"
 #include "support/documents.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace kestro {
 
@@ -233,6 +235,31 @@ TEST_F(LabelFileTest, readingAWrittenFileAndWritingItAgainGivesTheSameBytes)
     const QString second = pathOf("second.dat");
     ASSERT_TRUE(write(second, reread));
     EXPECT_EQ(contents(second), firstBytes);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Floats are written to 7 significant digits, so a float with more (from a foreign file) is written in that shorter
+// form; the written form then reads back to itself and is written again byte for byte.
+TEST_F(LabelFileTest, aFloatWithMoreDigitsThanTheFileKeepsSettlesAfterOneSave)
+{
+    const struct {
+        float value;
+        const char* written;
+    } cases[] = {{2.11111116f, "2.111111,"}, {0.123456789f, "0.1234568,"}, {1234567.89f, "1234568,"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        LabelDocument document = BuiltInDocument();
+        document.ItemSettings[3].UpperLineStartPoi[7] = c.value;
+        const QString first = pathOf("first.dat");
+        ASSERT_TRUE(write(first, document));
+        EXPECT_TRUE(contents(first).contains(c.written));
+        LabelDocument reread = BuiltInDocument();
+        ASSERT_EQ(read(first, reread), LabelFileRead::Success);
+        EXPECT_EQ(FormatPlain(reread.ItemSettings[3].UpperLineStartPoi[7]), FormatPlain(c.value));
+        const QString second = pathOf("second.dat");
+        ASSERT_TRUE(write(second, reread));
+        EXPECT_EQ(contents(second), contents(first));
+    }
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -671,6 +698,26 @@ TEST_F(LabelFileTest, aFileThatCannotBeOpenedOrReadLeavesTheDocumentUntouched)
     LabelDocument document = VariedDocument();
     read(pathOf("missing.dat"), document);
     expectOneMessage(probe.errorString());
+}
+
+// A FIFO would make the open wait for a writer, and a device such as /dev/zero never ends; both are refused at once,
+// as a folder is.
+TEST_F(LabelFileTest, aFolderFifoOrDeviceIsRefusedAtOnceAndTheDocumentIsUntouched)
+{
+    const QString fifo = pathOf("fifo.dat");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToFifo = pathOf("link.dat");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    for (const QString& path :
+         {fifo, linkToFifo, dir.path(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        messages.clear();
+        LabelDocument document = VariedDocument();
+        EXPECT_EQ(read(path, document), LabelFileRead::OpenFailed);
+        ExpectSameFileContent(document, VariedDocument());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_FALSE(messages[0].isEmpty());
+    }
 }
 
 // Larger than 2 GiB; sparse, so making it costs nothing, and only a few bounded lines are ever read from it.

@@ -1,9 +1,14 @@
 #include "settings/storefixture.h"
+#include "support/smalldisk.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+
+#include <functional>
+#include <sys/stat.h>
+#include <tuple>
 
 namespace kestro::test {
 namespace {
@@ -155,14 +160,101 @@ TEST_F(SettingsStoreTest, deleteSection_failsForASectionTheStaleCacheHidesButThe
     EXPECT_EQ(onDisk(QStringLiteral("Settingz")).value(QStringLiteral("AboutAppVersion")), QStringLiteral("1"));
 }
 
-// A folder where the INI file belongs: QSettings reads nothing from it, not even as root, yet the section cannot be
-// said to be gone.
-TEST_F(SettingsStoreTest, deleteSection_failsWhenTheStoreCannotBeRead)
+// A folder where the INI file belongs is set aside on opening, so the section is gone and the folder is kept.
+TEST_F(SettingsStoreTest, deleteSection_succeedsWhenAFolderStoodInThePlaceOfTheFile)
 {
-    ASSERT_TRUE(QDir().mkpath(storeFile()));
+    ASSERT_TRUE(QDir().mkpath(storeFile() + QStringLiteral("/inside")));
     SettingsStore store(root());
-    EXPECT_FALSE(store.DeleteSection(kProductTitle, kSection));
+    EXPECT_TRUE(store.DeleteSection(kProductTitle, kSection));
     EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QString());
+    const QStringList kept = QDir(QFileInfo(storeFile()).path()).entryList({QStringLiteral("*.damaged-*")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(QFileInfo(QFileInfo(storeFile()).dir().filePath(kept[0] + QStringLiteral("/inside"))).isDir());
+}
+
+// What QSettings would wait on for ever (a FIFO) or read whole into memory (a huge file) is moved out of the way
+// untouched before QSettings sees it, and the store starts empty in a new regular file.
+TEST_F(SettingsStoreTest, aFileThatCannotBeASettingsFileIsSetAsideOnceAndTheStoreStartsEmpty)
+{
+    const QByteArray line = QByteArrayLiteral("[Settings]\nAboutAppVersion=Ver 2.11\n");
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        bool hasReason;
+    } cases[] = {
+        {"fifo", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, true},
+        {"folder", [](const QString& path) { return QDir().mkpath(path); }, true},
+        {"device", [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }, true},
+        {"over 1 MiB",
+         [&](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write(line) == line.size() &&
+                    file.resize(kMaxStoreFileBytes + 1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = SettingsStore::StoreFilePath(dir.path(), kProductTitle);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(c.make(file));
+        const auto kind = [](const QFileInfo& info) { return std::tuple(info.isDir(), info.isSymLink(), info.size()); };
+        const auto before = kind(QFileInfo(file));
+
+        SettingsStore store(dir.path());
+        const auto setAside = store.Open(kProductTitle);
+        ASSERT_TRUE(setAside.has_value());
+        EXPECT_EQ(setAside->path, file);
+        EXPECT_EQ(setAside->reason.isEmpty(), !c.hasReason);
+        ASSERT_FALSE(setAside->keptAs.isEmpty());
+        EXPECT_EQ(kind(QFileInfo(setAside->keptAs)), before);
+        EXPECT_FALSE(QFileInfo(file).exists() || QFileInfo(file).isSymLink());
+
+        EXPECT_EQ(store.Open(kProductTitle), std::nullopt);
+        EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QString());
+        store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+        store.Sync();
+        EXPECT_TRUE(QFileInfo(file).isFile());
+        EXPECT_LT(QFileInfo(file).size(), 100);
+    }
+}
+
+// On a read-only disk the FIFO cannot be moved away: it is left alone, and the run keeps its settings elsewhere.
+TEST_F(SettingsStoreTest, aDamagedFileThatCannotBeMovedIsLeftAloneAndTheRunStillHasAStore)
+{
+    const SmallDisk disk(root());
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.error().toStdString();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(storeFile()).constData(), 0600), 0);
+    ASSERT_TRUE(disk.makeReadOnly());
+
+    SettingsStore store(root());
+    const auto setAside = store.Open(kProductTitle);
+    ASSERT_TRUE(setAside.has_value());
+    EXPECT_FALSE(setAside->reason.isEmpty());
+    EXPECT_TRUE(setAside->keptAs.isEmpty());
+    store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+    store.Sync();
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(storeFile()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(SettingsStoreTest, aSettingsFileOfExactly1MiBIsStillRead)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
+    QFile file(storeFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray start = QByteArrayLiteral("[Settings]\nAboutAppVersion=Ver 2.11\n[Padding]\nx=");
+    file.write(start + QByteArray(kMaxStoreFileBytes - start.size() - 1, 'x') + '\n');
+    file.close();
+    ASSERT_EQ(file.size(), kMaxStoreFileBytes);
+    SettingsStore store(root());
+    EXPECT_EQ(store.Open(kProductTitle), std::nullopt);
+    EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
 }
 
 TEST_F(SettingsStoreTest, deleteSection_succeedsInAHandEditedFileThatQSettingsCannotFullyParse)

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace kestro::test {
 namespace {
 
@@ -157,6 +159,56 @@ TEST_F(LegacyFixture, lastLineWithoutLineEnd_isRead)
     ASSERT_TRUE(read.read);
     EXPECT_TRUE(read.error.isEmpty());
     EXPECT_EQ(document.Options.PosCorrectY, 6);
+}
+
+#ifndef Q_OS_WIN
+// Opening a FIFO for reading would wait for a writer, and a device such as /dev/zero never ends.
+TEST_F(LegacyFixture, aFolderFifoOrDevice_isRefusedAtOnceWithNothingWritten)
+{
+    firstStart();
+    const auto before = onDisk();
+    const QString fifo = m_dir.filePath(QStringLiteral("KESTRO-V.INI"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, root(), QStringLiteral("/dev/zero"), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        SettingsStore store(root());
+        const LegacyFileRead read = ReadLegacyFile(path, store, settings, document);
+        EXPECT_FALSE(read.read);
+        EXPECT_FALSE(read.error.isEmpty());
+    }
+    EXPECT_EQ(onDisk(), before);
+}
+#endif
+
+// A key beyond the bound is not reached; one within it still is, and the file counts as read.
+TEST_F(LegacyFixture, readingStopsAfterItsBoundOfLinesAndOfBytes)
+{
+    const QString key = QStringLiteral("MainWindowState=1\n");
+    const struct {
+        const char* name;
+        QString text;
+        qint64 sparseSize;
+        bool reached;
+    } cases[] = {
+        {"last line within the bound", QString(kMaxLegacyLines - 1, u'\n') + key, 0, true},
+        {"first line beyond the bound", QString(kMaxLegacyLines, u'\n') + key, 0, false},
+        {"key before a gigabyte of zeros", key, qint64(1) << 30, true},
+        {"key after the byte bound",
+         QString(kMaxLegacyFileBytes / 2, u'x') + u'\n' + QString(kMaxLegacyFileBytes / 2, u'y') + u'\n' + key, 0,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = AppSettings();
+        writeLegacyFile(c.text);
+        const QString path = LegacyIniPath(windowsFolder());
+        if (c.sparseSize) {
+            ASSERT_TRUE(QFile::resize(path, c.sparseSize));
+        }
+        SettingsStore store(root());
+        ASSERT_TRUE(ReadLegacyFile(path, store, settings, document).read);
+        EXPECT_EQ(settings.MainWindowState, c.reached ? 1 : 0);
+    }
 }
 
 #ifndef Q_OS_WIN

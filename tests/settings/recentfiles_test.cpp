@@ -28,13 +28,17 @@ TEST_F(RecentFilesTest, theNewestComesFirstOnceAndTheNinthFallsOff)
     recent.remove(file(9));
     EXPECT_EQ(onDisk().value(QStringLiteral("RecentFile2")), file(8));
     EXPECT_EQ(onDisk().value(QStringLiteral("RecentFile8")), QString());
-    EXPECT_EQ(RecentFiles(store).paths(), recent.paths());
+    RecentFiles reread(store);
+    reread.read();
+    EXPECT_EQ(reread.paths(), recent.paths());
 }
 
 TEST_F(RecentFilesTest, readingAnEmptyStoreWritesNothing)
 {
     SettingsStore store(root());
-    EXPECT_TRUE(RecentFiles(store).paths().isEmpty());
+    RecentFiles recent(store);
+    recent.read();
+    EXPECT_TRUE(recent.paths().isEmpty());
     store.Sync();
     EXPECT_TRUE(onDisk().isEmpty());
 }

@@ -1,0 +1,84 @@
+// Runs the start-up readers over a store made from arbitrary bytes, in two ways chosen by the first byte: as the
+// settings file itself, or as the stored texts of every key. Every code read must be in range.
+#include "check.h"
+#include "platform/settingsstore.h"
+#include "settings/settingskeys.h"
+#include "settingscheck.h"
+#include "support/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace kestro;
+
+namespace {
+
+// Every key the start-up readers read, the per-position ones included.
+QStringList AllKeys()
+{
+    QStringList keys{kKeyAboutAppVersion, kKeyMainPos,           kKeyTextEditPos,       kKeyItemSettingPos,
+                     kKeyMainWindowState, kKeyMainViewZoomType,  kKeyMainIniSetup,      kKeyPosCorrect,
+                     kKeyMainGridLine,    kKeyMainGridLineSpase, kKeyMainGridLineColor, kKeySetLabelStyle};
+    for (const SheetOption option : kSheetOptions)
+        keys << SheetOptionKey(option);
+    for (const ItemField field : kItemFields)
+        for (int position = 0; position < kLabelPositions; ++position)
+            keys << PositionKey(ItemFieldStem(field), position);
+    return keys;
+}
+
+void ReadAll(const SettingsStore& store)
+{
+    const test::FixedScreen screen;
+    AppSettings settings;
+    LabelDocument document;
+    ApplyBuiltInItemDefaults(document);
+    ReadMainPos(store, settings, screen);
+    ReadTextEditPos(store, settings, screen);
+    ReadItemSettingPos(store, settings, screen);
+    ReadWindowState(store, settings);
+    ReadDefaultItemSettings(store, document);
+    ReadPosCorrect(store, document);
+    ReadGridSettings(store, settings);
+    ReadAboutAppVersion(store, settings);
+    CheckCodesInRange(settings, document);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const QTemporaryDir dir;
+    static const QStringList keys = AllKeys();
+    static int run = 0;
+    if (size == 0)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    if (data[0] & 1) {
+        // A folder of its own each time: QSettings keeps what it parsed of a path for the whole process.
+        const QString root = dir.filePath(QString::number(++run));
+        const QString path = SettingsStore::StoreFilePath(root, kProductTitle);
+        KESTRO_CHECK(QDir().mkpath(QFileInfo(path).path()));
+        {
+            QFile file(path);
+            KESTRO_CHECK(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        {
+            SettingsStore store(root);
+            ReadAll(store);
+        }
+        QDir(root).removeRecursively();
+        return 0;
+    }
+    // The texts are the bytes' pieces between NULs, in UTF-8, given to the keys in turn and over again.
+    static SettingsStore store(dir.filePath(QStringLiteral("texts")));
+    const QList<QByteArray> texts = bytes.split('\0');
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        store.Write(kProductTitle, kSettingsSection, keys[i], QString::fromUtf8(texts[i % texts.size()]));
+    ReadAll(store);
+    return 0;
+}

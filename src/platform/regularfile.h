@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QFile;
+
+namespace kestro {
+
+// Why an existing path cannot be read as a file (a folder, a FIFO, a device), in the system's words; nullopt for a
+// regular file and for a path that does not exist. Symbolic links are followed.
+std::optional<QString> NonRegularFileReason(const QString& path);
+
+// Opens the file for reading only when it is a regular file, without ever waiting for a writer or a device: other
+// kinds are refused at once. False with the system's description when not opened.
+bool OpenRegularFile(QFile& file, QString& error);
+
+} // namespace kestro
