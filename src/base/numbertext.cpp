@@ -27,8 +27,9 @@ SignificantDigits RoundedExactly(double magnitude)
     // Qt formats independently of the C locale, which the application sets from the environment.
     const QByteArray scientific = QByteArray::number(magnitude, 'e', 6); // "d.dddddde+XX"
     SignificantDigits rounded;
-    rounded.digits[0] = scientific[0];
-    std::copy_n(scientific.constData() + 2, 6, rounded.digits.begin() + 1);
+    rounded.digits[0] = scientific.at(0);
+    for (int i = 1; i < 7; ++i)
+        rounded.digits[i] = scientific.at(i + 1);
     rounded.exponent = scientific.sliced(scientific.indexOf('e') + 1).toInt();
     return rounded;
 }
