@@ -610,11 +610,12 @@ WindowRect frmMain::ToTwips(const QRect& rect) const
 bool frmMain::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    // Not on a change of state: a window that has just left the maximised state still reports that state's frame,
+    // and the move or resize that follows reports the normal one.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::WindowStateChange:
         FitFrameToPlacement();
         break;
     default:
