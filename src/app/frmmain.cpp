@@ -532,18 +532,28 @@ bool frmMain::Load()
 void frmMain::PlaceWindow()
 {
     m_layoutEnabled = false;
-    QRect normal(ToPixelsX(m_settings.MainLeft), ToPixelsY(m_settings.MainTop), ToPixelsX(m_settings.MainWidth),
-                 ToPixelsY(m_settings.MainHeight));
+    m_placedFrame = {m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight};
+    const QPoint middle(ToPixelsX(m_placedFrame.left + m_placedFrame.width / 2),
+                        ToPixelsY(m_placedFrame.top + m_placedFrame.height / 2));
     const double screenWidth = m_services.screen.screenWidthTwips();
     const double screenHeight = m_services.screen.screenHeightTwips();
     const QRect screen(0, 0, ToPixelsX(screenWidth), ToPixelsY(screenHeight));
-    if (!screen.contains(normal.center()) && !QGuiApplication::screenAt(normal.center())) {
-        const auto placed = KeepOnScreen(m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth,
-                                         m_settings.MainHeight, screenWidth, screenHeight);
-        normal.moveTopLeft(QPoint(ToPixelsX(placed.left), ToPixelsY(placed.top)));
+    if (!screen.contains(middle) && !QGuiApplication::screenAt(middle)) {
+        const auto placed = KeepOnScreen(m_placedFrame.left, m_placedFrame.top, m_placedFrame.width,
+                                         m_placedFrame.height, screenWidth, screenHeight);
+        m_placedFrame.left = placed.left;
+        m_placedFrame.top = placed.top;
     }
     setWindowState(Qt::WindowNoState);
-    setGeometry(normal);
+    // Before the first show the frame is unknown: the client takes the whole rectangle, and move() places what will
+    // be the frame's corner.
+    const QMargins margins = FrameMarginsPixels();
+    const WindowRect client = ClientOfFrame(m_placedFrame, ToTwips(margins));
+    move(ToPixelsX(m_placedFrame.left), ToPixelsY(m_placedFrame.top));
+    resize(ToPixelsX(client.width), ToPixelsY(client.height));
+    m_frameFitPending = margins.isNull();
+    if (!m_frameFitPending)
+        m_normalFrameMargins = margins;
     m_layoutEnabled = true;
 
     switch (m_settings.MainWindowState) {
@@ -558,6 +568,62 @@ void frmMain::PlaceWindow()
         break;
     }
     CheckZoomItem(m_zoomType);
+}
+
+// The window manager adds its frame when it first shows the window (or when a window started maximised or minimised
+// first becomes normal); the client shrinks to leave the frame the placed size, and the frame keeps its corner.
+void frmMain::FitFrameToPlacement()
+{
+    if (!m_frameFitPending || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    const QMargins margins = FrameMarginsPixels();
+    if (margins.isNull())
+        return;
+    m_frameFitPending = false;
+    m_normalFrameMargins = margins;
+    const FrameMargins twips = ToTwips(margins);
+    const WindowRect client = ClientOfFrame(m_placedFrame, twips);
+    const WindowRect minimum = ClientOfFrame({0, 0, kMinimumWindowWidth, kMinimumWindowHeight}, twips);
+    setMinimumSize(ToPixelsX(minimum.width), ToPixelsY(minimum.height));
+    move(ToPixelsX(m_placedFrame.left), ToPixelsY(m_placedFrame.top));
+    resize(ToPixelsX(client.width), ToPixelsY(client.height));
+}
+
+QMargins frmMain::FrameMarginsPixels() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+FrameMargins frmMain::ToTwips(const QMargins& margins) const
+{
+    return {margins.left() * twipsPerPixelX(), margins.top() * twipsPerPixelY(), margins.right() * twipsPerPixelX(),
+            margins.bottom() * twipsPerPixelY()};
+}
+
+WindowRect frmMain::ToTwips(const QRect& rect) const
+{
+    return {rect.left() * twipsPerPixelX(), rect.top() * twipsPerPixelY(), rect.width() * twipsPerPixelX(),
+            rect.height() * twipsPerPixelY()};
+}
+
+bool frmMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Not on a change of state: a window that has just left the maximised state still reports that state's frame,
+    // and the move or resize that follows reports the normal one.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        FitFrameToPlacement();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 // Once, while MainIniSetup allows it and the legacy file is there. False when the user ended the program.
@@ -667,9 +733,14 @@ void frmMain::LayoutMainWindow()
     if (!m_layoutEnabled)
         return;
     if (!isMinimized()) {
-        const QSize minimum(ToPixelsX(kMinimumWindowWidth), ToPixelsY(kMinimumWindowHeight));
-        if (height() < minimum.height() || width() < minimum.width())
-            resize(std::max(width(), minimum.width()), std::max(height(), minimum.height()));
+        const FrameMargins margins = ToTwips(FrameMarginsPixels());
+        WindowRect frame = FrameOfClient(ToTwips(geometry()), margins);
+        if (frame.height < kMinimumWindowHeight || frame.width < kMinimumWindowWidth) {
+            frame.height = std::max(frame.height, kMinimumWindowHeight);
+            frame.width = std::max(frame.width, kMinimumWindowWidth);
+            const WindowRect client = ClientOfFrame(frame, margins);
+            resize(ToPixelsX(client.width), ToPixelsY(client.height));
+        }
     }
     SizePreviewPaper();
     m_toolbar->setVisible(true);
@@ -965,13 +1036,16 @@ void frmMain::ShowHelpKeywordIndex()
     m_help->showKeywordIndex();
 }
 
+// The frame of the normal state. Until the frame has been fitted the client still holds the placed rectangle whole.
 void frmMain::RecordWindowPlacement()
 {
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    m_settings.MainLeft = float(normal.left() * twipsPerPixelX());
-    m_settings.MainTop = float(normal.top() * twipsPerPixelY());
-    m_settings.MainHeight = float(normal.height() * twipsPerPixelY());
-    m_settings.MainWidth = float(normal.width() * twipsPerPixelX());
+    const QMargins margins = m_frameFitPending ? QMargins() : m_normalFrameMargins;
+    const WindowRect frame = FrameOfClient(ToTwips(normal), ToTwips(margins));
+    m_settings.MainLeft = float(frame.left);
+    m_settings.MainTop = float(frame.top);
+    m_settings.MainHeight = float(frame.height);
+    m_settings.MainWidth = float(frame.width);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

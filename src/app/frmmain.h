@@ -8,6 +8,7 @@
 #include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "layout/zoom.h"
+#include "platform/windowframe.h"
 #include "print/frmlabelselect.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
@@ -15,6 +16,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRegion>
 
 #include <array>
@@ -150,6 +152,7 @@ public:
     double twipsPerPixelY() const;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -169,6 +172,10 @@ private:
     void ShowRecentFiles();
     void SetUpToolbar();
     void PlaceWindow();
+    void FitFrameToPlacement();
+    QMargins FrameMarginsPixels() const;
+    FrameMargins ToTwips(const QMargins& margins) const;
+    WindowRect ToTwips(const QRect& rect) const;
     bool OfferLegacyMigration();
     void CheckZoomItem(int index);
     int CheckedZoomType() const;
@@ -195,6 +202,11 @@ private:
     int m_drawnZoomType = -1;
     double m_zoomFactor = 0.75;
     bool m_layoutEnabled = false;
+    // The frame rectangle last placed from the settings. Its client area is given the whole rectangle until the
+    // window manager's frame is known; then the client is fitted inside it once.
+    WindowRect m_placedFrame{};
+    bool m_frameFitPending = false;
+    QMargins m_normalFrameMargins;
     int m_redrawCount = 0;
     double m_wheelRemainder = 0; // twips not yet scrolled
     FileCommands m_files;

@@ -154,8 +154,10 @@ TEST_F(MainWindowTest, firstStartCentresA7000By6000WindowAt75Percent)
     screen = FixedScreen(12000, 12000);
     frmMain& window = start();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("無題 - Velmora for Win"));
-    // 6795 × 5310 centred on 12000 × 12000 twips, then 7000 × 6000, at 15 twips per pixel.
-    EXPECT_EQ(window.geometry(), QRect(174, 223, 467, 400));
+    // 6795 × 5310 centred on 12000 × 12000 twips, then 7000 × 6000, at 15 twips per pixel: the frame's rectangle,
+    // with the client inside the platform's frame.
+    EXPECT_EQ(window.frameGeometry(), QRect(174, 223, 467, 400));
+    EXPECT_LT(window.width(), 467);
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
     EXPECT_EQ(checkedZoomItem(), 1);
     EXPECT_DOUBLE_EQ(window.ZoomFactor(), 0.75);
@@ -395,8 +397,7 @@ TEST_F(MainWindowTest, windowNeverShrinksBelow5000By3000Twips)
     frmMain& window = start();
     window.resize(100, 80);
     QCoreApplication::processEvents();
-    EXPECT_GE(window.width(), 333);
-    EXPECT_GE(window.height(), 200);
+    EXPECT_EQ(window.frameGeometry().size(), QSize(333, 200));
 }
 
 TEST_F(MainWindowTest, rightButtonOnTheBackdropShowsThePopupWithItsBoldDefault)
@@ -550,13 +551,37 @@ TEST_F(MainWindowTest, closedMaximisedStartsMaximisedAndRestoresTheNormalRectang
     QCoreApplication::processEvents();
     ASSERT_TRUE(closeWindow());
     EXPECT_EQ(stored(QStringLiteral("MainWindowState")), QStringLiteral("2"));
-    EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("1500,1800,6300,7500"));
+    // The frame around that client, two pixels wide on the offscreen platform.
+    EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("1470,1770,6360,7560"));
 
     frmMain& again = start();
     EXPECT_TRUE(again.isMaximized());
     again.showNormal();
     QCoreApplication::processEvents();
     EXPECT_EQ(again.geometry(), QRect(100, 120, 500, 420));
+}
+
+TEST_F(MainWindowTest, theStoredRectangleIsTheFrameAndStaysAcrossRestarts)
+{
+    start();
+    ASSERT_TRUE(closeWindow());
+    {
+        SettingsStore store(m_root.path());
+        store.Write(QStringLiteral("Velmora for Win"), QStringLiteral("Settings"), QStringLiteral("MainPos"),
+                    QStringLiteral("1500,3000,6000,9000"));
+    }
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        frmMain& window = start();
+        EXPECT_EQ(window.frameGeometry(), QRect(100, 200, 600, 400));
+        EXPECT_EQ(window.frameGeometry().size() - window.size(), QSize(4, 4));
+        ASSERT_TRUE(closeWindow());
+        EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("1500,3000,6000,9000"));
+    }
+    // A window closed before it was ever shown keeps the rectangle too.
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("MainPos")), QStringLiteral("1500,3000,6000,9000"));
 }
 
 TEST_F(MainWindowTest, closedMinimisedStartsMinimised)
@@ -580,7 +605,7 @@ TEST_F(MainWindowTest, aStoredRectangleOffEveryScreenIsBroughtBack)
     }
     frmMain& window = start();
     // The injected screen, 19200 × 14400 twips at 15 twips per pixel.
-    EXPECT_EQ(window.geometry(), QRect(1280 - 467, 960 - 400, 467, 400));
+    EXPECT_EQ(window.frameGeometry(), QRect(1280 - 467, 960 - 400, 467, 400));
 }
 
 TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
@@ -1104,7 +1129,7 @@ TEST_F(MainWindowTest, aStoreWhoseSectionWasDeletedStartsWithFirstRunDefaults)
     }
     frmMain& window = start();
     EXPECT_EQ(checkedZoomItem(), 1);
-    EXPECT_EQ(window.geometry(), QRect(414, 303, 467, 400));
+    EXPECT_EQ(window.frameGeometry(), QRect(414, 303, 467, 400));
     EXPECT_EQ(stored(QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
 }
 
