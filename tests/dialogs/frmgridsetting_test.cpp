@@ -1,8 +1,8 @@
 #include "dialogs/frmgridsetting.h"
 
-#include "platform/beep.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
+#include "support/beepcounter.h"
 #include "support/modal.h"
 
 #include <QApplication>
@@ -23,17 +23,9 @@
 namespace kestro {
 namespace {
 
-int g_beeps = 0;
-
 class GridSettingTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_root.isValid());
-        g_beeps = 0;
-        SystemBeep::setHook([] { ++g_beeps; });
-    }
-    void TearDown() override { SystemBeep::setHook(nullptr); }
+    void SetUp() override { ASSERT_TRUE(m_root.isValid()); }
 
     void withDialog(const std::function<void(QDialog&)>& whileOpen)
     {
@@ -77,6 +69,7 @@ protected:
     }
 
     QTemporaryDir m_root;
+    test::BeepCounter beeps;
     SettingsStore store{m_root.path()};
     AppSettings settings;
     int redraws = 0;
@@ -107,13 +100,13 @@ TEST_F(GridSettingTest, theArrowsKeepTheSpacingBetween0And100AndBeepBeyond)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + c.arrow);
         settings.MainGridLineSpase = c.start;
-        g_beeps = 0;
+        beeps.reset();
         withDialog([&](QDialog& dialog) {
             press(dialog, c.arrow);
             EXPECT_EQ(spacing(dialog), QLatin1String(c.shown));
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
-        EXPECT_EQ(g_beeps, c.beeps);
+        EXPECT_EQ(beeps.count(), c.beeps);
         EXPECT_EQ(settings.MainGridLineSpase, c.start);
     }
     EXPECT_EQ(redraws, 0);

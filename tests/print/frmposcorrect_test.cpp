@@ -1,10 +1,10 @@
 #include "print/frmposcorrect.h"
 
 #include "document/labeldocument.h"
-#include "platform/beep.h"
 #include "platform/helpviewer.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
+#include "support/beepcounter.h"
 #include "support/fakes.h"
 #include "support/modal.h"
 
@@ -25,8 +25,6 @@
 namespace kestro {
 namespace {
 
-int g_beeps = 0;
-
 class Caption : public CaptionSink {
 public:
     QString caption() const override { return text; }
@@ -36,13 +34,7 @@ public:
 
 class PosCorrectTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_root.isValid());
-        g_beeps = 0;
-        SystemBeep::setHook([] { ++g_beeps; });
-    }
-    void TearDown() override { SystemBeep::setHook(nullptr); }
+    void SetUp() override { ASSERT_TRUE(m_root.isValid()); }
 
     // Opens the dialog as the main window does and hands it to `whileOpen`, which closes it.
     void withDialog(const std::function<void(QDialog&)>& whileOpen)
@@ -79,6 +71,7 @@ protected:
     }
 
     QTemporaryDir m_root;
+    test::BeepCounter beeps;
     SettingsStore store{m_root.path()};
     LabelDocument document;
     Caption caption;
@@ -144,14 +137,14 @@ TEST_F(PosCorrectTest, spinsStepByOneAndOnlyBeepAtTheLimits)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.spin) + " " + c.arrow + " from " + std::to_string(c.start));
         document.Options.PosCorrectX = document.Options.PosCorrectY = c.start;
-        g_beeps = 0;
+        beeps.reset();
         withDialog([&](QDialog& dialog) {
             press(dialog, c.spin, c.arrow);
             const char* box = c.spin == std::string("SpnXPos") ? "txtXPos" : "txtYPos";
             EXPECT_EQ(child<QLineEdit>(dialog, box)->text(), QLatin1String(c.shown));
             dialog.reject();
         });
-        EXPECT_EQ(g_beeps, c.beeps);
+        EXPECT_EQ(beeps.count(), c.beeps);
         EXPECT_EQ(document.Options.PosCorrectX, c.start); // cancelled
     }
 }
