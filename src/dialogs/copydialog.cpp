@@ -3,6 +3,7 @@
 #include "base/product.h"
 #include "dialogs/editdialogs.h"
 #include "document/labeldocument.h"
+#include "platform/dialogbuttons.h"
 #include "platform/messagebox.h"
 
 #include <QButtonGroup>
@@ -84,7 +85,7 @@ CopyDialog::CopyDialog(QWidget* owner, const QString& stem, int sourceItem, int 
     , m_itemLabel(new QLabel(QStringLiteral("番目の項目に複写する"), this))
     , m_labelList(new QComboBox(this))
     , m_labelLabel(new QLabel(QStringLiteral("番目のラベルに複写する"), this))
-    , m_cancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this))
+    , m_cancel(new QPushButton(kCancelButtonText, this))
     , m_decision(new QPushButton(QStringLiteral("実行"), this))
 {
     setWindowTitle(kCopyCaption);

@@ -3,6 +3,7 @@
 #include "base/numbertext.h"
 #include "dialogs/editdialogs.h"
 #include "platform/busycursor.h"
+#include "platform/dialogbuttons.h"
 #include "platform/widgetplacement.h"
 
 #include <QComboBox>
@@ -56,7 +57,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     , grdPreview(new QTableWidget(this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("cmdCancel"), this))
+    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
 {
     setObjectName(QStringLiteral("frmCsvImport"));
     setWindowTitle(kCaption);

@@ -3,6 +3,7 @@
 #include "layout/paintersurface.h"
 #include "platform/beep.h"
 #include "platform/busycursor.h"
+#include "platform/dialogbuttons.h"
 #include "platform/spinbutton.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
@@ -37,8 +38,8 @@ frmGridSetting::frmGridSetting(QWidget* owner, GridSettingContext context)
     , lblGridLineColor(new QLabel(QStringLiteral("色："), fraSettingGridLine))
     , lblGridLineColorField(new QLabel(fraSettingGridLine))
     , cmdGridLineColor(new QPushButton(QStringLiteral("Color..."), fraSettingGridLine))
-    , cmdCancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this))
-    , cmdDecision(new QPushButton(QStringLiteral("確定"), this))
+    , cmdCancel(new QPushButton(kCancelButtonText, this))
+    , cmdDecision(new QPushButton(kDecisionButtonText, this))
 {
     setObjectName(QStringLiteral("frmGridSetting"));
     chkShowGridLine->setObjectName(QStringLiteral("chkShowGridLine"));

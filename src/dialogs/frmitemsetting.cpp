@@ -8,6 +8,7 @@
 #include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/choosers.h"
+#include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
@@ -101,11 +102,11 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     , optRuledLine(new QButtonGroup(this))
     , cmbRuledLine(new QComboBox(this))
     , chkSettingDefault(new QCheckBox(QStringLiteral("ﾃﾞｨﾌｫﾙﾄ値として登録する"), this))
-    , cmdHelp(MakeDialogButton(QStringLiteral("ﾍﾙﾌﾟ"), QStringLiteral("cmdHelp"), this))
+    , cmdHelp(MakeDialogButton(kHelpButtonText, QStringLiteral("cmdHelp"), this))
     , cmdCorrect(MakeDialogButton(QStringLiteral("補正..."), QStringLiteral("cmdCorrect"), this))
-    , cmdDecision(MakeDialogButton(QStringLiteral("確定"), QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("cmdCancel"), this))
-    , cmdUpdate(MakeDialogButton(QStringLiteral("更新"), QStringLiteral("cmdUpdate"), this))
+    , cmdDecision(MakeDialogButton(kDecisionButtonText, QStringLiteral("cmdDecision"), this))
+    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+    , cmdUpdate(MakeDialogButton(kUpdateButtonText, QStringLiteral("cmdUpdate"), this))
 {
     BusyCursor busy;
     setObjectName(QStringLiteral("frmItemSetting"));

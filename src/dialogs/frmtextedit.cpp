@@ -5,6 +5,7 @@
 #include "dialogs/frmitemcopy.h"
 #include "document/labelfile.h"
 #include "platform/busycursor.h"
+#include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
@@ -37,10 +38,10 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     : QDialog(owner, EditDialogFlags())
     , m_services(std::move(services))
     , tabTextEdit(new LabelTabs(this))
-    , cmdHelp(MakeDialogButton(QStringLiteral("ﾍﾙﾌﾟ"), QStringLiteral("cmdHelp"), this))
-    , cmdDecision(MakeDialogButton(QStringLiteral("確定"), QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(QStringLiteral("ｷｬﾝｾﾙ"), QStringLiteral("cmdCancel"), this))
-    , cmdUpdate(MakeDialogButton(QStringLiteral("更新"), QStringLiteral("cmdUpdate"), this))
+    , cmdHelp(MakeDialogButton(kHelpButtonText, QStringLiteral("cmdHelp"), this))
+    , cmdDecision(MakeDialogButton(kDecisionButtonText, QStringLiteral("cmdDecision"), this))
+    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+    , cmdUpdate(MakeDialogButton(kUpdateButtonText, QStringLiteral("cmdUpdate"), this))
 {
     BusyCursor busy;
     setObjectName(QStringLiteral("frmTextEdit"));

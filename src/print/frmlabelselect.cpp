@@ -3,6 +3,7 @@
 #include "layout/catalogue.h"
 #include "layout/familygeometry.h"
 #include "platform/busycursor.h"
+#include "platform/dialogbuttons.h"
 #include "platform/widgetplacement.h"
 
 #include <QDialogButtonBox>
@@ -192,7 +193,7 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintS
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPdf = buttons->addButton(QStringLiteral("PDFファイルに出力"), QDialogButtonBox::ActionRole);
     cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
-    auto* cmdCancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+    auto* cmdCancel = buttons->addButton(kCancelButtonText, QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Choice::Print); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });

@@ -3,6 +3,7 @@
 #include "document/labeldocument.h"
 #include "platform/beep.h"
 #include "platform/busycursor.h"
+#include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/screenmetrics.h"
 #include "platform/spinbutton.h"
@@ -139,11 +140,11 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
 
     chkCorrectDefault = new QCheckBox(QStringLiteral("ﾃﾞｨﾌｫﾙﾄ値として登録する"), this);
     named(chkCorrectDefault, "chkCorrectDefault")->setGeometry(twipsRect(300, 3960, 3900, 330));
-    cmdHelp = new QPushButton(QStringLiteral("ﾍﾙﾌﾟ"), this);
+    cmdHelp = new QPushButton(kHelpButtonText, this);
     named(cmdHelp, "cmdHelp")->setGeometry(twipsRect(150, 4400, 1250, 400));
-    cmdCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    cmdCancel = new QPushButton(kCancelButtonText, this);
     named(cmdCancel, "cmdCancel")->setGeometry(twipsRect(1570, 4400, 1250, 400));
-    cmdDecision = new QPushButton(QStringLiteral("確定"), this);
+    cmdDecision = new QPushButton(kDecisionButtonText, this);
     named(cmdDecision, "cmdDecision")->setGeometry(twipsRect(2990, 4400, 1250, 400));
     cmdDecision->setDefault(true);
     if (m_context.printAlignment) {
