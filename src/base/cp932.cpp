@@ -3,8 +3,10 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -149,20 +151,31 @@ const Tables& TheTables()
 
 } // namespace
 
-std::optional<QByteArray> Encode(QStringView text)
+char* EncodeTo(QStringView text, char* out)
 {
     const Tables& tables = TheTables();
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    char* out = bytes.data();
     for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            *out++ = char(character.unicode());
+            continue;
+        }
         const std::uint16_t code = tables.code[character.unicode()];
         if (code == kNoCode)
-            return std::nullopt;
+            return nullptr;
         if (code > 0xFF)
             *out++ = char(code >> 8);
         *out++ = char(code & 0xFF);
     }
-    bytes.truncate(out - bytes.constData());
+    return out;
+}
+
+std::optional<QByteArray> Encode(QStringView text)
+{
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    const char* end = EncodeTo(text, bytes.data());
+    if (!end)
+        return std::nullopt;
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 
@@ -189,21 +202,32 @@ QString Decode(QByteArrayView bytes)
 {
     const Tables& tables = TheTables();
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size;) {
-        const std::uint8_t byte = in[i];
-        if (IsLeadByte(byte) && i + 1 < size && IsTrailByte(in[i + 1])) {
-            const char16_t character = tables.pair[PairIndex(byte, in[i + 1])];
-            *out++ = QChar(character != 0 ? character : kReplacement);
-            i += 2;
+    const auto* const end = in + bytes.size();
+    while (in != end) {
+        // Runs of ASCII, most of what the files hold, are widened eight bytes at a time.
+        if (end - in >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, in, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                std::copy(in, in + 8, out);
+                in += 8;
+                out += 8;
+                continue;
+            }
+        }
+        const std::uint8_t byte = *in++;
+        if (byte < 0x80) {
+            *out++ = byte;
+        } else if (IsLeadByte(byte) && in != end && IsTrailByte(*in)) {
+            const char16_t character = tables.pair[PairIndex(byte, *in++)];
+            *out++ = character != 0 ? character : kReplacement;
         } else {
-            *out++ = QChar(tables.single[byte]);
-            ++i;
+            *out++ = tables.single[byte];
         }
     }
-    text.truncate(out - text.constData());
+    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
     return text;
 }
 

@@ -15,6 +15,10 @@ namespace kestro::cp932 {
 // substituted "?".
 std::optional<QByteArray> Encode(QStringView text);
 
+// Encode into a buffer with room for two bytes a character, for building a file without a copy per piece: the end of
+// the bytes written, or nullptr where Encode would fail.
+char* EncodeTo(QStringView text, char* out);
+
 // True when Encode succeeds.
 bool CanEncode(QStringView text);
 

@@ -8,16 +8,21 @@ namespace kestro {
 // Pads with blanks on the right, or cuts, to exactly `width` characters.
 QString FixedWidth(QStringView text, int width);
 
-// Takes "," separated fields one after the other the way the file formats and the settings store read them:
-// a "," is appended to the source, and each field is the text before the first remaining ",".
+// Takes "," separated fields one after the other the way the file formats and the settings store read them: each
+// field is the text before the next ",", and the last one the text after the last "," (so an empty line has one
+// empty field). The reader keeps a view: the line must outlive it.
 class FieldReader {
 public:
-    explicit FieldReader(QStringView line);
+    explicit FieldReader(QStringView line)
+        : m_source(line)
+    {
+    }
+    explicit FieldReader(QString&&) = delete;
     // The next field, or nothing when the line has no more fields.
     bool next(QStringView& field);
 
 private:
-    QString m_source;
+    QStringView m_source;
     qsizetype m_position = 0;
 };
 

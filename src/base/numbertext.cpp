@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -67,48 +69,76 @@ std::optional<SignificantDigits> RoundedQuickly(double magnitude)
     return rounded;
 }
 
+// A whole number of at most seven digits, which the rounding to seven significant digits keeps as it is.
+std::optional<std::int32_t> SmallWholeNumber(double value)
+{
+    if (!(std::fabs(value) < 1e7))
+        return std::nullopt;
+    const auto whole = static_cast<std::int32_t>(value);
+    return static_cast<double>(whole) == value ? std::optional(whole) : std::nullopt;
+}
+
 // Digits of |value| rounded to 7 significant digits, written without exponent and without trailing zeros. The
 // digits are placed from the rounded scientific form itself: printing the rounded value again in fixed notation
 // would show the binary expansion of a large number ("340282299999999994960115009090224128000").
-QString SevenDigitMagnitude(double value)
+using MagnitudeText = QVarLengthArray<char, 64>;
+
+MagnitudeText SevenDigitMagnitude(double value)
 {
+    MagnitudeText text;
     const double magnitude = std::fabs(value);
-    if (magnitude == 0.0 || !std::isfinite(magnitude))
-        return QStringLiteral("0");
+    if (magnitude == 0.0 || !std::isfinite(magnitude)) {
+        text.append('0');
+        return text;
+    }
+    if (const auto whole = SmallWholeNumber(magnitude)) {
+        char digits[8];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), *whole).ptr;
+        text.append(digits, end - digits);
+        return text;
+    }
     const std::optional<SignificantDigits> quick = RoundedQuickly(magnitude);
     const auto [digits, exponent] = quick ? *quick : RoundedExactly(magnitude);
     qsizetype count = qsizetype(digits.size());
     while (count > 1 && digits[count - 1] == '0')
         --count;
-    QVarLengthArray<char, 64> text;
-    const auto append = [&text](const char* from, qsizetype length) { text.append(from, length); };
     if (exponent < 0) {
-        append("0.", 2);
+        text.append("0.", 2);
         text.insert(text.end(), -exponent - 1, '0');
-        append(digits.data(), count);
+        text.append(digits.data(), count);
     } else if (count <= exponent + 1) {
-        append(digits.data(), count);
+        text.append(digits.data(), count);
         text.insert(text.end(), exponent + 1 - count, '0');
     } else {
-        append(digits.data(), exponent + 1);
+        text.append(digits.data(), exponent + 1);
         text.append('.');
-        append(digits.data() + exponent + 1, count - exponent - 1);
+        text.append(digits.data() + exponent + 1, count - exponent - 1);
     }
-    return QString::fromLatin1(text.constData(), text.size());
+    return text;
 }
 
-bool IsNegativeNonZero(double value, const QString& magnitude)
+bool IsNegativeNonZero(double value, const MagnitudeText& magnitude)
 {
-    return value < 0 && magnitude != QLatin1String("0");
+    return value < 0 && !(magnitude.size() == 1 && magnitude[0] == '0');
 }
 
-// Text already checked to be "[+-]digits[.digits]" with at most 15 digits converts exactly by one division of
-// two exact doubles, the digits as a whole number by a power of ten; nothing for any other form.
+MagnitudeText PlainText(double value)
+{
+    MagnitudeText magnitude = SevenDigitMagnitude(value);
+    if (IsNegativeNonZero(value, magnitude))
+        magnitude.insert(magnitude.begin(), '-');
+    return magnitude;
+}
+
+// The common form "[+-]digits[.digits]" (either side of the point may be empty) with 1 to 15 digits converts exactly
+// by one division of two exact doubles, the digits as a whole number by a power of ten; nothing for any other text.
 std::optional<double> ConvertedQuickly(QStringView text)
 {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int kExactDigits = 15;
+    if (text.isEmpty())
+        return std::nullopt;
     qsizetype i = 0;
     const bool negative = text[0] == u'-';
     if (text[0] == u'+' || negative)
@@ -119,6 +149,8 @@ std::optional<double> ConvertedQuickly(QStringView text)
     for (; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'.') {
+            if (fractionDigits >= 0)
+                return std::nullopt;
             fractionDigits = 0;
             continue;
         }
@@ -128,6 +160,8 @@ std::optional<double> ConvertedQuickly(QStringView text)
         if (fractionDigits >= 0)
             ++fractionDigits;
     }
+    if (count == 0)
+        return std::nullopt;
     const double value = static_cast<double>(digits) / kPowersOfTen[std::max(fractionDigits, 0)];
     return negative ? -value : value;
 }
@@ -136,6 +170,8 @@ std::optional<double> ConvertedQuickly(QStringView text)
 std::optional<double> ParseDecimal(QStringView raw)
 {
     const QStringView text = TrimBlanks(raw);
+    if (const auto quick = ConvertedQuickly(text))
+        return *quick;
     qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
@@ -168,8 +204,6 @@ std::optional<double> ParseDecimal(QStringView raw)
     }
     if (i != n)
         return std::nullopt;
-    if (const auto quick = ConvertedQuickly(text))
-        return *quick;
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
@@ -177,13 +211,39 @@ std::optional<double> ParseDecimal(QStringView raw)
     return value;
 }
 
-template <typename Int> std::optional<Int> ParseInteger(QStringView text)
+// "[-]digits" with one to nine digits, the form of nearly every integer in the files, read without a conversion
+// through floating point.
+std::optional<std::int32_t> ShortInteger(QStringView text)
 {
+    const bool negative = text.startsWith(u'-');
+    const qsizetype digits = text.size() - (negative ? 1 : 0);
+    if (digits < 1 || digits > 9)
+        return std::nullopt;
+    std::int32_t value = 0;
+    for (qsizetype i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return negative ? -value : value;
+}
+
+template <typename Int> bool Fits(double value)
+{
+    return value >= double(std::numeric_limits<Int>::min()) && value <= double(std::numeric_limits<Int>::max());
+}
+
+template <typename Int> std::optional<Int> ParseInteger(QStringView raw)
+{
+    const QStringView text = TrimBlanks(raw);
+    if (const auto exact = ShortInteger(text))
+        return Fits<Int>(*exact) ? std::optional(static_cast<Int>(*exact)) : std::nullopt;
     const auto value = ParseDecimal(text);
     if (!value)
         return std::nullopt;
     const double rounded = std::nearbyint(*value); // the default rounding mode sends halves to the even neighbour
-    if (rounded < double(std::numeric_limits<Int>::min()) || rounded > double(std::numeric_limits<Int>::max()))
+    if (!Fits<Int>(rounded))
         return std::nullopt;
     return static_cast<Int>(rounded);
 }
@@ -192,16 +252,25 @@ template <typename Int> std::optional<Int> ParseInteger(QStringView text)
 
 QString FormatPlain(double value)
 {
-    const QString magnitude = SevenDigitMagnitude(value);
-    return IsNegativeNonZero(value, magnitude) ? u'-' + magnitude : magnitude;
+    const MagnitudeText text = PlainText(value);
+    return QString::fromLatin1(text.constData(), text.size());
+}
+
+char* WritePlain(char* out, float value)
+{
+    if (const auto whole = SmallWholeNumber(value))
+        return std::to_chars(out, out + kMaxPlainFloatLength, *whole).ptr;
+    const MagnitudeText text = PlainText(value);
+    return std::copy(text.begin(), text.end(), out);
 }
 
 QString FormatSigned(double value)
 {
-    QString magnitude = SevenDigitMagnitude(value);
-    if (magnitude.startsWith(QLatin1String("0.")))
-        magnitude.remove(0, 1);
-    return (IsNegativeNonZero(value, magnitude) ? u'-' : u' ') + magnitude;
+    MagnitudeText magnitude = SevenDigitMagnitude(value);
+    const bool negative = IsNegativeNonZero(value, magnitude);
+    if (magnitude.size() > 1 && magnitude[0] == '0' && magnitude[1] == '.')
+        magnitude.remove(0);
+    return (negative ? u'-' : u' ') + QString::fromLatin1(magnitude.constData(), magnitude.size());
 }
 
 QString FormatStoreNumber(double value)
@@ -215,6 +284,11 @@ QString FormatStoreNumber(double value)
 QString FormatInteger(std::int64_t value)
 {
     return QString::number(static_cast<qlonglong>(value));
+}
+
+char* WriteInteger(char* out, std::int64_t value)
+{
+    return std::to_chars(out, out + kMaxIntegerLength, value).ptr;
 }
 
 QStringView TrimBlanks(QStringView text)

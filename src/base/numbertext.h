@@ -11,6 +11,9 @@ namespace kestro {
 // Plain form, used by the label file: shortest decimal of at most 7 significant digits, "." as decimal point,
 // a zero before a fraction, no trailing zeros or point ("12", "2.5", "0.5", "-0.25").
 QString FormatPlain(double value);
+// The plain form of a float written as ASCII at out, which has room for kMaxPlainFloatLength bytes; returns the end.
+inline constexpr int kMaxPlainFloatLength = 64; // "-0.", 44 zeros and 7 digits for the smallest float
+char* WritePlain(char* out, float value);
 
 // Signed form, used by the settings store and the dialogs: a leading blank for a value that is not negative and no
 // zero before a fraction (" .5", "-.25", " 7000").
@@ -21,6 +24,9 @@ QString FormatStoreNumber(double value);
 
 // Integers in both forms are plain decimal with "-" when negative.
 QString FormatInteger(std::int64_t value);
+// The same written as ASCII at out, which has room for kMaxIntegerLength bytes; returns the end.
+inline constexpr int kMaxIntegerLength = 20;
+char* WriteInteger(char* out, std::int64_t value);
 
 // Removes leading and trailing U+0020 blanks (only those, as the file formats expect).
 QStringView TrimBlanks(QStringView text);

@@ -8,17 +8,15 @@
 #include "platform/regularfile.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace kestro {
 
 namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
 
 QString UnrecognisedHeaderMessage()
 {
@@ -43,9 +41,19 @@ const QString kNotSaved = QStringLiteral("\n\nファイルは保存されてい�
 
 // ---- Writing ----
 
-bool IsSeparator(QChar c)
+// Where a text can go in a label file: every character has a CP932 form, and none is a "," or a line break, which
+// would split its line. Writes the text's bytes at out, which has room for two a character, and returns their end,
+// or nullptr for a text the file cannot carry. In CP932 bytes those three characters stand only for themselves,
+// since the second byte of a pair is never below 0x40.
+char* WriteCarried(QStringView text, char* out)
 {
-    return c == u',' || c == u'\r' || c == u'\n';
+    char* const end = cp932::EncodeTo(text, out);
+    if (!end)
+        return nullptr;
+    bool separator = false;
+    for (const char* byte = out; byte != end; ++byte)
+        separator |= *byte == ',' || *byte == '\r' || *byte == '\n';
+    return separator ? nullptr : end;
 }
 
 // A control character or a lone surrogate is named by its code, so that the message stays on one line.
@@ -60,13 +68,14 @@ QString Printable(QStringView character)
 
 std::optional<QString> FirstUnsavableCharacter(QStringView text)
 {
-    if (std::none_of(text.begin(), text.end(), IsSeparator) && cp932::CanEncode(text))
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    if (WriteCarried(text, bytes.data()))
         return std::nullopt;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QStringView character = text.sliced(i, length);
-        if ((length == 1 && IsSeparator(character[0])) || !cp932::CanEncode(character))
+        if (!WriteCarried(character, bytes.data()))
             return character.toString();
         i += length;
     }
@@ -81,6 +90,7 @@ std::optional<QString> NamedUnsavableCharacter(QStringView text)
     return bad ? std::optional(Printable(*bad)) : std::nullopt;
 }
 
+// Why the document cannot be saved, naming the first field that holds a character the file cannot carry.
 std::optional<QString> FindUnsavableField(const LabelDocument& document)
 {
     for (int label = 0; label < kLabelPositions; ++label)
@@ -96,59 +106,108 @@ std::optional<QString> FindUnsavableField(const LabelDocument& document)
     return std::nullopt;
 }
 
-template <typename Value, typename Format>
-void AppendFields(QString& line, const std::array<Value, kItemsPerLabel>& values, Format format)
-{
-    for (const Value& value : values) {
-        line += format(value);
-        line += u',';
+// Builds the file's bytes in one buffer, each field encoded where it goes.
+class FileBytes {
+public:
+    // False when the text cannot be carried; the bytes are then of no use.
+    bool name(QStringView text)
+    {
+        const QStringView trimmed = TrimBlanks(text);
+        char* const end = WriteCarried(trimmed, room(trimmed.size() * 2));
+        if (!end)
+            return false;
+        m_end = end;
+        return true;
     }
-}
+    void integer(std::int64_t value) { m_end = WriteInteger(room(kMaxIntegerLength), value); }
+    void number(float value) { m_end = WritePlain(room(kMaxPlainFloatLength), value); }
+    void ascii(QByteArrayView text) { m_end = std::copy(text.begin(), text.end(), room(text.size())); }
+    void comma()
+    {
+        *room(1) = ',';
+        ++m_end;
+    }
+    void lineEnd() { ascii("\r\n"); }
 
-QString IntegerText(std::int64_t value)
-{
-    return FormatInteger(value);
-}
+    template <typename Value> bool fields(const std::array<Value, kItemsPerLabel>& values)
+    {
+        for (const Value& value : values) {
+            if constexpr (std::is_same_v<Value, QString>) {
+                if (!name(value))
+                    return false;
+            } else if constexpr (std::is_floating_point_v<Value>) {
+                number(value);
+            } else {
+                integer(value);
+            }
+            comma();
+        }
+        return true;
+    }
 
-QString FloatText(float value)
-{
-    return FormatPlain(value);
-}
+    QByteArray take()
+    {
+        m_bytes.truncate(m_end - m_bytes.constData());
+        return std::move(m_bytes);
+    }
 
-QString NameText(const QString& name)
-{
-    return TrimBlanks(name).toString();
-}
+private:
+    // Where the next bytes go, with room for at least `size` of them.
+    char* room(qsizetype size)
+    {
+        const qsizetype used = m_end - m_bytes.constData();
+        if (m_bytes.size() - used < size) {
+            m_bytes.resize(std::max(2 * m_bytes.size(), used + size));
+            m_end = m_bytes.data() + used;
+        }
+        return m_end;
+    }
 
-QString LabelFileText(const LabelDocument& document)
+    // A sheet of long Japanese texts comes to about 40 KB.
+    QByteArray m_bytes{48 * 1024, Qt::Uninitialized};
+    char* m_end = m_bytes.data();
+};
+
+// The whole file, or nothing when a field holds a character the file cannot carry.
+std::optional<QByteArray> LabelFileBytes(const LabelDocument& document)
 {
-    QString text = kLabelFileHeader201 + kLineEnd;
+    FileBytes file;
+    file.ascii(kLabelFileHeader201.toLatin1());
+    file.lineEnd();
     for (const LabelTexts& label : document.Texts) {
         for (int item = 0; item < kItemsPerLabel; ++item) {
             if (item > 0)
-                text += u',';
-            text += TrimBlanks(label.ItemText[item]);
+                file.comma();
+            if (!file.name(label.ItemText[item]))
+                return std::nullopt;
         }
-        text += kLineEnd;
+        file.lineEnd();
     }
     for (const LabelItemSettings& settings : document.ItemSettings) {
-        AppendFields(text, settings.ItemEnabled, IntegerText);
-        AppendFields(text, settings.FontName, NameText);
-        AppendFields(text, settings.FontSize, FloatText);
-        AppendFields(text, settings.FontStyle, IntegerText);
-        AppendFields(text, settings.FontColor, IntegerText);
-        AppendFields(text, settings.UpperLineStartPoi, FloatText);
-        AppendFields(text, settings.LeftLineStartPoi, FloatText);
-        text += kLineEnd;
+        file.fields(settings.ItemEnabled);
+        if (!file.fields(settings.FontName))
+            return std::nullopt;
+        file.fields(settings.FontSize);
+        file.fields(settings.FontStyle);
+        file.fields(settings.FontColor);
+        file.fields(settings.UpperLineStartPoi);
+        file.fields(settings.LeftLineStartPoi);
+        file.lineEnd();
     }
     const SheetOptions& options = document.Options;
-    text += QStringList{FormatInteger(options.CuttingLine), FormatInteger(options.CuttingLineType),
-                        FormatInteger(options.RuledLine),   FormatInteger(options.RuledLineLen),
-                        NameText(document.LabelStyleName),  FormatInteger(options.PosCorrectX),
-                        FormatInteger(options.PosCorrectY)}
-                .join(u',');
-    text += kLineEnd;
-    return text;
+    for (const std::int64_t value :
+         {options.CuttingLine, options.CuttingLineType, options.RuledLine, options.RuledLineLen}) {
+        file.integer(value);
+        file.comma();
+    }
+    if (!file.name(document.LabelStyleName))
+        return std::nullopt;
+    file.comma();
+    file.integer(options.PosCorrectX);
+    file.comma();
+    file.integer(options.PosCorrectY);
+    file.lineEnd();
+    return file.take();
 }
 
 // ---- Reading ----
@@ -159,12 +218,13 @@ struct LabelFileLine {
     int wholeFields = std::numeric_limits<int>::max();
 };
 
-// Reads bounded lines. Past the end of the file, or past a line longer than the bound, every line is empty.
+// Reads bounded lines. Past the end of the file, or past a line longer than the bound, every line is empty. The
+// file is read in large pieces into a buffer of its own: a label file takes a single read.
 class LineSource {
 public:
     explicit LineSource(QFile& file)
         : m_file(file)
-        , m_buffer(kMaxLabelFileLineBytes + 1, '\0')
+        , m_buffer(kMaxLabelFileLineBytes + 1, Qt::Uninitialized)
     {
     }
 
@@ -172,21 +232,50 @@ public:
     {
         if (m_ended)
             return {};
-        const qint64 length = m_file.readLine(m_buffer.data(), m_buffer.size());
-        if (length <= 0) {
+        qsizetype lineEnd = -1;
+        while ((lineEnd = pending().indexOf('\n')) < 0 && pending().size() <= kMaxLabelFileLineBytes && !m_atEnd)
+            fill();
+        QByteArrayView bytes = pending();
+        if (lineEnd >= 0 && lineEnd < kMaxLabelFileLineBytes) {
+            bytes.truncate(lineEnd);
+            m_begin += lineEnd + 1;
+        } else if (bytes.size() <= kMaxLabelFileLineBytes) {
+            // The last line, without a line end; nothing when the file has ended.
+            m_begin = m_end;
             m_ended = true;
-            return {};
+            if (bytes.isEmpty())
+                return {};
+        } else {
+            return cut(bytes.first(kMaxLabelFileLineBytes));
         }
-        QByteArrayView bytes(m_buffer.constData(), length);
-        const bool lineEnd = bytes.endsWith('\n');
-        if (lineEnd || m_file.atEnd()) {
-            if (lineEnd)
-                bytes.chop(1);
-            if (bytes.endsWith('\r'))
-                bytes.chop(1);
-            return {cp932::Decode(bytes)};
-        }
-        // Cut at the last comma: no field is taken half, and a double-byte character never straddles a comma.
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        return {cp932::Decode(bytes)};
+    }
+
+    bool lastLineWasCut() const { return m_cut; }
+    bool failed() const { return m_file.error() != QFileDevice::NoError; }
+
+private:
+    QByteArrayView pending() const { return QByteArrayView(m_buffer.constData() + m_begin, m_end - m_begin); }
+
+    // Moves what is still to be read to the front and reads after it as much as the buffer holds.
+    void fill()
+    {
+        char* const data = m_buffer.data();
+        std::copy(data + m_begin, data + m_end, data);
+        m_end -= m_begin;
+        m_begin = 0;
+        const qint64 read = m_file.read(data + m_end, m_buffer.size() - m_end);
+        if (read <= 0)
+            m_atEnd = true;
+        else
+            m_end += read;
+    }
+
+    // Cut at the last comma: no field is taken half, and a double-byte character never straddles a comma.
+    LabelFileLine cut(QByteArrayView bytes)
+    {
         m_ended = true;
         m_cut = true;
         const qsizetype comma = bytes.lastIndexOf(',');
@@ -196,12 +285,11 @@ public:
         return {text, int(text.count(u',')) + 1};
     }
 
-    bool lastLineWasCut() const { return m_cut; }
-    bool failed() const { return m_file.error() != QFileDevice::NoError; }
-
-private:
     QFile& m_file;
     QByteArray m_buffer;
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    bool m_atEnd = false;
     bool m_ended = false;
     bool m_cut = false;
 };
@@ -261,7 +349,9 @@ bool ReadField(LineFields& fields, QString& name)
     QStringView field;
     if (!fields.next(field))
         return false;
-    name = TrimBlanks(field).toString();
+    // Most names are those the document already has; keeping them saves a copy each.
+    if (const QStringView trimmed = TrimBlanks(field); name != trimmed)
+        name = trimmed.toString();
     return true;
 }
 
@@ -408,10 +498,11 @@ LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document)
 
 LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& document)
 {
-    if (const auto problem = FindUnsavableField(document))
-        return {false, *problem + kNotSaved};
-    // Every field was checked above, and the rest of the text is ASCII, so the encoding cannot fail.
-    if (const auto error = SaveAtomically(path, cp932::Encode(LabelFileText(document)).value()))
+    const std::optional<QByteArray> bytes = LabelFileBytes(document);
+    // The same rule refused a field, so one is named.
+    if (!bytes)
+        return {false, FindUnsavableField(document).value() + kNotSaved};
+    if (const auto error = SaveAtomically(path, *bytes))
         return {false, *error};
     return {true, {}};
 }

@@ -55,25 +55,33 @@ bool SyncFolder(const QByteArray& folder)
 }
 #endif
 
+QString TemporaryPathBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".saving"));
+}
+
 } // namespace
 
 QString SaveTemporaryPath(const QString& path)
 {
-    const QFileInfo target(TargetOf(path));
-    return target.dir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".saving"));
+    return TemporaryPathBeside(TargetOf(path));
 }
 
 std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray target = QFile::encodeName(TargetOf(path));
-    const QByteArray temporary = QFile::encodeName(SaveTemporaryPath(path));
+    const QString targetPath = TargetOf(path);
+    const QByteArray target = QFile::encodeName(targetPath);
+    const QByteArray temporary = QFile::encodeName(TemporaryPathBeside(targetPath));
     struct stat existing {};
     const bool replacing = ::stat(target.constData(), &existing) == 0;
     const mode_t mode = replacing ? existing.st_mode & 07777 : 0666;
+    const auto create = [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); };
+    int fd = create();
     // A leftover of a killed save may carry other permissions; it is replaced, not reused.
-    ::unlink(temporary.constData());
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno == EEXIST && ::unlink(temporary.constData()) == 0)
+        fd = create();
     if (fd < 0)
         return qt_error_string(errno);
     const auto fail = [&](bool opened) {

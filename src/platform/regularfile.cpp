@@ -47,7 +47,7 @@ bool OpenRegularFile(QFile& file, QString& error)
     }
 #ifdef Q_OS_UNIX
     // Without O_NONBLOCK the open of a FIFO waits for a writer; the kind is checked again on what was opened, as the
-    // path may have changed since it was looked at.
+    // path may have changed since it was looked at. The flag stays: it changes nothing for a regular file.
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         error = qt_error_string(errno);
@@ -59,7 +59,6 @@ bool OpenRegularFile(QFile& file, QString& error)
         ::close(fd);
         return false;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         error = file.errorString();

@@ -242,7 +242,8 @@ void ReadDefaultItemSettings(const SettingsStore& store, LabelDocument& document
     for (int position = 0; position < kLabelPositions; ++position) {
         LabelItemSettings& settings = document.ItemSettings[position];
         for (const ItemField field : kItemFields) {
-            FieldReader fields(read(PositionKey(ItemFieldStem(field), position)));
+            const QString value = read(PositionKey(ItemFieldStem(field), position));
+            FieldReader fields(value);
             for (int item = 0; item < kItemsPerLabel; ++item) {
                 QStringView text;
                 if (!fields.next(text) || !SetItemFieldFromText(settings, field, item, text))

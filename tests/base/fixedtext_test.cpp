@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <type_traits>
+
 namespace kestro {
 namespace {
 
@@ -37,11 +39,10 @@ TEST(FixedText, fieldReaderSplitsAtEveryComma)
     EXPECT_EQ(AllFields(u" x , y "), (QStringList{" x ", " y "}));
 }
 
-TEST(FixedText, fieldReaderOwnsItsCopyOfTheLine)
+TEST(FixedText, fieldReaderEndsAfterTheLastFieldAndRefusesATemporaryLine)
 {
-    QString line = QStringLiteral("first,second");
+    const QString line = QStringLiteral("first,second");
     FieldReader reader(line);
-    line = QStringLiteral("changed");
     QStringView field;
     ASSERT_TRUE(reader.next(field));
     EXPECT_EQ(field, u"first");
@@ -49,6 +50,9 @@ TEST(FixedText, fieldReaderOwnsItsCopyOfTheLine)
     EXPECT_EQ(field, u"second");
     EXPECT_FALSE(reader.next(field));
     EXPECT_FALSE(reader.next(field));
+    // The reader keeps a view, which a temporary would leave dangling.
+    static_assert(!std::is_constructible_v<FieldReader, QString>);
+    static_assert(std::is_constructible_v<FieldReader, const QString&>);
 }
 
 } // namespace
