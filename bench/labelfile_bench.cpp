@@ -35,6 +35,25 @@ void BM_ReadWriteLabelFile(benchmark::State& state)
     }
     state.SetLabel(onDisk ? "on disk" : "in memory");
 }
+void BM_ReadOnly(benchmark::State& state)
+{
+    QTemporaryDir folder(QStringLiteral("/dev/shm/bench"));
+    const QString path = folder.filePath(QStringLiteral("busy.dat"));
+    LabelDocument document = bench::BusySheet();
+    WriteLabelFile(path, document);
+    for (auto _ : state)
+        ReadLabelFile(path, document);
+}
+BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMicrosecond);
+void BM_WriteOnly(benchmark::State& state)
+{
+    QTemporaryDir folder(QStringLiteral("/dev/shm/bench"));
+    const QString path = folder.filePath(QStringLiteral("busy.dat"));
+    LabelDocument document = bench::BusySheet();
+    for (auto _ : state)
+        WriteLabelFile(path, document);
+}
+BENCHMARK(BM_WriteOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadWriteLabelFile)
     ->Arg(0)
     ->Arg(1)

@@ -154,12 +154,25 @@ const Tables& TheTables()
 char* EncodeTo(QStringView text, char* out)
 {
     const Tables& tables = TheTables();
-    for (const QChar character : text) {
-        if (character.unicode() < 0x80) {
-            *out++ = char(character.unicode());
+    const char16_t* in = text.utf16();
+    const char16_t* const end = in + text.size();
+    while (in != end) {
+        // Runs of ASCII are narrowed four characters at a time.
+        if (end - in >= 4) {
+            std::uint64_t units;
+            std::memcpy(&units, in, sizeof units);
+            if ((units & 0xFF80FF80FF80FF80u) == 0) {
+                out = std::copy(in, in + 4, out);
+                in += 4;
+                continue;
+            }
+        }
+        const char16_t character = *in++;
+        if (character < 0x80) {
+            *out++ = char(character);
             continue;
         }
-        const std::uint16_t code = tables.code[character.unicode()];
+        const std::uint16_t code = tables.code[character];
         if (code == kNoCode)
             return nullptr;
         if (code > 0xFF)
@@ -198,11 +211,9 @@ QString WindowsForm(QStringView text)
     return result;
 }
 
-QString Decode(QByteArrayView bytes)
+char16_t* DecodeTo(QByteArrayView bytes, char16_t* out)
 {
     const Tables& tables = TheTables();
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const auto* const end = in + bytes.size();
     while (in != end) {
@@ -220,14 +231,29 @@ QString Decode(QByteArrayView bytes)
         const std::uint8_t byte = *in++;
         if (byte < 0x80) {
             *out++ = byte;
-        } else if (IsLeadByte(byte) && in != end && IsTrailByte(*in)) {
-            const char16_t character = tables.pair[PairIndex(byte, *in++)];
-            *out++ = character != 0 ? character : kReplacement;
-        } else {
-            *out++ = tables.single[byte];
+            continue;
         }
+        // Only a lead byte reads as U+FFFD on its own. With a second byte it is a pair, one character or, when
+        // unassigned, one U+FFFD for both; an unfit second byte is read by itself.
+        char16_t character = tables.single[byte];
+        if (character == kReplacement && in != end) {
+            if (const char16_t paired = tables.pair[PairIndex(byte, *in)]; paired != 0) {
+                character = paired;
+                ++in;
+            } else if (IsTrailByte(*in)) {
+                ++in;
+            }
+        }
+        *out++ = character;
     }
-    text.truncate(out - reinterpret_cast<const char16_t*>(text.constData()));
+    return out;
+}
+
+QString Decode(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    text.truncate(DecodeTo(bytes, begin) - begin);
     return text;
 }
 

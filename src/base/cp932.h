@@ -29,4 +29,7 @@ QString WindowsForm(QStringView text);
 // Decodes CP932 bytes as Windows reads them; bytes that form no character become U+FFFD.
 QString Decode(QByteArrayView bytes);
 
+// Decode into a buffer with room for one character a byte: the end of the characters written.
+char16_t* DecodeTo(QByteArrayView bytes, char16_t* out);
+
 } // namespace kestro::cp932

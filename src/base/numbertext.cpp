@@ -291,17 +291,6 @@ char* WriteInteger(char* out, std::int64_t value)
     return std::to_chars(out, out + kMaxIntegerLength, value).ptr;
 }
 
-QStringView TrimBlanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 std::optional<std::int16_t> ParseInt16(QStringView text)
 {
     return ParseInteger<std::int16_t>(text);
@@ -316,6 +305,8 @@ std::optional<float> ParseFloat(QStringView text)
 {
     // Values up to half a unit beyond the largest float still round to it; from the tie on they overflow.
     constexpr double kFloatOverflow = 0x1.ffffffp127;
+    if (const auto exact = ShortInteger(TrimBlanks(text)))
+        return static_cast<float>(*exact);
     const auto value = ParseDecimal(text);
     if (!value || std::fabs(*value) >= kFloatOverflow)
         return std::nullopt;

@@ -29,7 +29,16 @@ inline constexpr int kMaxIntegerLength = 20;
 char* WriteInteger(char* out, std::int64_t value);
 
 // Removes leading and trailing U+0020 blanks (only those, as the file formats expect).
-QStringView TrimBlanks(QStringView text);
+inline QStringView TrimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
 
 // Number reading shared by the label file, the settings store and the legacy file: blanks trimmed, a decimal
 // number with "." as decimal point. Accepted: an optional sign, digits with an optional "." where one side may be

@@ -8,8 +8,10 @@
 #include "platform/regularfile.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -50,9 +52,8 @@ char* WriteCarried(QStringView text, char* out)
     char* const end = cp932::EncodeTo(text, out);
     if (!end)
         return nullptr;
-    bool separator = false;
-    for (const char* byte = out; byte != end; ++byte)
-        separator |= *byte == ',' || *byte == '\r' || *byte == '\n';
+    const auto size = std::size_t(end - out);
+    const bool separator = std::memchr(out, ',', size) || std::memchr(out, '\r', size) || std::memchr(out, '\n', size);
     return separator ? nullptr : end;
 }
 
@@ -212,9 +213,10 @@ std::optional<QByteArray> LabelFileBytes(const LabelDocument& document)
 
 // ---- Reading ----
 
-// One line as read: its text, and how many of its fields are whole (all of them, unless the line was cut).
+// One line as read: its bytes, valid until the next line is read, and how many of its fields are whole (all of them,
+// unless the line was cut).
 struct LabelFileLine {
-    QString text;
+    QByteArrayView bytes;
     int wholeFields = std::numeric_limits<int>::max();
 };
 
@@ -250,7 +252,7 @@ public:
         }
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        return {cp932::Decode(bytes)};
+        return {bytes};
     }
 
     bool lastLineWasCut() const { return m_cut; }
@@ -280,9 +282,8 @@ private:
         m_cut = true;
         const qsizetype comma = bytes.lastIndexOf(',');
         if (comma < 0)
-            return {QString(), 0};
-        const QString text = cp932::Decode(bytes.first(comma));
-        return {text, int(text.count(u',')) + 1};
+            return {QByteArrayView(), 0};
+        return {bytes.first(comma), int(bytes.first(comma).count(',')) + 1};
     }
 
     QFile& m_file;
@@ -294,15 +295,16 @@ private:
     bool m_cut = false;
 };
 
-class LineFields {
+// The whole fields of a line, as bytes or as text.
+template <typename View> class WholeFields {
 public:
-    explicit LineFields(const LabelFileLine& line)
-        : m_reader(line.text)
-        , m_remaining(line.wholeFields)
+    WholeFields(View line, int wholeFields)
+        : m_reader(line)
+        , m_remaining(wholeFields)
     {
     }
 
-    bool next(QStringView& field)
+    bool next(View& field)
     {
         if (m_remaining == 0 || !m_reader.next(field))
             return false;
@@ -311,8 +313,26 @@ public:
     }
 
 private:
-    FieldReader m_reader;
+    BasicFieldReader<View> m_reader;
     int m_remaining;
+};
+
+// A line of settings, decoded, with its whole fields.
+class LineFields {
+public:
+    explicit LineFields(const LabelFileLine& line)
+        : m_text(cp932::Decode(line.bytes))
+        , m_fields(m_text, line.wholeFields)
+    {
+    }
+    LineFields(const LineFields&) = delete;
+    LineFields& operator=(const LineFields&) = delete;
+
+    bool next(QStringView& field) { return m_fields.next(field); }
+
+private:
+    const QString m_text;
+    WholeFields<QStringView> m_fields;
 };
 
 // Each reader stores its field and returns true, or returns false and leaves the target alone when the field is
@@ -363,14 +383,27 @@ template <typename Value> bool ReadFields(LineFields& fields, std::array<Value, 
     return true;
 }
 
-// False when the line holds fewer than ten texts.
+// A text read from its bytes, decoded on the stack first (a field of n bytes has at most n characters) so that the
+// text costs no more than a single string of its 60 characters.
+QString ItemTextOf(QByteArrayView bytes)
+{
+    // Most items of most sheets are empty; they share one blank text until one of them is changed.
+    static const QString blank = FixedWidth(QStringView(), kItemTextLength);
+    if (bytes.isEmpty())
+        return blank;
+    QVarLengthArray<char16_t, 256> decoded(bytes.size());
+    const char16_t* const end = cp932::DecodeTo(bytes, decoded.data());
+    return FixedWidth(QStringView(decoded.data(), end), kItemTextLength);
+}
+
+// False when the line holds fewer than ten texts. The texts are split on the bytes, where a "," is always a comma.
 bool ReadTextLine(const LabelFileLine& line, LabelTexts& texts)
 {
-    LineFields fields(line);
-    QStringView field;
+    WholeFields<QByteArrayView> fields(line.bytes, line.wholeFields);
+    QByteArrayView field;
     int item = 0;
     for (; item < kItemsPerLabel && fields.next(field); ++item)
-        texts.setItem(item, field);
+        texts.ItemText[item] = ItemTextOf(field);
     return item == kItemsPerLabel;
 }
 
@@ -408,13 +441,14 @@ std::optional<Version> VersionOfHeader(const LabelFileLine& header, bool cut)
 {
     if (cut)
         return std::nullopt;
-    if (header.text == kLabelFileHeader101)
+    const QString text = cp932::Decode(header.bytes);
+    if (text == kLabelFileHeader101)
         return Version::V101;
-    if (header.text == kLabelFileHeader102)
+    if (text == kLabelFileHeader102)
         return Version::V102;
-    if (header.text == kLabelFileHeader103)
+    if (text == kLabelFileHeader103)
         return Version::V103;
-    if (header.text == kLabelFileHeader201)
+    if (text == kLabelFileHeader201)
         return Version::V201;
     return std::nullopt;
 }
