@@ -10,55 +10,78 @@ namespace {
 
 using namespace kestro;
 
-// The busiest sheet read from its file and saved again, as Open followed by Save does it. Argument: 0 for a folder
-// in memory (the program's own work), 1 for the temporary folder, where the save also waits for the disk's sync.
+const QString kMemory = QStringLiteral("/dev/shm");
+
+// The busiest sheet saved in a folder of its own: in memory for the program's own work, or in the temporary folder,
+// where the save also waits for the disk's sync.
+struct SavedSheet {
+    explicit SavedSheet(bool onDisk)
+        : folder(onDisk ? QDir::tempPath() + QStringLiteral("/bench") : kMemory + QStringLiteral("/bench"))
+        , path(folder.filePath(QStringLiteral("busy.dat")))
+        , document(bench::BusySheet())
+    {
+    }
+
+    bool ready(benchmark::State& state) const
+    {
+        if (!folder.isValid()) {
+            state.SkipWithError("no folder for the file");
+            return false;
+        }
+        if (!WriteLabelFile(path, document).saved) {
+            state.SkipWithError("the label file was not written");
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    LabelDocument document;
+};
+
+// The file read and saved again, as Open followed by Save does it. Argument: 0 in memory, 1 on disk.
 void BM_ReadWriteLabelFile(benchmark::State& state)
 {
     const bool onDisk = state.range(0) != 0;
-    const QString memory = QStringLiteral("/dev/shm");
-    if (!onDisk && !QDir(memory).exists()) {
-        state.SkipWithError("no folder in memory");
+    SavedSheet sheet(onDisk);
+    if (!sheet.ready(state))
         return;
-    }
-    QTemporaryDir folder(onDisk ? QDir::tempPath() + QStringLiteral("/bench") : memory + QStringLiteral("/bench"));
-    const QString path = folder.filePath(QStringLiteral("busy.dat"));
-    LabelDocument document = bench::BusySheet();
-    if (!WriteLabelFile(path, document).saved) {
-        state.SkipWithError("the label file was not written");
-        return;
-    }
     for (auto _ : state) {
-        if (ReadLabelFile(path, document).outcome != LabelFileRead::Success || !WriteLabelFile(path, document).saved) {
+        if (ReadLabelFile(sheet.path, sheet.document).outcome != LabelFileRead::Success ||
+            !WriteLabelFile(sheet.path, sheet.document).saved) {
             state.SkipWithError("the label file was not read or written");
             break;
         }
     }
     state.SetLabel(onDisk ? "on disk" : "in memory");
 }
-void BM_ReadOnly(benchmark::State& state)
-{
-    QTemporaryDir folder(QStringLiteral("/dev/shm/bench"));
-    const QString path = folder.filePath(QStringLiteral("busy.dat"));
-    LabelDocument document = bench::BusySheet();
-    WriteLabelFile(path, document);
-    for (auto _ : state)
-        ReadLabelFile(path, document);
-}
-BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMicrosecond);
-void BM_WriteOnly(benchmark::State& state)
-{
-    QTemporaryDir folder(QStringLiteral("/dev/shm/bench"));
-    const QString path = folder.filePath(QStringLiteral("busy.dat"));
-    LabelDocument document = bench::BusySheet();
-    for (auto _ : state)
-        WriteLabelFile(path, document);
-}
-BENCHMARK(BM_WriteOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadWriteLabelFile)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
+
+// The two halves of the above in memory, to tell where the time goes.
+void BM_ReadLabelFile(benchmark::State& state)
+{
+    SavedSheet sheet(false);
+    if (!sheet.ready(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadLabelFile(sheet.path, sheet.document));
+}
+BENCHMARK(BM_ReadLabelFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_WriteLabelFile(benchmark::State& state)
+{
+    SavedSheet sheet(false);
+    if (!sheet.ready(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteLabelFile(sheet.path, sheet.document));
+}
+BENCHMARK(BM_WriteLabelFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
 namespace kestro {
 
 // Pads with blanks on the right, or cuts, to exactly `width` characters.
@@ -28,10 +32,22 @@ public:
     {
         if (m_position > m_source.size())
             return false;
-        // Fields are short: a plain loop beats a search that first has to set itself up.
+        // Most fields are short, and a plain loop beats a search that first has to set itself up; over bytes, what is
+        // left of a longer field is searched the fast way.
+        const qsizetype size = m_source.size();
+        const qsizetype near = std::min(size, m_position + 8);
         qsizetype comma = m_position;
-        while (comma < m_source.size() && m_source[comma] != u',')
+        while (comma < near && m_source[comma] != u',')
             ++comma;
+        if constexpr (std::is_same_v<View, QByteArrayView>) {
+            if (comma == near && comma < size) {
+                const void* found = std::memchr(m_source.data() + comma, ',', std::size_t(size - comma));
+                comma = found ? static_cast<const char*>(found) - m_source.data() : size;
+            }
+        } else {
+            while (comma < size && m_source[comma] != u',')
+                ++comma;
+        }
         field = m_source.sliced(m_position, comma - m_position);
         m_position = comma + 1;
         return true;

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace kestro {
@@ -31,13 +32,23 @@ char* WriteInteger(char* out, std::int64_t value);
 // Removes leading and trailing U+0020 blanks (only those, as the file formats expect).
 inline QStringView TrimBlanks(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
+    const char16_t* const begin = text.utf16();
+    const char16_t* first = begin;
+    const char16_t* end = begin + text.size();
+    // Texts are kept padded on the right, so the blanks there are taken four at a time.
+    constexpr std::uint64_t kFourBlanks = 0x0020'0020'0020'0020u;
+    while (end - first >= 4) {
+        std::uint64_t units;
+        std::memcpy(&units, end - 4, sizeof units);
+        if (units != kFourBlanks)
+            break;
+        end -= 4;
+    }
+    while (end > first && end[-1] == u' ')
         --end;
-    return text.sliced(begin, end - begin);
+    while (first < end && *first == u' ')
+        ++first;
+    return text.sliced(first - begin, end - first);
 }
 
 // Number reading shared by the label file, the settings store and the legacy file: blanks trimmed, a decimal

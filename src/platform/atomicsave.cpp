@@ -71,11 +71,17 @@ QString SaveTemporaryPath(const QString& path)
 std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes)
 {
 #ifdef Q_OS_UNIX
-    const QString targetPath = TargetOf(path);
-    const QByteArray target = QFile::encodeName(targetPath);
-    const QByteArray temporary = QFile::encodeName(TemporaryPathBeside(targetPath));
+    // One look at the path tells both whether it is a link, whose target is then replaced, and the mode to keep.
     struct stat existing {};
-    const bool replacing = ::stat(target.constData(), &existing) == 0;
+    QByteArray target = QFile::encodeName(path);
+    bool replacing = ::lstat(target.constData(), &existing) == 0;
+    QString targetPath = path;
+    if (replacing && S_ISLNK(existing.st_mode)) {
+        targetPath = TargetOf(path);
+        target = QFile::encodeName(targetPath);
+        replacing = ::stat(target.constData(), &existing) == 0;
+    }
+    const QByteArray temporary = QFile::encodeName(TemporaryPathBeside(targetPath));
     const mode_t mode = replacing ? existing.st_mode & 07777 : 0666;
     const auto create = [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); };
     int fd = create();
