@@ -94,6 +94,29 @@ TEST(Cp932, everyCharacterThatCanBeWrittenReadsBackAsItsWindowsForm)
     }
 }
 
+// Runs of ASCII of every length between other characters, as the files mix them, come out as the characters one by
+// one would, in both directions.
+TEST(Cp932, mixedTextsEncodeAndDecodeAsTheirCharactersOneByOne)
+{
+    const QString others[] = {QStringLiteral("漢"), QStringLiteral("ｶ"), QStringLiteral("\u0080"), QStringLiteral("～")};
+    QString text;
+    for (int run = 0; run <= 17; ++run) {
+        for (int i = 0; i < run; ++i)
+            text += QChar(u'!' + (run * 7 + i) % 94);
+        text += others[run % 4];
+    }
+    QByteArray oneByOne;
+    for (const QChar character : text)
+        oneByOne += cp932::Encode(QStringView(&character, 1)).value();
+    for (qsizetype start = 0; start < 8; ++start) {
+        const QStringView part = QStringView(text).sliced(start);
+        const auto bytes = cp932::Encode(part);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(*bytes, oneByOne.sliced(oneByOne.size() - bytes->size())) << start;
+        EXPECT_EQ(cp932::Decode(*bytes), part) << start;
+    }
+}
+
 TEST(Cp932, bytesThatFormNoCharacterDecodeToTheReplacementCharacter)
 {
     // A lead byte with no trail, a lead byte before a comma, an unassigned pair, and a lead byte before a byte that
@@ -105,6 +128,10 @@ TEST(Cp932, bytesThatFormNoCharacterDecodeToTheReplacementCharacter)
               u"a\ufffdb");
     EXPECT_EQ(cp932::Decode(QByteArray("\x81\x7f")), u"\ufffd\u007f");
     EXPECT_EQ(cp932::Decode(QByteArray("\xfc\xfc\x82\xa0")), u"\ufffdあ");
+    // The same after and before runs of ASCII long enough to be read several bytes at a time.
+    EXPECT_EQ(cp932::Decode(QByteArray("abcdefgh\x81")), u"abcdefgh\ufffd");
+    EXPECT_EQ(cp932::Decode(QByteArray("abcdefgh\x81,abcdefgh")), u"abcdefgh\ufffd,abcdefgh");
+    EXPECT_EQ(cp932::Decode(QByteArray("\x82\xa0abcdefgh\x85\x40")), u"あabcdefgh\ufffd");
     // The control character SUB is a real character, not a marker of a bad byte.
     EXPECT_EQ(cp932::Decode(QByteArray("\x1a")), u"\u001a");
 }

@@ -91,6 +91,12 @@ TEST(NumberText, trimsOnlyBlanks)
     EXPECT_EQ(TrimBlanks(u"    "), u"");
     EXPECT_EQ(TrimBlanks(u"\ta\t"), u"\ta\t");
     EXPECT_EQ(TrimBlanks(u"\u3000ａ\u3000"), u"\u3000ａ\u3000");
+    // Padding of any length, as texts are kept, and blanks on both sides of a word.
+    for (int blanks = 0; blanks <= 9; ++blanks) {
+        EXPECT_EQ(TrimBlanks(QString(blanks, u' ')), u"") << blanks;
+        EXPECT_EQ(TrimBlanks(u"ab" + QString(blanks, u' ')), u"ab") << blanks;
+        EXPECT_EQ(TrimBlanks(QString(blanks, u' ') + u"a  b" + QString(blanks, u' ')), u"a  b") << blanks;
+    }
 }
 
 struct IntCase {
