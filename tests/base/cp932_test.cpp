@@ -98,7 +98,8 @@ TEST(Cp932, everyCharacterThatCanBeWrittenReadsBackAsItsWindowsForm)
 // one would, in both directions.
 TEST(Cp932, mixedTextsEncodeAndDecodeAsTheirCharactersOneByOne)
 {
-    const QString others[] = {QStringLiteral("漢"), QStringLiteral("ｶ"), QStringLiteral("\u0080"), QStringLiteral("～")};
+    const QString others[] = {QStringLiteral("漢"), QStringLiteral("ｶ"), QStringLiteral("\u0080"),
+                              QStringLiteral("～")};
     QString text;
     for (int run = 0; run <= 17; ++run) {
         for (int i = 0; i < run; ++i)
@@ -131,7 +132,9 @@ TEST(Cp932, bytesThatFormNoCharacterDecodeToTheReplacementCharacter)
     // The same after and before runs of ASCII long enough to be read several bytes at a time.
     EXPECT_EQ(cp932::Decode(QByteArray("abcdefgh\x81")), u"abcdefgh\ufffd");
     EXPECT_EQ(cp932::Decode(QByteArray("abcdefgh\x81,abcdefgh")), u"abcdefgh\ufffd,abcdefgh");
-    EXPECT_EQ(cp932::Decode(QByteArray("\x82\xa0abcdefgh\x85\x40")), u"あabcdefgh\ufffd");
+    EXPECT_EQ(cp932::Decode(QByteArray("\x82\xa0"
+                                       "abcdefgh\x85\x40")),
+              u"あabcdefgh\ufffd");
     // The control character SUB is a real character, not a marker of a bad byte.
     EXPECT_EQ(cp932::Decode(QByteArray("\x1a")), u"\u001a");
 }

@@ -94,8 +94,9 @@ TEST(NumberText, trimsOnlyBlanks)
     // Padding of any length, as texts are kept, and blanks on both sides of a word.
     for (int blanks = 0; blanks <= 9; ++blanks) {
         EXPECT_EQ(TrimBlanks(QString(blanks, u' ')), u"") << blanks;
-        EXPECT_EQ(TrimBlanks(u"ab" + QString(blanks, u' ')), u"ab") << blanks;
-        EXPECT_EQ(TrimBlanks(QString(blanks, u' ') + u"a  b" + QString(blanks, u' ')), u"a  b") << blanks;
+        EXPECT_EQ(TrimBlanks(QStringLiteral("ab") + QString(blanks, u' ')), u"ab") << blanks;
+        EXPECT_EQ(TrimBlanks(QString(blanks, u' ') + QStringLiteral("a  b") + QString(blanks, u' ')), u"a  b")
+            << blanks;
     }
 }
 
