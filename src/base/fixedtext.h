@@ -24,8 +24,10 @@ public:
         : m_source(line)
     {
     }
-    explicit BasicFieldReader(QString&&) = delete;
-    explicit BasicFieldReader(QByteArray&&) = delete;
+    // A temporary string would leave the view dangling.
+    template <typename Owner>
+    requires std::is_same_v<Owner, QString> || std::is_same_v<Owner, QByteArray>
+    explicit BasicFieldReader(Owner&&) = delete;
 
     // The next field, or nothing when the line has no more fields.
     bool next(View& field)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArrayList>
 #include <QStringList>
 
 #include <type_traits>
@@ -39,6 +40,22 @@ TEST(FixedText, fieldReaderSplitsAtEveryComma)
     EXPECT_EQ(AllFields(u" x , y "), (QStringList{" x ", " y "}));
 }
 
+// Over bytes, fields longer than the few looked at one by one are found by a search of the rest.
+TEST(FixedText, fieldReaderOverBytesSplitsFieldsOfEveryLength)
+{
+    QByteArrayList expected;
+    for (int length = 0; length <= 20; ++length)
+        expected.append(QByteArray(length, char('a' + length)));
+    expected.append(QByteArray());
+    const QByteArray line = expected.join(',');
+    BasicFieldReader<QByteArrayView> reader(line);
+    QByteArrayList fields;
+    QByteArrayView field;
+    while (reader.next(field))
+        fields.append(field.toByteArray());
+    EXPECT_EQ(fields, expected);
+}
+
 TEST(FixedText, fieldReaderEndsAfterTheLastFieldAndRefusesATemporaryLine)
 {
     const QString line = QStringLiteral("first,second");
@@ -53,6 +70,8 @@ TEST(FixedText, fieldReaderEndsAfterTheLastFieldAndRefusesATemporaryLine)
     // The reader keeps a view, which a temporary would leave dangling.
     static_assert(!std::is_constructible_v<FieldReader, QString>);
     static_assert(std::is_constructible_v<FieldReader, const QString&>);
+    static_assert(!std::is_constructible_v<BasicFieldReader<QByteArrayView>, QByteArray>);
+    static_assert(std::is_constructible_v<BasicFieldReader<QByteArrayView>, const QByteArray&>);
 }
 
 } // namespace
