@@ -63,25 +63,21 @@ BENCHMARK(BM_ReadWriteLabelFile)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
-// The two halves of the above in memory, to tell where the time goes.
-void BM_ReadLabelFile(benchmark::State& state)
+// The two halves of the above in memory, to tell where the time goes. Argument: 0 reads, 1 writes.
+void BM_LabelFileHalf(benchmark::State& state)
 {
     SavedSheet sheet(false);
     if (!sheet.ready(state))
         return;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadLabelFile(sheet.path, sheet.document));
+    const bool write = state.range(0) != 0;
+    for (auto _ : state) {
+        if (write)
+            benchmark::DoNotOptimize(WriteLabelFile(sheet.path, sheet.document));
+        else
+            benchmark::DoNotOptimize(ReadLabelFile(sheet.path, sheet.document));
+    }
+    state.SetLabel(write ? "write" : "read");
 }
-BENCHMARK(BM_ReadLabelFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_WriteLabelFile(benchmark::State& state)
-{
-    SavedSheet sheet(false);
-    if (!sheet.ready(state))
-        return;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WriteLabelFile(sheet.path, sheet.document));
-}
-BENCHMARK(BM_WriteLabelFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LabelFileHalf)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace

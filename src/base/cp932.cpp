@@ -149,6 +149,22 @@ const Tables& TheTables()
     return *tables;
 }
 
+// Runs of ASCII, most of what the files hold, are copied as many units as one 8-byte word holds at a time: when
+// the next ones are all ASCII (no bit of `nonAscii` set in them), copies them and moves both on.
+template <typename In, typename Out> bool CopyAsciiRun(const In*& in, const In* end, Out*& out, std::uint64_t nonAscii)
+{
+    constexpr std::ptrdiff_t kUnits = sizeof(std::uint64_t) / sizeof(In);
+    if (end - in < kUnits)
+        return false;
+    std::uint64_t word;
+    std::memcpy(&word, in, sizeof word);
+    if ((word & nonAscii) != 0)
+        return false;
+    out = std::copy(in, in + kUnits, out);
+    in += kUnits;
+    return true;
+}
+
 } // namespace
 
 char* EncodeTo(QStringView text, char* out)
@@ -157,16 +173,8 @@ char* EncodeTo(QStringView text, char* out)
     const char16_t* in = text.utf16();
     const char16_t* const end = in + text.size();
     while (in != end) {
-        // Runs of ASCII are narrowed four characters at a time.
-        if (end - in >= 4) {
-            std::uint64_t units;
-            std::memcpy(&units, in, sizeof units);
-            if ((units & 0xFF80FF80FF80FF80u) == 0) {
-                out = std::copy(in, in + 4, out);
-                in += 4;
-                continue;
-            }
-        }
+        if (CopyAsciiRun(in, end, out, 0xFF80FF80FF80FF80u))
+            continue;
         const char16_t character = *in++;
         if (character < 0x80) {
             *out++ = char(character);
@@ -217,17 +225,8 @@ char16_t* DecodeTo(QByteArrayView bytes, char16_t* out)
     const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const auto* const end = in + bytes.size();
     while (in != end) {
-        // Runs of ASCII, most of what the files hold, are widened eight bytes at a time.
-        if (end - in >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, in, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                std::copy(in, in + 8, out);
-                in += 8;
-                out += 8;
-                continue;
-            }
-        }
+        if (CopyAsciiRun(in, end, out, 0x8080808080808080u))
+            continue;
         const std::uint8_t byte = *in++;
         if (byte < 0x80) {
             *out++ = byte;
