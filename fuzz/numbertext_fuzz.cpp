@@ -1,3 +1,4 @@
+#include "base/cp932.h"
 #include "base/numbertext.h"
 #include "check.h"
 
@@ -7,13 +8,21 @@
 
 using namespace kestro;
 
-// Whatever is read, written in its form and read again, gives the same value; writing is stable after one round.
+// Whatever is read, written in its form and read again, gives the same value; writing is stable after one round;
+// bytes read as what their CP932 text reads.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
 
     const QStringView trimmed = TrimBlanks(text);
     KESTRO_CHECK(!trimmed.startsWith(u' ') && !trimmed.endsWith(u' '));
+
+    // The same bytes read as a file's bytes read as their decoded text.
+    const QLatin1StringView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString decoded = cp932::Decode(QByteArrayView(data, qsizetype(size)));
+    KESTRO_CHECK(ParseInt16Latin1(bytes) == ParseInt16(decoded));
+    KESTRO_CHECK(ParseInt32Latin1(bytes) == ParseInt32(decoded));
+    KESTRO_CHECK(ParseFloatLatin1(bytes) == ParseFloat(decoded));
 
     const auto int16 = ParseInt16(text);
     const auto int32 = ParseInt32(text);

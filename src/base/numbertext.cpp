@@ -130,9 +130,46 @@ MagnitudeText PlainText(double value)
     return magnitude;
 }
 
+// Numbers are read from UTF-16 and from single bytes alike; these give a unit of either as UTF-16.
+char16_t UnitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+char16_t UnitAt(QLatin1StringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+QStringView Trimmed(QStringView text)
+{
+    return TrimBlanks(text);
+}
+
+QLatin1StringView Trimmed(QLatin1StringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+double CDecimal(QStringView text, bool* ok)
+{
+    return QLocale::c().toDouble(text, ok);
+}
+
+double CDecimal(QLatin1StringView text, bool* ok)
+{
+    return QLocale::c().toDouble(QString(text), ok);
+}
+
 // The common form "[+-]digits[.digits]" (either side of the point may be empty) with 1 to 15 digits converts exactly
 // by one division of two exact doubles, the digits as a whole number by a power of ten; nothing for any other text.
-std::optional<double> ConvertedQuickly(QStringView text)
+template <typename Text> std::optional<double> ConvertedQuickly(Text text)
 {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -140,14 +177,14 @@ std::optional<double> ConvertedQuickly(QStringView text)
     if (text.isEmpty())
         return std::nullopt;
     qsizetype i = 0;
-    const bool negative = text[0] == u'-';
-    if (text[0] == u'+' || negative)
+    const bool negative = UnitAt(text, 0) == u'-';
+    if (UnitAt(text, 0) == u'+' || negative)
         ++i;
     std::int64_t digits = 0;
     int count = 0;
     int fractionDigits = -1;
     for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = UnitAt(text, i);
         if (c == u'.') {
             if (fractionDigits >= 0)
                 return std::nullopt;
@@ -167,35 +204,37 @@ std::optional<double> ConvertedQuickly(QStringView text)
 }
 
 // Validates "[+-]digits[.digits][e[+-]digits]" with at least one mantissa digit and converts it.
-std::optional<double> ParseDecimal(QStringView raw)
+template <typename Text> std::optional<double> ParseDecimal(Text raw)
 {
-    const QStringView text = TrimBlanks(raw);
+    const Text text = Trimmed(raw);
     if (const auto quick = ConvertedQuickly(text))
         return *quick;
     qsizetype i = 0;
     const qsizetype n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+    const auto isDigit = [&text](qsizetype at) { return UnitAt(text, at) >= u'0' && UnitAt(text, at) <= u'9'; };
+    const auto isSign = [&text](qsizetype at) { return UnitAt(text, at) == u'+' || UnitAt(text, at) == u'-'; };
+    if (i < n && isSign(i))
         ++i;
     int digits = 0;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+    while (i < n && isDigit(i)) {
         ++i;
         ++digits;
     }
-    if (i < n && text[i] == u'.') {
+    if (i < n && UnitAt(text, i) == u'.') {
         ++i;
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        while (i < n && isDigit(i)) {
             ++i;
             ++digits;
         }
     }
     if (digits == 0)
         return std::nullopt;
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    if (i < n && (UnitAt(text, i) == u'e' || UnitAt(text, i) == u'E')) {
         ++i;
-        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        if (i < n && isSign(i))
             ++i;
         int exponentDigits = 0;
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        while (i < n && isDigit(i)) {
             ++i;
             ++exponentDigits;
         }
@@ -205,7 +244,7 @@ std::optional<double> ParseDecimal(QStringView raw)
     if (i != n)
         return std::nullopt;
     bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
+    const double value = CDecimal(text, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -213,15 +252,15 @@ std::optional<double> ParseDecimal(QStringView raw)
 
 // "[-]digits" with one to nine digits, the form of nearly every integer in the files, read without a conversion
 // through floating point.
-std::optional<std::int32_t> ShortInteger(QStringView text)
+template <typename Text> std::optional<std::int32_t> ShortInteger(Text text)
 {
-    const bool negative = text.startsWith(u'-');
+    const bool negative = !text.isEmpty() && UnitAt(text, 0) == u'-';
     const qsizetype digits = text.size() - (negative ? 1 : 0);
     if (digits < 1 || digits > 9)
         return std::nullopt;
     std::int32_t value = 0;
     for (qsizetype i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = UnitAt(text, i);
         if (c < u'0' || c > u'9')
             return std::nullopt;
         value = value * 10 + (c - u'0');
@@ -234,9 +273,9 @@ template <typename Int> bool Fits(double value)
     return value >= double(std::numeric_limits<Int>::min()) && value <= double(std::numeric_limits<Int>::max());
 }
 
-template <typename Int> std::optional<Int> ParseInteger(QStringView raw)
+template <typename Int, typename Text> std::optional<Int> ParseInteger(Text raw)
 {
-    const QStringView text = TrimBlanks(raw);
+    const Text text = Trimmed(raw);
     if (const auto exact = ShortInteger(text))
         return Fits<Int>(*exact) ? std::optional(static_cast<Int>(*exact)) : std::nullopt;
     const auto value = ParseDecimal(text);
@@ -246,6 +285,19 @@ template <typename Int> std::optional<Int> ParseInteger(QStringView raw)
     if (!Fits<Int>(rounded))
         return std::nullopt;
     return static_cast<Int>(rounded);
+}
+
+template <typename Text> std::optional<float> ParseFloatOf(Text raw)
+{
+    // Values up to half a unit beyond the largest float still round to it; from the tie on they overflow.
+    constexpr double kFloatOverflow = 0x1.ffffffp127;
+    const Text text = Trimmed(raw);
+    if (const auto exact = ShortInteger(text))
+        return static_cast<float>(*exact);
+    const auto value = ParseDecimal(text);
+    if (!value || std::fabs(*value) >= kFloatOverflow)
+        return std::nullopt;
+    return static_cast<float>(*value);
 }
 
 } // namespace
@@ -303,14 +355,22 @@ std::optional<std::int32_t> ParseInt32(QStringView text)
 
 std::optional<float> ParseFloat(QStringView text)
 {
-    // Values up to half a unit beyond the largest float still round to it; from the tie on they overflow.
-    constexpr double kFloatOverflow = 0x1.ffffffp127;
-    if (const auto exact = ShortInteger(TrimBlanks(text)))
-        return static_cast<float>(*exact);
-    const auto value = ParseDecimal(text);
-    if (!value || std::fabs(*value) >= kFloatOverflow)
-        return std::nullopt;
-    return static_cast<float>(*value);
+    return ParseFloatOf(text);
+}
+
+std::optional<std::int16_t> ParseInt16Latin1(QLatin1StringView text)
+{
+    return ParseInteger<std::int16_t>(text);
+}
+
+std::optional<std::int32_t> ParseInt32Latin1(QLatin1StringView text)
+{
+    return ParseInteger<std::int32_t>(text);
+}
+
+std::optional<float> ParseFloatLatin1(QLatin1StringView text)
+{
+    return ParseFloatOf(text);
 }
 
 } // namespace kestro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -60,5 +61,10 @@ inline QStringView TrimBlanks(QStringView text)
 std::optional<std::int16_t> ParseInt16(QStringView text);
 std::optional<std::int32_t> ParseInt32(QStringView text);
 std::optional<float> ParseFloat(QStringView text);
+// The same over single bytes. Over CP932 bytes they read what the decoded text reads: a number's characters are
+// written as themselves, and a byte of any other character is never one of them.
+std::optional<std::int16_t> ParseInt16Latin1(QLatin1StringView text);
+std::optional<std::int32_t> ParseInt32Latin1(QLatin1StringView text);
+std::optional<float> ParseFloatLatin1(QLatin1StringView text);
 
 } // namespace kestro

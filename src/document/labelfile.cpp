@@ -7,7 +7,6 @@
 #include "platform/atomicsave.h"
 #include "platform/regularfile.h"
 
-#include <QFile>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -220,13 +219,18 @@ struct LabelFileLine {
     int wholeFields = std::numeric_limits<int>::max();
 };
 
-// Reads bounded lines. Past the end of the file, or past a line longer than the bound, every line is empty. The
-// file is read in large pieces into a buffer of its own: a label file takes a single read.
+// The most lines a reader looks at: the header, a text line and a settings line for each position, and the options.
+constexpr qint64 kMaxLabelFileLines = 2 + 2 * qint64(kLabelPositions);
+
+// Hands out bounded lines of the file's bytes. Past the end of the file, or past a line longer than the bound, every
+// line is empty. Of a longer file only the bytes the lines can reach are read: the bound for each line but the last,
+// and one more than the bound for that one, to tell that it is too long.
 class LineSource {
 public:
-    explicit LineSource(QFile& file)
-        : m_file(file)
-        , m_buffer(kMaxLabelFileLineBytes + 1, Qt::Uninitialized)
+    static constexpr qint64 kBytesRead = kMaxLabelFileLines * kMaxLabelFileLineBytes + 1;
+
+    explicit LineSource(QByteArray bytes)
+        : m_bytes(std::move(bytes))
     {
     }
 
@@ -234,47 +238,28 @@ public:
     {
         if (m_ended)
             return {};
-        qsizetype lineEnd = -1;
-        while ((lineEnd = pending().indexOf('\n')) < 0 && pending().size() <= kMaxLabelFileLineBytes && !m_atEnd)
-            fill();
-        QByteArrayView bytes = pending();
-        if (lineEnd >= 0 && lineEnd < kMaxLabelFileLineBytes) {
-            bytes.truncate(lineEnd);
-            m_begin += lineEnd + 1;
-        } else if (bytes.size() <= kMaxLabelFileLineBytes) {
+        QByteArrayView rest = QByteArrayView(m_bytes).sliced(m_position);
+        const qsizetype lineEnd = rest.first(std::min<qsizetype>(rest.size(), kMaxLabelFileLineBytes)).indexOf('\n');
+        if (lineEnd >= 0) {
+            rest.truncate(lineEnd);
+            m_position += lineEnd + 1;
+        } else if (rest.size() <= kMaxLabelFileLineBytes) {
             // The last line, without a line end; nothing when the file has ended.
-            m_begin = m_end;
+            m_position = m_bytes.size();
             m_ended = true;
-            if (bytes.isEmpty())
+            if (rest.isEmpty())
                 return {};
         } else {
-            return cut(bytes.first(kMaxLabelFileLineBytes));
+            return cut(rest.first(kMaxLabelFileLineBytes));
         }
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        return {bytes};
+        if (rest.endsWith('\r'))
+            rest.chop(1);
+        return {rest};
     }
 
     bool lastLineWasCut() const { return m_cut; }
-    bool failed() const { return m_file.error() != QFileDevice::NoError; }
 
 private:
-    QByteArrayView pending() const { return QByteArrayView(m_buffer.constData() + m_begin, m_end - m_begin); }
-
-    // Moves what is still to be read to the front and reads after it as much as the buffer holds.
-    void fill()
-    {
-        char* const data = m_buffer.data();
-        std::copy(data + m_begin, data + m_end, data);
-        m_end -= m_begin;
-        m_begin = 0;
-        const qint64 read = m_file.read(data + m_end, m_buffer.size() - m_end);
-        if (read <= 0)
-            m_atEnd = true;
-        else
-            m_end += read;
-    }
-
     // Cut at the last comma: no field is taken half, and a double-byte character never straddles a comma.
     LabelFileLine cut(QByteArrayView bytes)
     {
@@ -286,11 +271,8 @@ private:
         return {bytes.first(comma), int(bytes.first(comma).count(',')) + 1};
     }
 
-    QFile& m_file;
-    QByteArray m_buffer;
-    qsizetype m_begin = 0;
-    qsizetype m_end = 0;
-    bool m_atEnd = false;
+    const QByteArray m_bytes;
+    qsizetype m_position = 0;
     bool m_ended = false;
     bool m_cut = false;
 };
@@ -317,32 +299,29 @@ private:
     int m_remaining;
 };
 
-// A line of settings, decoded, with its whole fields.
+// A line of settings: its whole fields, split on the bytes. Numbers are read from the bytes themselves, names
+// decoded.
 class LineFields {
 public:
     explicit LineFields(const LabelFileLine& line)
-        : m_text(cp932::Decode(line.bytes))
-        , m_fields(m_text, line.wholeFields)
+        : m_fields(line.bytes, line.wholeFields)
     {
     }
-    LineFields(const LineFields&) = delete;
-    LineFields& operator=(const LineFields&) = delete;
 
-    bool next(QStringView& field) { return m_fields.next(field); }
+    bool next(QByteArrayView& field) { return m_fields.next(field); }
 
 private:
-    const QString m_text;
-    WholeFields<QStringView> m_fields;
+    WholeFields<QByteArrayView> m_fields;
 };
 
 // Each reader stores its field and returns true, or returns false and leaves the target alone when the field is
 // missing or unreadable, which ends the reading of the line.
 template <typename Value, typename Parse> bool ReadNumber(LineFields& fields, Value& target, Parse parse)
 {
-    QStringView field;
+    QByteArrayView field;
     if (!fields.next(field))
         return false;
-    const auto value = parse(field);
+    const auto value = parse(QLatin1StringView(field.data(), field.size()));
     if (!value)
         return false;
     target = *value;
@@ -351,27 +330,29 @@ template <typename Value, typename Parse> bool ReadNumber(LineFields& fields, Va
 
 bool ReadField(LineFields& fields, std::int16_t& target)
 {
-    return ReadNumber(fields, target, ParseInt16);
+    return ReadNumber(fields, target, ParseInt16Latin1);
 }
 
 bool ReadField(LineFields& fields, std::int32_t& target)
 {
-    return ReadNumber(fields, target, ParseInt32);
+    return ReadNumber(fields, target, ParseInt32Latin1);
 }
 
 bool ReadField(LineFields& fields, float& target)
 {
-    return ReadNumber(fields, target, ParseFloat);
+    return ReadNumber(fields, target, ParseFloatLatin1);
 }
 
 bool ReadField(LineFields& fields, QString& name)
 {
-    QStringView field;
+    QByteArrayView field;
     if (!fields.next(field))
         return false;
+    QVarLengthArray<char16_t, 64> decoded(field.size());
+    const QStringView text = TrimBlanks(QStringView(decoded.data(), cp932::DecodeTo(field, decoded.data())));
     // Most names are those the document already has; keeping them saves a copy each.
-    if (const QStringView trimmed = TrimBlanks(field); name != trimmed)
-        name = trimmed.toString();
+    if (name != text)
+        name = text.toString();
     return true;
 }
 
@@ -491,38 +472,30 @@ int ReadBody(LineSource& lines, Version version, FileContent& content)
     return firstDamaged;
 }
 
-enum class ReadOutcome { Read, ReadError, HeaderNotRecognised };
-
-ReadOutcome ReadContent(QFile& file, FileContent& content, int& firstDamagedLine)
+// False when the header is not one of the four versions.
+bool ReadContent(LineSource& lines, FileContent& content, int& firstDamagedLine)
 {
-    LineSource lines(file);
     const LabelFileLine header = lines.next();
-    if (lines.failed())
-        return ReadOutcome::ReadError;
     const auto version = VersionOfHeader(header, lines.lastLineWasCut());
     if (!version)
-        return ReadOutcome::HeaderNotRecognised;
+        return false;
     firstDamagedLine = ReadBody(lines, *version, content);
-    return lines.failed() ? ReadOutcome::ReadError : ReadOutcome::Read;
+    return true;
 }
 
 } // namespace
 
 LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document)
 {
-    QFile file(path);
-    if (QString error; !OpenRegularFile(file, error))
+    QString error;
+    std::optional<QByteArray> bytes = ReadRegularFile(path, LineSource::kBytesRead, error);
+    if (!bytes)
         return {LabelFileRead::OpenFailed, error};
+    LineSource lines(*std::move(bytes));
     FileContent content{document.Texts, document.ItemSettings, document.Options, document.LabelStyleName};
     int firstDamagedLine = 0;
-    switch (ReadContent(file, content, firstDamagedLine)) {
-    case ReadOutcome::ReadError:
-        return {LabelFileRead::OpenFailed, file.errorString()};
-    case ReadOutcome::HeaderNotRecognised:
+    if (!ReadContent(lines, content, firstDamagedLine))
         return {LabelFileRead::HeaderNotRecognised, UnrecognisedHeaderMessage()};
-    case ReadOutcome::Read:
-        break;
-    }
     document.Texts = std::move(content.texts);
     document.ItemSettings = std::move(content.settings);
     document.Options = content.options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -15,5 +16,9 @@ std::optional<QString> NonRegularFileReason(const QString& path);
 // Opens the file for reading only when it is a regular file, without ever waiting for a writer or a device: other
 // kinds are refused at once. False with the system's description when not opened.
 bool OpenRegularFile(QFile& file, QString& error);
+
+// The first `limit` bytes (or all, when fewer) of a regular file, opened as OpenRegularFile opens it; nothing, with
+// the system's description, when it cannot be opened or read.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 limit, QString& error);
 
 } // namespace kestro

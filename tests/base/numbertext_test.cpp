@@ -1,5 +1,7 @@
 #include "base/numbertext.h"
 
+#include "base/cp932.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -184,6 +186,41 @@ TEST(NumberText, parsesSinglePrecisionFloats)
     EXPECT_FALSE(ParseFloat(u"3.4028236e38"));
     EXPECT_FALSE(ParseFloat(u"nan"));
     EXPECT_FALSE(ParseFloat(u"inf"));
+}
+
+// Read from the bytes of a file, a number is what its decoded text reads as: ASCII stands for itself, and any other
+// byte (the lead byte of a full-width digit, a lone lead byte before a digit) makes no number.
+TEST(NumberText, bytesReadAsTheirDecodedText)
+{
+    const QByteArray cases[] = {"12",
+                                " -3 ",
+                                "2.5",
+                                "1e3",
+                                "+.5",
+                                "40000",
+                                "-32768",
+                                "1.5e-2",
+                                "12abc",
+                                "",
+                                " ",
+                                "\x82\x4f",
+                                "1\x81",
+                                "\x81"
+                                "5",
+                                "3\x82\x4f",
+                                "1234567890",
+                                "0x10",
+                                "5."};
+    for (const QByteArray& bytes : cases) {
+        const QLatin1StringView latin1(bytes.constData(), bytes.size());
+        const QString decoded = cp932::Decode(bytes);
+        EXPECT_EQ(ParseInt16Latin1(latin1), ParseInt16(decoded)) << bytes.toHex().toStdString();
+        EXPECT_EQ(ParseInt32Latin1(latin1), ParseInt32(decoded)) << bytes.toHex().toStdString();
+        EXPECT_EQ(ParseFloatLatin1(latin1), ParseFloat(decoded)) << bytes.toHex().toStdString();
+    }
+    EXPECT_EQ(ParseInt16Latin1(QLatin1StringView(" -3 ")), -3);
+    EXPECT_EQ(ParseFloatLatin1(QLatin1StringView("1.5e-2")), 0.015f);
+    EXPECT_FALSE(ParseInt32Latin1(QLatin1StringView("\x82\x4f")));
 }
 
 TEST(NumberText, plainFormOfAFloatReadsBackToTheSameFloat)
