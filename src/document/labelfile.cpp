@@ -119,6 +119,20 @@ public:
         m_end = end;
         return true;
     }
+    // A font name, mostly the one before it again, whose bytes are then reused.
+    bool fontName(const QString& text)
+    {
+        if (!m_lastFontBytes.isNull() && text == m_lastFontName) {
+            ascii(m_lastFontBytes);
+            return true;
+        }
+        const qsizetype start = m_end - m_bytes.constData();
+        if (!name(text))
+            return false;
+        m_lastFontName = text;
+        m_lastFontBytes = QByteArray(m_bytes.constData() + start, m_end - m_bytes.constData() - start);
+        return true;
+    }
     void integer(std::int64_t value) { m_end = WriteInteger(room(kMaxIntegerLength), value); }
     void number(float value) { m_end = WritePlain(room(kMaxPlainFloatLength), value); }
     void ascii(QByteArrayView text) { m_end = std::copy(text.begin(), text.end(), room(text.size())); }
@@ -133,7 +147,7 @@ public:
     {
         for (const Value& value : values) {
             if constexpr (std::is_same_v<Value, QString>) {
-                if (!name(value))
+                if (!fontName(value))
                     return false;
             } else if constexpr (std::is_floating_point_v<Value>) {
                 number(value);
@@ -166,6 +180,8 @@ private:
     // A sheet of long Japanese texts comes to about 40 KB.
     QByteArray m_bytes{48 * 1024, Qt::Uninitialized};
     char* m_end = m_bytes.data();
+    QString m_lastFontName;
+    QByteArray m_lastFontBytes;
 };
 
 // The whole file, or nothing when a field holds a character the file cannot carry.
@@ -299,19 +315,40 @@ private:
     int m_remaining;
 };
 
+// The last name read from a file, as bytes and as text. The names of a file are mostly one and the same, which is
+// then decoded once and shared by all the items that have it.
+struct LastName {
+    QByteArray bytes;
+    QString name;
+};
+
 // A line of settings: its whole fields, split on the bytes. Numbers are read from the bytes themselves, names
 // decoded.
 class LineFields {
 public:
-    explicit LineFields(const LabelFileLine& line)
+    LineFields(const LabelFileLine& line, LastName& lastName)
         : m_fields(line.bytes, line.wholeFields)
+        , m_lastName(lastName)
     {
     }
 
     bool next(QByteArrayView& field) { return m_fields.next(field); }
 
+    // A field as a name, blanks trimmed.
+    QString name(QByteArrayView field)
+    {
+        if (field != QByteArrayView(m_lastName.bytes) || m_lastName.bytes.isNull()) {
+            QVarLengthArray<char16_t, 64> decoded(field.size());
+            m_lastName.name =
+                TrimBlanks(QStringView(decoded.data(), cp932::DecodeTo(field, decoded.data()))).toString();
+            m_lastName.bytes = field.toByteArray();
+        }
+        return m_lastName.name;
+    }
+
 private:
     WholeFields<QByteArrayView> m_fields;
+    LastName& m_lastName;
 };
 
 // Each reader stores its field and returns true, or returns false and leaves the target alone when the field is
@@ -348,11 +385,7 @@ bool ReadField(LineFields& fields, QString& name)
     QByteArrayView field;
     if (!fields.next(field))
         return false;
-    QVarLengthArray<char16_t, 64> decoded(field.size());
-    const QStringView text = TrimBlanks(QStringView(decoded.data(), cp932::DecodeTo(field, decoded.data())));
-    // Most names are those the document already has; keeping them saves a copy each.
-    if (name != text)
-        name = text.toString();
+    name = fields.name(field);
     return true;
 }
 
@@ -439,6 +472,7 @@ int ReadBody(LineSource& lines, Version version, FileContent& content)
 {
     int lineNumber = 1;
     int firstDamaged = 0;
+    LastName lastName;
     auto note = [&](bool complete) {
         if (!complete && firstDamaged == 0)
             firstDamaged = lineNumber;
@@ -450,17 +484,17 @@ int ReadBody(LineSource& lines, Version version, FileContent& content)
     if (version == Version::V201) {
         for (LabelItemSettings& settings : content.settings) {
             ++lineNumber;
-            LineFields fields(lines.next());
+            LineFields fields(lines.next(), lastName);
             note(ReadSettingsFields(fields, settings));
         }
         ++lineNumber;
-        LineFields fields(lines.next());
+        LineFields fields(lines.next(), lastName);
         note(ReadLineOptions(fields, content.options, content.labelStyleName) &&
              ReadCorrection(fields, content.options));
         return firstDamaged;
     }
     ++lineNumber;
-    LineFields fields(lines.next());
+    LineFields fields(lines.next(), lastName);
     note(ReadSettingsFields(fields, content.settings[0]) &&
          ReadLineOptions(fields, content.options, content.labelStyleName) &&
          (version != Version::V103 || ReadCorrection(fields, content.options)));
