@@ -109,10 +109,10 @@ std::optional<QString> FindUnsavableField(const LabelDocument& document)
 // Builds the file's bytes in one buffer, each field encoded where it goes.
 class FileBytes {
 public:
-    // False when the text cannot be carried; the bytes are then of no use.
-    bool name(QStringView text)
+    // A string field, blanks trimmed; false when the file cannot carry it, and the bytes are then of no use.
+    bool text(QStringView value)
     {
-        const QStringView trimmed = TrimBlanks(text);
+        const QStringView trimmed = TrimBlanks(value);
         char* const end = WriteCarried(trimmed, room(trimmed.size() * 2));
         if (!end)
             return false;
@@ -120,16 +120,16 @@ public:
         return true;
     }
     // A font name, mostly the one before it again, whose bytes are then reused.
-    bool fontName(const QString& text)
+    bool fontName(const QString& name)
     {
-        if (!m_lastFontBytes.isNull() && text == m_lastFontName) {
+        if (!m_lastFontBytes.isNull() && name == m_lastFontName) {
             ascii(m_lastFontBytes);
             return true;
         }
         const qsizetype start = m_end - m_bytes.constData();
-        if (!name(text))
+        if (!text(name))
             return false;
-        m_lastFontName = text;
+        m_lastFontName = name;
         m_lastFontBytes = QByteArray(m_bytes.constData() + start, m_end - m_bytes.constData() - start);
         return true;
     }
@@ -194,7 +194,7 @@ std::optional<QByteArray> LabelFileBytes(const LabelDocument& document)
         for (int item = 0; item < kItemsPerLabel; ++item) {
             if (item > 0)
                 file.comma();
-            if (!file.name(label.ItemText[item]))
+            if (!file.text(label.ItemText[item]))
                 return std::nullopt;
         }
         file.lineEnd();
@@ -216,7 +216,7 @@ std::optional<QByteArray> LabelFileBytes(const LabelDocument& document)
         file.integer(value);
         file.comma();
     }
-    if (!file.name(document.LabelStyleName))
+    if (!file.text(document.LabelStyleName))
         return std::nullopt;
     file.comma();
     file.integer(options.PosCorrectX);
