@@ -293,16 +293,16 @@ private:
     bool m_cut = false;
 };
 
-// The whole fields of a line, as bytes or as text.
-template <typename View> class WholeFields {
+// The whole fields of a line, split on its bytes, where a "," is always a comma.
+class WholeFields {
 public:
-    WholeFields(View line, int wholeFields)
-        : m_reader(line)
-        , m_remaining(wholeFields)
+    explicit WholeFields(const LabelFileLine& line)
+        : m_reader(line.bytes)
+        , m_remaining(line.wholeFields)
     {
     }
 
-    bool next(View& field)
+    bool next(QByteArrayView& field)
     {
         if (m_remaining == 0 || !m_reader.next(field))
             return false;
@@ -311,7 +311,7 @@ public:
     }
 
 private:
-    BasicFieldReader<View> m_reader;
+    BasicFieldReader<QByteArrayView> m_reader;
     int m_remaining;
 };
 
@@ -327,7 +327,7 @@ struct LastName {
 class LineFields {
 public:
     LineFields(const LabelFileLine& line, LastName& lastName)
-        : m_fields(line.bytes, line.wholeFields)
+        : m_fields(line)
         , m_lastName(lastName)
     {
     }
@@ -347,7 +347,7 @@ public:
     }
 
 private:
-    WholeFields<QByteArrayView> m_fields;
+    WholeFields m_fields;
     LastName& m_lastName;
 };
 
@@ -410,10 +410,10 @@ QString ItemTextOf(QByteArrayView bytes)
     return FixedWidth(QStringView(decoded.data(), end), kItemTextLength);
 }
 
-// False when the line holds fewer than ten texts. The texts are split on the bytes, where a "," is always a comma.
+// False when the line holds fewer than ten texts.
 bool ReadTextLine(const LabelFileLine& line, LabelTexts& texts)
 {
-    WholeFields<QByteArrayView> fields(line.bytes, line.wholeFields);
+    WholeFields fields(line);
     QByteArrayView field;
     int item = 0;
     for (; item < kItemsPerLabel && fields.next(field); ++item)
