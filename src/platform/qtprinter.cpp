@@ -1,6 +1,7 @@
 #include "platform/qtprinter.h"
 
 #include <QDialogButtonBox>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -50,7 +51,12 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
     if (!target)
         return nullptr;
     target->setDocName(documentName);
+    // The page starts at the corner of the printable area: the margins are the device's own minimum for the paper
+    // now chosen (from its description), never Qt's default ones, which would move the whole page.
     target->setFullPage(false);
+    QPageLayout layout = target->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    target->setPageMargins(layout.minimumMargins(), QPageLayout::Point);
     if (!m_painter.begin(target))
         return nullptr;
     return &m_painter;
