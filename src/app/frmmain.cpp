@@ -8,6 +8,7 @@
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
+#include "dialogs/frmprintercalibration.h"
 #include "dialogs/frmtextedit.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
@@ -15,6 +16,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
 #include "platform/filedialogs.h"
+#include "platform/printer.h"
 #include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
@@ -102,6 +104,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::OpenGridSettingDialog, true},
     {Command::PrinterSetup, "mnuPrintSetting", u"プリンタの設定(&S)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ShowPrinterSetup, true},
+    {Command::PrinterCalibration, "mnuPrintCalibration", u"プリンタの調整(&J)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::OpenPrinterCalibrationDialog, true},
     {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
      &frmMain::PrintCommand, false},
     {Command::PrintSelected, "mnuPrintSelected", u"ラベルを選んで印刷(&L)...", kNoShortcut, nullptr, nullptr,
@@ -219,7 +223,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
               m_recentFiles.add(path);
               ShowRecentFiles();
           })
-    , m_printer(services.printer)
+    , m_printer(services.printer, &services.store)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -416,9 +420,9 @@ void frmMain::BuildMenus()
     }
     other->addAction(CommandAction(Command::GridSettings));
 
-    addMenu(
-        "mnuPrint", QStringLiteral("印刷(&P)"),
-        {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintAlignment, Command::ExportPdf});
+    addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
+            {Command::PrinterSetup, Command::PrinterCalibration, Command::Print, Command::PrintSelected,
+             Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -968,6 +972,11 @@ void frmMain::OpenGridSettingDialog()
                                                  return std::nullopt;
                                              return Rgb(chosen.red(), chosen.green(), chosen.blue());
                                          }});
+}
+
+void frmMain::OpenPrinterCalibrationDialog()
+{
+    kestro::OpenPrinterCalibrationDialog(this, m_services.store, m_services.printer.printerName());
 }
 
 void frmMain::ShowPrinterSetup()

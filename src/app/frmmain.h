@@ -47,6 +47,7 @@ enum class Command {
     PositionCorrection,
     GridSettings,
     PrinterSetup,
+    PrinterCalibration,
     Print,
     PrintSelected,
     PrintAlignment,
@@ -129,6 +130,7 @@ public:
     void OpenPosCorrectDialog();
     void OpenGridSettingDialog();
     void ShowPrinterSetup();
+    void OpenPrinterCalibrationDialog();
     void PrintCommand();
     void ExportPdfCommand();
     void PrintSelectedLabels();

@@ -40,7 +40,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         break;
     case kestro::CommandLineAction::Print: {
         kestro::QtPrinterDevice printer;
-        result = kestro::PrintFromFile(request.file, printer, request.selection);
+        result = kestro::PrintFromFile(request.file, printer, store, request.selection);
         break;
     }
     case kestro::CommandLineAction::PrintAlignment: {

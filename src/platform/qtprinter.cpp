@@ -42,6 +42,11 @@ bool QtPrinterDevice::isInstalled() const
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
+QString QtPrinterDevice::printerName() const
+{
+    return m_printer ? m_printer->printerName() : QPrinterInfo::defaultPrinter().printerName();
+}
+
 QPainter* QtPrinterDevice::beginJob(const QString& documentName)
 {
     abortJob();

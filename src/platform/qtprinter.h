@@ -18,6 +18,7 @@ public:
     ~QtPrinterDevice() override;
 
     bool isInstalled() const override;
+    QString printerName() const override;
     QPainter* beginJob(const QString& documentName) override;
     void abortJob() override;
     bool showSetup(QWidget* owner, const QString& title) override;

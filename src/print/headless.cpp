@@ -85,7 +85,8 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
     return {};
 }
 
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection)
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const SettingsStore& store,
+                             const HeadlessSelection& selection)
 {
     LabelDocument document;
     if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
@@ -94,7 +95,7 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
     const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
     if (!job)
         return failure;
-    SheetPrinter sheetPrinter(printer);
+    SheetPrinter sheetPrinter(printer, &store);
     return FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
 }
 
@@ -130,7 +131,7 @@ HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& print
     const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
     if (!document)
         return failure;
-    SheetPrinter sheetPrinter(printer);
+    SheetPrinter sheetPrinter(printer, &store);
     return FromOutcome(sheetPrinter.PrintAlignmentSheet(*document, kAlignmentTitle));
 }
 

@@ -33,7 +33,9 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 // Reads the label file and prints its sheet on the printer, without asking. A stock without a catalogue entry,
 // which prints no page, is a failure here, where nobody sees the blank result; a list of positions that the sheet
 // does not have fails with kUsageErrorStatus before the printer is touched.
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
+// Every page is drawn through the printer's calibration from the store.
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const SettingsStore& store,
+                             const HeadlessSelection& selection = {});
 
 // The alignment sheet of a stock named as the stock list shows it, with the position correction registered as the
 // default. A stock that the catalogue does not have fails with kUsageErrorStatus.

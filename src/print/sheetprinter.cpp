@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
+#include "print/printercalibration.h"
 
 #include <QPainter>
 
@@ -48,6 +49,13 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     QPainter* painter = m_device.beginJob(documentName);
     if (!painter || !painter->isActive())
         return PrintOutcome::PrinterError;
+    if (m_calibrations) {
+        const PageTransform calibrated =
+            CalibrationTransform(ReadPrinterCalibration(*m_calibrations, m_device.printerName()));
+        const double dots = DotsPerTwip(*painter);
+        painter->translate(calibrated.offsetX * dots, calibrated.offsetY * dots);
+        painter->scale(calibrated.scaleX, calibrated.scaleY);
+    }
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
     const PrintOutcome outcome = draw(surface);

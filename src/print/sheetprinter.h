@@ -11,6 +11,7 @@ namespace kestro {
 
 class MessageBoxService;
 class PrinterDevice;
+class SettingsStore;
 
 // What a printer keeps from one job to the next: font, colour and pen. Every page starts at the corner.
 struct PrinterState {
@@ -24,11 +25,13 @@ struct PrinterState {
 };
 
 // The print job on the platform printer for the whole run. A job that fails (no printer installed included) is
-// thrown away, so no half page reaches the spooler.
+// thrown away, so no half page reaches the spooler. With a settings store, every page is drawn through the
+// calibration stored there for the printer the job goes to.
 class SheetPrinter {
 public:
-    explicit SheetPrinter(PrinterDevice& device)
+    explicit SheetPrinter(PrinterDevice& device, const SettingsStore* calibrations = nullptr)
         : m_device(device)
+        , m_calibrations(calibrations)
     {
     }
     virtual ~SheetPrinter() = default;
@@ -53,6 +56,7 @@ private:
     template <typename Draw> PrintOutcome run(const LabelDocument& document, const QString& documentName, Draw draw);
 
     PrinterDevice& m_device;
+    const SettingsStore* m_calibrations;
     PrinterState m_state;
 };
 

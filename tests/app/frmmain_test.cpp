@@ -263,6 +263,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuOtherZoomItem3", u"200㌫(&4)", "F8"},
         {"mnuOtherGridLine", u"グリッドの設定(&G)...", ""},
         {"mnuPrintSetting", u"プリンタの設定(&S)...", ""},
+        {"mnuPrintCalibration", u"プリンタの調整(&J)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
         {"mnuHelpCommand", u"目次(&C)", ""},
         {"mnuHelpSerh", u"キーワードで検索(&S)...", ""},

@@ -4,9 +4,11 @@
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtprinter.h"
+#include "platform/settingsstore.h"
 #include "print/alignmentsheet.h"
 #include "print/failingprinter.h"
 #include "print/pdftools.h"
+#include "print/printercalibration.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
@@ -146,6 +148,29 @@ protected:
         return QPointF(a.captured(1).toDouble(), p.captured(1).toDouble() - a.captured(2).toDouble());
     }
 
+    // Runs the program's command line with the settings under `config` and, for a print, the queue as the printer:
+    // the PDF file the job or the export made, or an empty path after a failure.
+    QString runProgram(const QStringList& arguments, const QString& config, const QString& queue = {},
+                       const QString& name = {})
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(variable));
+        if (!queue.isEmpty())
+            environment.insert(QStringLiteral("PRINTER"), queue);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE), arguments);
+        if (!program.waitForFinished(30000) || program.exitCode() != 0) {
+            ADD_FAILURE() << program.readAllStandardError().toStdString();
+            return {};
+        }
+        if (queue.isEmpty())
+            return arguments.value(arguments.indexOf(QStringLiteral("--export-pdf")) + 1);
+        return printedFile(name, queue);
+    }
+
     QString m_out;
 };
 
@@ -259,14 +284,7 @@ TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAn
 TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner)
 {
     const QString other = QString::fromLatin1(kInsetQueue);
-    ASSERT_NE(other, DefaultQueue());
-    const auto completedOn = [](const QString& queue) {
-        return RunTool(QStringLiteral("lpstat"),
-                       {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
-            .count(u'\n');
-    };
-    const qsizetype before = completedOn(other);
-
+    ASSERT_NE(ImageableCorner(other), ImageableCorner(DefaultQueue()));
     QtPrinterDevice device;
     bool chosen = false;
     QTimer::singleShot(0, [&] {
@@ -289,10 +307,7 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
     ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(AOne_28321), name), PrintOutcome::Printed);
     const QString pdf = printedFile(name, other);
     ASSERT_FALSE(pdf.isEmpty());
-    QDeadlineTimer deadline(10000);
-    while (completedOn(other) == before && !deadline.hasExpired())
-        QThread::msleep(100);
-    EXPECT_EQ(completedOn(other), before + 1);
+    // The words stand at that printer's corner, which is not the default printer's.
     const QPointF corner = ImageableCorner(other);
     const QList<PdfWord> words = PdfWords(pdf);
     EXPECT_EQ(words.size(), 12);
@@ -388,18 +403,8 @@ TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
             const QString name = UniqueName(c.what);
             const QString file = dir.filePath(name + QStringLiteral(".dat"));
             ASSERT_TRUE(WriteLabelFile(file, document).saved);
-            QProcess program;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-                environment.remove(QLatin1String(variable));
-            environment.insert(QStringLiteral("PRINTER"), queue);
-            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-            program.setProcessEnvironment(environment);
-            program.start(QStringLiteral(KESTRO_V_EXECUTABLE),
-                          QStringList{QStringLiteral("--print")} + c.options + QStringList{file});
-            ASSERT_TRUE(program.waitForFinished(30000));
-            ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-            const QString pdf = printedFile(name, queue);
+            const QString pdf = runProgram(QStringList{QStringLiteral("--print")} + c.options + QStringList{file},
+                                           dir.filePath(QStringLiteral("config")), queue, name);
             ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
             EXPECT_EQ(PdfPageCount(pdf), c.copies);
 
@@ -428,6 +433,72 @@ TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
             EXPECT_NEAR(armX / pixels, cross.x() / pixels, kOriginTolerance);
             EXPECT_NEAR(armY / pixels, cross.y() / pixels, kOriginTolerance);
         }
+    }
+}
+
+// A calibration of one printer moves and scales that printer's whole page, texts and lines, by exactly its values
+// about the corner of the printable area; another printer and the PDF export stay as they were.
+TEST_F(CupsPrintTest, aPrintersCalibrationMovesAndScalesItsWholePageAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    const QString calibrated = dir.filePath(QStringLiteral("calibrated"));
+    {
+        SettingsStore store(calibrated);
+        WritePrinterCalibration(store, QString::fromLatin1(kInsetQueue), {13, -7, 1005, 996});
+    }
+    const LabelDocument document = TwoWordsALabel(A4_FD5_Short);
+    const QString file = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteLabelFile(file, document).saved);
+    constexpr double kPointsPerMillimetre = 56.7 / 20;
+    const auto wordsOf = [&](const QString& config, const QString& queue) {
+        const QString name = UniqueName("calibration");
+        const QString copy = dir.filePath(name + QStringLiteral(".dat"));
+        QFile::copy(file, copy);
+        const QString pdf =
+            queue.isEmpty()
+                ? runProgram({QStringLiteral("--export-pdf"), dir.filePath(name + QStringLiteral(".pdf")), copy},
+                             config)
+                : runProgram({QStringLiteral("--print"), copy}, config, queue, name);
+        EXPECT_FALSE(pdf.isEmpty());
+        return std::pair{PdfWords(pdf), pdf.isEmpty() ? QImage() : PdfRaster(pdf, 288)};
+    };
+    struct Case {
+        QString queue; // empty for the PDF export
+        double offsetX, offsetY, scaleX, scaleY;
+    } cases[] = {
+        {QString::fromLatin1(kInsetQueue), 1.3 * kPointsPerMillimetre, -0.7 * kPointsPerMillimetre, 1.005, 0.996},
+        {DefaultQueue(), 0, 0, 1, 1},
+        {QString(), 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue.isEmpty() ? std::string("PDF export") : c.queue.toStdString());
+        const QPointF corner = c.queue.isEmpty() ? QPointF() : ImageableCorner(c.queue);
+        const auto calibrate = [&](QPointF point) {
+            return corner + QPointF(c.offsetX + c.scaleX * (point.x() - corner.x()),
+                                    c.offsetY + c.scaleY * (point.y() - corner.y()));
+        };
+        const auto [before, beforePage] = wordsOf(plain, c.queue);
+        const auto [after, afterPage] = wordsOf(calibrated, c.queue);
+        ASSERT_EQ(after.size(), 32);
+        ASSERT_EQ(before.size(), after.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(after[i].text.toStdString());
+            ASSERT_EQ(after[i].text, before[i].text);
+            const QPointF expected = calibrate({before[i].xMin, before[i].yMin});
+            EXPECT_NEAR(after[i].xMin, expected.x(), 0.05);
+            EXPECT_NEAR(after[i].yMin, expected.y(), 0.05);
+        }
+        // The first corner cross, at (100, 100) twips from the corner: its arms' lines half their length out.
+        const double pixels = 288 / 72.0;
+        const QPointF cross = calibrate(corner + QPointF(100, 100) * kPointsPerTwip) * pixels;
+        const double half = 50 * kPointsPerTwip * pixels;
+        const double across = 3 * pixels;
+        EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y() / pixels,
+                    cross.y() / pixels, 0.1);
+        EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x() / pixels,
+                    cross.x() / pixels, 0.1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
+#include "platform/settingsstore.h"
 #include "print/failingprinter.h"
 #include "print/headless.h"
 #include "print/pdftools.h"
@@ -84,6 +85,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    SettingsStore m_store{m_dir.filePath(QStringLiteral("config"))};
 };
 
 TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
@@ -102,7 +104,7 @@ TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
     }
 
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device);
+    const HeadlessResult printed = PrintFromFile(file, device, m_store);
     EXPECT_EQ(printed.exitCode, 0);
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("sheet.dat")});
 }
@@ -122,14 +124,14 @@ TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)
 
     MemoryPrinter absent;
     absent.installed = false;
-    const HeadlessResult noPrinter = PrintFromFile(file, absent);
+    const HeadlessResult noPrinter = PrintFromFile(file, absent, m_store);
     EXPECT_NE(noPrinter.exitCode, 0);
     EXPECT_EQ(noPrinter.message, QStringLiteral("プリンタに問題があります."));
 
     LabelDocument unknown = BuiltInDocument();
     unknown.LabelStyleName = QStringLiteral("retired stock");
     MemoryPrinter device;
-    const HeadlessResult nothing = PrintFromFile(labelFile(unknown), device);
+    const HeadlessResult nothing = PrintFromFile(labelFile(unknown), device, m_store);
     EXPECT_NE(nothing.exitCode, 0);
     EXPECT_FALSE(nothing.message.isEmpty());
     EXPECT_TRUE(device.spooled().isEmpty());
@@ -139,7 +141,7 @@ TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoes
 {
     const QString file = labelFile(BuiltInDocument());
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device, {QStringLiteral("1,3"), 2});
+    const HeadlessResult printed = PrintFromFile(file, device, m_store, {QStringLiteral("1,3"), 2});
     EXPECT_EQ(printed.exitCode, 0);
     ASSERT_EQ(device.spooled().size(), 1);
 
@@ -147,7 +149,7 @@ TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoes
         SCOPED_TRACE(list);
         MemoryPrinter untouched;
         untouched.refusesJobs = true;
-        const HeadlessResult refused = PrintFromFile(file, untouched, {QString::fromLatin1(list), 1});
+        const HeadlessResult refused = PrintFromFile(file, untouched, m_store, {QString::fromLatin1(list), 1});
         EXPECT_EQ(refused.exitCode, kUsageErrorStatus);
         EXPECT_TRUE(refused.message.contains(QString::fromLatin1(list))) << refused.message.toStdString();
     }

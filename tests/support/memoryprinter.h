@@ -20,6 +20,7 @@ public:
 
     bool installed = true;
     bool refusesJobs = false;
+    QString name = QStringLiteral("Memory");
     QList<QString> setupTitles;
     int aborted = 0;
 
@@ -29,6 +30,7 @@ public:
     QList<QString> spooledNames();
 
     bool isInstalled() const override { return installed; }
+    QString printerName() const override { return name; }
     QPainter* beginJob(const QString& documentName) override;
     void abortJob() override;
     bool showSetup(QWidget* owner, const QString& title) override;
