@@ -50,8 +50,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     if (!painter || !painter->isActive())
         return PrintOutcome::PrinterError;
     if (m_calibrations) {
-        const PageTransform calibrated =
-            CalibrationTransform(ReadPrinterCalibration(*m_calibrations, m_device.printerName()));
+        const PageTransform calibrated = CalibrationTransform(calibration());
         const double dots = DotsPerTwip(*painter);
         painter->translate(calibrated.offsetX * dots, calibrated.offsetY * dots);
         painter->scale(calibrated.scaleX, calibrated.scaleY);
@@ -65,6 +64,11 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     return outcome;
 }
 
+PrinterCalibration SheetPrinter::calibration() const
+{
+    return m_calibrations ? ReadPrinterCalibration(*m_calibrations, m_device.printerName()) : PrinterCalibration{};
+}
+
 PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
                                            const PrintSelection& selection)
 {
@@ -74,8 +78,9 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
 
 PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName)
 {
-    return run(document, documentName,
-               [&](DrawingSurface& surface) { return kestro::PrintAlignmentSheet(surface, document); });
+    return run(document, documentName, [&](DrawingSurface& surface) {
+        return kestro::PrintAlignmentSheet(surface, document, {m_device.printerName(), calibration()});
+    });
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/printercalibration.h"
 #include "print/printjob.h"
 
 #include <QString>
@@ -53,6 +54,7 @@ protected:
                                    const PrintSelection& selection);
 
 private:
+    PrinterCalibration calibration() const;
     template <typename Draw> PrintOutcome run(const LabelDocument& document, const QString& documentName, Draw draw);
 
     PrinterDevice& m_device;
