@@ -64,7 +64,7 @@ frmPrinterCalibration::frmPrinterCalibration(QWidget* owner, SettingsStore& stor
     lblPrinter->setText(present ? QStringLiteral("プリンタ：%1").arg(m_printer)
                                 : QStringLiteral("プリンタがありません."));
     lblGuide->setText(QStringLiteral(
-        "このプリンタで「位置合わせ用紙の印刷」をして、用紙の目盛りとバーニヤで読んだ値をそのまま入力します。\n"
+        "このプリンタで「位置合わせ用紙の印刷」をして、用紙の目盛りと副尺で読んだ値をそのまま入力します。\n"
         "ずれ：印刷が右(下)へ動くのが正の値、0.1 ㎜ 単位。倍率：100 % より大きいと大きく印刷、0.1 % 単位。\n"
         "ラベルファイルの位置の補正に加えて、このプリンタのすべての印刷に効きます(PDF ファイルには効きません)。"));
     lblGuide->setWordWrap(true);

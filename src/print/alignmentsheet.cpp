@@ -76,8 +76,8 @@ void Centred(DrawingSurface& printer, double x, double y, const QString& text)
     Text(printer, x - TextWidth(text, printer.FontSize) / 2, y - CellHeight(printer.FontSize) / 2, text);
 }
 
-// The lines of a paragraph broken to a width; a line breaks after a blank where one is near, otherwise anywhere,
-// as Japanese text may.
+// The lines of a paragraph broken to a width; a line breaks at a blank a few characters back, so as not to split a
+// number from its unit, otherwise anywhere, as Japanese text may.
 QStringList Wrapped(const QString& paragraph, double width, double points)
 {
     QStringList lines;
@@ -85,7 +85,7 @@ QStringList Wrapped(const QString& paragraph, double width, double points)
     for (const QChar c : paragraph) {
         if (!line.isEmpty() && TextWidth(line + c, points) > width) {
             const qsizetype blank = line.lastIndexOf(u' ');
-            if (blank > line.size() / 2 && c != u' ') {
+            if (blank > 0 && line.size() - blank <= 8 && c != u' ') {
                 lines.append(line.left(blank));
                 line = line.mid(blank + 1);
             } else {
