@@ -6,6 +6,7 @@
 #include "print/failingprinter.h"
 #include "print/headless.h"
 #include "print/pdftools.h"
+#include "print/printercalibration.h"
 #include "support/documents.h"
 #include "support/memoryprinter.h"
 #include "support/scriptedmessagebox.h"
@@ -71,6 +72,37 @@ TEST(SheetPrinter, aJobThatFailsMidPageIsThrownAwayAndTheNextOneStillPrints)
     SheetPrinter printer(device);
     EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("next")), PrintOutcome::Printed);
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("next")});
+}
+
+// The alignment sheet printed with a store names the printer it went to and that printer's calibration; without
+// a calibration for the printer it says so in numbers.
+TEST(SheetPrinter, theAlignmentSheetNamesThePrinterAndItsCalibration)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir root;
+    SettingsStore store(root.path());
+    WritePrinterCalibration(store, QStringLiteral("Laser"), {13, -7, 1005, 996});
+    for (const auto& [printerName, told] :
+         {std::pair{"Laser", u"プリンタの調整：ずれX+1.3mm,Y-0.7mm/倍率X100.5%,Y99.6%"},
+          std::pair{"Other", u"プリンタの調整：ずれX0.0mm,Y0.0mm/倍率X100.0%,Y100.0%"}}) {
+        SCOPED_TRACE(printerName);
+        MemoryPrinter device;
+        device.name = QString::fromLatin1(printerName);
+        SheetPrinter printer(device, &store);
+        ASSERT_EQ(printer.PrintAlignmentSheet(SheetOf(Kokuyo_Tai6140W), QStringLiteral("alignment")),
+                  PrintOutcome::Printed);
+        ASSERT_EQ(device.spooled().size(), 1);
+        QFile pdf(root.filePath(QStringLiteral("sheet.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(device.spooled().first());
+        pdf.close();
+        QString text;
+        for (const PdfWord& word : PdfWords(pdf.fileName()))
+            text += word.text;
+        EXPECT_TRUE(text.contains(QStringLiteral("プリンタ：") + device.name)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(told))) << text.toStdString();
+    }
 }
 
 class HeadlessTest : public ::testing::Test {
