@@ -30,8 +30,11 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
 bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output);
 QString ExportAlignmentPdf(const LabelDocument& document, const QString& path);
 
-// WritePdf into a file, replaced atomically: a failure leaves an earlier file as it was. Returns an empty text on
-// success, otherwise the message to show.
+inline const QString kPdfOverLabelFileText =
+    QStringLiteral("ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+
+// WritePdf into a file, replaced by SaveAtomically: a failure leaves an earlier file as it was, and the document's own
+// label file (through any link) is never replaced. Returns an empty text on success, otherwise the message to show.
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection = {});
 
 } // namespace kestro

@@ -1,5 +1,4 @@
 #include "document/labelfile.h"
-#include "platform/atomicsave.h"
 #include "support/documents.h"
 #include "support/smalldisk.h"
 
@@ -7,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -33,68 +33,128 @@ LabelDocument Filled(QChar character)
     return document;
 }
 
-// A child process saves two documents over one file in turn and is killed with SIGKILL at random moments: after
-// every kill the file holds one of the two whole, and at most the one temporary file of the killed save lies beside
-// it, which the next save takes away.
-TEST(CrashSafeSaveTest, aSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
+// The temporary files of saves of label.dat with bytes in them; a save that was killed before its first byte may
+// leave an empty one.
+QStringList TemporaryFilesBeside(const QString& folder)
 {
+    QStringList names;
+    for (const QFileInfo& file :
+         QDir(folder).entryInfoList({QStringLiteral(".label.dat.*.saving")}, QDir::Files | QDir::Hidden))
+        if (file.size() > 0)
+            names << file.fileName();
+    return names;
+}
+
+class SaveLoop {
+public:
+    SaveLoop(const QString& target, const QString& first, const QString& second)
+    {
+        m_process.start(QStringLiteral(KESTRO_SAVELOOP), {target, first, second});
+    }
+    ~SaveLoop()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    SaveLoop(const SaveLoop&) = delete;
+    SaveLoop& operator=(const SaveLoop&) = delete;
+
+    bool started() { return m_process.waitForReadyRead(10000); }
+    // Asked of the process itself: without an event loop the state would not notice that it ended.
+    bool running() { return !m_process.waitForFinished(0); }
+    QString failure() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
+    bool kill()
+    {
+        m_process.kill();
+        return m_process.waitForFinished(10000) && m_process.exitStatus() == QProcess::CrashExit;
+    }
+
+private:
+    QProcess m_process;
+};
+
+class CrashSafeSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(WriteLabelFile(first, Filled(u'あ')).saved);
+        ASSERT_TRUE(WriteLabelFile(second, Filled(u'x')).saved);
+        contents[0] = Contents(first);
+        contents[1] = Contents(second);
+        ASSERT_NE(contents[0], contents[1]);
+        ASSERT_TRUE(QFile::copy(first, target));
+    }
+
+    // Which of the two the target holds whole: 0 or 1, or -1 for anything else.
+    int whole() const
+    {
+        const QByteArray now = Contents(target);
+        return now == contents[0] ? 0 : now == contents[1] ? 1 : -1;
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("label.dat"));
     const QString first = dir.filePath(QStringLiteral("first.source"));
     const QString second = dir.filePath(QStringLiteral("second.source"));
-    ASSERT_TRUE(WriteLabelFile(first, Filled(u'あ')).saved);
-    ASSERT_TRUE(WriteLabelFile(second, Filled(u'x')).saved);
-    const QByteArray contents[] = {Contents(first), Contents(second)};
-    ASSERT_NE(contents[0], contents[1]);
-    ASSERT_TRUE(QFile::copy(first, target));
+    QByteArray contents[2];
+};
 
+// A child process saves two documents over one file in turn and is killed with SIGKILL at random moments: after
+// every kill the file holds one of the two whole, and at most the temporary file of the killed save lies beside it,
+// which the next save takes away.
+TEST_F(CrashSafeSaveTest, aSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
+{
     constexpr int kKills = 200;
-    int sawFirst = 0;
-    int sawSecond = 0;
+    int seen[2] = {};
     int leftovers = 0;
     QRandomGenerator random(13);
     for (int kill = 0; kill < kKills; ++kill) {
-        QProcess saver;
-        saver.start(QStringLiteral(KESTRO_SAVELOOP), {target, first, second});
-        ASSERT_TRUE(saver.waitForReadyRead(10000)) << "kill " << kill;
+        SaveLoop saver(target, first, second);
+        ASSERT_TRUE(saver.started()) << "kill " << kill;
         QThread::usleep(random.bounded(40000));
-        saver.kill();
-        ASSERT_TRUE(saver.waitForFinished(10000));
-        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit);
-
-        const QByteArray now = Contents(target);
-        ASSERT_TRUE(now == contents[0] || now == contents[1]) << "kill " << kill << ": " << now.size() << " bytes";
-        (now == contents[0] ? sawFirst : sawSecond) += 1;
-        const QStringList beside =
-            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("label.dat"));
-        ASSERT_LE(beside.size(), 2) << beside.join(u' ').toStdString();
-        leftovers += beside.size() == 2;
+        ASSERT_TRUE(saver.kill());
+        const int now = whole();
+        ASSERT_NE(now, -1) << "kill " << kill << ": " << Contents(target).size() << " bytes";
+        seen[now] += 1;
+        const QStringList beside = TemporaryFilesBeside(dir.path());
+        ASSERT_LE(beside.size(), 1) << beside.join(u' ').toStdString();
+        leftovers += beside.size();
     }
     std::printf("%d kills: the first content %d times, the second %d times, a temporary file left %d times\n", kKills,
-                sawFirst, sawSecond, leftovers);
-    EXPECT_GT(sawFirst, 0);
-    EXPECT_GT(sawSecond, 0);
+                seen[0], seen[1], leftovers);
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
 
     ASSERT_TRUE(WriteLabelFile(target, Filled(u'z')).saved);
-    EXPECT_FALSE(QFile::exists(SaveTemporaryPath(target)));
+    EXPECT_EQ(TemporaryFilesBeside(dir.path()), QStringList());
 }
 
-// Fills the disk to the last byte, then frees the given number of bytes again.
-bool FillLeaving(const QString& path, qint64 freeBytes)
+// Two processes save the same file over and over at once, and one of them is killed at random and started again:
+// no save of the other fails, and the file always holds one of the two documents whole.
+TEST_F(CrashSafeSaveTest, overlappingSavesOfOneFileNeitherFailNorTearIt)
 {
-    QFile filler(path);
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray block(512, 'f');
-    while (filler.write(block) == block.size()) {
+    constexpr int kRounds = 100;
+    QRandomGenerator random(29);
+    SaveLoop steady(target, first, second);
+    ASSERT_TRUE(steady.started());
+    for (int round = 0; round < kRounds; ++round) {
+        SaveLoop killed(target, second, first);
+        ASSERT_TRUE(killed.started()) << "round " << round;
+        for (int look = 0; look < 5; ++look) {
+            QThread::usleep(random.bounded(8000));
+            ASSERT_NE(whole(), -1) << "round " << round << ": " << Contents(target).size() << " bytes";
+        }
+        ASSERT_TRUE(killed.running()) << "round " << round << ": " << killed.failure().toStdString();
+        ASSERT_TRUE(killed.kill());
+        ASSERT_TRUE(steady.running()) << "round " << round << ": " << steady.failure().toStdString();
+        ASSERT_NE(whole(), -1) << "round " << round;
     }
-    return filler.resize(std::max<qint64>(0, filler.size() - freeBytes));
 }
 
 // The disk is full from the start, or fills up in the middle of the new file: either way the message is the
 // system's own, and the old file stays whole with nothing beside it.
-TEST(CrashSafeSaveTest, aFullDiskGivesTheSystemsTextAndKeepsTheOldFile)
+TEST(CrashSafeSaveFullDiskTest, aFullDiskGivesTheSystemsTextAndKeepsTheOldFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -109,10 +169,10 @@ TEST(CrashSafeSaveTest, aFullDiskGivesTheSystemsTextAndKeepsTheOldFile)
     for (const qint64 freeBytes : {qint64(0), qint64(16 * 1024)}) {
         SCOPED_TRACE(freeBytes);
         const QString filler = dir.filePath(QStringLiteral("filler"));
-        ASSERT_TRUE(FillLeaving(filler, freeBytes));
+        ASSERT_TRUE(test::SmallDisk::FillLeaving(filler, freeBytes));
         const LabelFileWriteResult written = WriteLabelFile(target, larger);
         EXPECT_FALSE(written.saved);
-        EXPECT_EQ(written.message, QStringLiteral("No space left on device"));
+        EXPECT_EQ(written.message, target + QStringLiteral(": No space left on device"));
         EXPECT_EQ(Contents(target), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList({QStringLiteral("filler"), QStringLiteral("label.dat")}));
