@@ -57,8 +57,9 @@ template <typename Write> QString ExportSheetPdf(const LabelDocument& document, 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    // A page in memory has no printer to fail: what the drawing refuses is a position beyond the page's reach.
     if (!write(buffer))
-        return kPrinterErrorText;
+        return kPdfOutOfRangeText;
     buffer.close();
     if (const auto error = SaveAtomically(path, bytes))
         return *error;

@@ -858,6 +858,23 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
     EXPECT_FALSE(window.document().Modified);
+
+    // The label file itself, chosen as the PDF's name, is refused and kept.
+    {
+        QFile label(window.document().FilePath);
+        ASSERT_TRUE(label.open(QIODevice::WriteOnly));
+        label.write("label file");
+    }
+    messages.shown.clear();
+    files.answer(window.document().FilePath);
+    exportItem->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text,
+              window.document().FilePath +
+                  QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください."));
+    QFile label(window.document().FilePath);
+    ASSERT_TRUE(label.open(QIODevice::ReadOnly));
+    EXPECT_EQ(label.readAll(), QByteArray("label file"));
 }
 
 // The selection dialog's two ways out go through the print job and the export with the positions and copies chosen.
