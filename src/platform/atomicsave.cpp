@@ -162,11 +162,12 @@ std::optional<QString> SaveAtomically(const QString& path, const QByteArray& byt
             return FileMessage(targetPath, qt_error_string(EISDIR));
         if (!S_ISREG(existing.st_mode))
             return FileMessage(targetPath, kNotRegularFileText);
-        // The rename would replace a file that nobody may write, and root is let write any; its mode says it is
-        // read-only for everybody, the access check for this user.
-        if ((existing.st_mode & 0222) == 0 ||
-            (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
+        // The rename would replace a file that may not be written, even by root, who is let write any: its mode
+        // says whether it is read-only for everybody, the access check whether this user may write it.
+        if ((existing.st_mode & 0222) == 0)
             return FileMessage(targetPath, kReadOnlyFileText);
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+            return FileMessage(targetPath, qt_error_string(EACCES));
     }
     const mode_t mode = replacing ? existing.st_mode & 07777 : 0666;
     RemoveLeftovers(target);

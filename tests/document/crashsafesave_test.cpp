@@ -9,10 +9,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace kestro {
 namespace {
@@ -150,6 +153,53 @@ TEST_F(CrashSafeSaveTest, overlappingSavesOfOneFileNeitherFailNorTearIt)
         ASSERT_TRUE(steady.running()) << "round " << round << ": " << steady.failure().toStdString();
         ASSERT_NE(whole(), -1) << "round " << round;
     }
+}
+
+// Root may write any file, so the save of a user who may not write the file, or not in its folder, is run as nobody:
+// the rename would replace the file all the same, and must not. Needs root and setpriv.
+TEST_F(CrashSafeSaveTest, aFileOrFolderThisUserMayNotWriteIsRefusedAndKept)
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "running a save as another user needs root and setpriv";
+    const QFileDevice::Permissions everybody = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFileDevice::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), everybody));
+    const QString lockedFolder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    const QString inLockedFolder = lockedFolder + QStringLiteral("/label.dat");
+    ASSERT_TRUE(QFile::copy(first, inLockedFolder));
+    ASSERT_TRUE(
+        QFile::setPermissions(inLockedFolder, everybody & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
+    ASSERT_TRUE(QFile::setPermissions(lockedFolder, readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    for (const QString& source : {first, second})
+        ASSERT_TRUE(QFile::setPermissions(source, readable));
+    // The target of the fixture is root's, 0644, in a folder that everybody may write.
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {target, target + QStringLiteral(": ") + qt_error_string(EACCES)},
+        {inLockedFolder,
+         lockedFolder + QStringLiteral(": このフォルダには書き込めません (%1).").arg(qt_error_string(EACCES))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = Contents(c.path);
+        QProcess saver;
+        saver.start(QStringLiteral("setpriv"),
+                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     QStringLiteral(KESTRO_SAVELOOP), c.path, second, first});
+        const bool ended = saver.waitForFinished(5000);
+        if (!ended)
+            saver.kill();
+        ASSERT_TRUE(ended) << "the save as nobody went through";
+        EXPECT_EQ(saver.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(saver.readAllStandardError()), c.message);
+        EXPECT_EQ(Contents(c.path), before);
+    }
+    ASSERT_TRUE(QFile::setPermissions(lockedFolder, everybody));
 }
 
 // The disk is full from the start, or fills up in the middle of the new file: either way the message is the
