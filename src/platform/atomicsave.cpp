@@ -195,8 +195,8 @@ std::optional<QString> SaveAtomically(const QString& path, const QByteArray& byt
         return FileMessage(QFile::decodeName(FolderOf(target)), qt_error_string(errno));
     return std::nullopt;
 #else
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString target = canonical.isEmpty() ? path : canonical;
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
         return FileMessage(target, existing.isDir() ? QStringLiteral("Is a directory") : kNotRegularFileText);
