@@ -453,8 +453,10 @@ DiskReadResult ReadMountedVolume(const QString& rootPath)
 std::vector<MountedVolume> ListMountedVolumes()
 {
     std::vector<MountedVolume> volumes;
+    // Memory and system-image file systems are never a disk in a drive.
+    static const QList<QByteArray> kNoDisk{"tmpfs", "ramfs", "devtmpfs", "squashfs", "overlay", "proc", "sysfs"};
     for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
-        if (!info.isValid() || !info.isReady())
+        if (!info.isValid() || !info.isReady() || kNoDisk.contains(info.fileSystemType()))
             continue;
         volumes.push_back({info.rootPath(), info.name(), QString::fromUtf8(info.fileSystemType()), info.bytesTotal()});
     }

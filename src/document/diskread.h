@@ -64,7 +64,8 @@ DiskReadResult ReadDiskImage(const QString& path, const DiskToolOptions& options
 // the root of a mounted volume, before or after the read.
 DiskReadResult ReadMountedVolume(const QString& rootPath);
 
-// A mounted volume to offer: removable-sized ones (up to the largest MO) first, each group smallest first.
+// A mounted volume to offer: removable-sized ones (up to the largest MO) first, each group smallest first; memory
+// and system-image file systems (tmpfs, squashfs, overlay and the like) are left out.
 struct MountedVolume {
     QString rootPath;
     QString name;

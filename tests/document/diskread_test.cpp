@@ -2,6 +2,7 @@
 
 #include "document/disklabel.h"
 #include "support/diskimages.h"
+#include "support/smalldisk.h"
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,27 @@ TEST_F(DiskRead, toolsThatHangOrFlood_areKilledAndReported)
                                    64 * 1024};
     EXPECT_EQ(ReadDiskImage(image, flooding).error,
               QStringLiteral("ディスクイメージの読み込みで出力が多すぎるため、中止しました."));
+}
+
+TEST_F(DiskRead, volumeList_leavesMemoryFileSystemsOutAndOffersSmallVolumesFirst)
+{
+    const QString root = path(QStringLiteral("memory"));
+    QDir().mkpath(root);
+    const test::SmallDisk memory(root);
+    if (!memory.mounted())
+        GTEST_SKIP() << "mounting a tmpfs failed: " << memory.error().toStdString();
+    const std::vector<MountedVolume> volumes = ListMountedVolumes();
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        EXPECT_NE(volumes[i].rootPath, root);
+        if (i == 0)
+            continue;
+        const bool earlierSmall = volumes[i - 1].bytesTotal <= kMaxDiskImageBytes;
+        const bool small = volumes[i].bytesTotal <= kMaxDiskImageBytes;
+        EXPECT_TRUE(earlierSmall || !small) << "a large volume before a small one";
+        if (earlierSmall == small) {
+            EXPECT_LE(volumes[i - 1].bytesTotal, volumes[i].bytesTotal);
+        }
+    }
 }
 
 // Loop-mounting needs root and a loop device; without them the test says why it is skipped.

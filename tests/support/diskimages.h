@@ -110,6 +110,7 @@ public:
     QString japaneseFloppy() const
     {
         const QString image = path(QStringLiteral("japanese.img"));
+        QFile::remove(image);
         run(QStringLiteral("mformat"),
             {QStringLiteral("-C"), QStringLiteral("-f"), QStringLiteral("1440"), QStringLiteral("-v"),
              QStringLiteral("DISKLBL"), QStringLiteral("-i"), image, QStringLiteral("::")});
@@ -134,6 +135,7 @@ public:
     QString japanese2hd() const
     {
         const QString image = path(QStringLiteral("pc98.hdm"));
+        QFile::remove(image);
         run(QStringLiteral("/usr/sbin/mkfs.fat"),
             {QStringLiteral("-C"), QStringLiteral("-S"), QStringLiteral("1024"), QStringLiteral("-s"),
              QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-r"),
