@@ -128,6 +128,22 @@ TEST_F(DiskReadDialogTest, browsing_readsTheChosenImageAndOffersTheImageKinds)
     EXPECT_TRUE(child<QRadioButton>(dialog.get(), QStringLiteral("optImage"))->isChecked());
 }
 
+TEST_F(DiskReadDialogTest, aNameALabelFileCannotCarry_isShownInRedAndOffersNoOk)
+{
+    const QString image = images.japanese2hd();
+    images.copy(image, QStringLiteral("a,b.txt"), 1, test::DiskImages::utc(2000, 1, 1, 0, 0),
+                QStringLiteral("::/a,b.txt"));
+    auto dialog = open();
+    read(dialog.get(), image);
+    EXPECT_EQ(column(dialog.get(), 1)[2], QStringLiteral("NOTE.TXT  a,b.txt"));
+    EXPECT_EQ(messageLines(dialog.get()),
+              QStringList{QStringLiteral("項目 3 に、ラベルファイルに保存できない文字「,」があります.")});
+    EXPECT_EQ(child<QListWidget>(dialog.get(), QStringLiteral("lstMessages"))->item(0)->foreground().color(),
+              QColor(192, 0, 0));
+    EXPECT_FALSE(okEnabled(dialog.get()));
+    EXPECT_FALSE(dialog->outcome());
+}
+
 TEST_F(DiskReadDialogTest, sameTextsAsNow_offerNoOk)
 {
     const DiskReadResult disk = ReadDiskImage(images.japanese2hd());

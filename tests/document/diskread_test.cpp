@@ -344,6 +344,46 @@ TEST_F(DiskRead, volumeList_leavesMemoryFileSystemsOutAndOffersSmallVolumesFirst
     }
 }
 
+// The mounted path on a file system every kernel has: the names, the first folders, the newest
+// file's date and the mount's sizes; once unmounted, the same path is a volume that is gone, not an empty disk.
+TEST_F(DiskRead, mountedMemoryVolume_isReadThroughTheSystem_andReportedGoneOnceUnmounted)
+{
+    const QString root = path(QStringLiteral("volume"));
+    QDir().mkpath(root);
+    auto memory = std::make_unique<test::SmallDisk>(root, "size=1m");
+    if (!memory->mounted())
+        GTEST_SKIP() << "mounting a tmpfs failed: " << memory->error().toStdString();
+    const auto write = [&](const QString& name, const QDateTime& when) {
+        QFile file(QDir(root).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        ASSERT_TRUE(file.flush()); // a later flush would make the time now
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    write(QStringLiteral("日本語.txt"), QDateTime(QDate(2020, 1, 2), QTime(3, 4)));
+    QDir(root).mkdir(QStringLiteral("DATA"));
+    write(QStringLiteral("DATA/新しい.txt"), QDateTime(QDate(2021, 5, 6), QTime(7, 8)));
+
+    const DiskReadResult read = ReadMountedVolume(root);
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.contents.fileSystem, QStringLiteral("tmpfs"));
+    EXPECT_EQ(read.contents.totalBytes, 1024 * 1024);
+    EXPECT_GT(read.contents.usedBytes, 0);
+    QStringList names;
+    for (const DiskEntry& entry : read.contents.top)
+        names << entry.name + (entry.folder ? QStringLiteral("\\") : QString());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("DATA\\"), QStringLiteral("日本語.txt")}));
+    ASSERT_EQ(read.contents.folders.size(), 1u);
+    ASSERT_EQ(read.contents.folders[0].entries.size(), 1u);
+    EXPECT_EQ(read.contents.folders[0].entries[0].name, QStringLiteral("新しい.txt"));
+    EXPECT_EQ(read.contents.newest, QDateTime(QDate(2021, 5, 6), QTime(7, 8)));
+
+    memory.reset();
+    EXPECT_EQ(ReadMountedVolume(root).error,
+              QStringLiteral("%1 のボリュームが見つかりません. 取り出されたか、マウントが外れました.").arg(root));
+}
+
 // Loop-mounting needs root and a loop device; without them the test says why it is skipped.
 TEST_F(DiskRead, mountedVolume_isListedAndRead_andReportedGoneOnceUnmounted)
 {
