@@ -334,8 +334,12 @@ public:
         Listing listing = ParseListing(top.out);
         for (ListedEntry& listed : listing.entries) {
             if (listed.entry.folder && contents.folders.size() < std::size_t(kDiskFoldersRead)) {
-                const ToolRun inner = list(mdir, QStringLiteral("::/") + listed.printedShortName);
-                if (!inner.ok())
+                ToolRun inner = list(mdir, QStringLiteral("::/") + listed.printedShortName);
+                // A folder too long to list whole still gives its first names, more than a label shows; the line
+                // cut off by the stop is dropped.
+                if (inner.tooMuch && !inner.timedOut)
+                    inner.out.truncate(inner.out.lastIndexOf('\n') + 1);
+                else if (!inner.ok())
                     return failure(explain(inner));
                 DiskFolder folder{listed.entry.name, {}};
                 for (ListedEntry& innerEntry : ParseListing(inner.out).entries)

@@ -57,7 +57,8 @@ struct DiskToolOptions {
 // private configuration, each stopped and killed when the time limit or the output limit is passed. Short names and
 // the volume label are taken as the bytes on the disk and decoded as CP932; long names are the disk's own Unicode.
 // Fails with a message of its own for a file that is not a FAT volume, a damaged boot sector, an image shorter than
-// its volume, a tool that is missing, fails or runs too long, and an image over kMaxDiskImageBytes.
+// its volume, a tool that is missing, fails, runs too long or prints too much (of one of the first folders, the names
+// before the limit are kept instead), and an image over kMaxDiskImageBytes.
 DiskReadResult ReadDiskImage(const QString& path, const DiskToolOptions& options = {});
 
 // Reads a mounted volume through the system, names as the system presents them. Fails when the path is no longer

@@ -106,6 +106,28 @@ TEST_F(DiskRead, japanese2hdOf1024ByteSectors_readsWithItsOwnGeometry)
     EXPECT_EQ(read.contents.newest, QDateTime(QDate(1995, 4, 1), QTime(12, 0)));
 }
 
+// A folder listing stopped at the output limit keeps the names before the stop; only the top folder must be whole.
+TEST_F(DiskRead, folderTooLongToList_keepsItsFirstNamesInOrder)
+{
+    const QString image = images.japanese2hd();
+    images.run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MANY")});
+    QStringList arguments{QStringLiteral("-m"), QStringLiteral("-i"), image};
+    for (int i = 0; i < 300; ++i)
+        arguments << images.hostFile(QStringLiteral("F%1.TXT").arg(i, 3, 10, QChar(u'0')), 1,
+                                     DiskImages::utc(2000, 1, 1, 0, 0));
+    arguments << QStringLiteral("::/MANY/");
+    images.run(QStringLiteral("mcopy"), arguments);
+
+    const DiskReadResult read = ReadDiskImage(image, {{}, 15000, 4096});
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    ASSERT_EQ(read.contents.folders.size(), 1u);
+    const std::vector<DiskEntry>& entries = read.contents.folders[0].entries;
+    EXPECT_GT(entries.size(), 10u);
+    EXPECT_LT(entries.size(), 300u);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].name, QStringLiteral("host-F%1.TXT").arg(int(i), 3, 10, QChar(u'0')));
+}
+
 TEST_F(DiskRead, layouts_putExactlyTheseTextsIntoTheItems)
 {
     const DiskReadResult floppy = ReadDiskImage(images.japaneseFloppy());
