@@ -5,6 +5,7 @@
 #include "platform/settingsstore.h"
 #include "print/pdftools.h"
 #include "support/documents.h"
+#include "support/filebytes.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -288,12 +289,6 @@ QProcessEnvironment WindowlessEnvironment(const QString& configRoot)
     return environment;
 }
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // What the window would say, the command line says too, naming the file it is about: a damaged file is put out with
 // its warning and status 3; the file itself as its own PDF, a FIFO, a folder that is not there, a position beyond
 // the page and a settings file set aside each get their own message.
@@ -303,13 +298,11 @@ TEST(CommandLine, theProgramSaysWhatTheWindowWouldAndNamesTheFile)
     ASSERT_TRUE(dir.isValid());
     const QString sheet = dir.filePath(QStringLiteral("sheet.dat"));
     ASSERT_TRUE(WriteLabelFile(sheet, test::BuiltInDocument()).saved);
-    const QByteArray sheetBytes = Contents(sheet);
+    const QByteArray sheetBytes = test::FileBytes(sheet);
     const QList<QByteArray> lines = sheetBytes.split('\n');
     const auto write = [&](const char* name, const QByteArray& bytes) {
         const QString path = dir.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        EXPECT_TRUE(test::WriteFileBytes(path, bytes));
         return path;
     };
     const QString forty = write("forty.dat", lines.mid(0, 40).join('\n') + '\n');
@@ -379,7 +372,7 @@ TEST(CommandLine, theProgramSaysWhatTheWindowWouldAndNamesTheFile)
         EXPECT_EQ(err.section(u'\n', 0, 0), QStringLiteral("kestro-v: ") + c.err) << err.toStdString();
         EXPECT_EQ(QFile::exists(pdf), c.pdf);
     }
-    EXPECT_EQ(Contents(sheet), sheetBytes);
+    EXPECT_EQ(test::FileBytes(sheet), sheetBytes);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
@@ -416,11 +409,7 @@ TEST(CommandLine, theProgramKeepsTheEarlierPdfOnAFullDisk)
     if (!small.mounted())
         GTEST_SKIP() << "no small tmpfs can be mounted here: " << small.error().toStdString();
     const QString pdf = disk + QStringLiteral("/out.pdf");
-    {
-        QFile earlier(pdf);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier");
-    }
+    ASSERT_TRUE(test::WriteFileBytes(pdf, "earlier"));
     ASSERT_TRUE(test::SmallDisk::FillLeaving(disk + QStringLiteral("/filler"), 0));
     QProcess program;
     program.setProcessEnvironment(WindowlessEnvironment(dir.filePath(QStringLiteral("config"))));
@@ -429,7 +418,7 @@ TEST(CommandLine, theProgramKeepsTheEarlierPdfOnAFullDisk)
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
               QStringLiteral("kestro-v: ") + pdf + QStringLiteral(": No space left on device\n"));
-    EXPECT_EQ(Contents(pdf), QByteArray("earlier"));
+    EXPECT_EQ(test::FileBytes(pdf), QByteArray("earlier"));
 }
 
 // A file name in CP932 bytes, as an old disk has it, reaches the program only through a shell: it is refused with

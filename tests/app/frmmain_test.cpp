@@ -9,6 +9,7 @@
 #include "support/busyprobe.h"
 #include "support/diskimages.h"
 #include "support/fakes.h"
+#include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
 #include "support/scriptedchoosers.h"
@@ -862,11 +863,7 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     EXPECT_FALSE(window.document().Modified);
 
     // The label file itself, chosen as the PDF's name, is refused and kept.
-    {
-        QFile label(window.document().FilePath);
-        ASSERT_TRUE(label.open(QIODevice::WriteOnly));
-        label.write("label file");
-    }
+    ASSERT_TRUE(test::WriteFileBytes(window.document().FilePath, "label file"));
     messages.shown.clear();
     files.answer(window.document().FilePath);
     exportItem->trigger();
@@ -874,9 +871,7 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     EXPECT_EQ(messages.shown[0].text,
               window.document().FilePath +
                   QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください."));
-    QFile label(window.document().FilePath);
-    ASSERT_TRUE(label.open(QIODevice::ReadOnly));
-    EXPECT_EQ(label.readAll(), QByteArray("label file"));
+    EXPECT_EQ(test::FileBytes(window.document().FilePath), QByteArray("label file"));
 }
 
 // The selection dialog's two ways out go through the print job and the export with the positions and copies chosen.

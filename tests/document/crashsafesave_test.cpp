@@ -1,5 +1,6 @@
 #include "document/labelfile.h"
 #include "support/documents.h"
+#include "support/filebytes.h"
 #include "support/smalldisk.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,6 @@
 
 namespace kestro {
 namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Two documents whose files differ in every text line and are large enough that a save takes a while.
 LabelDocument Filled(QChar character)
@@ -83,8 +78,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(WriteLabelFile(first, Filled(u'あ')).saved);
         ASSERT_TRUE(WriteLabelFile(second, Filled(u'x')).saved);
-        contents[0] = Contents(first);
-        contents[1] = Contents(second);
+        contents[0] = test::FileBytes(first);
+        contents[1] = test::FileBytes(second);
         ASSERT_NE(contents[0], contents[1]);
         ASSERT_TRUE(QFile::copy(first, target));
     }
@@ -92,7 +87,7 @@ protected:
     // Which of the two the target holds whole: 0 or 1, or -1 for anything else.
     int whole() const
     {
-        const QByteArray now = Contents(target);
+        const QByteArray now = test::FileBytes(target);
         return now == contents[0] ? 0 : now == contents[1] ? 1 : -1;
     }
 
@@ -118,7 +113,7 @@ TEST_F(CrashSafeSaveTest, aSaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
         QThread::usleep(random.bounded(40000));
         ASSERT_TRUE(saver.kill());
         const int now = whole();
-        ASSERT_NE(now, -1) << "kill " << kill << ": " << Contents(target).size() << " bytes";
+        ASSERT_NE(now, -1) << "kill " << kill << ": " << test::FileBytes(target).size() << " bytes";
         seen[now] += 1;
         const QStringList beside = TemporaryFilesBeside(dir.path());
         ASSERT_LE(beside.size(), 1) << beside.join(u' ').toStdString();
@@ -146,7 +141,7 @@ TEST_F(CrashSafeSaveTest, overlappingSavesOfOneFileNeitherFailNorTearIt)
         ASSERT_TRUE(killed.started()) << "round " << round;
         for (int look = 0; look < 5; ++look) {
             QThread::usleep(random.bounded(8000));
-            ASSERT_NE(whole(), -1) << "round " << round << ": " << Contents(target).size() << " bytes";
+            ASSERT_NE(whole(), -1) << "round " << round << ": " << test::FileBytes(target).size() << " bytes";
         }
         ASSERT_TRUE(killed.running()) << "round " << round << ": " << killed.failure().toStdString();
         ASSERT_TRUE(killed.kill());
@@ -186,7 +181,7 @@ TEST_F(CrashSafeSaveTest, aFileOrFolderThisUserMayNotWriteIsRefusedAndKept)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        const QByteArray before = Contents(c.path);
+        const QByteArray before = test::FileBytes(c.path);
         QProcess saver;
         saver.start(QStringLiteral("setpriv"),
                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
@@ -197,7 +192,7 @@ TEST_F(CrashSafeSaveTest, aFileOrFolderThisUserMayNotWriteIsRefusedAndKept)
         ASSERT_TRUE(ended) << "the save as nobody went through";
         EXPECT_EQ(saver.exitCode(), 1);
         EXPECT_EQ(QString::fromLocal8Bit(saver.readAllStandardError()), c.message);
-        EXPECT_EQ(Contents(c.path), before);
+        EXPECT_EQ(test::FileBytes(c.path), before);
     }
     ASSERT_TRUE(QFile::setPermissions(lockedFolder, everybody));
 }
@@ -213,7 +208,7 @@ TEST(CrashSafeSaveFullDiskTest, aFullDiskGivesTheSystemsTextAndKeepsTheOldFile)
         GTEST_SKIP() << "no small tmpfs can be mounted here: " << disk.error().toStdString();
     const QString target = dir.filePath(QStringLiteral("label.dat"));
     ASSERT_TRUE(WriteLabelFile(target, test::BuiltInDocument()).saved);
-    const QByteArray old = Contents(target);
+    const QByteArray old = test::FileBytes(target);
     const LabelDocument larger = Filled(u'あ');
 
     for (const qint64 freeBytes : {qint64(0), qint64(16 * 1024)}) {
@@ -223,7 +218,7 @@ TEST(CrashSafeSaveFullDiskTest, aFullDiskGivesTheSystemsTextAndKeepsTheOldFile)
         const LabelFileWriteResult written = WriteLabelFile(target, larger);
         EXPECT_FALSE(written.saved);
         EXPECT_EQ(written.message, target + QStringLiteral(": No space left on device"));
-        EXPECT_EQ(Contents(target), old);
+        EXPECT_EQ(test::FileBytes(target), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList({QStringLiteral("filler"), QStringLiteral("label.dat")}));
         ASSERT_TRUE(QFile::remove(filler));

@@ -1,5 +1,6 @@
 #include "platform/atomicsave.h"
 
+#include "support/filebytes.h"
 #include "support/smalldisk.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +28,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     QString pathOf(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void writeFile(const QString& path, const QByteArray& bytes) const
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
     static void link(const char* target, const QString& path)
     {
         ASSERT_EQ(::symlink(target, QFile::encodeName(path).constData()), 0) << path.toStdString();
@@ -60,7 +50,7 @@ protected:
 TEST_F(SaveAtomicallyTest, aChainOfLinksIsFollowedToTheFileAtItsEnd)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
-    writeFile(pathOf("c"), "old");
+    ASSERT_TRUE(test::WriteFileBytes(pathOf("c"), "old"));
     link("b", pathOf("a"));
     link("sub/b2", pathOf("b"));
     link("../c", pathOf("sub/b2"));
@@ -68,13 +58,13 @@ TEST_F(SaveAtomicallyTest, aChainOfLinksIsFollowedToTheFileAtItsEnd)
     link(QFile::encodeName(pathOf("made")).constData(), pathOf("missing-b"));
 
     ASSERT_EQ(SaveAtomically(pathOf("a"), "new"), std::nullopt);
-    EXPECT_EQ(contents(pathOf("c")), QByteArray("new"));
+    EXPECT_EQ(test::FileBytes(pathOf("c")), QByteArray("new"));
     for (const char* name : {"a", "b", "sub/b2"})
         EXPECT_TRUE(S_ISLNK(modeOf(pathOf(name)))) << name;
     EXPECT_EQ(QFile::symLinkTarget(pathOf("a")), pathOf("b"));
 
     ASSERT_EQ(SaveAtomically(pathOf("dangling"), "made"), std::nullopt);
-    EXPECT_EQ(contents(pathOf("made")), QByteArray("made"));
+    EXPECT_EQ(test::FileBytes(pathOf("made")), QByteArray("made"));
     EXPECT_TRUE(S_ISLNK(modeOf(pathOf("dangling"))));
     EXPECT_TRUE(S_ISLNK(modeOf(pathOf("missing-b"))));
     EXPECT_EQ(filesIn(dir.path()), QStringList({"a", "b", "c", "dangling", "made", "missing-b", "sub"}));
@@ -137,10 +127,10 @@ TEST_F(SaveAtomicallyTest, whatIsNotARegularFileIsRefusedAndLeftAsItIs)
 TEST_F(SaveAtomicallyTest, aReadOnlyFileOrFolderIsRefusedNamingWhichItIs)
 {
     const QString readOnly = pathOf("read-only.dat");
-    writeFile(readOnly, "kept");
+    ASSERT_TRUE(test::WriteFileBytes(readOnly, "kept"));
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(SaveAtomically(readOnly, "new"), readOnly + kReadOnlyFile);
-    EXPECT_EQ(contents(readOnly), QByteArray("kept"));
+    EXPECT_EQ(test::FileBytes(readOnly), QByteArray("kept"));
     EXPECT_EQ(modeOf(readOnly) & 07777, mode_t(0444));
     EXPECT_EQ(filesIn(dir.path()), QStringList{"read-only.dat"});
 
@@ -153,16 +143,16 @@ TEST_F(SaveAtomicallyTest, aReadOnlyFileOrFolderIsRefusedNamingWhichItIs)
         disk.emplace(folder);
         if (!disk->mounted())
             GTEST_SKIP() << "as root a read-only folder needs a small tmpfs: " << disk->error().toStdString();
-        writeFile(writable, "kept");
+        ASSERT_TRUE(test::WriteFileBytes(writable, "kept"));
         ASSERT_TRUE(disk->makeReadOnly());
         error = EROFS;
     } else {
-        writeFile(writable, "kept");
+        ASSERT_TRUE(test::WriteFileBytes(writable, "kept"));
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     }
     EXPECT_EQ(SaveAtomically(writable, "new"),
               folder + QStringLiteral(": このフォルダには書き込めません (%1).").arg(qt_error_string(error)));
-    EXPECT_EQ(contents(writable), QByteArray("kept"));
+    EXPECT_EQ(test::FileBytes(writable), QByteArray("kept"));
     if (!disk)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -172,7 +162,7 @@ TEST_F(SaveAtomicallyTest, aReadOnlyFileOrFolderIsRefusedNamingWhichItIs)
 TEST_F(SaveAtomicallyTest, aReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
 {
     const QString existing = pathOf("existing.dat");
-    writeFile(existing, "old");
+    ASSERT_TRUE(test::WriteFileBytes(existing, "old"));
     ASSERT_EQ(::chmod(QFile::encodeName(existing).constData(), 0604), 0);
     const mode_t umask = ::umask(027);
     EXPECT_EQ(SaveAtomically(existing, "new"), std::nullopt);
@@ -180,7 +170,7 @@ TEST_F(SaveAtomicallyTest, aReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
     ::umask(umask);
     EXPECT_EQ(modeOf(existing) & 07777, mode_t(0604));
     EXPECT_EQ(modeOf(pathOf("new.dat")) & 07777, mode_t(0640));
-    EXPECT_EQ(contents(existing), QByteArray("new"));
+    EXPECT_EQ(test::FileBytes(existing), QByteArray("new"));
 }
 
 } // namespace

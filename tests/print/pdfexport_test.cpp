@@ -3,6 +3,7 @@
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "print/pdftools.h"
+#include "support/filebytes.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -156,12 +157,6 @@ TEST_F(PdfExportTest, anUnknownStockOrAnUnwritablePathKeepsTheEarlierFileAndSays
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
 }
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The disk is full from the start, or fills up in the middle of the page: either way the earlier PDF stays and the
 // message is the system's own.
 TEST(PdfExportFileTest, aFullDiskKeepsTheEarlierFileAndGivesTheSystemsText)
@@ -181,17 +176,13 @@ TEST(PdfExportFileTest, aFullDiskKeepsTheEarlierFileAndGivesTheSystemsText)
     if (!disk.mounted())
         GTEST_SKIP() << "no small tmpfs can be mounted here: " << disk.error().toStdString();
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    {
-        QFile earlier(path);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier");
-    }
+    ASSERT_TRUE(WriteFileBytes(path, "earlier"));
     for (const qint64 freeBytes : {qint64(0), qint64(4096)}) {
         SCOPED_TRACE(freeBytes);
         const QString filler = dir.filePath(QStringLiteral("filler"));
         ASSERT_TRUE(test::SmallDisk::FillLeaving(filler, freeBytes));
         EXPECT_EQ(ExportPdf(document, path), path + QStringLiteral(": No space left on device"));
-        EXPECT_EQ(Contents(path), QByteArray("earlier"));
+        EXPECT_EQ(FileBytes(path), QByteArray("earlier"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList({QStringLiteral("filler"), QStringLiteral("sheet.pdf")}));
         ASSERT_TRUE(QFile::remove(filler));
@@ -208,11 +199,7 @@ TEST(PdfExportFileTest, aFifoOrTheSheetsOwnLabelFileIsRefusedAndKept)
     ASSERT_TRUE(dir.isValid());
     LabelDocument document = SheetOf(A4_FD5_Long);
     document.FilePath = dir.filePath(QStringLiteral("sheet.dat"));
-    {
-        QFile label(document.FilePath);
-        ASSERT_TRUE(label.open(QIODevice::WriteOnly));
-        label.write("label file");
-    }
+    ASSERT_TRUE(WriteFileBytes(document.FilePath, "label file"));
     const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString symbolic = dir.filePath(QStringLiteral("symbolic.pdf"));
@@ -234,7 +221,7 @@ TEST(PdfExportFileTest, aFifoOrTheSheetsOwnLabelFileIsRefusedAndKept)
         SCOPED_TRACE(c.path.toStdString());
         EXPECT_EQ(ExportPdf(document, c.path), c.message);
     }
-    EXPECT_EQ(Contents(document.FilePath), QByteArray("label file"));
+    EXPECT_EQ(FileBytes(document.FilePath), QByteArray("label file"));
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
