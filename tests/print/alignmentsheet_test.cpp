@@ -30,8 +30,10 @@ std::vector<Point> FirstTextOrigins(LabelDocument document)
 {
     for (int label = 1; label <= Family(FindLabelStyle(document.LabelStyleName)->family).labelCount; ++label)
         EnableItem(document, label, 0, QStringLiteral("X"));
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLine = 1;
     RecordingSurface printer;
-    EXPECT_EQ(PrintItemTexts(printer, document), PrintOutcome::Printed);
+    EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
     std::vector<Point> origins;
     for (const Call& call : printer.of(Op::Print)) {
         if (call.text == QStringLiteral("X"))
@@ -94,7 +96,7 @@ TEST(PrintAlignmentSheet, crossesSitWhereThePrintJobStartsTheTextAndOutlinesMove
 
         const std::vector<Call> boxes = sheet.lines(LineKind::Box);
         ASSERT_EQ(int(boxes.size()), Family(c.family).labelCount);
-        const TwipsRect first = *ProductOutline(c.family, 1);
+        const TwipsRect first = LabelRect(GeometryOf(c.family), 1);
         ExpectSegment(boxes[0], {first.left + c.x * kTwipsPerMillimetre, first.top + c.y * kTwipsPerMillimetre,
                                  first.right + c.x * kTwipsPerMillimetre, first.bottom + c.y * kTwipsPerMillimetre});
         EXPECT_EQ(ScaleBaseLines(sheet).size(), 4u);
@@ -110,7 +112,7 @@ TEST(PrintAlignmentSheet, aFamilyWithoutCorrectionSaysSoAndShowsTheOutlinesOnly)
     ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
     const std::vector<Call> boxes = sheet.lines(LineKind::Box);
     ASSERT_EQ(boxes.size(), 6u);
-    const TwipsRect cell = *LabelCell(A4_FD35_TopMargin, 6);
+    const TwipsRect cell = LabelRect(GeometryOf(A4_FD35_TopMargin), 6);
     ExpectSegment(boxes[5], {cell.left, cell.top, cell.right, cell.bottom});
     EXPECT_TRUE(sheet.lines(LineKind::Plain).empty());
     bool told = false;

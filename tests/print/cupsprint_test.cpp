@@ -257,7 +257,7 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
         for (int label = 1; label <= 6; ++label)
             EnableItem(texts, label, 0, QStringLiteral("X"));
         RecordingSurface job;
-        ASSERT_EQ(PrintItemTexts(job, texts), PrintOutcome::Printed);
+        ASSERT_EQ(PrintLabelSheet(job, texts), PrintOutcome::Printed);
         int origins = 0;
         for (const Call& call : job.of(Op::Print)) {
             if (call.text != QStringLiteral("X"))

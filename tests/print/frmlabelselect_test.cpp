@@ -27,7 +27,7 @@ LabelPositions Skipped(std::initializer_list<int> positions) // 1-based
 
 TEST(LabelSheetPicker, aClickOrTheSpaceBarTogglesAPositionAndTheArrowsFollowTheSheet)
 {
-    frmLabelSelect dialog(nullptr, A4_FD35_TopMargin, {});
+    frmLabelSelect dialog(nullptr, GeometryOf(A4_FD35_TopMargin), {});
     dialog.show();
     auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
     ASSERT_NE(picker, nullptr);
@@ -61,7 +61,7 @@ TEST(LabelSheetPicker, aClickOrTheSpaceBarTogglesAPositionAndTheArrowsFollowTheS
 
 TEST(frmLabelSelect, selectAllAndNoneAndTheCopiesMakeTheSelection)
 {
-    frmLabelSelect dialog(nullptr, Kokuyo_KJ8666, {Skipped({3}), 4});
+    frmLabelSelect dialog(nullptr, GeometryOf(Kokuyo_KJ8666), {Skipped({3}), 4});
     EXPECT_EQ(dialog.selection(), (PrintSelection{Skipped({3}), 4}));
     auto* print = dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
     auto* pdf = dialog.findChild<QPushButton*>(QStringLiteral("cmdPdf"));
