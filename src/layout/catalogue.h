@@ -60,6 +60,8 @@ struct LabelStyle {
 struct SheetSize {
     int width;  // twips
     int height; // twips
+
+    bool operator==(const SheetSize&) const = default;
 };
 
 // A sheet as every drawing and count sees it: the paper, a grid of equal labels, and what the sheet draws. Label k
