@@ -467,6 +467,7 @@ void frmStocks::edit(int index)
     frmStockEdit form(this, start, namesBut(index), m_services.messages);
     {
         BusyCursor busy;
+        form.adjustSize();
         CentreWindowOverOwner(form, this);
     }
     if (runForm(form) != QDialog::Accepted)
@@ -516,6 +517,7 @@ bool OpenStocksDialog(QWidget* owner, UserStockLibrary& library, const StocksDia
     frmStocks dialog(owner, library, services);
     {
         BusyCursor busy;
+        dialog.adjustSize();
         CentreWindowOverOwner(dialog, owner);
     }
     dialog.exec();
