@@ -1,6 +1,6 @@
 #include "layout/userstock.h"
 
-#include "base/cp932.h"
+#include "document/labelfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,14 +30,9 @@ std::optional<StockFault> CheckName(const QString& name, const std::vector<QStri
     if (name.size() > kMaxUserStockNameLength)
         return Fault(StockField::Name, field,
                      QStringLiteral("名前は %1 文字までにしてください.").arg(kMaxUserStockNameLength));
-    if (name.contains(u','))
-        return Fault(StockField::Name, field, QStringLiteral("名前に「,」は使えません. ラベルファイルの区切りです."));
-    if (std::ranges::any_of(name, [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return Fault(StockField::Name, field, QStringLiteral("名前に改行や制御文字は使えません."));
-    if (!cp932::CanEncode(name) || cp932::WindowsForm(name) != name)
-        return Fault(
-            StockField::Name, field,
-            QStringLiteral("名前にラベルファイルに保存できない文字があります (シフトJISの文字だけが使えます)."));
+    if (const std::optional<QString> character = FirstUnsavableCharacter(name))
+        return Fault(StockField::Name, field,
+                     QStringLiteral("「%1」はラベルファイルに保存できない文字です.").arg(*character));
     if (FindLabelStyle(name))
         return Fault(StockField::Name, field, QStringLiteral("この名前は組み込みのラベル用紙の名前です."));
     if (std::ranges::find(takenNames, name) != takenNames.end())
