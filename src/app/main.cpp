@@ -9,6 +9,7 @@
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
 #include "settings/settingsstore.h"
+#include "settings/stockfile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,6 +32,12 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
     const kestro::SettingsStore store;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    kestro::UserStockLibrary stocks(kestro::StocksFilePath(store.ConfigRoot()));
+    if (const kestro::StocksFileRead read = stocks.Load(); read.damaged)
+        err << program << ": " << kestro::StocksSetAsideMessage(read, stocks.path()) << '\n';
     switch (request.action) {
     case kestro::CommandLineAction::ExportPdf:
         result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
@@ -48,13 +55,19 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         result = kestro::PrintAlignmentForStock(request.stock, printer, store);
         break;
     }
+    case kestro::CommandLineAction::ImportStocks: {
+        const kestro::StocksImport import = kestro::ImportTemplateFile(request.file, stocks);
+        for (const QString& line : import.lines)
+            out << line << '\n';
+        if (!import.error.isEmpty())
+            result = {1, import.error};
+        break;
+    }
     case kestro::CommandLineAction::OpenWindow:
         break;
     }
-    if (result.exitCode != 0) {
-        QTextStream err(stderr);
-        err << QFileInfo(QCoreApplication::arguments().value(0)).fileName() << ": " << result.message << '\n';
-    }
+    if (result.exitCode != 0)
+        err << program << ": " << result.message << '\n';
     return result.exitCode;
 }
 

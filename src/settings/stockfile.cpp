@@ -1,6 +1,7 @@
 #include "settings/stockfile.h"
 
 #include "base/product.h"
+#include "layout/templateimport.h"
 #include "platform/atomicsave.h"
 #include "platform/regularfile.h"
 #include "platform/setaside.h"
@@ -247,6 +248,30 @@ std::optional<QString> UserStockLibrary::Save(std::vector<UserStockDefinition> s
     m_stocks = std::move(stocks);
     InstallUserStocks(m_stocks);
     return std::nullopt;
+}
+
+StocksImport ImportTemplateFile(const QString& templateFile, UserStockLibrary& library)
+{
+    StocksImport import;
+    const TemplateFileRead read = ReadLabelTemplateFile(templateFile);
+    if (!read.error.isEmpty()) {
+        import.error = read.error;
+        return import;
+    }
+    std::vector<UserStockDefinition> stocks = library.stocks();
+    for (const LabelTemplate& t : read.templates) {
+        const QString shown = QStringLiteral("%1 %2 (%3, %4)").arg(t.brand, t.part, t.description, t.size);
+        const TakenTemplates taken = TakeTemplates({t}, stocks);
+        import.taken += taken.taken;
+        import.lines.append(taken.taken ? QStringLiteral("取り込みました: ") + shown
+                                        : QStringLiteral("取り込めません: ") + shown + QStringLiteral(": ") +
+                                              taken.refused.value(0).section(QStringLiteral(": "), 1, -1));
+    }
+    if (import.taken > 0) {
+        if (const std::optional<QString> error = library.Save(std::move(stocks)))
+            import.error = *error;
+    }
+    return import;
 }
 
 } // namespace kestro

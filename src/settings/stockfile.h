@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -65,5 +66,14 @@ private:
     QString m_path;
     std::vector<UserStockDefinition> m_stocks;
 };
+
+// Adds every sheet of a template file to the library and writes it: one line per template, taken or refused with
+// the reason, in `lines`; `error` when the file could not be read or the stocks not written.
+struct StocksImport {
+    QStringList lines;
+    int taken = 0;
+    QString error;
+};
+StocksImport ImportTemplateFile(const QString& templateFile, UserStockLibrary& library);
 
 } // namespace kestro
