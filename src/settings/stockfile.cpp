@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -94,14 +93,6 @@ std::optional<UserStockDefinition> ReadStock(const QXmlStreamAttributes& attribu
 }
 
 } // namespace
-
-QString StocksFilePath(const QString& configRoot)
-{
-    const QString folder = QDir::isAbsolutePath(configRoot)
-                               ? configRoot
-                               : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return folder + u'/' + kProductTitle + QStringLiteral("/stocks.xml");
-}
 
 StocksParse ParseStocks(QByteArrayView bytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/userstock.h"
+#include "platform/stockslocation.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,10 +17,6 @@ namespace kestro {
 inline constexpr qint64 kMaxStocksFileBytes = 1024 * 1024;
 inline constexpr int kMaxUserStocks = 500;
 inline constexpr int kStocksFileVersion = 1;
-
-// The user's sheets are kept in a file of their own beside the settings: "<root>/Velmora for Win/stocks.xml" under
-// a folder root; where the settings are in the registry, under the user's local application data.
-QString StocksFilePath(const QString& configRoot);
 
 // The stocks in the file's bytes, each checked as the form checks it; nothing with the reason when the bytes are no
 // stocks file of this version, or hold a stock that could not be made in the form.
