@@ -38,6 +38,7 @@ fi
 cat "$work/lintian.log"
 
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries: $(dpkg-deb --field "$deb" Depends)"
+dpkg-deb --field "$deb" Recommends | grep -qw mtools || fail "Recommends lacks mtools, which reads disk images: $(dpkg-deb --field "$deb" Recommends)"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in \
