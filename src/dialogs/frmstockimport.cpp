@@ -54,7 +54,7 @@ frmStockImport::frmStockImport(QWidget* owner, std::vector<LabelTemplate> templa
     }
     grdTemplates->resizeColumnsToContents();
     grdTemplates->horizontalHeader()->setStretchLastSection(true);
-    grdTemplates->setMinimumSize(640, 320);
+    grdTemplates->setMinimumSize(860, 340);
 
     auto* cmdTake = new QPushButton(QStringLiteral("取り込む"), this);
     cmdTake->setObjectName(QStringLiteral("cmdTake"));
