@@ -1632,6 +1632,18 @@ TEST_F(MainWindowTest, aStockMadeInTheDialogCarriesASheetThroughSaveExportAndRes
     EXPECT_EQ(again.document().LabelCount, 12);
     exportAndCheck(m_root.filePath(QStringLiteral("after.pdf")));
     EXPECT_EQ(messages.shown.size(), 1);
+
+    // Editing the stock the sheet is on counts its labels again.
+    test::OnNextModal([&](QDialog* stocks) {
+        test::OnNextModal([&](QDialog* form) {
+            form->findChild<QSpinBox*>(QStringLiteral("spnRows"))->setValue(2);
+            form->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+        });
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+    });
+    find("mnuOtherStocks")->trigger();
+    EXPECT_EQ(again.document().LabelCount, 6);
 }
 
 // On a machine without the stock, or with a stocks file that cannot be read, the sheet keeps the stock's name as
