@@ -4,6 +4,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
 #include "platform/filedialogs.h"
+#include "platform/filemessage.h"
 #include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
 
@@ -99,8 +100,8 @@ void ImportTemplatesInto(QWidget* owner, std::vector<UserStockDefinition>& stock
         read = ReadLabelTemplateFile(path);
     }
     if (!read.error.isEmpty()) {
-        messages.show(QStringLiteral("テンプレートのファイルを読み込めません.\n\n") + read.error, kProductTitle,
-                      MessageButtons::Ok, MessageIcon::Exclamation);
+        messages.show(QStringLiteral("テンプレートのファイルを読み込めません.\n\n") + FileMessage(path, read.error),
+                      kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     frmStockImport dialog(owner, std::move(read.templates));

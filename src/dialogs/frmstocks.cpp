@@ -4,6 +4,7 @@
 #include "layout/familygeometry.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
+#include "platform/filemessage.h"
 #include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
 #include "settings/stockfile.h"
@@ -106,7 +107,7 @@ void StockPicture::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.drawRect(sheet);
     const Stock stock = StockOf(m_definition);
-    const int labels = std::min(stock.geometry.labelCount(), kMaxUserStockLabels * 4);
+    const int labels = stock.geometry.labelCount();
     const double twips = kTwipsPerMillimetre / 100.0; // twips per hundredth of a millimetre
     QFont font = painter.font();
     font.setPixelSize(std::clamp(int(m_definition.labelHeight * scale / 3), 6, 14));
@@ -505,7 +506,8 @@ bool frmStocks::apply()
 {
     BusyCursor busy;
     if (const std::optional<QString> error = m_library.Save(m_stocks)) {
-        m_services.messages.show(*error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+        m_services.messages.show(FileMessage(m_library.path(), *error), kProductTitle, MessageButtons::Ok,
+                                 MessageIcon::Critical);
         return false;
     }
     m_saved = true;

@@ -3,6 +3,7 @@
 #include "base/product.h"
 #include "layout/templateimport.h"
 #include "platform/atomicsave.h"
+#include "platform/filemessage.h"
 #include "platform/regularfile.h"
 #include "platform/setaside.h"
 
@@ -246,7 +247,7 @@ StocksImport ImportTemplateFile(const QString& templateFile, UserStockLibrary& l
     StocksImport import;
     const TemplateFileRead read = ReadLabelTemplateFile(templateFile);
     if (!read.error.isEmpty()) {
-        import.error = read.error;
+        import.error = FileMessage(templateFile, read.error);
         return import;
     }
     std::vector<UserStockDefinition> stocks = library.stocks();
@@ -260,7 +261,7 @@ StocksImport ImportTemplateFile(const QString& templateFile, UserStockLibrary& l
     }
     if (import.taken > 0) {
         if (const std::optional<QString> error = library.Save(std::move(stocks)))
-            import.error = *error;
+            import.error = FileMessage(library.path(), *error);
     }
     return import;
 }

@@ -494,6 +494,7 @@ TEST(CommandLine, theProgramImportsTemplateSheetsIntoTheUsersStocks)
 
     EXPECT_EQ(run({QStringLiteral("--import-stocks"), sheet}, out, err), 1);
     EXPECT_TRUE(err.startsWith(QStringLiteral("kestro-v: ")));
+    EXPECT_TRUE(err.contains(QDir::toNativeSeparators(sheet))) << err.toStdString();
     EXPECT_EQ(run({QStringLiteral("--import-stocks"), templates, sheet}, out, err), 2);
 }
 
