@@ -41,13 +41,6 @@ Rect Moved(const TwipsRect& r, double dx, double dy)
     return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-TwipsRect OutlineOf(LayoutFamily family, int label)
-{
-    if (const std::optional<TwipsRect> cell = LabelCell(family, label))
-        return *cell;
-    return ProductOutline(family, label).value_or(TwipsRect{0, 0, 0, 0});
-}
-
 // The font is fixed-pitch: a half-width character (ASCII, half-width kana) takes half an em, any other a whole one.
 double TextWidth(const QString& text, double points)
 {
@@ -172,12 +165,12 @@ double Reach(double room)
     return reach < kMm ? 0 : reach;
 }
 
-QStringList Paragraphs(const LabelStyle& style, bool corrected, const LabelDocument& document,
+QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument& document,
                        const AlignmentDetails& details, double spanX, double spanY)
 {
     const PrinterCalibration& c = details.calibration;
     QStringList paragraphs{
-        kAlignmentTitle + QStringLiteral("：") + style.displayName.toString().simplified(),
+        kAlignmentTitle + QStringLiteral("：") + stock.simplified(),
         details.printer.isEmpty() ? QStringLiteral("出力：PDF ファイル (プリンタの調整なし)")
                                   : QStringLiteral("プリンタ：") + details.printer,
         corrected ? QStringLiteral("位置の補正：X %1 mm, Y %2 mm")
@@ -282,8 +275,8 @@ void Cross(DrawingSurface& printer, double x, double y)
 LabelDocument AlignmentDocument(const QString& stock)
 {
     LabelDocument document;
-    const LabelStyle* style = FindLabelStyle(stock.trimmed());
-    document.LabelStyleName = style ? style->displayName.toString() : QString();
+    const std::optional<Stock> found = FindStock(stock.trimmed());
+    document.LabelStyleName = found ? found->name : QString();
     UpdateLabelCount(document);
     return document;
 }
@@ -291,23 +284,24 @@ LabelDocument AlignmentDocument(const QString& stock)
 PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document,
                                  const AlignmentDetails& details)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return PrintOutcome::NotPrinted;
-    const LayoutFamily family = style->family;
-    const FamilyInfo& info = Family(family);
-    const bool corrected = TextPlacementFor(family).corrected;
+    const StockGeometry& geometry = stock->geometry;
+    const bool corrected = geometry.corrected;
     const double dx = corrected ? document.Options.PosCorrectX * kMm : 0.0;
     const double dy = corrected ? document.Options.PosCorrectY * kMm : 0.0;
-    const int labels = info.labelCount;
+    const int labels = geometry.labelCount();
+    const double sheetWidth = geometry.sheet.width;
+    const double sheetHeight = geometry.sheet.height;
     std::vector<Rect> outlines;
     for (int label = 1; label <= labels; ++label)
-        outlines.push_back(Moved(OutlineOf(family, label), dx, dy));
+        outlines.push_back(Moved(LabelRect(geometry, label), dx, dy));
     const Rect first = outlines.front();
     const Rect last = outlines.back();
     const QStringList paragraphs =
-        Paragraphs(*style, corrected, document, details, last.right - first.left, last.bottom - first.top);
-    const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, info.sheetWidth, info.sheetHeight);
+        Paragraphs(stock->name, corrected, document, details, last.right - first.left, last.bottom - first.top);
+    const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, sheetWidth, sheetHeight);
     try {
         TouchPrinter(printer);
         printer.DrawWidth = 1;
@@ -319,20 +313,19 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         for (const Rect& r : outlines)
             printer.Line(float(r.left), float(r.top), float(r.right), float(r.bottom), std::nullopt, LineKind::Box);
         for (int label = 1; label <= labels; ++label) {
-            const TwipsPoint origin = LabelTextOrigin(family, label);
+            const TwipsPoint origin = LabelTextOrigin(geometry, label);
             Cross(printer, origin.x + dx, origin.y + dy);
         }
         const double maxReach = kAlignmentScaleReach * kMm;
         Scale(printer, true, first.left, first.top + first.height() * 0.4, Reach(first.left), maxReach);
         Scale(printer, false, first.top, first.left + first.width() * 0.4, Reach(first.top), maxReach);
-        Scale(printer, true, last.right, last.top + last.height() * 0.6, maxReach, Reach(info.sheetWidth - last.right));
-        Scale(printer, false, last.bottom, last.left + last.width() * 0.6, maxReach,
-              Reach(info.sheetHeight - last.bottom));
+        Scale(printer, true, last.right, last.top + last.height() * 0.6, maxReach, Reach(sheetWidth - last.right));
+        Scale(printer, false, last.bottom, last.left + last.width() * 0.6, maxReach, Reach(sheetHeight - last.bottom));
 
         Block block = onSheet.value_or(Block{});
         if (!onSheet) {
             printer.NewPage();
-            const Rect page{kPageMargin, kPageMargin, info.sheetWidth - kPageMargin, info.sheetHeight - kPageMargin};
+            const Rect page{kPageMargin, kPageMargin, sheetWidth - kPageMargin, sheetHeight - kPageMargin};
             block = Fit(paragraphs, page).value_or(Block{paragraphs, kInstructionSizes[0], page.left, page.top});
         }
         printer.FontSize = block.points;

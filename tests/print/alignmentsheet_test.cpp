@@ -2,9 +2,9 @@
 
 #include "layout/familygeometry.h"
 #include "layout/sheetfixture.h"
-#include "layout/textplacement.h"
 #include "print/pdfexport.h"
 #include "print/pdftools.h"
+#include "print/userstocksheet.h"
 
 #include <QFile>
 #include <QRectF>
@@ -34,8 +34,10 @@ std::vector<Point> FirstTextOrigins(LabelDocument document)
 {
     for (int label = 1; label <= Family(FindLabelStyle(document.LabelStyleName)->family).labelCount; ++label)
         EnableItem(document, label, 0, QStringLiteral("X"));
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLine = 1;
     RecordingSurface printer;
-    EXPECT_EQ(PrintItemTexts(printer, document), PrintOutcome::Printed);
+    EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
     std::vector<Point> origins;
     for (const Call& call : printer.of(Op::Print)) {
         if (call.text == QStringLiteral("X"))
@@ -97,13 +99,37 @@ TEST(PrintAlignmentSheet, crossesSitWhereThePrintJobStartsTheTextAndOutlinesMove
 
         const std::vector<Call> boxes = sheet.lines(LineKind::Box);
         ASSERT_EQ(int(boxes.size()), Family(c.family).labelCount);
-        const TwipsRect first = *ProductOutline(c.family, 1);
+        const TwipsRect first = LabelRect(GeometryOf(c.family), 1);
         ExpectSegment(boxes[0], {first.left + c.x * kTwipsPerMillimetre, first.top + c.y * kTwipsPerMillimetre,
                                  first.right + c.x * kTwipsPerMillimetre, first.bottom + c.y * kTwipsPerMillimetre});
         EXPECT_EQ(ScaleBaseLines(sheet).size(), 4u);
         EXPECT_EQ(sheet.calls[sheet.calls.size() - 2].op, Op::NewPage);
         EXPECT_EQ(sheet.calls.back().op, Op::EndDoc);
     }
+}
+
+// A pre-cut sheet of the user's own takes the correction: a cross at every label's corner, moved with it, and the
+// outlines of its grid; it is found by its name as the stock list shows it.
+TEST(PrintAlignmentSheet, aSheetOfTheUsersOwnShowsItsGridMovedByTheCorrection)
+{
+    UserStockSheet own;
+    LabelDocument document = AlignmentDocument(QStringLiteral("  ") + own.document.LabelStyleName);
+    ASSERT_EQ(document.LabelStyleName, own.document.LabelStyleName);
+    ASSERT_EQ(document.LabelCount, 15);
+    document.Options.PosCorrectX = 2;
+    document.Options.PosCorrectY = -1;
+    RecordingSurface sheet;
+    ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+    const std::vector<Point> crosses = CrossCentres(sheet);
+    ASSERT_EQ(crosses.size(), 15u);
+    // Label 11: column 1, row 3 of a grid from (8.5, 13.5) mm at 65 × 55 mm, corrected by (2, −1) mm.
+    EXPECT_NEAR(crosses[10].x, (8.5 + 65 + 2) * 56.7, 0.01);
+    EXPECT_NEAR(crosses[10].y, (13.5 + 3 * 55 - 1) * 56.7, 0.01);
+    const std::vector<Call> boxes = sheet.lines(LineKind::Box);
+    ASSERT_EQ(boxes.size(), 15u);
+    ExpectSegment(boxes[14], {(8.5 + 130 + 2) * 56.7, (13.5 + 220 - 1) * 56.7, (8.5 + 130 + 60 + 2) * 56.7,
+                              (13.5 + 220 + 50 - 1) * 56.7});
+    EXPECT_EQ(ScaleBaseLines(sheet).size(), 4u);
 }
 
 // The crosses are red and ringed, their arms shorter than a label's edges, so a cross on a label's corner is not
@@ -146,7 +172,7 @@ TEST(PrintAlignmentSheet, theCrossesStandOutFromTheCornersAndEverySheetCarriesTh
     ASSERT_EQ(PrintAlignmentSheet(sheet, generic), PrintOutcome::Printed);
     const std::vector<Call> boxes = sheet.lines(LineKind::Box);
     ASSERT_EQ(boxes.size(), 6u);
-    const TwipsRect cell = *LabelCell(A4_FD35_TopMargin, 6);
+    const TwipsRect cell = LabelRect(GeometryOf(A4_FD35_TopMargin), 6);
     ExpectSegment(boxes[5], {cell.left, cell.top, cell.right, cell.bottom});
     bool told = false;
     for (const QString& text : sheet.texts())
@@ -266,24 +292,21 @@ TEST(AlignmentPdf, noTextCrossesALabelOutlineOrThePageEdgeOnAnyStock)
     QTemporaryDir dir;
     for (int f = 0; f < kLayoutFamilyCount; ++f) {
         const LayoutFamily family = LayoutFamily(f);
-        const FamilyInfo& info = Family(family);
-        const bool corrected = TextPlacementFor(family).corrected;
+        const StockGeometry& geometry = GeometryOf(family);
         for (const auto& [x, y] : {std::pair<std::int16_t, std::int16_t>{0, 0}, {3, -2}}) {
-            SCOPED_TRACE(testing::Message() << info.name << " " << x << "," << y);
+            SCOPED_TRACE(testing::Message() << Family(family).name << " " << x << "," << y);
             const LabelDocument document = Corrected(family, x, y);
             const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(f));
             ASSERT_EQ(ExportAlignmentPdf(document, pdf), QString());
-            const double dx = corrected ? x * kTwipsPerMillimetre : 0;
-            const double dy = corrected ? y * kTwipsPerMillimetre : 0;
+            const double dx = geometry.corrected ? x * kTwipsPerMillimetre : 0;
+            const double dy = geometry.corrected ? y * kTwipsPerMillimetre : 0;
             std::vector<QRectF> outlines;
-            for (int label = 1; label <= info.labelCount; ++label) {
-                const TwipsRect r =
-                    LabelCell(family, label).value_or(ProductOutline(family, label).value_or(TwipsRect{}));
-                outlines.push_back(QRectF(QPointF(r.left + dx, r.top + dy), QPointF(r.right + dx, r.bottom + dy)));
-                outlines.back() =
-                    QRectF(outlines.back().topLeft() * kPointsPerTwip, outlines.back().bottomRight() * kPointsPerTwip);
+            for (int label = 1; label <= geometry.labelCount(); ++label) {
+                const TwipsRect r = LabelRect(geometry, label);
+                outlines.push_back(QRectF(QPointF(r.left + dx, r.top + dy) * kPointsPerTwip,
+                                          QPointF(r.right + dx, r.bottom + dy) * kPointsPerTwip));
             }
-            const QRectF page(0, 0, info.sheetWidth * kPointsPerTwip, info.sheetHeight * kPointsPerTwip);
+            const QRectF page(0, 0, geometry.sheet.width * kPointsPerTwip, geometry.sheet.height * kPointsPerTwip);
             const QList<PdfWord> words = PdfWords(pdf);
             bool instructions = false;
             for (const PdfWord& word : words) {
