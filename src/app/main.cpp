@@ -51,7 +51,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     case kestro::CommandLineAction::OpenWindow:
         break;
     }
-    if (result.exitCode != 0) {
+    if (!result.message.isEmpty()) {
         QTextStream err(stderr);
         err << QFileInfo(QCoreApplication::arguments().value(0)).fileName() << ": " << result.message << '\n';
     }

@@ -134,7 +134,8 @@ PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& docume
     return PrintOutcome::Printed;
 }
 
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection)
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection,
+                             const std::function<bool(int pagesDone)>& pageDone)
 {
     const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
     if (!style)
@@ -151,6 +152,8 @@ PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& docum
             if (document.Options.CuttingLine == 0)
                 PrintCuttingLines(printer, document);
             PrintPageTexts(printer, document, *style, selection.skipped);
+            if (pageDone && !pageDone(copy + 1))
+                return PrintOutcome::Cancelled;
         }
         printer.EndDoc();
     } catch (const SurfaceError&) {
