@@ -1,6 +1,7 @@
 #include "dialogs/jobprogress.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -67,6 +68,9 @@ TEST_F(JobProgressTest, aLongJobShowsItsPagesWhileTheWindowKeepsRunning)
         EXPECT_TRUE(progress()->isVisible());
         EXPECT_EQ(progress()->labelText(), QStringLiteral("印刷しています..."));
         shownValue = progress()->value();
+        auto* bar = progress()->findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->text(), QStringLiteral("%1 / 4 ページ").arg(shownValue));
         shownMaximum = progress()->maximum();
     });
     const JobOutcome outcome = RunWithProgress(
