@@ -127,6 +127,8 @@ protected:
                 return false;
             QTest::qWait(500);
         }
+        // The job given up let go of the printer on its way out; let it finish that way.
+        QTest::qWait(200);
         return true;
     }
 
