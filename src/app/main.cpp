@@ -37,7 +37,8 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     // The commands that read the store say what the window would say of a damaged settings file set aside.
     const auto openStore = [&] {
-        const std::optional<kestro::SetAsideStoreFile> setAside = store.Open(kestro::kProductTitle, kestro::kSettingsSection);
+        const std::optional<kestro::SetAsideStoreFile> setAside =
+            store.Open(kestro::kProductTitle, kestro::kSettingsSection);
         if (!setAside)
             return;
         if (!setAside->reason.isEmpty())
