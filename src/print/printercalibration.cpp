@@ -29,6 +29,40 @@ QString PrinterKey(const QString& printer)
     return key;
 }
 
+QString PrinterOfKey(const QString& key)
+{
+    QString printer;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        bool hex = false;
+        const int code = key[i] == u'%' && i + 2 < key.size() ? key.mid(i + 1, 2).toInt(&hex, 16) : 0;
+        if (hex) {
+            printer += QChar(code);
+            i += 2;
+        } else {
+            printer += key[i];
+        }
+    }
+    return printer;
+}
+
+PrinterCalibration ParsedCalibration(const QString& value)
+{
+    FieldReader fields(value);
+    std::array<int, 4> numbers{};
+    for (int& number : numbers) {
+        QStringView field;
+        bool read = false;
+        if (fields.next(field))
+            number = field.trimmed().toInt(&read);
+        if (!read)
+            return {};
+    }
+    QStringView rest;
+    if (fields.next(rest))
+        return {};
+    return ClampedCalibration({numbers[0], numbers[1], numbers[2], numbers[3]});
+}
+
 } // namespace
 
 PrinterCalibration ClampedCalibration(const PrinterCalibration& calibration)
@@ -47,21 +81,21 @@ PageTransform CalibrationTransform(const PrinterCalibration& calibration)
 
 PrinterCalibration ReadPrinterCalibration(const SettingsStore& store, const QString& printer)
 {
-    const QString value = store.Read(kProductTitle, kCalibrationSection, PrinterKey(printer));
-    FieldReader fields(value);
-    std::array<int, 4> numbers{};
-    for (int& number : numbers) {
-        QStringView field;
-        bool read = false;
-        if (fields.next(field))
-            number = field.trimmed().toInt(&read);
-        if (!read)
-            return {};
-    }
-    QStringView rest;
-    if (fields.next(rest))
-        return {};
-    return ClampedCalibration({numbers[0], numbers[1], numbers[2], numbers[3]});
+    return ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, PrinterKey(printer)));
+}
+
+PrinterCalibrations ReadPrinterCalibrations(const SettingsStore& store)
+{
+    PrinterCalibrations calibrations;
+    for (const QString& key : store.Keys(kProductTitle, kCalibrationSection))
+        calibrations[PrinterOfKey(key)] = ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, key));
+    return calibrations;
+}
+
+PrinterCalibration CalibrationFor(const PrinterCalibrations& calibrations, const QString& printer)
+{
+    const auto found = calibrations.find(printer);
+    return found == calibrations.end() ? PrinterCalibration{} : found->second;
 }
 
 bool HasPrinterCalibration(const SettingsStore& store, const QString& printer)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <map>
+
 namespace kestro {
 
 class SettingsStore;
@@ -42,6 +44,12 @@ inline const QString kCalibrationSection = QStringLiteral("PrinterCalibration");
 // is stored for it.
 PrinterCalibration ReadPrinterCalibration(const SettingsStore& store, const QString& printer);
 bool HasPrinterCalibration(const SettingsStore& store, const QString& printer);
+
+// Every printer's stored calibration, read at once, so that a job on another thread looks its printer up without
+// reaching the store; a printer without an entry has none.
+using PrinterCalibrations = std::map<QString, PrinterCalibration>;
+PrinterCalibrations ReadPrinterCalibrations(const SettingsStore& store);
+PrinterCalibration CalibrationFor(const PrinterCalibrations& calibrations, const QString& printer);
 void WritePrinterCalibration(SettingsStore& store, const QString& printer, const PrinterCalibration& calibration);
 
 } // namespace kestro

@@ -38,11 +38,15 @@ TEST_F(PrinterCalibrationTest, eachPrinterNameKeepsItsOwnCalibration)
             WritePrinterCalibration(store, p.printer, p.calibration);
     }
     SettingsStore reopened(m_root.path());
+    const PrinterCalibrations all = ReadPrinterCalibrations(reopened);
+    EXPECT_EQ(all.size(), std::size(printers));
     for (const auto& p : printers) {
         SCOPED_TRACE(p.printer.toStdString());
         EXPECT_EQ(ReadPrinterCalibration(reopened, p.printer), p.calibration);
+        EXPECT_EQ(CalibrationFor(all, p.printer), p.calibration);
         EXPECT_TRUE(HasPrinterCalibration(reopened, p.printer));
     }
+    EXPECT_EQ(CalibrationFor(all, QStringLiteral("server")), PrinterCalibration{});
     EXPECT_EQ(ReadPrinterCalibration(reopened, QStringLiteral("server")), PrinterCalibration{});
     EXPECT_FALSE(HasPrinterCalibration(reopened, QStringLiteral("server")));
     // A section of its own: the program's other settings are not touched.

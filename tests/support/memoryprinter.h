@@ -23,6 +23,8 @@ public:
     QString name = QStringLiteral("Memory");
     QList<QString> setupTitles;
     int aborted = 0;
+    // What the queue makes of an ended job; a job that is not Spooled or Waiting does not count as spooled.
+    SpoolOutcome spoolAnswer = SpoolOutcome::Spooled;
 
     // The jobs handed to the spooler so far, as PDF files.
     QList<QByteArray> spooled();
@@ -33,6 +35,7 @@ public:
     QString printerName() const override { return name; }
     QPainter* beginJob(const QString& documentName) override;
     void abortJob() override;
+    SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;
     bool showSetup(QWidget* owner, const QString& title) override;
 
 private:
