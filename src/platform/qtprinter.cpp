@@ -1,5 +1,6 @@
 #include "platform/qtprinter.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -51,6 +52,9 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
         return nullptr;
     target->setDocName(documentName);
     target->setFullPage(false);
+    // The program prints its copies as pages of one job; a count or range left on the printer would multiply them.
+    target->setCopyCount(1);
+    target->setPrintRange(QPrinter::AllPages);
     if (!m_painter.begin(target))
         return nullptr;
     return &m_painter;
@@ -78,11 +82,17 @@ bool QtPrinterDevice::showSetup(QWidget* owner, const QString& title)
     QPrinter* target = printer();
     if (!target || m_painter.isActive())
         return false;
-    // The setup form: printer, paper and orientation, without page range or copies.
+    // The setup form: printer, paper and orientation (under its properties), without page range or copies, so
+    // the button that unfolds those options is left out.
     QPrintDialog dialog(target, owner);
     dialog.setObjectName(QStringLiteral("PrinterSetup"));
     dialog.setWindowTitle(title);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    const QString unfoldOptions = QCoreApplication::translate("QPrintDialog", "&Options >>");
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == unfoldOptions)
+            button->hide();
+    }
     // It sets the printer up rather than print, so its button confirms.
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))

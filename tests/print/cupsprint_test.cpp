@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -231,6 +232,48 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetup)
     while (completedOn(other) == before && !deadline.hasExpired())
         QThread::msleep(100);
     EXPECT_EQ(completedOn(other), before + 1);
+}
+
+// The setup offers no copies: even a count set on its hidden spin box does not multiply later jobs, which print
+// exactly the pages the program asks for.
+TEST_F(CupsPrintTest, copiesSetInThePrinterSetupNeverMultiplyALaterJob)
+{
+    QtPrinterDevice device;
+    bool copiesSet = false;
+    bool copiesShown = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text().contains(u'>'))
+                button->click();
+        }
+        if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
+            copiesShown = copies->isVisible();
+            copies->setValue(3);
+            copiesSet = true;
+        }
+        dialog->accept();
+    });
+    EXPECT_TRUE(device.showSetup(nullptr, QStringLiteral("プリンタの設定")));
+    ASSERT_TRUE(copiesSet);
+    EXPECT_FALSE(copiesShown);
+
+    SheetPrinter printer(device);
+    const QString sheet = UniqueName("setupsheet");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), sheet), PrintOutcome::Printed);
+    const QString sheetPdf = printedFile(sheet);
+    ASSERT_FALSE(sheetPdf.isEmpty());
+    EXPECT_EQ(PdfPageCount(sheetPdf), 1);
+
+    PrintSelection two;
+    two.copies = 2;
+    const QString chosen = UniqueName("setupcopies");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), chosen, two), PrintOutcome::Printed);
+    const QString chosenPdf = printedFile(chosen);
+    ASSERT_FALSE(chosenPdf.isEmpty());
+    EXPECT_EQ(PdfPageCount(chosenPdf), 2);
 }
 
 // Through the queue, the crosses of the alignment sheet stand where the print job starts each label's first item, with
