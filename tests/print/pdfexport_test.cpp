@@ -2,12 +2,17 @@
 
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
+#include "layout/paintersurface.h"
 #include "print/pdftools.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace kestro {
 namespace {
@@ -131,6 +136,100 @@ TEST_F(PdfExportTest, makesOnePageOfTheSheetsOwnSizeWithItsLines)
     EXPECT_TRUE(dark(4125, 5000));       // the middle column boundary
     EXPECT_TRUE(dark(2000, 3048 + 100)); // label 3's thick frame, 100 twips inside its cell
     EXPECT_FALSE(dark(2000, 1500));      // inside label 1
+}
+
+// The lengths of the inked and bare stretches along row `y` between x0 and x1, starting with the first whole inked
+// stretch and leaving out the last, which the ends may cut short.
+std::vector<int> InkRuns(const QImage& image, int y, int x0, int x1)
+{
+    std::vector<std::pair<bool, int>> stretches; // inked?, length
+    for (int x = x0; x <= x1; ++x) {
+        const bool dark = image.pixelColor(x, y).lightness() < 160;
+        if (stretches.empty() || stretches.back().first != dark)
+            stretches.emplace_back(dark, 1);
+        else
+            ++stretches.back().second;
+    }
+    std::size_t first = 1;
+    if (first < stretches.size() && !stretches[first].first)
+        ++first;
+    std::vector<int> runs;
+    for (std::size_t i = first; i + 1 < stretches.size(); ++i)
+        runs.push_back(stretches[i].second);
+    return runs;
+}
+
+// The row between `from` and `to` with the most ink.
+int InkiestRow(const QImage& image, int from, int to, int x0, int x1)
+{
+    int best = from;
+    int bestInk = -1;
+    for (int y = from; y <= to; ++y) {
+        int ink = 0;
+        for (int x = x0; x <= x1; ++x)
+            ink += image.pixelColor(x, y).lightness() < 160 ? 1 : 0;
+        if (ink > bestInk)
+            best = y, bestInk = ink;
+    }
+    return best;
+}
+
+// True when the runs repeat `pattern` (in the same units, inked first) from some place in it, within `tolerance`.
+bool FollowsPattern(const std::vector<int>& runs, const std::vector<double>& pattern, double tolerance)
+{
+    for (std::size_t start = 0; start < pattern.size(); start += 2) {
+        bool all = true;
+        for (std::size_t i = 0; i < runs.size() && all; ++i)
+            all = std::abs(runs[i] - pattern[(start + i) % pattern.size()]) <= tolerance;
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// Dashed and dotted cutting lines have, in the PDF, the lengths they have in the preview at 100 %, where a pixel
+// is 15 twips: a dash of 4 pixels is 60 twips, 1.06 mm, on paper.
+TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
+{
+    const struct {
+        std::int16_t kind;
+        std::vector<double> pixels; // inked and bare, in pixels of the preview at 100 %
+    } kinds[] = {
+        {3, {4, 2}},
+        {4, {1, 2}},
+        {5, {4, 2, 1, 2}},
+        {6, {4, 2, 1, 2, 1, 2}},
+    };
+    constexpr double kTwipsPerPixel = 15;
+    constexpr int kDpi = 300;
+    for (const auto& [kind, pixels] : kinds) {
+        SCOPED_TRACE(kind);
+        LabelDocument document = SheetOf(A4_FD35_NoMargin);
+        document.Options.RuledLine = 1;
+        document.Options.CuttingLineType = kind;
+
+        // The preview at 100 %: the boundary at y = 3048 twips, between the corner columns at 100 and 8150.
+        const QSize size = PreviewPixelSize(11907, 16840, 1.0, kTwipsPerPixel);
+        QImage preview = MakePreviewImage(size, kTwipsPerPixel);
+        {
+            QPainter painter(&preview);
+            PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+            DrawPreviewSheet(surface, document, ViewAt(2));
+        }
+        const std::vector<int> shown = InkRuns(preview, InkiestRow(preview, 200, 206, 20, 520), 20, 520);
+        ASSERT_GT(shown.size(), 20u);
+        EXPECT_TRUE(FollowsPattern(shown, pixels, 0)) << testing::PrintToString(shown);
+
+        // On paper, rendered at 300 dpi: the same lengths in millimetres.
+        const QImage page = PdfRaster(exported(document), kDpi);
+        std::vector<double> dots;
+        for (const double length : pixels)
+            dots.push_back(length * kTwipsPerPixel / 1440 * kDpi);
+        const int y = int(3048 / 1440.0 * kDpi);
+        const std::vector<int> printed = InkRuns(page, InkiestRow(page, y - 3, y + 3, 100, 1600), 100, 1600);
+        ASSERT_GT(printed.size(), 20u);
+        EXPECT_TRUE(FollowsPattern(printed, dots, 1.5)) << testing::PrintToString(printed);
+    }
 }
 
 TEST_F(PdfExportTest, anUnknownStockOrAnUnwritablePathKeepsTheEarlierFileAndSaysWhy)
