@@ -114,6 +114,8 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->installEventFilter(this);
     }
+    SpnXPos->stepWithArrowKeys(txtXPos);
+    SpnYPos->stepWithArrowKeys(txtYPos);
 
     PnlViewWindow = new QFrame(this);
     named(PnlViewWindow, "PnlViewWindow")->setGeometry(twipsRect(945, 855, 2895, 2760));

@@ -149,6 +149,51 @@ TEST_F(PosCorrectTest, spinsStepByOneAndOnlyBeepAtTheLimits)
     }
 }
 
+// Without a mouse: Tab reaches both spin buttons and both boxes, and the arrow keys step them with the arrows'
+// limits. In a box Up raises X and, as the up arrow beside it, lowers Y.
+TEST_F(PosCorrectTest, tabReachesTheSpinButtonsAndTheArrowKeysStepTheValues)
+{
+    withDialog([&](QDialog& dialog) {
+        QStringList reached;
+        child<QWidget>(dialog, "SpnXPos")->setFocus();
+        for (int i = 0; i < 10 && !reached.contains(dialog.focusWidget()->objectName()); ++i) {
+            reached.append(dialog.focusWidget()->objectName());
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        for (const char* name : {"SpnXPos", "txtXPos", "SpnYPos", "txtYPos", "chkCorrectDefault", "cmdDecision"})
+            EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << " in " << reached.join(u' ').toStdString();
+        dialog.reject();
+    });
+
+    const struct {
+        const char* widget;
+        Qt::Key key;
+        std::int16_t start;
+        const char* shown;
+        int beeps;
+    } cases[] = {
+        {"txtXPos", Qt::Key_Up, 5, "6", 0},     {"txtXPos", Qt::Key_Down, 5, "4", 0},
+        {"txtXPos", Qt::Key_Up, 30, "30", 1},   {"txtYPos", Qt::Key_Up, 5, "4", 0},
+        {"txtYPos", Qt::Key_Down, 30, "30", 1}, {"SpnXPos", Qt::Key_Right, -30, "-29", 0},
+        {"SpnXPos", Qt::Key_Left, -30, "-30", 1}, {"SpnYPos", Qt::Key_Down, 0, "1", 0},
+        {"SpnYPos", Qt::Key_Up, 0, "-1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.widget) + " from " + std::to_string(c.start));
+        document.Options.PosCorrectX = document.Options.PosCorrectY = c.start;
+        beeps.reset();
+        withDialog([&](QDialog& dialog) {
+            QWidget* target = child<QWidget>(dialog, c.widget);
+            target->setFocus();
+            QTest::keyClick(target, c.key);
+            const bool x = c.widget[3] == 'X';
+            EXPECT_EQ(child<QLineEdit>(dialog, x ? "txtXPos" : "txtYPos")->text(), QLatin1String(c.shown));
+            dialog.reject();
+        });
+        EXPECT_EQ(beeps.count(), c.beeps);
+    }
+}
+
 TEST_F(PosCorrectTest, thePaperMovesTwoPixelsPerMillimetreAndTypingIsIgnored)
 {
     withDialog([&](QDialog& dialog) {
