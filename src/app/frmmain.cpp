@@ -31,6 +31,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -826,6 +827,32 @@ void frmMain::wheelEvent(QWheelEvent* event)
     m_wheelRemainder -= scrolled;
     bar->setValue(bar->value() - scrolled);
     event->accept();
+}
+
+// The arrow keys move the sheet by a small change, Page Up and Page Down (with Shift: sideways) by a large one.
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool sideways = event->modifiers() & Qt::ShiftModifier;
+    const auto scroll = [event](QScrollBar* bar, QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return scroll(m_vscView, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Down:
+        return scroll(m_vscView, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Left:
+        return scroll(m_hscView, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Right:
+        return scroll(m_hscView, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_PageUp:
+        return scroll(sideways ? m_hscView : m_vscView, QAbstractSlider::SliderPageStepSub);
+    case Qt::Key_PageDown:
+        return scroll(sideways ? m_hscView : m_vscView, QAbstractSlider::SliderPageStepAdd);
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
 }
 
 void frmMain::FocusPaper()

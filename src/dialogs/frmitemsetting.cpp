@@ -29,6 +29,8 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,6 +92,27 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
@@ -156,6 +179,9 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         picFontColor[i]->setFrameShape(QFrame::Box);
         picFontColor[i]->setAutoFillBackground(true);
         picFontColor[i]->setFixedSize(kColourBoxSize, kColourBoxSize);
+        // The font name stands for its row's three font cells: Space or Enter on it opens the chooser.
+        for (QWidget* cell : std::initializer_list<QWidget*>{lblFontName[i], picFontColor[i]})
+            cell->setFocusPolicy(Qt::StrongFocus);
         txtUpperLineStartPoi[i] = new QLineEdit(panel);
         txtUpperLineStartPoi[i]->setObjectName(QStringLiteral("txtUpperLineStartPoi%1").arg(i));
         txtLeftLineStartPoi[i] = new QLineEdit(panel);
@@ -237,7 +263,8 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
 
     std::vector<QWidget*> order{cmbStyle, tabItemSetting};
     for (int i = 0; i < kItemsPerLabel; ++i)
-        order.insert(order.end(), {chkItem[i], txtUpperLineStartPoi[i], txtLeftLineStartPoi[i], cmdCommonItem[i]});
+        order.insert(order.end(), {chkItem[i], lblFontName[i], picFontColor[i], txtUpperLineStartPoi[i],
+                                   txtLeftLineStartPoi[i], cmdCommonItem[i]});
     for (QButtonGroup* options : {optCuttingLine, optRuledLine}) {
         order.insert(order.end(), {options->button(0), options->button(1)});
         order.push_back(options == optCuttingLine ? cmbCuttingLine : cmbRuledLine);
@@ -486,6 +513,9 @@ bool frmItemSetting::eventFilter(QObject* watched, QEvent* event)
             return false;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Backspace)
             return true;
+        // The main keyboard's Delete comes with the character U+007F on X11.
+        if (key->key() == Qt::Key_Delete)
+            return false;
         const QString text = key->text();
         if (!text.isEmpty())
             return !(text.size() == 1 && text[0] >= u'0' && text[0] <= u'9');

@@ -392,6 +392,33 @@ TEST_F(MainWindowTest, scrollingMovesSheetAndBackdropTogether)
     EXPECT_EQ(backdrop->pos(), QPoint(-20, 26 - 40));
 }
 
+TEST_F(MainWindowTest, theArrowsAndPageKeysScrollTheSheetFromThePaper)
+{
+    frmMain& window = start();
+    window.SetZoom(3);
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    QWidget* paper = find<QWidget>("picPaper");
+    paper->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int vertical;
+        int horizontal;
+    } steps[] = {
+        {Qt::Key_Down, {}, 100, 0},     {Qt::Key_PageDown, {}, 1100, 0},
+        {Qt::Key_Right, {}, 1100, 100}, {Qt::Key_PageDown, Qt::ShiftModifier, 1100, 1100},
+        {Qt::Key_Up, {}, 1000, 1100},   {Qt::Key_PageUp, {}, 0, 1100},
+        {Qt::Key_Left, {}, 0, 1000},    {Qt::Key_PageUp, Qt::ShiftModifier, 0, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(QTest::toString(step.key));
+        QTest::keyClick(paper, step.key, step.modifiers);
+        EXPECT_EQ(vertical->value(), step.vertical);
+        EXPECT_EQ(horizontal->value(), step.horizontal);
+    }
+}
+
 TEST_F(MainWindowTest, windowNeverShrinksBelow5000By3000Twips)
 {
     frmMain& window = start();

@@ -172,9 +172,9 @@ TEST_F(PosCorrectTest, tabReachesTheSpinButtonsAndTheArrowKeysStepTheValues)
         const char* shown;
         int beeps;
     } cases[] = {
-        {"txtXPos", Qt::Key_Up, 5, "6", 0},     {"txtXPos", Qt::Key_Down, 5, "4", 0},
-        {"txtXPos", Qt::Key_Up, 30, "30", 1},   {"txtYPos", Qt::Key_Up, 5, "4", 0},
-        {"txtYPos", Qt::Key_Down, 30, "30", 1}, {"SpnXPos", Qt::Key_Right, -30, "-29", 0},
+        {"txtXPos", Qt::Key_Up, 5, "6", 0},       {"txtXPos", Qt::Key_Down, 5, "4", 0},
+        {"txtXPos", Qt::Key_Up, 30, "30", 1},     {"txtYPos", Qt::Key_Up, 5, "4", 0},
+        {"txtYPos", Qt::Key_Down, 30, "30", 1},   {"SpnXPos", Qt::Key_Right, -30, "-29", 0},
         {"SpnXPos", Qt::Key_Left, -30, "-30", 1}, {"SpnYPos", Qt::Key_Down, 0, "1", 0},
         {"SpnYPos", Qt::Key_Up, 0, "-1", 0},
     };

@@ -1,8 +1,8 @@
 #include "print/pdfexport.h"
 
+#include "layout/paintersurface.h"
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
-#include "layout/paintersurface.h"
 #include "print/pdftools.h"
 
 #include <QFile>
