@@ -61,7 +61,7 @@ constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
 const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
-const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
+const QString kCsvFilterDescription = QStringLiteral("CSVファイル (*.csv)");
 const QString kCsvFilterPattern = QStringLiteral("*.csv");
 const QString kCsvSuffix = QStringLiteral("csv");
 const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");

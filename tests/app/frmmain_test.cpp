@@ -875,6 +875,7 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_EQ(files.saved.size(), 1);
     EXPECT_EQ(files.saved[0].initialName, pdf);
     EXPECT_EQ(files.saved[0].filterPattern, QStringLiteral("*.pdf"));
+    EXPECT_EQ(files.saved[0].filterDescription, QStringLiteral("PDFファイル (*.pdf)"));
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
@@ -1543,6 +1544,7 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
     files.answer(csv("unclosed.csv", "\"open\n"));
     find("mnuInputCsv")->trigger();
     ASSERT_EQ(messages.shown.size(), boxes + 1);
+    EXPECT_EQ(files.opened.back().filterDescription, QStringLiteral("CSVファイル (*.csv)"));
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
 }
 
