@@ -31,6 +31,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +60,7 @@ constexpr double kMinimumWindowHeight = 3000;
 constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
+constexpr int kRecentFileWidthInCharacters = 60;
 const QColor kBackdropColour(255, 255, 224);
 const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
 const QString kCsvFilterDescription = QStringLiteral("CSVファイル (*.csv)");
@@ -436,10 +438,17 @@ void frmMain::ShowRecentFiles()
     QAction* separator = m_fileMenu->addSeparator();
     separator->setObjectName(QStringLiteral("mnuFileLine2"));
     m_recentItems.append(separator);
+    // A long path is shortened in its middle, so that the folder's start and the file name stay readable and the
+    // menu never grows wider than the screen; the whole path is the item's tool tip.
+    const QFontMetrics metrics(m_fileMenu->font());
+    const int widest = kRecentFileWidthInCharacters * metrics.averageCharWidth();
+    m_fileMenu->setToolTipsVisible(true);
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
-        QAction* item = m_fileMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
-            QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&"))));
+        const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, widest);
+        QAction* item = m_fileMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(u'&', QStringLiteral("&&"))));
+        item->setToolTip(QDir::toNativeSeparators(path));
         item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
         m_recentItems.append(item);

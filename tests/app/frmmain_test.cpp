@@ -1381,6 +1381,30 @@ QStringList RecentEntries(frmMain& window)
     return entries;
 }
 
+TEST_F(MainWindowTest, aLongRecentPathIsShortenedInItsMiddleAndStillOpensTheWholePath)
+{
+    frmMain& window = start();
+    QString folder = m_root.path();
+    while (folder.size() < 450)
+        folder += QStringLiteral("/a-folder-with-a-rather-long-name-%1").arg(folder.size());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/disks.dat");
+    files.answer(path);
+    window.SaveDocumentAs();
+    ASSERT_EQ(RecentEntries(window).size(), 1);
+    const QString entry = RecentEntries(window).first();
+    EXPECT_TRUE(entry.startsWith(QStringLiteral("&1 ") + QDir::toNativeSeparators(m_root.path()).left(5)))
+        << entry.toStdString();
+    EXPECT_TRUE(entry.endsWith(QStringLiteral("disks.dat"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QChar(0x2026)));
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    EXPECT_LT(menu->sizeHint().width(), 1280);
+
+    window.document().FilePath.clear();
+    find("mnuFileRecent1")->trigger();
+    EXPECT_EQ(window.document().FilePath, path);
+}
+
 TEST_F(MainWindowTest, theLastFilesSurviveARestartAndAFileThatIsGoneLeavesTheListWithAMessage)
 {
     frmMain& window = start();
