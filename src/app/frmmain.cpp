@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -61,6 +62,9 @@ constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 constexpr int kRecentFileWidthInCharacters = 60;
+constexpr int kNoticeInset = 4; // pixels
+constexpr int kNoticeMilliseconds = 8000;
+const QString kPdfWrittenNotice = QStringLiteral("PDFファイルに出力しました: %1");
 const QColor kBackdropColour(255, 255, 224);
 const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
 const QString kCsvFilterDescription = QStringLiteral("CSVファイル (*.csv)");
@@ -1055,6 +1059,30 @@ void frmMain::ExportPdfOf(const PrintSelection& selection)
     }
     if (!error.isEmpty())
         m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+    else
+        ShowNotice(kPdfWrittenNotice.arg(QDir::toNativeSeparators(path)));
+}
+
+void frmMain::ShowNotice(const QString& text)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(m_client);
+        m_notice->setObjectName(QStringLiteral("lblNotice"));
+        m_notice->setFrameShape(QFrame::Box);
+        m_notice->setAutoFillBackground(true);
+        m_notice->setBackgroundRole(QPalette::ToolTipBase);
+        m_notice->setForegroundRole(QPalette::ToolTipText);
+        m_notice->setMargin(4);
+        m_noticeTimer.setSingleShot(true);
+        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    const int room = std::max(0, m_vscView->x() - 2 * kNoticeInset);
+    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideMiddle, room - 2 * m_notice->margin() - 2));
+    m_notice->adjustSize();
+    m_notice->move(kNoticeInset, m_hscView->y() - m_notice->height() - kNoticeInset);
+    m_notice->show();
+    m_notice->raise();
+    m_noticeTimer.start(kNoticeMilliseconds);
 }
 
 void frmMain::OpenAboutBox()

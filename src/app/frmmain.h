@@ -18,12 +18,14 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QRegion>
+#include <QTimer>
 
 #include <array>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollBar;
 class QToolBar;
@@ -163,6 +165,8 @@ protected:
 private:
     // The PDF export of the command of that name and of the label selection.
     void ExportPdfOf(const PrintSelection& selection);
+    // Shows `text` over the foot of the sheet for a few seconds, without a box to click away.
+    void ShowNotice(const QString& text);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
     EditDialogServices EditServices(Command command);
@@ -234,6 +238,8 @@ private:
     QScrollBar* m_vscView = nullptr;
     QScrollBar* m_hscView = nullptr;
     QWidget* m_scrollCorner = nullptr;
+    QLabel* m_notice = nullptr; // a passing word over the sheet's foot, made on first use
+    QTimer m_noticeTimer;
     std::array<QAction*, kCommandCount> m_commands{};
     std::array<QAction*, kZoomTypeCount> m_zoomItems{};
     QMenu* m_popup = nullptr;

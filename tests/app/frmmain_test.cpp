@@ -23,6 +23,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -880,6 +881,10 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
     EXPECT_TRUE(messages.shown.isEmpty());
+    // Where it went is said over the sheet's foot, not in a box to click away.
+    auto* notice = find<QLabel>("lblNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("PDFファイルに出力しました: ") + QDir::toNativeSeparators(pdf));
 
     files.answer(m_root.filePath(QStringLiteral("no/such/folder/disks.pdf")));
     exportItem->trigger();
