@@ -72,10 +72,13 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
 
 namespace {
 
-template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
+// The alignment sheet goes on plain paper, not on a sheet of labels.
+const QString kAlignmentConfirmText = QStringLiteral(
+    "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+
+template <typename Job> bool AskThenPrint(MessageBoxService& messages, const QString& question, Job job)
 {
-    if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
-        MessageAnswer::Ok)
+    if (messages.show(question, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return false;
     PrintOutcome outcome;
     {
@@ -92,12 +95,14 @@ template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const QString& documentName, const PrintSelection& selection)
 {
-    return AskThenPrint(messages, [&] { return printer.PrintLabelSheet(document, documentName, selection); });
+    return AskThenPrint(messages, kPrintConfirmText,
+                        [&] { return printer.PrintLabelSheet(document, documentName, selection); });
 }
 
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages)
 {
-    return AskThenPrint(messages, [&] { return printer.PrintAlignmentSheet(document, kAlignmentTitle); });
+    return AskThenPrint(messages, kAlignmentConfirmText,
+                        [&] { return printer.PrintAlignmentSheet(document, kAlignmentTitle); });
 }
 
 QString PrintDocumentName(const LabelDocument& document)

@@ -941,7 +941,9 @@ TEST_F(MainWindowTest, theAlignmentSheetIsAskedForThenPrintedForTheSheetsStock)
     EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
     item->trigger(); // answered Cancel
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("印刷を開始します、よろしいですか？"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセット"
+                             "してください. よろしいですか？"));
     EXPECT_TRUE(printer.spooled().isEmpty());
 
     messages.answer(MessageAnswer::Ok);
