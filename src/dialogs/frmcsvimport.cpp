@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -143,6 +144,10 @@ void frmCsvImport::showPlan()
             const QString text = TrimBlanks(placement.texts[std::size_t(item)]).toString();
             auto* cell = new QTableWidgetItem(text);
             cell->setToolTip(text);
+            if (RunsPastLabel(m_document, placement.label + 1, item, text)) {
+                cell->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+                cell->setToolTip(text + u'\n' + kRunsPastLabelTip);
+            }
             grdPreview->setItem(row, 2 + item, cell);
         }
     }

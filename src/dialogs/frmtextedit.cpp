@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kestro {
@@ -51,6 +52,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
 
     auto* panel = new QWidget;
     auto* rows = new QGridLayout(panel);
+    const QIcon overflowMark = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     QFont itemFont(kItemFontName);
     itemFont.setPointSizeF(kItemFontSize);
     for (int i = 0; i < kItemsPerLabel; ++i) {
@@ -62,6 +64,12 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
         txtItemEdit[i]->setFont(itemFont);
         txtItemEdit[i]->setMinimumWidth(kItemBoxWidth);
         lblItemEditTytle[i]->setBuddy(txtItemEdit[i]);
+        actOverflow[i] = txtItemEdit[i]->addAction(overflowMark, QLineEdit::TrailingPosition);
+        actOverflow[i]->setObjectName(QStringLiteral("actOverflow%1").arg(i));
+        actOverflow[i]->setText(kRunsPastLabelText);
+        actOverflow[i]->setToolTip(kRunsPastLabelTip);
+        actOverflow[i]->setVisible(false);
+        connect(txtItemEdit[i], &QLineEdit::textChanged, this, [this, i] { markOverflow(i); });
         cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
         rows->addWidget(lblItemEditTytle[i], i, 0);
         rows->addWidget(txtItemEdit[i], i, 1);
@@ -142,8 +150,17 @@ bool frmTextEdit::CommitTextEditPage()
 void frmTextEdit::ShowTextEditPage()
 {
     const LabelTexts& working = m_services.working.WorkingTexts[m_currentLabel];
-    for (int i = 0; i < kItemsPerLabel; ++i)
+    for (int i = 0; i < kItemsPerLabel; ++i) {
         txtItemEdit[i]->setText(TrimBlanks(working.ItemText[i]).toString());
+        markOverflow(i);
+    }
+}
+
+// Neither the preview nor the printout clips a long text, so the box says when it will run past its label.
+void frmTextEdit::markOverflow(int item)
+{
+    actOverflow[item]->setVisible(
+        RunsPastLabel(m_services.document, m_currentLabel + 1, item, TrimBlanks(txtItemEdit[item]->text()).toString()));
 }
 
 bool frmTextEdit::ApplyTextEdit()

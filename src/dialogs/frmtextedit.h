@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ protected:
 
 private:
     void copyItem(int item);
+    void markOverflow(int item);
 
     EditDialogServices m_services;
     int m_currentLabel = 0;
@@ -41,6 +43,7 @@ private:
     QScrollArea* picItem;
     std::array<QLabel*, kItemsPerLabel> lblItemEditTytle{};
     std::array<QLineEdit*, kItemsPerLabel> txtItemEdit{};
+    std::array<QAction*, kItemsPerLabel> actOverflow{}; // the mark inside a box whose text runs past its label
     std::array<QPushButton*, kItemsPerLabel> cmdCommonItem{};
     QPushButton* cmdHelp;
     QPushButton* cmdDecision;

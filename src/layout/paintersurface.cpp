@@ -202,6 +202,18 @@ QImage MakePreviewImage(QSize pixels, double twipsPerPixel)
     return image;
 }
 
+double TextWidthTwips(const QString& fontName, double pointSize, bool bold, bool italic, const QString& text)
+{
+    // Measured where a pixel is a twip, so the widths are those of paper and not of the screen's pixel grid.
+    static QImage twips = MakePreviewImage(QSize(1, 1), 1.0);
+    QFont requested(fontName);
+    requested.setPointSizeF(pointSize);
+    requested.setBold(bold);
+    requested.setItalic(italic);
+    const QFont font(requested, &twips);
+    return QFontMetricsF(font, &twips).horizontalAdvance(WithoutTrailingBlanks(text));
+}
+
 QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel)
 {
     return QSize(static_cast<int>(std::lround(widthTwips * zoom / twipsPerPixel)),
