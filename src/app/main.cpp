@@ -67,7 +67,8 @@ int main(int argc, char* argv[])
     {
         QCoreApplication console(argc, argv);
         QTranslator qtTranslations;
-        kestro::UseJapaneseForQt(qtTranslations);
+        QTranslator extraTranslations;
+        kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
         QTextStream out(stdout);
         QTextStream err(stderr);
         request = kestro::ReadCommandLine(QCoreApplication::arguments(), out, err);
@@ -80,7 +81,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
     QTranslator qtTranslations;
-    kestro::UseJapaneseForQt(qtTranslations);
+    QTranslator extraTranslations;
+    kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
     kestro::InstallJapaneseFontSubstitutions();
 
     kestro::SettingsStore store;
