@@ -11,6 +11,7 @@
 #include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
@@ -33,6 +34,8 @@
 #include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kestro {
 
@@ -59,6 +62,9 @@ constexpr int kFontSizeWidth = 40;
 constexpr int kFontStyleWidth = 78;
 constexpr int kColourBoxSize = 18;
 constexpr int kStartBoxWidth = 34;
+constexpr double kItemRowPitch = 540; // twips
+constexpr int kRowSpacing = 2;        // pixels
+constexpr int kSeparatorHeight = 3;
 
 QColor ToQColor(OleColor colour)
 {
@@ -145,7 +151,9 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     // Items.
     auto* panel = new QWidget;
     auto* rows = new QGridLayout(panel);
-    rows->setVerticalSpacing(2);
+    rows->setVerticalSpacing(kRowSpacing);
+    // The form's item rows stand 540 twips apart, the separator line between them included.
+    const int rowPitch = int(std::lround(kItemRowPitch / m_services.screen.twipsPerPixelY()));
     auto header = [&](const QString& text, int row, int column, int span = 1) {
         auto* label = new QLabel(text, panel);
         rows->addWidget(label, row, column, 1, span, Qt::AlignCenter);
@@ -165,6 +173,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
             line->setObjectName(QStringLiteral("linItem%1").arg(i - 1));
             line->setFrameShape(QFrame::HLine);
             line->setStyleSheet(QStringLiteral("color: black"));
+            line->setFixedHeight(kSeparatorHeight);
             rows->addWidget(line, row - 1, 0, 1, 10);
         }
         chkItem[i] = new QCheckBox(ItemRowCaption(i), panel);
@@ -188,6 +197,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         txtLeftLineStartPoi[i]->setObjectName(QStringLiteral("txtLeftLineStartPoi%1").arg(i));
         cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
 
+        rows->setRowMinimumHeight(row, rowPitch - kSeparatorHeight - 2 * kRowSpacing);
         rows->addWidget(chkItem[i], row, 0);
         rows->addWidget(lblFontName[i], row, 1);
         rows->addWidget(lblFontSize[i], row, 2);

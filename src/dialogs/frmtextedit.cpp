@@ -8,6 +8,7 @@
 #include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 
@@ -21,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace kestro {
 
 namespace {
@@ -32,6 +35,9 @@ const QString kItemFontName = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kItemFontSize = 11.25;
 constexpr int kItemAreaHeight = 230; // pixels: seven of the ten rows at a time
 constexpr int kItemBoxWidth = 290;
+constexpr double kRowPitch = 405; // twips
+constexpr double kRowHeight = 330;
+constexpr double kFirstRowTop = 225;
 
 } // namespace
 
@@ -51,7 +57,13 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     cmdDecision->setDefault(true);
 
     auto* panel = new QWidget;
+    // The form's rows: a box 330 twips high every 405 twips, the first 225 twips down.
+    const double twipsPerPixel = m_services.screen.twipsPerPixelY();
+    const auto pixels = [twipsPerPixel](double twips) { return int(std::lround(twips / twipsPerPixel)); };
     auto* rows = new QGridLayout(panel);
+    rows->setVerticalSpacing(pixels(kRowPitch) - pixels(kRowHeight));
+    const QMargins margins = rows->contentsMargins();
+    rows->setContentsMargins(margins.left(), pixels(kFirstRowTop), margins.right(), margins.bottom());
     const QIcon overflowMark = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     QFont itemFont(kItemFontName);
     itemFont.setPointSizeF(kItemFontSize);
@@ -71,6 +83,8 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
         actOverflow[i]->setVisible(false);
         connect(txtItemEdit[i], &QLineEdit::textChanged, this, [this, i] { markOverflow(i); });
         cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
+        txtItemEdit[i]->setFixedHeight(pixels(kRowHeight));
+        cmdCommonItem[i]->setFixedHeight(pixels(kRowHeight));
         rows->addWidget(lblItemEditTytle[i], i, 0);
         rows->addWidget(txtItemEdit[i], i, 1);
         rows->addWidget(cmdCommonItem[i], i, 2);

@@ -99,6 +99,18 @@ TEST_F(ItemSettingTest, theTabKeyFollowsTheRows)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optCuttingLine0"));
 }
 
+// The form's item rows stand 540 twips apart.
+TEST_F(ItemSettingTest, theItemRowsStand540TwipsApart)
+{
+    auto dialog = open();
+    const QWidget* panel = child<QWidget>(dialog.get(), QStringLiteral("picItemScroll"));
+    const auto top = [&](int item) {
+        return row<QWidget>(dialog.get(), "chkItem", item)->mapTo(panel, QPoint(0, 0)).y();
+    };
+    for (int item = 1; item < kItemsPerLabel; ++item)
+        EXPECT_EQ(top(item) - top(item - 1), 540 / 15) << item;
+}
+
 TEST_F(ItemSettingTest, anUnknownStockShowsTheFirstEntryAndApplyingTakesItWithItsCount)
 {
     document.LabelStyleName = QStringLiteral("どこにもない用紙");

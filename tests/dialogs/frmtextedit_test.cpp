@@ -103,6 +103,17 @@ TEST_F(TextEditTest, theTabKeyFollowsTheRowsAndThenTheButtons)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdHelp"));
 }
 
+// The form's rows: text boxes 405 twips apart, the first 225 twips below the top of the item area.
+TEST_F(TextEditTest, theRowsStand405TwipsApartFromTheFirstAt225)
+{
+    auto dialog = open();
+    const QWidget* panel = child<QWidget>(dialog.get(), QStringLiteral("picItemScroll"));
+    const auto top = [&](int item) { return box(dialog.get(), item)->mapTo(panel, QPoint(0, 0)).y(); };
+    EXPECT_EQ(top(0), 225 / 15);
+    for (int item = 1; item < kItemsPerLabel; ++item)
+        EXPECT_EQ(top(item) - top(item - 1), 405 / 15) << item;
+}
+
 TEST_F(TextEditTest, aTextBoxTakesSixtyCharacters)
 {
     auto dialog = open();

@@ -107,7 +107,13 @@ TEST_F(PosCorrectTest, theAlignmentSheetButtonPrintsWithTheCorrectionShown)
     };
     document.Options.PosCorrectX = 2;
     withDialog([&](QDialog& dialog) {
-        EXPECT_EQ(dialog.height(), 330 + 37); // one row more for the button
+        // Beside the check box, within the form's 4950 twips, its caption whole, clear of the other controls.
+        EXPECT_EQ(dialog.size(), QSize(293, 330));
+        const QRect button = child<QPushButton>(dialog, "cmdAlignment")->geometry();
+        EXPECT_TRUE(dialog.rect().contains(button));
+        EXPECT_GE(button.width(), child<QPushButton>(dialog, "cmdAlignment")->sizeHint().width());
+        for (const char* other : {"chkCorrectDefault", "cmdHelp", "cmdCancel", "cmdDecision", "PnlViewWindow"})
+            EXPECT_FALSE(button.intersects(child<QWidget>(dialog, other)->geometry())) << other;
         press(dialog, "SpnXPos", "Right");
         press(dialog, "SpnYPos", "Up");
         child<QPushButton>(dialog, "cmdAlignment")->click();
