@@ -199,9 +199,9 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
 
         rows->setRowMinimumHeight(row, rowPitch - kSeparatorHeight - 2 * kRowSpacing);
         rows->addWidget(chkItem[i], row, 0);
-        rows->addWidget(lblFontName[i], row, 1);
-        rows->addWidget(lblFontSize[i], row, 2);
-        rows->addWidget(lblFontStyle[i], row, 3);
+        rows->addWidget(lblFontName[i], row, 1, Qt::AlignVCenter);
+        rows->addWidget(lblFontSize[i], row, 2, Qt::AlignVCenter);
+        rows->addWidget(lblFontStyle[i], row, 3, Qt::AlignVCenter);
         rows->addWidget(picFontColor[i], row, 4, Qt::AlignCenter);
         int column = 5;
         for (QLineEdit* box : {txtUpperLineStartPoi[i], txtLeftLineStartPoi[i]}) {
