@@ -36,6 +36,7 @@ protected:
 private:
     void copyItem(int item);
     void markOverflow(int item);
+    void readDisk();
 
     EditDialogServices m_services;
     int m_currentLabel = 0;
@@ -45,6 +46,7 @@ private:
     std::array<QLineEdit*, kItemsPerLabel> txtItemEdit{};
     std::array<QAction*, kItemsPerLabel> actOverflow{}; // the mark inside a box whose text runs past its label
     std::array<QPushButton*, kItemsPerLabel> cmdCommonItem{};
+    QPushButton* cmdReadDisk;
     QPushButton* cmdHelp;
     QPushButton* cmdDecision;
     QPushButton* cmdCancel;
