@@ -89,7 +89,7 @@ QPoint LabelSheetPicker::centreOf(int label) const
 QString LabelSheetPicker::captionOf(int label) const
 {
     return QStringLiteral("%1\n%2").arg(label + 1).arg(m_skipped.test(label) ? QStringLiteral("(使用済)")
-                                                                               : QStringLiteral("印刷"));
+                                                                             : QStringLiteral("印刷"));
 }
 
 void LabelSheetPicker::paintEvent(QPaintEvent*)
@@ -208,7 +208,8 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintS
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* side = new QVBoxLayout;
-    auto* lblGuide = new QLabel(QStringLiteral("使用済みの位置を\nクリックしてください.\n残りの位置に印刷します."), this);
+    auto* lblGuide =
+        new QLabel(QStringLiteral("使用済みの位置を\nクリックしてください.\n残りの位置に印刷します."), this);
     lblGuide->setObjectName(QStringLiteral("lblGuide"));
     auto* lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
