@@ -140,6 +140,31 @@ TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
     EXPECT_EQ(ink(4069, 100 + 1814 + 150), 255); // beyond the arm
 }
 
+// On paper a dashed cutting line has the dashes of the preview at 100 %: 4 pixels of 15 twips inked, 2 bare.
+TEST_F(CupsPrintTest, aDashedCuttingLineHasThePreviewsDashLengthsOnPaper)
+{
+    LabelDocument document = SheetOf(A4_FD35_NoMargin);
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLineType = 3;
+    QtPrinterDevice device;
+    SheetPrinter printer(device);
+    const QString name = UniqueName("dashes");
+    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+
+    constexpr int kDpi = 300;
+    const QImage page = PdfRaster(pdf, kDpi);
+    const QPointF corner = PrintableCorner() * kDpi / 72.0;
+    const auto dots = [](double twips) { return twips / 1440 * kDpi; };
+    const int x0 = int(corner.x() + dots(300));
+    const int x1 = int(corner.x() + dots(7900));
+    const int y = int(corner.y() + dots(3048));
+    const std::vector<int> runs = InkRuns(page, InkiestRow(page, y - 3, y + 3, x0, x1), x0, x1);
+    ASSERT_GT(runs.size(), 20u);
+    EXPECT_TRUE(FollowsPattern(runs, {dots(4 * 15), dots(2 * 15)}, 1.5)) << testing::PrintToString(runs);
+}
+
 TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
 {
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
