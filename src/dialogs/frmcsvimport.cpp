@@ -80,6 +80,8 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     grdPreview->verticalHeader()->hide();
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the preview for the next control instead of walking its cells; the arrow keys move in it.
+    grdPreview->setTabKeyNavigation(false);
     grdPreview->setMinimumSize(720, 260);
     lstMessages->setMinimumHeight(80);
     lstMessages->setWordWrap(true);

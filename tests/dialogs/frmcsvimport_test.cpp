@@ -3,7 +3,9 @@
 #include "dialogs/editdialogs.h"
 #include "layout/sheetfixture.h"
 
+#include <QApplication>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,21 @@ TEST(frmCsvImport, aTextThatRunsPastItsLabelIsMarkedInThePreview)
         EXPECT_EQ(!cell->icon().isNull(), c.marked);
         EXPECT_EQ(cell->toolTip().contains(kRunsPastLabelTip), c.marked);
     }
+}
+
+TEST(frmCsvImport, tabLeavesThePreviewForTheNextControl)
+{
+    LabelDocument document = test::SheetOf(LayoutFamily::A4_FD35_NoMargin);
+    frmCsvImport dialog(nullptr, QStringLiteral("two.csv"), document, ParseCsv("a,b\nc,d\n", CsvEncoding::Utf8));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("grdPreview"));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), grid);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("lstMessages"));
 }
 
 } // namespace
