@@ -10,6 +10,7 @@
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
 #include "settings/settingsstore.h"
+#include "settings/stockfile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -43,6 +44,10 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
             err << program << ": " << kestro::FileMessage(setAside->path, setAside->reason) << '\n';
         err << program << ": " << kestro::SetAsideStoreNotice(*setAside) << '\n';
     };
+    QTextStream out(stdout);
+    kestro::UserStockLibrary stocks(kestro::StocksFilePath(store.ConfigRoot()));
+    if (const kestro::StocksFileRead read = stocks.Load(); read.damaged)
+        err << program << ": " << kestro::StocksSetAsideMessage(read, stocks.path()) << '\n';
     switch (request.action) {
     case kestro::CommandLineAction::ExportPdf:
         result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
@@ -60,6 +65,14 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         openStore();
         kestro::QtPrinterDevice printer;
         result = kestro::PrintAlignmentForStock(request.stock, printer, store);
+        break;
+    }
+    case kestro::CommandLineAction::ImportStocks: {
+        const kestro::StocksImport import = kestro::ImportTemplateFile(request.file, stocks);
+        for (const QString& line : import.lines)
+            out << line << '\n';
+        if (!import.error.isEmpty())
+            result = {1, import.error};
         break;
     }
     case kestro::CommandLineAction::OpenWindow:

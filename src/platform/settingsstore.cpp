@@ -1,8 +1,8 @@
 #include "platform/settingsstore.h"
 
 #include "platform/regularfile.h"
+#include "platform/setaside.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,17 +48,6 @@ std::optional<SetAsideStoreFile> DamagedStoreFile(const QString& path)
     if (QFileInfo(path).size() > kMaxStoreFileBytes)
         return SetAsideStoreFile{path, {}, {}};
     return std::nullopt;
-}
-
-// The file's name with the time it was found damaged, and a number when that name is taken.
-QString SetAsidePath(const QString& path)
-{
-    const QString stem =
-        path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString candidate = stem;
-    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = stem + u'-' + QString::number(n);
-    return candidate;
 }
 
 } // namespace

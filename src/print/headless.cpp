@@ -71,12 +71,11 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
 {
     PrintSelection job;
     job.copies = selection.copies;
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (selection.labels.isEmpty() || !style)
+    const std::optional<int> positions = LabelCountForStyle(document.LabelStyleName);
+    if (selection.labels.isEmpty() || !positions)
         return job;
     QString error;
-    const std::optional<LabelPositions> skipped =
-        SkippedPositionsFromList(selection.labels, Family(style->family).labelCount, error);
+    const std::optional<LabelPositions> skipped = SkippedPositionsFromList(selection.labels, *positions, error);
     if (!skipped) {
         failure = {kUsageErrorStatus, error};
         return std::nullopt;

@@ -39,18 +39,15 @@ void TouchPrinter(DrawingSurface& printer);
 // TouchPrinter, then bold and italic from the style code of item `item` of label `label` (both 0-based).
 void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document, int label, int item);
 
-// The outlines and cutting figures of a generic sheet in printer dots; nothing on the other sheets. Raise
-// SurfaceError when the printer fails.
+// The ruled frames and cutting figures of a sheet that has them, in printer dots; nothing on the other sheets.
+// Raise SurfaceError when the printer fails.
 void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
 void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
 
-// Every enabled item of the positions not skipped, trimmed, at its label's text corner plus its start position
-// and, on the maker sheets, the position correction; then NewPage and EndDoc. A failure stops at once, before the
-// page is ended.
-PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
-
-// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then the texts, on a page of
-// its own; then EndDoc. A failure in any phase ends the job with PrinterError, before its page is ended.
+// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then every enabled item of the
+// positions not skipped, trimmed, at its label's corner plus its start position and, where the sheet takes it, the
+// position correction, on a page of its own; then EndDoc. A failure in any phase ends the job with PrinterError,
+// before its page is ended.
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
                              const PrintSelection& selection = {});
 

@@ -43,7 +43,7 @@ PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocumen
 template <typename Draw>
 PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, Draw draw)
 {
-    if (!FindLabelStyle(document.LabelStyleName))
+    if (!FindStock(document.LabelStyleName))
         return PrintOutcome::NotPrinted;
     QPainter* painter = m_device.beginJob(documentName);
     if (!painter || !painter->isActive())

@@ -4,6 +4,7 @@
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "print/pdftools.h"
+#include "print/userstocksheet.h"
 #include "support/filebytes.h"
 #include "support/smalldisk.h"
 
@@ -186,6 +187,23 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         const std::vector<int> printed = InkRuns(page, InkiestRow(page, y - 3, y + 3, 100, 1600), 100, 1600);
         ASSERT_GT(printed.size(), 20u);
         EXPECT_TRUE(FollowsPattern(printed, dots, 1.5)) << testing::PrintToString(printed);
+    }
+}
+
+TEST_F(PdfExportTest, aSheetOfTheUsersOwnPutsEveryItemAtItsLabelOfTheGrid)
+{
+    UserStockSheet sheet;
+    const QString pdf = exported(sheet.document);
+    const QSizeF size = PdfPageSize(pdf);
+    EXPECT_NEAR(size.width(), 210 * 72 / 25.4, 0.5);
+    EXPECT_NEAR(size.height(), 297 * 72 / 25.4, 0.5);
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 4);
+    for (const PdfWord& word : words) {
+        SCOPED_TRACE(word.text.toStdString());
+        const QPointF expected = UserStockSheet::ExpectedPoints(word.text.mid(1).toInt());
+        EXPECT_NEAR(word.xMin, expected.x(), 0.5);
+        EXPECT_NEAR(word.yMin, expected.y(), 0.5);
     }
 }
 
