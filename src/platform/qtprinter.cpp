@@ -55,6 +55,16 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
     // The program prints its copies as pages of one job; a count or range left on the printer would multiply them.
     target->setCopyCount(1);
     target->setPrintRange(QPrinter::AllPages);
+    // Several pages to a sheet, which the setup's properties offer, would shrink the sheet off its labels.
+    QPrintEngine* engine = target->printEngine();
+    QStringList options = engine->property(kCupsOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < options.size();) {
+        if (options[i] == QLatin1String("number-up") || options[i] == QLatin1String("number-up-layout"))
+            options.remove(i, 2);
+        else
+            i += 2;
+    }
+    engine->setProperty(kCupsOptionsKey, options);
     if (!m_painter.begin(target))
         return nullptr;
     return &m_painter;

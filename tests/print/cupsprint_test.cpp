@@ -164,6 +164,50 @@ TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
     EXPECT_EQ(ink(4069, 100 + 1814 + 150), 255); // beyond the arm
 }
 
+// Pages per sheet chosen in the setup's properties would shrink the sheet off its labels; a job prints one page to a
+// sheet whatever was chosen there.
+TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
+{
+    QtPrinterDevice device;
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* properties = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("properties")) : nullptr;
+        if (!properties) {
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        QTimer::singleShot(0, [&, dialog] {
+            if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                if (auto* perSheet = page->findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"))) {
+                    perSheet->setCurrentIndex(1); // two pages to a sheet
+                    chosen = true;
+                }
+                page->accept();
+            }
+            dialog->accept();
+        });
+        properties->click();
+    });
+    device.showSetup(nullptr, QStringLiteral("プリンタの設定"));
+    ASSERT_TRUE(chosen);
+
+    LabelDocument document = BuiltInDocument();
+    document.Texts[0].setItem(0, u"L1I0");
+    SheetPrinter printer(device);
+    const QString name = UniqueName("perSheet");
+    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 1);
+    // Label 1 of the A-One 28321 sheet: corner (1021, 1418), the item 2 mm right and 2 mm down.
+    const QPointF corner = PrintableCorner();
+    EXPECT_NEAR(words[0].xMin, corner.x() + (1021 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
+    EXPECT_NEAR(words[0].yMin, corner.y() + (1418 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
+}
+
 // On paper a dashed cutting line has the dashes of the preview at 100 %: 4 pixels of 15 twips inked, 2 bare.
 TEST_F(CupsPrintTest, aDashedCuttingLineHasThePreviewsDashLengthsOnPaper)
 {
