@@ -9,6 +9,7 @@
 #include "platform/qtprinter.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/stockfile.h"
 
@@ -37,7 +38,8 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     // The commands that read the store say what the window would say of a damaged settings file set aside.
     const auto openStore = [&] {
-        const std::optional<kestro::SetAsideStoreFile> setAside = store.Open(kestro::kProductTitle);
+        const std::optional<kestro::SetAsideStoreFile> setAside =
+            store.Open(kestro::kProductTitle, kestro::kSettingsSection);
         if (!setAside)
             return;
         if (!setAside->reason.isEmpty())

@@ -110,7 +110,8 @@ void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, cons
 
 } // namespace
 
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection)
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection,
+                             const std::function<bool(int pagesDone)>& pageDone)
 {
     const std::optional<Stock> stock = FindStock(document.LabelStyleName);
     if (!stock)
@@ -127,6 +128,8 @@ PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& docum
             if (document.Options.CuttingLine == 0)
                 PrintCuttingLines(printer, document);
             PrintPageTexts(printer, document, stock->geometry, selection.skipped);
+            if (pageDone && !pageDone(copy + 1))
+                return PrintOutcome::Cancelled;
         }
         printer.EndDoc();
     } catch (const SurfaceError&) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kestro {
@@ -30,7 +31,11 @@ enum class PrintOutcome {
     Printed,      // one page a copy, each ended with NewPage, then EndDoc
     NotPrinted,   // the stock has no catalogue entry: the printer was not touched
     PrinterError, // the printer failed; the page was neither ended nor the document finished
+    Waiting,      // printed into a queue that is stopped: it holds the job until the queue is started again
+    Cancelled,    // stopped on request or out of time between pages: nothing was handed over
 };
+inline const QString kJobWaitingText =
+    QStringLiteral("プリンタが停止しているため、印刷は順番待ちになっています. プリンタが再開されると印刷されます.");
 
 // Rounds the text position to whole twips (halves to even) after an empty line in the current font, which makes
 // the printer start its page. Raises SurfaceError for a position beyond ±32767 twips.
@@ -47,9 +52,11 @@ void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
 // The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then every enabled item of the
 // positions not skipped, trimmed, at its label's corner plus its start position and, where the sheet takes it, the
 // position correction, on a page of its own; then EndDoc. A failure in any phase ends the job with PrinterError,
-// before its page is ended.
+// before its page is ended. After each page `pageDone` (when given) is told how many pages are done; false from it
+// ends the job with Cancelled, before the document is finished.
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
-                             const PrintSelection& selection = {});
+                             const PrintSelection& selection = {},
+                             const std::function<bool(int pagesDone)>& pageDone = {});
 
 // Reads a list of positions counted from 1, such as "1-4,7,12", for a sheet of `positions` labels. Blanks around
 // the numbers are ignored; the positions not named are the skipped ones. On a fault (an empty list or part, a
