@@ -28,12 +28,19 @@ struct CommandLineRequest {
     QString file;
     CommandLineAction action = CommandLineAction::OpenWindow;
     QString pdfPath;
-    QString stock; // as the stock list shows it
+    QString stock; // as the user named it: FindStock takes it
     HeadlessSelection selection;
+    // Set for --csv: the sheets of a merge of the file's rows over FILE's sheet instead of the one sheet.
+    std::optional<HeadlessCsvMerge> merge;
+    // The print queue for --print and --print-alignment; empty for the default one.
+    QString printer;
 };
 
-// Reads the arguments (the program's name first). --help and --version are answered on `out`; an unknown option,
-// a surplus or missing argument, or an option that does not fit the others is reported on `err` and ends the
+// The program's name in the usage line and in its messages, whatever path it was started by.
+inline const QString kProgramName = QStringLiteral("kestro-v");
+
+// Reads the arguments (the program's name first). --help, --version and --list-stocks are answered on `out`; an unknown
+// option, a surplus or missing argument, or an option that does not fit the others is reported on `err` and ends the
 // program with kUsageErrorStatus.
 CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
 

@@ -17,8 +17,36 @@
 #include <QTranslator>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
+
+bool StandardErrorIsTerminal()
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
+#endif
+}
+
+// The sheets done so far on a terminal's standard error, on one line; nothing where it is not a terminal.
+kestro::MergeProgress TerminalProgress()
+{
+    if (!StandardErrorIsTerminal())
+        return {};
+    return [](int sheetsDone, int sheetCount) {
+        std::fprintf(stderr, "\r%d / %d", sheetsDone, sheetCount);
+        if (sheetsDone == sheetCount)
+            std::fputc('\n', stderr);
+        std::fflush(stderr);
+        return true;
+    };
+}
 
 // Export and printing from the command line: no window, so no widgets and no display; the printer alone is built
 // for printing.
@@ -31,30 +59,38 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
     const kestro::SettingsStore store;
-    switch (request.action) {
-    case kestro::CommandLineAction::ExportPdf:
-        result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
-        break;
-    case kestro::CommandLineAction::ExportAlignment:
-        result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
-        break;
-    case kestro::CommandLineAction::Print: {
-        kestro::QtPrinterDevice printer;
-        result = kestro::PrintFromFile(request.file, printer, request.selection);
-        break;
+    kestro::QtPrinterDevice printer(request.printer);
+    const QStringList queues = request.printer.isEmpty() ? QStringList() : kestro::QtPrinterDevice::QueueNames();
+    if (!request.printer.isEmpty() && !queues.contains(request.printer)) {
+        result = kestro::UnknownPrinter(request.printer, queues);
+    } else {
+        switch (request.action) {
+        case kestro::CommandLineAction::ExportPdf:
+            result = request.merge ? kestro::ExportCsvMergeFromFile(request.file, *request.merge, request.pdfPath,
+                                                                    TerminalProgress())
+                                   : kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
+            break;
+        case kestro::CommandLineAction::ExportAlignment:
+            result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
+            break;
+        case kestro::CommandLineAction::Print:
+            result = request.merge
+                         ? kestro::PrintCsvMergeFromFile(request.file, *request.merge, printer, TerminalProgress())
+                         : kestro::PrintFromFile(request.file, printer, request.selection);
+            break;
+        case kestro::CommandLineAction::PrintAlignment:
+            result = kestro::PrintAlignmentForStock(request.stock, printer, store);
+            break;
+        case kestro::CommandLineAction::OpenWindow:
+            break;
+        }
     }
-    case kestro::CommandLineAction::PrintAlignment: {
-        kestro::QtPrinterDevice printer;
-        result = kestro::PrintAlignmentForStock(request.stock, printer, store);
-        break;
-    }
-    case kestro::CommandLineAction::OpenWindow:
-        break;
-    }
-    if (result.exitCode != 0) {
-        QTextStream err(stderr);
-        err << QFileInfo(QCoreApplication::arguments().value(0)).fileName() << ": " << result.message << '\n';
-    }
+    QTextStream err(stderr);
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    for (const QString& warning : std::as_const(result.warnings))
+        err << program << ": " << warning << '\n';
+    if (result.exitCode != 0)
+        err << program << ": " << result.message << '\n';
     return result.exitCode;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/printer.h"
 
 #include <QPainter>
+#include <QPrinterInfo>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,8 +16,12 @@ namespace kestro {
 // printer behind it into a PDF writer, so the printer counts as installed only while the system names it.
 class QtPrinterDevice : public PrinterDevice {
 public:
-    QtPrinterDevice();
+    // The queue of that name instead of the default printer, when one is named.
+    explicit QtPrinterDevice(QString queue = QString());
     ~QtPrinterDevice() override;
+
+    // The system's print queues.
+    static QStringList QueueNames();
 
     bool isInstalled() const override;
     QPainter* beginJob(const QString& documentName) override;
@@ -25,6 +31,9 @@ public:
 private:
     QPrinter* printer();
 
+    QPrinterInfo chosenQueue() const;
+
+    QString m_queue;
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
 };

@@ -2,6 +2,7 @@
 
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
+#include "layout/stocknames.h"
 #include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
 #include "print/printjob.h"
@@ -29,9 +30,13 @@ QString ReadDocument(const QString& path, LabelDocument& document)
     return QString();
 }
 
+const QString kJobStoppedText = QStringLiteral("中止しました. 何も出力していません.");
+const QString kMoreRefusals = QStringLiteral("ほかに %1 件あります.");
+constexpr int kRefusalsShown = 20;
+
 HeadlessResult Failed(const QString& message)
 {
-    return {1, message};
+    return {1, message, {}};
 }
 
 // A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
@@ -44,6 +49,8 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
         return Failed(kUnknownStockText);
     case PrintOutcome::PrinterError:
         break;
+    case PrintOutcome::Cancelled:
+        return Failed(kJobStoppedText);
     }
     return Failed(kPrinterErrorText);
 }
@@ -62,7 +69,7 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
     const std::optional<LabelPositions> skipped =
         SkippedPositionsFromList(selection.labels, Family(style->family).labelCount, error);
     if (!skipped) {
-        failure = {kUsageErrorStatus, error};
+        failure = {kUsageErrorStatus, error, {}};
         return std::nullopt;
     }
     job.skipped = *skipped;
@@ -100,18 +107,90 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
 
 namespace {
 
-std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsStore& store, HeadlessResult& failure)
+// The merge of the CSV over the label file's sheet; a usage error, naming the CSV and the rows at fault, when it does
+// not read or is refused.
+std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const HeadlessCsvMerge& merge,
+                                          LabelDocument& document, HeadlessResult& failure)
 {
-    LabelDocument document = AlignmentDocument(stock);
-    if (document.LabelStyleName.isEmpty()) {
-        failure = {kUsageErrorStatus, QStringLiteral("ラベル用紙 \"%1\" はありません.").arg(stock.trimmed())};
+    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty()) {
+        failure = Failed(error);
         return std::nullopt;
     }
+    const CsvReadResult read = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
+    const QString csvName = QFileInfo(merge.csvPath).fileName();
+    if (!read.ok()) {
+        failure = {kUsageErrorStatus, csvName + QStringLiteral(": ") + read.error, {}};
+        return std::nullopt;
+    }
+    CsvMergePlan plan = PlanCsvMerge(document, read.table, merge.firstLabel, CommaReplacement::Refuse);
+    if (plan.refused()) {
+        QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
+        if (plan.rows.refusals.size() > kRefusalsShown)
+            lines << kMoreRefusals.arg(plan.rows.refusals.size() - kRefusalsShown);
+        failure = {kUsageErrorStatus, csvName + QStringLiteral(": ") + lines.join(u'\n'), {}};
+        return std::nullopt;
+    }
+    return plan;
+}
+
+} // namespace
+
+HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, const QString& pdfPath,
+                                      const MergeProgress& progress)
+{
+    LabelDocument document;
+    HeadlessResult failure;
+    const std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, failure);
+    if (!plan)
+        return failure;
+    QString error;
+    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, pdfPath, error, progress);
+    HeadlessResult result = outcome == PrintOutcome::Printed ? HeadlessResult{}
+                            : error.isEmpty()                ? FromOutcome(outcome)
+                                                             : Failed(error);
+    result.warnings = plan->rows.warnings;
+    return result;
+}
+
+HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
+                                     const MergeProgress& progress)
+{
+    LabelDocument document;
+    HeadlessResult failure;
+    const std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, failure);
+    if (!plan)
+        return failure;
+    SheetPrinter sheetPrinter(printer);
+    HeadlessResult result =
+        FromOutcome(sheetPrinter.PrintCsvMerge(document, *plan, PrintDocumentName(document), progress));
+    result.warnings = plan->rows.warnings;
+    return result;
+}
+
+namespace {
+
+std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsStore& store, HeadlessResult& failure)
+{
+    const StockLookup lookup = FindStock(stock);
+    if (!lookup.style) {
+        failure = {kUsageErrorStatus, StockLookupError(stock, lookup), {}};
+        return std::nullopt;
+    }
+    LabelDocument document = AlignmentDocument(lookup.style->displayName.toString());
     ReadPosCorrect(store, document);
     return document;
 }
 
 } // namespace
+
+HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)
+{
+    const QString message = queues.isEmpty()
+                                ? QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタはありません.").arg(queue)
+                                : QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタ: %2")
+                                      .arg(queue, queues.join(QStringLiteral(", ")));
+    return {kUsageErrorStatus, message, {}};
+}
 
 HeadlessResult ExportAlignmentForStock(const QString& stock, const QString& pdfPath, const SettingsStore& store)
 {

@@ -96,4 +96,21 @@ QString ExportAlignmentPdf(const LabelDocument& document, const QString& path)
     return ExportSheetPdf(document, path, [&](QIODevice& file) { return WriteAlignmentPdf(document, file); });
 }
 
+PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& path,
+                               QString& error, const MergeProgress& progress)
+{
+    PrintOutcome outcome = PrintOutcome::NotPrinted;
+    error = ExportSheetPdf(templateSheet, path, [&](QIODevice& file) {
+        return WriteSheetPdf(templateSheet, file, templateSheet.FileName, [&](DrawingSurface& surface) {
+            outcome = PrintCsvMerge(surface, templateSheet, plan, progress);
+            return outcome;
+        });
+    });
+    if (outcome == PrintOutcome::Cancelled)
+        error.clear();
+    else if (!error.isEmpty() && outcome == PrintOutcome::Printed)
+        outcome = PrintOutcome::PrinterError;
+    return outcome;
+}
+
 } // namespace kestro

@@ -134,24 +134,28 @@ PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& docume
     return PrintOutcome::Printed;
 }
 
+void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, const LabelStyle& style,
+                    const LabelPositions& skipped, bool firstPage)
+{
+    if (!firstPage) {
+        printer.CurrentX = 0;
+        printer.CurrentY = 0;
+    }
+    if (document.Options.RuledLine == 0)
+        PrintRuledLines(printer, document, skipped);
+    if (document.Options.CuttingLine == 0)
+        PrintCuttingLines(printer, document);
+    PrintPageTexts(printer, document, style, skipped);
+}
+
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection)
 {
     const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
     if (!style)
         return PrintOutcome::NotPrinted;
     try {
-        for (int copy = 0; copy < selection.copies; ++copy) {
-            if (copy > 0) {
-                // A new page starts at its corner, as the first did.
-                printer.CurrentX = 0;
-                printer.CurrentY = 0;
-            }
-            if (document.Options.RuledLine == 0)
-                PrintRuledLines(printer, document, selection.skipped);
-            if (document.Options.CuttingLine == 0)
-                PrintCuttingLines(printer, document);
-            PrintPageTexts(printer, document, *style, selection.skipped);
-        }
+        for (int copy = 0; copy < selection.copies; ++copy)
+            PrintSheetPage(printer, document, *style, selection.skipped, copy == 0);
         printer.EndDoc();
     } catch (const SurfaceError&) {
         return PrintOutcome::PrinterError;

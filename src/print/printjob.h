@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "layout/catalogue.h"
 #include "layout/drawingsurface.h"
 #include "layout/outlines.h"
 
@@ -30,6 +31,7 @@ enum class PrintOutcome {
     Printed,      // one page a copy, each ended with NewPage, then EndDoc
     NotPrinted,   // the stock has no catalogue entry: the printer was not touched
     PrinterError, // the printer failed; the page was neither ended nor the document finished
+    Cancelled,    // the user stopped the job before its end; the document was not finished
 };
 
 // Rounds the text position to whole twips (halves to even) after an empty line in the current font, which makes
@@ -48,6 +50,12 @@ void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
 // and, on the maker sheets, the position correction; then NewPage and EndDoc. A failure stops at once, before the
 // page is ended.
 PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
+
+// One page of the job: ruled lines (RuledLine 0), cutting lines (CuttingLine 0), the texts of the positions not
+// skipped, then NewPage. A page after the first starts at its corner, as the first did. Raises SurfaceError when the
+// printer fails.
+void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, const LabelStyle& style,
+                    const LabelPositions& skipped, bool firstPage);
 
 // The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then the texts, on a page of
 // its own; then EndDoc. A failure in any phase ends the job with PrinterError, before its page is ended.

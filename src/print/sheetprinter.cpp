@@ -64,6 +64,13 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
                [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
 }
 
+PrintOutcome SheetPrinter::PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
+                                         const QString& documentName, const MergeProgress& progress)
+{
+    return run(templateSheet, documentName,
+               [&](DrawingSurface& surface) { return kestro::PrintCsvMerge(surface, templateSheet, plan, progress); });
+}
+
 PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName)
 {
     return run(document, documentName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/csvmerge.h"
 #include "print/printjob.h"
 
 #include <QString>
@@ -38,6 +39,10 @@ public:
     // A stock without a catalogue entry prints nothing and does not touch the printer.
     PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName,
                                  const PrintSelection& selection = {});
+
+    // The sheets of a merge as one job of one page a sheet, under the same rules; a stopped job is thrown away too.
+    PrintOutcome PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
+                               const QString& documentName, const MergeProgress& progress = {});
 
     // The alignment sheet of the document's stock with its position correction, under the same rules.
     PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName);
