@@ -65,7 +65,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     parser.addOption(copies);
     const QCommandLineOption printAlignment(QStringLiteral("print-alignment"),
                                             QStringLiteral("ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
-                                                           "印刷します (STOCK は一覧に出る名前)."),
+                                                           "印刷します (STOCK は名前, 番号か製品番号)."),
                                             QStringLiteral("STOCK"));
     parser.addOption(printAlignment);
     const QCommandLineOption exportAlignment(QStringLiteral("export-alignment"),
@@ -96,7 +96,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                                        "大きさ) を表示します. STOCK には名前, 番号, 製品番号を指定"
                                                        "できます."));
     parser.addOption(listStocks);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル"),
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル."),
                                  QStringLiteral("[FILE]"));
 
     const QString usage = HelpWithProgramName(parser.helpText());

@@ -69,8 +69,12 @@ StockLookup FindStock(QStringView text)
         return {};
     bool isNumber = false;
     const int number = folded.toInt(&isNumber);
-    if (isNumber && number >= 1 && number <= int(styles.size()))
-        return {&styles[std::size_t(number - 1)], {}};
+    // One or two digits are a place in the list, never a part of a product number.
+    if (isNumber && folded.size() <= 2) {
+        if (number >= 1 && number <= int(styles.size()))
+            return {&styles[std::size_t(number - 1)], {}};
+        return {};
+    }
     const QString romanised = Romanised(folded);
     StockLookup lookup;
     for (const LabelStyle& style : styles) {

@@ -26,9 +26,9 @@ struct StockLookup {
     std::vector<const LabelStyle*> candidates; // the stocks a name that names several matches, in list order
 };
 
-// The stock named by its exact name, its number, or its product number in ASCII or full width (any case); failing
-// those, by a part of its name or the beginning of its product number, when only one stock has it. A text that
-// matches several stocks names none of them and lists them as candidates.
+// The stock named by its exact name, its number (one or two digits), or its product number in ASCII or full width (any
+// case); failing those, by a part of its name or the beginning of its product number, when only one stock has it. A
+// text that matches several stocks names none of them and lists them as candidates.
 StockLookup FindStock(QStringView text);
 
 // Why FindStock named no stock: an unknown name, or the candidates of an ambiguous one.

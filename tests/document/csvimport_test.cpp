@@ -63,6 +63,7 @@ struct ImportCase {
     QStringList warnings;
     int firstLabel = 1;
     CsvEncoding encoding = CsvEncoding::Detect;
+    CommaReplacement commas = CommaReplacement::Refuse;
 };
 
 void PrintTo(const ImportCase& c, std::ostream* out)
@@ -87,7 +88,7 @@ TEST_P(CsvImportFile, landsAsPlannedOrChangesNothing)
     QStringList refusals{read.error};
     QStringList warnings;
     if (read.ok()) {
-        const CsvImportPlan plan = PlanCsvImport(document, read.table, c.firstLabel);
+        const CsvImportPlan plan = PlanCsvImport(document, read.table, c.firstLabel, c.commas);
         refusals = plan.refusals;
         warnings = plan.warnings;
         EXPECT_EQ(ApplyCsvImport(plan, document), !plan.refused());
@@ -139,6 +140,30 @@ const ImportCase kImportCases[] = {
      {},
      {}},
     {"commaInAQuotedField", Utf8("x,y\n\"a,b\",c\n"), {}, {Unstorable(2, 1, ",")}, {}},
+    {"commasReplacedByFullWidthCommas",
+     Utf8("x,y\n\"a,b\",\"1,2,,\"\n"),
+     {{1, {"x", "y"}}, {2, {"a，b", "1，2，，"}}},
+     {},
+     {"2 行目 1 列目の「,」を「，」に置き換えます.", "2 行目 2 列目の「,」を「，」に置き換えます."},
+     1,
+     CsvEncoding::Detect,
+     CommaReplacement::FullWidth},
+    {"commasReplacedByIdeographicCommasInCp932",
+     Cp932(QStringLiteral("\"ＦＤ,１\"\r\n")),
+     {{1, {"ＦＤ、１"}}},
+     {},
+     {"1 行目 1 列目の「,」を「、」に置き換えます."},
+     1,
+     CsvEncoding::Detect,
+     CommaReplacement::Ideographic},
+    {"aReplacedCommaLeavesALineBreakRefused",
+     Utf8("\"a,b\nc\""),
+     {},
+     {Unstorable(1, 1, "改行")},
+     {"1 行目 1 列目の「,」を「、」に置き換えます."},
+     1,
+     CsvEncoding::Detect,
+     CommaReplacement::Ideographic},
     {"lineBreaksInAQuotedFieldStayInTheirRow",
      Utf8("x,\"1行\r\n2行\",\"3\n4\"\ny\n"),
      {},
