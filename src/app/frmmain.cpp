@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/csvmergecommand.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/colour.h"
@@ -59,10 +60,6 @@ constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
 const QColor kBackdropColour(255, 255, 224);
-const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
-const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
-const QString kCsvFilterPattern = QStringLiteral("*.csv");
-const QString kCsvSuffix = QStringLiteral("csv");
 const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
 
 struct CommandEntry {
@@ -110,6 +107,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::PrintAlignmentSheet, false},
     {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ExportPdfCommand, true},
+    {Command::PrintCsvMerge, "mnuPrintCsv", u"CSVファイルから印刷(&M)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintCsvMergeCommand, true},
     {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
      true},
     {Command::HelpSearch, "mnuHelpSerh", u"キーワードで検索(&S)...", kNoShortcut, nullptr, nullptr,
@@ -416,9 +415,9 @@ void frmMain::BuildMenus()
     }
     other->addAction(CommandAction(Command::GridSettings));
 
-    addMenu(
-        "mnuPrint", QStringLiteral("印刷(&P)"),
-        {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintAlignment, Command::ExportPdf});
+    addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
+            {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintCsvMerge,
+             Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -923,8 +922,7 @@ void frmMain::OpenTextEditDialog()
 
 void frmMain::ImportCsvCommand()
 {
-    const QString path = m_services.fileDialogs.openFileName(
-        {kCsvDialogTitle, kCsvFilterDescription, kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
+    const QString path = m_services.fileDialogs.openFileName(CsvOpenRequest(m_lastCsvFileName));
     if (path.isEmpty())
         return;
     m_lastCsvFileName = path;
@@ -1004,6 +1002,13 @@ void frmMain::PrintAlignmentSheet()
 {
     if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages))
         FocusPaper();
+}
+
+void frmMain::PrintCsvMergeCommand()
+{
+    kestro::PrintCsvMergeCommand(
+        {this, m_document, m_printer, m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
+    FocusPaper();
 }
 
 void frmMain::ExportPdfOf(const PrintSelection& selection)
