@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
@@ -35,13 +36,14 @@ const QString kEncodingLabel = QStringLiteral("文字コード(&E):");
 const QString kFirstLabelLabel = QStringLiteral("一枚目の開始位置(&S):");
 const QString kCommasLabel = QStringLiteral("「\"」の中の「,」(&R):");
 const QString kMessagesLabel = QStringLiteral("印刷されないもの(&M):");
-const QString kSummary = QStringLiteral("%1 行を %2 枚のラベル用紙の %3 枚のラベルに印刷します.");
+const QString kSummary = QStringLiteral("%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.");
 const QString kNothingToPrint = QStringLiteral("印刷できません.");
 const QString kSheetOf = QStringLiteral("%1 / %2 枚目 (%3 行目から %4 行目)");
 const QString kPreviousText = QStringLiteral("< 前へ(&B)");
 const QString kNextText = QStringLiteral("次へ(&N) >");
 const QString kPrintText = QStringLiteral("印刷(&P)");
 const QString kPdfText = QStringLiteral("PDFファイルに出力(&F)...");
+const QColor kSheetGround(128, 128, 128);
 constexpr double kPictureZoom = 0.5;
 constexpr double kTwipsPerPicturePixel = 15;
 
@@ -95,10 +97,15 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     lstMessages->setMinimumSize(360, 120);
     lstMessages->setWordWrap(true);
     lblSummary->setWordWrap(true);
+    // The sheet on a darker ground, so that its edges show.
     picSheet->setAlignment(Qt::AlignCenter);
-    picSheet->setFrameShape(QFrame::Box);
+    picSheet->setAutoFillBackground(true);
+    QPalette ground = picSheet->palette();
+    ground.setColor(QPalette::Window, kSheetGround);
+    picSheet->setPalette(ground);
     const QImage blank = MergeSheetPicture(templateSheet, kPictureZoom);
-    picSheet->setMinimumSize(blank.isNull() ? QSize(200, 280) : blank.size() + QSize(4, 4));
+    picSheet->setMinimumSize((blank.isNull() ? QSize(200, 280) : blank.size()) + QSize(16, 16));
+    lblSheet->setAlignment(Qt::AlignCenter);
 
     auto* file = new QLabel(QDir::toNativeSeparators(m_path), this);
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -118,10 +125,9 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     auto* paging = new QHBoxLayout;
     paging->addWidget(cmdPrevious);
     paging->addStretch();
-    paging->addWidget(lblSheet);
-    paging->addStretch();
     paging->addWidget(cmdNext);
     auto* right = new QVBoxLayout;
+    right->addWidget(lblSheet);
     right->addWidget(picSheet, 1);
     right->addLayout(paging);
     auto* body = new QHBoxLayout;
