@@ -183,7 +183,8 @@ void PlanRow(const CsvRow& row, CsvEncoding encoding, CommaReplacement commas, C
             plan.refusals << Located(kUnstorable, placement.row, column).arg(CharacterName(*bad));
         if (field.size() > kItemTextLength)
             plan.warnings << Located(kTextCut, placement.row, column).arg(kItemTextLength);
-        placement.texts[column - 1] = text.toString();
+        // A whole field is shared rather than copied: a merge holds every row of a large file.
+        placement.texts[column - 1] = text.size() == field.size() && replaced.isEmpty() ? field : text.toString();
     }
     if (row.fieldCount > kItemsPerLabel)
         plan.warnings << Located(kColumnsBeyond, placement.row, kItemsPerLabel + 1).arg(kItemsPerLabel);
