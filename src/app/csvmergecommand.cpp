@@ -4,87 +4,53 @@
 #include "base/product.h"
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/frmcsvmerge.h"
+#include "dialogs/jobprogress.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "print/pdfexport.h"
 #include "print/sheetprinter.h"
 
-#include <QCoreApplication>
-#include <QProgressDialog>
+#include <memory>
 
 namespace kestro {
 
 namespace {
 
-const QString kPrintingText = QStringLiteral("印刷しています...");
-const QString kExportingText = QStringLiteral("PDFファイルに出力しています...");
-const QString kProgressCaption = QStringLiteral("CSVファイルから印刷");
-const QString kStopText = QStringLiteral("中止");
-const QString kSheetsDone = QStringLiteral("%1 (%2 / %3 枚)");
-constexpr int kShowAfterMilliseconds = 1000;
+const QString kPrintingSheets = QStringLiteral("ラベル用紙 %1 枚を印刷しています...");
+const QString kExportingSheets = QStringLiteral("ラベル用紙 %1 枚を PDF ファイルに出力しています...");
 
-// A progress dialog that shows itself once the work has taken about a second; its button stops the work.
-class SheetProgress {
-public:
-    SheetProgress(QWidget* owner, const QString& text, int sheetCount)
-        : m_text(text)
-        , m_dialog(text, kStopText, 0, sheetCount, owner)
-    {
-        m_dialog.setObjectName(QStringLiteral("frmProgress"));
-        m_dialog.setWindowTitle(kProgressCaption);
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(kShowAfterMilliseconds);
-        m_dialog.setAutoReset(false);
-        m_dialog.setAutoClose(false);
-        m_dialog.setValue(0);
-    }
-
-    MergeProgress callback()
-    {
-        return [this](int sheetsDone, int sheetCount) {
-            m_dialog.setLabelText(kSheetsDone.arg(m_text).arg(sheetsDone).arg(sheetCount));
-            m_dialog.setValue(sheetsDone);
-            QCoreApplication::processEvents();
-            return !m_dialog.wasCanceled();
-        };
-    }
-
-private:
-    QString m_text;
-    QProgressDialog m_dialog;
-};
-
-void ExportMerge(const CsvMergeServices& services, const CsvMergePlan& plan)
+// The export off the window's thread behind the progress dialog; the job holds what it writes, as the dialog may
+// stop waiting for it.
+void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const CsvMergePlan>& plan)
 {
     const QString path = services.fileDialogs.saveFileName({kPdfDialogTitle, kPdfFilterDescription, kPdfFilterPattern,
                                                             kPdfSuffix, PdfNameFor(services.document.FilePath)});
     if (path.isEmpty())
         return;
-    QString error;
+    const auto error = std::make_shared<QString>();
+    JobOutcome ran;
     {
         BusyCursor busy;
-        SheetProgress progress(services.owner, kExportingText, plan.sheetCount);
-        ExportCsvMergePdf(services.document, plan, path, error, progress.callback());
+        ran = RunWithProgress(
+            services.owner, kExportingSheets.arg(plan->sheetCount), plan->sheetCount,
+            [plan, error, path, templateSheet = services.document](JobControl& control) {
+                const PrintOutcome outcome =
+                    ExportCsvMergePdf(templateSheet, *plan, path, *error, [&control](int, int) {
+                        if (control.stopRequested())
+                            return false;
+                        control.pageDone();
+                        return true;
+                    });
+                return outcome == PrintOutcome::Printed     ? JobOutcome::Done
+                       : outcome == PrintOutcome::Cancelled ? JobOutcome::Cancelled
+                                                            : JobOutcome::Failed;
+            },
+            kPrintTimeLimit);
     }
-    if (!error.isEmpty())
-        services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-}
-
-void PrintMerge(const CsvMergeServices& services, const CsvMergePlan& plan)
-{
-    if (services.messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
-        MessageAnswer::Ok)
-        return;
-    PrintOutcome outcome;
-    {
-        BusyCursor busy;
-        SheetProgress progress(services.owner, kPrintingText, plan.sheetCount);
-        outcome = services.printer.PrintCsvMerge(services.document, plan, PrintDocumentName(services.document),
-                                                 progress.callback());
-    }
-    if (outcome == PrintOutcome::PrinterError)
-        services.messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    if (ran == JobOutcome::Failed || ran == JobOutcome::TimedOut)
+        services.messages.show(ran == JobOutcome::Failed && !error->isEmpty() ? *error : kPrinterErrorText,
+                               kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
 }
 
 } // namespace
@@ -103,14 +69,16 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
         ShowFileError(services.messages, read.error);
         return;
     }
-    const std::optional<CsvMergeChoice> chosen =
-        ChooseCsvMerge(services.owner, path, services.document, std::move(read));
+    std::optional<CsvMergeChoice> chosen = ChooseCsvMerge(services.owner, path, services.document, std::move(read));
     if (!chosen)
         return;
+    const auto plan = std::make_shared<const CsvMergePlan>(std::move(chosen->plan));
     if (chosen->choice == frmCsvMerge::Choice::ExportPdf)
-        ExportMerge(services, chosen->plan);
+        ExportMerge(services, plan);
     else
-        PrintMerge(services, chosen->plan);
+        PrintCsvMergeWithConfirmation(
+            services.printer, services.document, plan, services.messages,
+            ProgressRunner(services.owner, kPrintingSheets.arg(plan->sheetCount), kPrintTimeLimit));
 }
 
 } // namespace kestro

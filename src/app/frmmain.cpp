@@ -10,6 +10,7 @@
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
+#include "dialogs/jobprogress.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/zoom.h"
@@ -50,6 +51,12 @@
 namespace kestro {
 
 namespace {
+
+// Print jobs run off the window's thread behind a progress dialog that cancels.
+JobRunner PrintRunner(QWidget* owner)
+{
+    return ProgressRunner(owner, kPrintingText, kPrintTimeLimit);
+}
 
 // Lengths of the window's furniture and layout, in twips.
 constexpr double kToolbarHeight = 390;
@@ -952,7 +959,7 @@ void frmMain::OpenPosCorrectDialog()
     kestro::OpenPosCorrectDialog(
         this,
         {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
-             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages);
+             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages, PrintRunner(this));
          }});
     RecordStep(Command::PositionCorrection);
 }
@@ -975,7 +982,8 @@ void frmMain::ShowPrinterSetup()
 
 void frmMain::PrintCommand()
 {
-    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document)))
+    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
+                                     PrintDocumentName(m_document)))
         FocusPaper();
 }
 
@@ -992,15 +1000,15 @@ void frmMain::PrintSelectedLabels()
     if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
         ExportPdfOf(chosen->selection);
         FocusPaper();
-    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document),
-                                            chosen->selection)) {
+    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
+                                            PrintDocumentName(m_document), chosen->selection)) {
         FocusPaper();
     }
 }
 
 void frmMain::PrintAlignmentSheet()
 {
-    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages))
+    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this)))
         FocusPaper();
 }
 

@@ -34,19 +34,32 @@ bool StandardErrorIsTerminal()
 #endif
 }
 
-// The sheets done so far on a terminal's standard error, on one line; nothing where it is not a terminal.
-kestro::MergeProgress TerminalProgress()
-{
-    if (!StandardErrorIsTerminal())
-        return {};
-    return [](int sheetsDone, int sheetCount) {
-        std::fprintf(stderr, "\r%d / %d", sheetsDone, sheetCount);
-        if (sheetsDone == sheetCount)
+// The sheets done so far on a terminal's standard error, on one line that ends before anything else is written there;
+// nothing where it is not a terminal.
+class TerminalProgress {
+public:
+    kestro::MergeProgress callback()
+    {
+        if (!StandardErrorIsTerminal())
+            return {};
+        return [this](int sheetsDone, int sheetCount) {
+            std::fprintf(stderr, "\r%d / %d", sheetsDone, sheetCount);
+            std::fflush(stderr);
+            m_lineOpen = true;
+            return true;
+        };
+    }
+
+    void endLine()
+    {
+        if (m_lineOpen)
             std::fputc('\n', stderr);
-        std::fflush(stderr);
-        return true;
-    };
-}
+        m_lineOpen = false;
+    }
+
+private:
+    bool m_lineOpen = false;
+};
 
 // Export and printing from the command line: no window, so no widgets and no display; the printer alone is built
 // for printing.
@@ -60,6 +73,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     kestro::HeadlessResult result;
     const kestro::SettingsStore store;
     kestro::QtPrinterDevice printer(request.printer);
+    TerminalProgress progress;
     const QStringList queues = request.printer.isEmpty() ? QStringList() : kestro::QtPrinterDevice::QueueNames();
     if (!request.printer.isEmpty() && !queues.contains(request.printer)) {
         result = kestro::UnknownPrinter(request.printer, queues);
@@ -67,7 +81,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         switch (request.action) {
         case kestro::CommandLineAction::ExportPdf:
             result = request.merge ? kestro::ExportCsvMergeFromFile(request.file, *request.merge, request.pdfPath,
-                                                                    TerminalProgress())
+                                                                    progress.callback())
                                    : kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
             break;
         case kestro::CommandLineAction::ExportAlignment:
@@ -75,7 +89,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
             break;
         case kestro::CommandLineAction::Print:
             result = request.merge
-                         ? kestro::PrintCsvMergeFromFile(request.file, *request.merge, printer, TerminalProgress())
+                         ? kestro::PrintCsvMergeFromFile(request.file, *request.merge, printer, progress.callback())
                          : kestro::PrintFromFile(request.file, printer, request.selection);
             break;
         case kestro::CommandLineAction::PrintAlignment:
@@ -85,11 +99,12 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
             break;
         }
     }
+    progress.endLine();
     QTextStream err(stderr);
     const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     for (const QString& warning : std::as_const(result.warnings))
         err << program << ": " << warning << '\n';
-    if (result.exitCode != 0)
+    if (!result.message.isEmpty())
         err << program << ": " << result.message << '\n';
     return result.exitCode;
 }

@@ -10,7 +10,10 @@
 #include "settings/appsettings.h"
 
 #include <QFileInfo>
+#include <QThread>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace kestro {
@@ -30,7 +33,6 @@ QString ReadDocument(const QString& path, LabelDocument& document)
     return QString();
 }
 
-const QString kJobStoppedText = QStringLiteral("中止しました. 何も出力していません.");
 const QString kMoreRefusals = QStringLiteral("ほかに %1 件あります.");
 constexpr int kRefusalsShown = 20;
 
@@ -47,12 +49,39 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
         return {};
     case PrintOutcome::NotPrinted:
         return Failed(kUnknownStockText);
+    case PrintOutcome::Waiting:
+        return {0, kJobWaitingText, {}};
     case PrintOutcome::PrinterError:
-        break;
     case PrintOutcome::Cancelled:
-        return Failed(kJobStoppedText);
+        break;
     }
     return Failed(kPrinterErrorText);
+}
+
+// The job on a thread of its own, given up with the printer error after kPrintTimeLimit without progress: a print
+// server that stopped answering does not hold the command up. The job holds its printer and a copy of its document.
+PrintOutcome PrintBounded(PrinterDevice& device, int pageCount,
+                          std::function<PrintOutcome(SheetPrinter&, JobControl&)> print,
+                          const MergeProgress& progress = {})
+{
+    const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
+    const auto printer = std::make_shared<SheetPrinter>(device);
+    const auto job = BackgroundJob::Start(
+        [found, printer, print = std::move(print)](JobControl& control) {
+            *found = print(*printer, control);
+            return JobOutcome::Done;
+        },
+        pageCount, kPrintTimeLimit);
+    // Told of the pages done while it waits, when someone watches.
+    for (int told = 0; progress && !job->finished() && !job->control().timedOut();) {
+        if (const int done = job->control().pagesDone(); done != told)
+            progress(told = done, pageCount);
+        QThread::msleep(50);
+    }
+    const JobOutcome ran = job->wait();
+    if (progress && ran == JobOutcome::Done)
+        progress(job->control().pagesDone(), pageCount);
+    return ran == JobOutcome::Done ? *found : PrintOutcome::PrinterError;
 }
 
 // The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
@@ -101,8 +130,10 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
     const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
     if (!job)
         return failure;
-    SheetPrinter sheetPrinter(printer);
-    return FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
+    return FromOutcome(
+        PrintBounded(printer, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
+            return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
+        }));
 }
 
 namespace {
@@ -157,13 +188,17 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
 {
     LabelDocument document;
     HeadlessResult failure;
-    const std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, failure);
+    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, failure);
     if (!plan)
         return failure;
-    SheetPrinter sheetPrinter(printer);
-    HeadlessResult result =
-        FromOutcome(sheetPrinter.PrintCsvMerge(document, *plan, PrintDocumentName(document), progress));
-    result.warnings = plan->rows.warnings;
+    const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
+    HeadlessResult result = FromOutcome(PrintBounded(
+        printer, shared->sheetCount,
+        [document, shared](SheetPrinter& sheet, JobControl& control) {
+            return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
+        },
+        progress));
+    result.warnings = shared->rows.warnings;
     return result;
 }
 
@@ -209,8 +244,9 @@ HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& print
     const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
     if (!document)
         return failure;
-    SheetPrinter sheetPrinter(printer);
-    return FromOutcome(sheetPrinter.PrintAlignmentSheet(*document, kAlignmentTitle));
+    return FromOutcome(PrintBounded(printer, 1, [sheet = *document](SheetPrinter& printer, JobControl& control) {
+        return printer.PrintAlignmentSheet(sheet, kAlignmentTitle, &control);
+    }));
 }
 
 } // namespace kestro

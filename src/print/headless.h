@@ -35,9 +35,10 @@ struct HeadlessSelection {
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath,
                                  const HeadlessSelection& selection = {});
 
-// Reads the label file and prints its sheet on the printer, without asking. A stock without a catalogue entry,
-// which prints no page, is a failure here, where nobody sees the blank result; a list of positions that the sheet
-// does not have fails with kUsageErrorStatus before the printer is touched.
+// Reads the label file and prints its sheet on the printer, without asking. A job a stopped queue holds succeeds
+// with kJobWaitingText as its message; a printing system that does not answer fails after kPrintTimeLimit. A stock
+// without a catalogue entry, which prints no page, is a failure here, where nobody sees the blank result; a list of
+// positions that the sheet does not have fails with kUsageErrorStatus before the printer is touched.
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first

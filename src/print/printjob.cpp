@@ -148,14 +148,18 @@ void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, cons
     PrintPageTexts(printer, document, style, skipped);
 }
 
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection)
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection,
+                             const std::function<bool(int pagesDone)>& pageDone)
 {
     const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
     if (!style)
         return PrintOutcome::NotPrinted;
     try {
-        for (int copy = 0; copy < selection.copies; ++copy)
+        for (int copy = 0; copy < selection.copies; ++copy) {
             PrintSheetPage(printer, document, *style, selection.skipped, copy == 0);
+            if (pageDone && !pageDone(copy + 1))
+                return PrintOutcome::Cancelled;
+        }
         printer.EndDoc();
     } catch (const SurfaceError&) {
         return PrintOutcome::PrinterError;

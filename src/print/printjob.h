@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kestro {
@@ -31,8 +32,11 @@ enum class PrintOutcome {
     Printed,      // one page a copy, each ended with NewPage, then EndDoc
     NotPrinted,   // the stock has no catalogue entry: the printer was not touched
     PrinterError, // the printer failed; the page was neither ended nor the document finished
-    Cancelled,    // the user stopped the job before its end; the document was not finished
+    Waiting,      // printed into a queue that is stopped: it holds the job until the queue is started again
+    Cancelled,    // stopped on request or out of time between pages: nothing was handed over
 };
+inline const QString kJobWaitingText =
+    QStringLiteral("プリンタが停止しているため、印刷は順番待ちになっています. プリンタが再開されると印刷されます.");
 
 // Rounds the text position to whole twips (halves to even) after an empty line in the current font, which makes
 // the printer start its page. Raises SurfaceError for a position beyond ±32767 twips.
@@ -59,8 +63,11 @@ void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, cons
 
 // The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then the texts, on a page of
 // its own; then EndDoc. A failure in any phase ends the job with PrinterError, before its page is ended.
+// After each page `pageDone` (when given) is told how many pages are done; false from it ends the job with
+// Cancelled, before the document is finished.
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
-                             const PrintSelection& selection = {});
+                             const PrintSelection& selection = {},
+                             const std::function<bool(int pagesDone)>& pageDone = {});
 
 // Reads a list of positions counted from 1, such as "1-4,7,12", for a sheet of `positions` labels. Blanks around
 // the numbers are ignored; the positions not named are the skipped ones. On a fault (an empty list or part, a

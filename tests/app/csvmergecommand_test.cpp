@@ -10,6 +10,7 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,11 +86,11 @@ protected:
     {
         auto* poll = new QTimer(&m_owner);
         QObject::connect(poll, &QTimer::timeout, poll, [this, poll, sheets] {
-            auto* progress = m_owner.findChild<QProgressDialog*>(QStringLiteral("frmProgress"));
+            auto* progress = m_owner.findChild<QProgressDialog*>(QStringLiteral("frmJobProgress"));
             if (!progress || progress->value() < sheets)
                 return;
             stoppedAt = progress->value();
-            progress->cancel();
+            progress->findChild<QPushButton*>()->click();
             poll->deleteLater();
         });
         poll->start(0);
@@ -181,9 +183,12 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
     EXPECT_EQ(words, (QStringList{"R17", "箱17番", "R18", "箱18番", "R19", "箱19番", "R20", "箱20番", "a、b", "c"}));
 }
 
-// Stopped half-way, an export writes nothing and leaves the earlier file whole; a print sends nothing.
+// Stopped half-way, an export writes nothing and leaves the earlier file whole; a print sends nothing. A sheet of one
+// label makes a long job of 1,000 rows.
 TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
 {
+    document = SheetOf(LayoutFamily::Hisago_OP952);
+    EnableItem(document, 1, 0, QString());
     const QString pdf = path("box.pdf");
     {
         QFile earlier(pdf);
@@ -193,9 +198,13 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     files.answer(csv(1000));
     files.answer(pdf);
     OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
-    stopAfter(30);
+    stopAfter(10);
     run();
-    EXPECT_EQ(stoppedAt, 30);
+    EXPECT_GE(stoppedAt, 10);
+    EXPECT_LT(stoppedAt, 1000);
+    // The job sees the stop at its next page and throws its temporary file away.
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && QDir(m_dir.path()).count() > 4;)
+        QThread::msleep(10);
     QFile earlier(pdf);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("the earlier file"));
@@ -205,9 +214,12 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     files.answer(csv(1000));
     OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPrint"); });
     messages.answer(MessageAnswer::Ok);
-    stopAfter(30);
+    stopAfter(10);
     run();
-    EXPECT_EQ(stoppedAt, 30);
+    EXPECT_GE(stoppedAt, 10);
+    EXPECT_LT(stoppedAt, 1000);
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && printer.aborted == 0;)
+        QThread::msleep(10);
     EXPECT_TRUE(printer.spooled().isEmpty());
     EXPECT_EQ(printer.aborted, 1);
     EXPECT_EQ(messages.shown.size(), 1);

@@ -238,6 +238,116 @@ TEST_F(MainWindowTest, aDamagedSettingsFileThatCannotBeMovedIsToldAndTheProgramS
     EXPECT_TRUE(closeWindow());
 }
 
+// A crash can leave the settings file with its first line damaged or gone, or as nothing but NUL bytes. What can
+// still be read (the zoom, the correction, the grid) is kept, the file is kept under a new name and the start says
+// so once; a file with nothing readable in it starts as the first start does.
+TEST_F(MainWindowTest, aSettingsFileWithDamagedLinesKeepsWhatCanBeReadAndSaysSoOnce)
+{
+    const QString file = SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win"));
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(closeWindow());
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Settings/MainViewZoomType"), QStringLiteral("3"));
+        ini.setValue(QStringLiteral("Settings/PosCorrect"), QStringLiteral("2,-1"));
+        ini.setValue(QStringLiteral("Settings/MainGridLineSpase"), QStringLiteral("5"));
+    }
+    QFile original(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    ASSERT_TRUE(bytes.startsWith("[Settings]\n"));
+    const QByteArray rest = bytes.mid(bytes.indexOf('\n') + 1);
+
+    const struct {
+        const char* name;
+        QByteArray damaged;
+        bool kept;
+    } cases[] = {
+        {"damaged first line", QByteArray(6, '\0') + "ings]\n" + rest, true},
+        {"missing first line", rest, true},
+        {"all NUL bytes", QByteArray(bytes.size(), '\0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(out.write(c.damaged), c.damaged.size());
+        }
+        messages.shown.clear();
+        start();
+        ASSERT_EQ(messages.shown.size(), 1);
+        const QStringList kept = QFileInfo(file).dir().entryList({QStringLiteral("*.damaged-*")});
+        ASSERT_EQ(kept.size(), 1);
+        QFile keptFile(QFileInfo(file).dir().filePath(kept[0]));
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), c.damaged);
+        const QString keptPath = QDir::toNativeSeparators(keptFile.fileName());
+        EXPECT_EQ(messages.shown[0].text,
+                  c.kept ? QStringLiteral(
+                               "設定ファイルの一部が壊れていたため、元のファイルを「%1」という名前で残しました.\n\n"
+                               "読み取れた設定はそのまま使い、そのほかは初めて起動したときの設定で始めます.")
+                               .arg(keptPath)
+                         : QStringLiteral("設定ファイルが壊れていたため、「%1」という名前で残しました.\n\n"
+                                          "初めて起動したときの設定で始めます.")
+                               .arg(keptPath));
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(checkedZoomItem(), c.kept ? 3 : 1);
+        EXPECT_EQ(m_window->document().Options.PosCorrectX, c.kept ? 2 : 0);
+        EXPECT_EQ(m_window->document().Options.PosCorrectY, c.kept ? -1 : 0);
+        EXPECT_EQ(stored(QStringLiteral("MainGridLineSpase")), c.kept ? QStringLiteral("5") : QStringLiteral("10"));
+        EXPECT_EQ(stored(QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
+        EXPECT_EQ(storedAll().size(), 11 + 215);
+
+        ASSERT_TRUE(closeWindow());
+        messages.shown.clear();
+        ASSERT_TRUE(load());
+        EXPECT_TRUE(messages.shown.isEmpty());
+        ASSERT_TRUE(closeWindow());
+        keptFile.remove();
+    }
+}
+
+// Settings that cannot be written are told once per run however many writes fail: the first start writing every
+// key, and a later run's shutdown writing its four groups.
+TEST_F(MainWindowTest, settingsThatCannotBeWrittenAreToldOncePerRun)
+{
+    const QString file = SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win"));
+    const QString told = QStringLiteral("設定ファイル「%1」に書き込めないため、設定を保存できません.\n\n"
+                                        "今回変えた設定は次の起動に残りません.")
+                             .arg(file);
+    {
+        const test::SmallDisk disk(m_root.path());
+        if (!disk.mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.error().toStdString();
+        ASSERT_TRUE(disk.makeReadOnly());
+        messages.shown.clear();
+        start();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, told);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        ASSERT_TRUE(closeWindow());
+        EXPECT_EQ(messages.shown.size(), 1);
+    }
+    const test::SmallDisk disk(m_root.path());
+    ASSERT_TRUE(disk.mounted());
+    start();
+    ASSERT_TRUE(closeWindow());
+    ASSERT_TRUE(disk.makeReadOnly());
+    messages.shown.clear();
+    start();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    QTest::keyClick(m_window.get(), Qt::Key_F8);
+    ASSERT_TRUE(closeWindow());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, told);
+    // The file itself: a QSettings in this process would show the cached value that never reached it.
+    QFile onDisk(file);
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(onDisk.readAll().contains("\nMainViewZoomType=1\n"));
+}
+
 TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
 {
     start();

@@ -34,15 +34,16 @@ using enum LayoutFamily;
 constexpr double kPointsPerTwip = 1.0 / 20;
 constexpr double kPlaceTolerance = 0.5 * 72 / 25.4; // half a millimetre in points
 
-// Jobs on the system's default printer, the PDF queue that scripts/printqueue sets up; its files land in
-// $KESTRO_PRINT_OUT.
+// Jobs on the default printer of the tests' own print server (scripts/printqueue start DIR), a PDF queue whose files
+// land in $KESTRO_PRINT_OUT.
 class CupsPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_out = qEnvironmentVariable("KESTRO_PRINT_OUT");
         if (m_out.isEmpty())
-            GTEST_SKIP() << "KESTRO_PRINT_OUT is not set: no PDF print queue (scripts/printqueue start)";
+            GTEST_SKIP()
+                << "KESTRO_PRINT_OUT is not set: no print server of the tests' own (scripts/printqueue start DIR)";
         if (!RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("scheduler is running")))
             GTEST_SKIP() << "the CUPS scheduler is not running";
         if (QPrinterInfo::defaultPrinter().isNull())
@@ -150,7 +151,7 @@ TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
     messages.answer(MessageAnswer::Ok);
     BusyProbe probe;
     const QString failedName = UniqueName("failed");
-    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, failedName));
+    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, WaitingRunner(kPrintTimeLimit), failedName));
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
