@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -220,9 +221,11 @@ public:
         m_program.setProcessEnvironment(environment);
     }
 
-    int run(const QStringList& arguments)
+    int run(const QStringList& arguments) { return runProgram(QStringLiteral(KESTRO_V_EXECUTABLE), arguments); }
+
+    int runProgram(const QString& executable, const QStringList& arguments)
     {
-        m_program.start(QStringLiteral(KESTRO_V_EXECUTABLE), arguments);
+        m_program.start(executable, arguments);
         EXPECT_TRUE(m_program.waitForFinished(60000));
         EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
         out = QString::fromUtf8(m_program.readAllStandardOutput());
@@ -431,6 +434,30 @@ TEST(CommandLine, aCsvInEitherEncodingIsMergedOverAsManySheetsAsItsRowsNeed)
         EXPECT_EQ(pages[0].size(), 24);
         EXPECT_EQ(pages[18].size(), 32);
     }
+}
+
+// On a terminal the merge tells the sheets done on one line of standard error, which it ends; elsewhere it says nothing
+// (the merge of 300 rows above).
+TEST(CommandLine, aMergeShowsItsProgressOnATerminal)
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        GTEST_SKIP() << "script (util-linux) is not installed";
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    const QString csv = dir.filePath(QStringLiteral("box.csv"));
+    QByteArray rows;
+    for (int row = 1; row <= 40; ++row)
+        rows += "R" + QByteArray::number(row) + "\n";
+    WriteBytes(csv, rows);
+    const QString command =
+        QStringLiteral("'%1' --csv '%2' --export-pdf '%3' '%4'")
+            .arg(QStringLiteral(KESTRO_V_EXECUTABLE), csv, dir.filePath(QStringLiteral("box.pdf")), sheet);
+    ProgramRun program(dir.filePath(QStringLiteral("config")));
+    // script runs the command on a terminal of its own and copies what it writes there.
+    program.runProgram(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    EXPECT_TRUE(program.out.contains(QStringLiteral("\r1 / 3\r2 / 3\r3 / 3\r\n"))) << program.out.toStdString();
 }
 
 // What the merge cannot take ends the program with status 2 and the place of the fault, before anything is written:
