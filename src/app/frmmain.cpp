@@ -7,6 +7,7 @@
 #include "base/product.h"
 #include "dialogs/frmabout.h"
 #include "dialogs/frmcsvimport.h"
+#include "dialogs/frmdiskread.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
@@ -98,6 +99,8 @@ constexpr CommandEntry kCommands[] = {
      u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
     {Command::ImportCsv, "mnuInputCsv", u"CSVファイルから読み込む(&C)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ImportCsvCommand, true},
+    {Command::ReadDisk, "mnuInputDisk", u"ディスクから読み込む(&D)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ReadDiskCommand, true},
     {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
      u"項目の設定ウインドウを開きます", &frmMain::OpenItemSettingDialog, true},
     {Command::PositionCorrection, "mnuOtherCorrect", u"位置の補正(&C)...", kNoShortcut, "Correct",
@@ -407,6 +410,7 @@ void frmMain::BuildMenus()
     input->addSeparator()->setObjectName(QStringLiteral("mnuInputLine1"));
     input->addAction(CommandAction(Command::Input));
     input->addAction(CommandAction(Command::ImportCsv));
+    input->addAction(CommandAction(Command::ReadDisk));
 
     QMenu* other =
         addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
@@ -919,7 +923,10 @@ EditDialogServices frmMain::EditServices(Command command)
                 RecordStep(command);
                 RedrawPreview();
             },
-            [this] { OpenPosCorrectDialog(); }};
+            [this] { OpenPosCorrectDialog(); },
+            [this](QWidget* owner, DiskLabelTarget target) {
+                return ChooseDiskLabel(owner, {m_services.messages, m_services.fileDialogs, {}}, std::move(target));
+            }};
 }
 
 void frmMain::OpenTextEditDialog()
@@ -946,6 +953,18 @@ void frmMain::ImportCsvCommand()
         return;
     MarkDocumentModified();
     RecordStep(Command::ImportCsv);
+    RedrawPreview();
+}
+
+void frmMain::ReadDiskCommand()
+{
+    const auto outcome =
+        ChooseDiskLabel(this, {m_services.messages, m_services.fileDialogs, {}},
+                        {[this](int label) { return m_document.Texts[label]; }, m_document.LabelCount, 0, false});
+    if (!outcome || !ApplyDiskLabel(outcome->plan, m_document.Texts[outcome->label]))
+        return;
+    MarkDocumentModified();
+    RecordStep(Command::ReadDisk);
     RedrawPreview();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dialogbuttons.h"
 
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -22,6 +23,10 @@ JobOutcome RunWithProgress(QWidget* owner, const QString& text, int pageCount, c
     const auto job = BackgroundJob::Start(work, pageCount, timeLimit);
     QProgressDialog progress(text, kCancelButtonText, 0, pageCount, owner);
     progress.setObjectName(QStringLiteral("frmJobProgress"));
+    auto* pages = new QProgressBar(&progress);
+    pages->setFormat(QStringLiteral("%v / %m ページ"));
+    progress.setBar(pages);
+    progress.setRange(0, pageCount);
     progress.setWindowTitle(kProductTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);

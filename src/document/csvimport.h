@@ -95,6 +95,9 @@ CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table
 // sheet). Nothing is left out for want of room.
 CsvImportPlan PlanCsvMergeRows(const CsvTable& table, int firstLabel, int labelCount, CommaReplacement commas);
 
+// A refused character as messages name it: "改行" for a line break, U+XXXX for half a surrogate pair, else itself.
+QString CharacterName(QStringView character);
+
 // Puts the planned texts into the document; changes nothing and returns false when the plan is refused. Marking the
 // document modified is the caller's, which makes the whole import one step.
 bool ApplyCsvImport(const CsvImportPlan& plan, LabelDocument& document);
