@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "app/startup.h"
 #include "base/product.h"
+#include "platform/filemessage.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
@@ -71,7 +72,19 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     QGuiApplication::setApplicationName(kestro::kProductTitle);
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
-    const kestro::SettingsStore store;
+    kestro::SettingsStore store;
+    QTextStream err(stderr);
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    // The commands that read the store say what the window would say of a damaged settings file set aside.
+    const auto openStore = [&] {
+        const std::optional<kestro::SetAsideStoreFile> setAside = store.Open(kestro::kProductTitle);
+        if (!setAside)
+            return;
+        if (!setAside->reason.isEmpty())
+            err << program << ": " << kestro::FileMessage(setAside->path, setAside->reason) << '\n';
+        err << program << ": " << kestro::SetAsideStoreNotice(*setAside) << '\n';
+        err.flush();
+    };
     kestro::QtPrinterDevice printer(request.printer);
     TerminalProgress progress;
     const QStringList queues = request.printer.isEmpty() ? QStringList() : kestro::QtPrinterDevice::QueueNames();
@@ -85,6 +98,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
                                    : kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
             break;
         case kestro::CommandLineAction::ExportAlignment:
+            openStore();
             result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
             break;
         case kestro::CommandLineAction::Print:
@@ -93,6 +107,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
                          : kestro::PrintFromFile(request.file, printer, request.selection);
             break;
         case kestro::CommandLineAction::PrintAlignment:
+            openStore();
             result = kestro::PrintAlignmentForStock(request.stock, printer, store);
             break;
         case kestro::CommandLineAction::OpenWindow:
@@ -100,8 +115,6 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         }
     }
     progress.endLine();
-    QTextStream err(stderr);
-    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     for (const QString& warning : std::as_const(result.warnings))
         err << program << ": " << warning << '\n';
     if (!result.message.isEmpty())
@@ -121,7 +134,10 @@ int main(int argc, char* argv[])
         kestro::UseJapaneseForQt(qtTranslations);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        request = kestro::ReadCommandLine(QCoreApplication::arguments(), out, err);
+        const std::optional<QStringList> arguments = kestro::DecodeArguments(argc, argv, err);
+        if (!arguments)
+            return kestro::kUsageErrorStatus;
+        request = kestro::ReadCommandLine(*arguments, out, err);
     }
     if (request.exitStatus)
         return *request.exitStatus;

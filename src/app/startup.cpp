@@ -49,13 +49,17 @@ void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 {
     if (!file.reason.isEmpty())
         ShowFileError(boxes, file.reason);
-    const QString& text = file.keptAs.isEmpty() ? (file.keptSettings ? kStoreRepairedNotSetAside : kStoreNotSetAside)
-                                                : (file.keptSettings ? kStoreRepaired : kStoreSetAside);
-    const QString& path = file.keptAs.isEmpty() ? file.path : file.keptAs;
-    boxes.show(text.arg(QDir::toNativeSeparators(path)), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    boxes.show(SetAsideStoreNotice(file), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 } // namespace
+
+QString SetAsideStoreNotice(const SetAsideStoreFile& file)
+{
+    const QString& text = file.keptAs.isEmpty() ? (file.keptSettings ? kStoreRepairedNotSetAside : kStoreNotSetAside)
+                                                : (file.keptSettings ? kStoreRepaired : kStoreSetAside);
+    return text.arg(QDir::toNativeSeparators(file.keptAs.isEmpty() ? file.path : file.keptAs));
+}
 
 void UseJapaneseForQt(QTranslator& translator)
 {

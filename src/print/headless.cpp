@@ -3,11 +3,13 @@
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/stocknames.h"
+#include "platform/filemessage.h"
 #include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
+#include "settings/defaultitemsettings.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -20,25 +22,39 @@ namespace kestro {
 
 namespace {
 
-// Empty when the file was read; otherwise the reader's message.
-QString ReadDocument(const QString& path, LabelDocument& document)
-{
-    WorkingCopies working;
-    ClearDocument(document, working);
-    if (const LabelFileReadResult read = ReadLabelFile(path, document); read.outcome != LabelFileRead::Success)
-        return read.message.isEmpty() ? path : read.message;
-    document.FilePath = path;
-    document.FileName = QFileInfo(path).fileName();
-    UpdateLabelCount(document);
-    return QString();
-}
-
 const QString kMoreRefusals = QStringLiteral("ほかに %1 件あります.");
 constexpr int kRefusalsShown = 20;
 
 HeadlessResult Failed(const QString& message)
 {
     return {1, message, {}};
+}
+
+// The label file read as the window reads it into a new sheet, from the built-in settings: the values of a damaged
+// file that cannot be read stay as they are there. Status 0, kDamagedFileStatus with the reader's message for a
+// damaged file, or a failure; every message names the file.
+HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
+{
+    WorkingCopies working;
+    ClearDocument(document, working);
+    ApplyBuiltInItemDefaults(document);
+    const LabelFileReadResult read = ReadLabelFile(path, document);
+    if (read.outcome != LabelFileRead::Success)
+        return Failed(FileMessage(path, read.message));
+    document.FilePath = path;
+    document.FileName = QFileInfo(path).fileName();
+    UpdateLabelCount(document);
+    if (!read.message.isEmpty())
+        return {kDamagedFileStatus, FileMessage(path, read.message), {}};
+    return {};
+}
+
+// A failure after the warning of a damaged file keeps the warning before it.
+HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& failure)
+{
+    if (read.message.isEmpty())
+        return failure;
+    return {failure.exitCode, read.message + u'\n' + failure.message, failure.warnings};
 }
 
 // A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
@@ -110,58 +126,70 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
-        return Failed(error);
+    const HeadlessResult read = ReadDocument(labelFile, document);
+    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus)
+        return read;
     HeadlessResult failure;
     const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
     if (!job)
-        return failure;
+        return FailedAfter(read, failure);
     if (const QString error = ExportPdf(document, pdfPath, *job); !error.isEmpty())
-        return Failed(error);
-    return {};
+        return FailedAfter(read, Failed(error));
+    return read;
 }
 
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
-        return Failed(error);
+    const HeadlessResult read = ReadDocument(labelFile, document);
+    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus)
+        return read;
     HeadlessResult failure;
     const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
     if (!job)
-        return failure;
-    return FromOutcome(
+        return FailedAfter(read, failure);
+    const HeadlessResult printed = FromOutcome(
         PrintBounded(printer, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
         }));
+    return printed.exitCode != 0 || read.message.isEmpty() ? FailedAfter(read, printed) : read;
 }
 
 namespace {
 
 // The merge of the CSV over the label file's sheet; a usage error, naming the CSV and the rows at fault, when it does
-// not read or is refused.
+// not read or is refused. `read` is the label file's reading, a damaged file's warning among it.
 std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const HeadlessCsvMerge& merge,
-                                          LabelDocument& document, HeadlessResult& failure)
+                                          LabelDocument& document, HeadlessResult& read, HeadlessResult& failure)
 {
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty()) {
-        failure = Failed(error);
+    read = ReadDocument(labelFile, document);
+    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus) {
+        failure = read;
         return std::nullopt;
     }
-    const CsvReadResult read = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
-    const QString csvName = QFileInfo(merge.csvPath).fileName();
-    if (!read.ok()) {
-        failure = {kUsageErrorStatus, csvName + QStringLiteral(": ") + read.error, {}};
+    const CsvReadResult csv = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
+    if (!csv.ok()) {
+        failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, csv.error), {}});
         return std::nullopt;
     }
-    CsvMergePlan plan = PlanCsvMerge(document, read.table, merge.firstLabel, CommaReplacement::Refuse);
+    CsvMergePlan plan = PlanCsvMerge(document, csv.table, merge.firstLabel, CommaReplacement::Refuse);
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)
             lines << kMoreRefusals.arg(plan.rows.refusals.size() - kRefusalsShown);
-        failure = {kUsageErrorStatus, csvName + QStringLiteral(": ") + lines.join(u'\n'), {}};
+        failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, lines.join(u'\n')), {}});
         return std::nullopt;
     }
     return plan;
+}
+
+// The outcome of a merge after the label file's reading: a failure keeps a damaged file's warning before it, a
+// success is the reading's own status; what the merge left out or cut is told either way.
+HeadlessResult MergeResult(const HeadlessResult& read, HeadlessResult done, const CsvMergePlan& plan)
+{
+    HeadlessResult result = done.exitCode != 0 || read.message.isEmpty() ? FailedAfter(read, done) : read;
+    result.warnings = plan.rows.warnings;
+    return result;
 }
 
 } // namespace
@@ -170,36 +198,48 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
                                       const MergeProgress& progress)
 {
     LabelDocument document;
+    HeadlessResult read;
     HeadlessResult failure;
-    const std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, failure);
+    const std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure);
     if (!plan)
         return failure;
     QString error;
     const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, pdfPath, error, progress);
-    HeadlessResult result = outcome == PrintOutcome::Printed ? HeadlessResult{}
-                            : error.isEmpty()                ? FromOutcome(outcome)
-                                                             : Failed(error);
-    result.warnings = plan->rows.warnings;
-    return result;
+    return MergeResult(read,
+                       outcome == PrintOutcome::Printed ? HeadlessResult{}
+                       : error.isEmpty()                ? FromOutcome(outcome)
+                                                        : Failed(error),
+                       *plan);
 }
 
 HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
                                      const MergeProgress& progress)
 {
     LabelDocument document;
+    HeadlessResult read;
     HeadlessResult failure;
-    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, failure);
+    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure);
     if (!plan)
         return failure;
     const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
-    HeadlessResult result = FromOutcome(PrintBounded(
-        printer, shared->sheetCount,
-        [document, shared](SheetPrinter& sheet, JobControl& control) {
-            return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
-        },
-        progress));
-    result.warnings = shared->rows.warnings;
-    return result;
+    return MergeResult(read,
+                       FromOutcome(PrintBounded(
+                           printer, shared->sheetCount,
+                           [document, shared](SheetPrinter& sheet, JobControl& control) {
+                               return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
+                           },
+                           progress)),
+                       *shared);
+}
+
+HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)
+{
+    const QString name = EscapedControls(queue);
+    const QString message = queues.isEmpty()
+                                ? QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタはありません.").arg(name)
+                                : QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタ: %2")
+                                      .arg(name, queues.join(QStringLiteral(", ")));
+    return {kUsageErrorStatus, message, {}};
 }
 
 namespace {
@@ -208,7 +248,7 @@ std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsSt
 {
     const StockLookup lookup = FindStock(stock);
     if (!lookup.style) {
-        failure = {kUsageErrorStatus, StockLookupError(stock, lookup), {}};
+        failure = {kUsageErrorStatus, StockLookupError(EscapedControls(stock), lookup), {}};
         return std::nullopt;
     }
     LabelDocument document = AlignmentDocument(lookup.style->displayName.toString());
@@ -217,15 +257,6 @@ std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsSt
 }
 
 } // namespace
-
-HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)
-{
-    const QString message = queues.isEmpty()
-                                ? QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタはありません.").arg(queue)
-                                : QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタ: %2")
-                                      .arg(queue, queues.join(QStringLiteral(", ")));
-    return {kUsageErrorStatus, message, {}};
-}
 
 HeadlessResult ExportAlignmentForStock(const QString& stock, const QString& pdfPath, const SettingsStore& store)
 {

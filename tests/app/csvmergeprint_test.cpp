@@ -83,13 +83,13 @@ protected:
         return jobs;
     }
 
-    // The file a job of the queue wrote, once the queue has finished it.
-    QString printedFile(const QString& queue, const QString& job)
+    // The file a job wrote under a name matching `pattern`, once it is whole: the queues have nothing left to do.
+    QString printedFile(const QString& pattern)
     {
         for (QDeadlineTimer deadline(60000); !deadline.hasExpired(); QThread::msleep(100)) {
-            const QStringList files = QDir(m_out).entryList({QStringLiteral("*-job_") + job + QStringLiteral(".pdf")});
-            if (!files.isEmpty() && RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}).isEmpty() &&
-                RunTool(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue}).contains(QStringLiteral("is idle")))
+            const QStringList files = QDir(m_out).entryList({pattern});
+            if (!files.isEmpty() &&
+                RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("KestroPDF2")}).isEmpty())
                 return QDir(m_out).filePath(files.first());
         }
         return QString();
@@ -118,21 +118,19 @@ TEST_F(CsvMergePrintTest, thePrinterOptionSendsTheMergeToTheQueueNamedAsOneJob)
 {
     const QString sheet = sheetFile(false);
     const QString csv = csvFile(20);
-    const QStringList before = JobsOf(QStringLiteral("KestroPDF2"));
-    const QStringList beforeDefault = JobsOf(QStringLiteral("KestroPDF"));
     QString err;
     ASSERT_EQ(runProgram({QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("KestroPDF2"),
                           QStringLiteral("--csv"), csv, sheet},
                          err),
               0)
         << err.toStdString();
-    QStringList jobs = JobsOf(QStringLiteral("KestroPDF2"));
-    for (const QString& job : before)
-        jobs.removeAll(job);
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_EQ(JobsOf(QStringLiteral("KestroPDF")), beforeDefault);
-    const QString printed = printedFile(QStringLiteral("KestroPDF2"), jobs.front());
+    // Other tests print beside this one: the job is the one written out under this sheet's name.
+    const QString printed = printedFile(m_name + QStringLiteral("*"));
     ASSERT_FALSE(printed.isEmpty());
+    static const QRegularExpression jobId(QStringLiteral(R"(-job_(\d+)\.pdf$)"));
+    const QString job = jobId.match(printed).captured(1);
+    EXPECT_TRUE(JobsOf(QStringLiteral("KestroPDF2")).contains(job)) << printed.toStdString();
+    EXPECT_FALSE(JobsOf(QStringLiteral("KestroPDF")).contains(job)) << printed.toStdString();
     EXPECT_EQ(PdfPageCount(printed), 2);
     QStringList words;
     for (const QList<PdfWord>& page : PdfPageWords(printed))
@@ -141,6 +139,7 @@ TEST_F(CsvMergePrintTest, thePrinterOptionSendsTheMergeToTheQueueNamedAsOneJob)
     EXPECT_EQ(words.size(), 20);
     EXPECT_EQ(words.value(16), QStringLiteral("R17"));
 
+    QFile::remove(printed);
     EXPECT_EQ(runProgram({QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("NoSuchQueue"),
                           QStringLiteral("--csv"), csv, sheet},
                          err),
@@ -148,10 +147,11 @@ TEST_F(CsvMergePrintTest, thePrinterOptionSendsTheMergeToTheQueueNamedAsOneJob)
     EXPECT_TRUE(err.contains(QStringLiteral("プリンタ \"NoSuchQueue\" はありません.")) &&
                 err.contains(QStringLiteral("KestroPDF2")))
         << err.toStdString();
-    EXPECT_EQ(JobsOf(QStringLiteral("KestroPDF2")).size(), before.size() + 1);
+    QThread::msleep(1000);
+    EXPECT_TRUE(QDir(m_out).entryList({m_name + QStringLiteral("*")}).isEmpty());
 }
 
-// A job of 1,000 sheets stopped after some of them: the queue never sees it.
+// A job of 1,000 sheets stopped after some of them: the queue never sees it, so it never writes it out.
 TEST_F(CsvMergePrintTest, aMergeStoppedHalfWaySendsNothingToTheQueue)
 {
     LabelDocument document;
@@ -163,14 +163,13 @@ TEST_F(CsvMergePrintTest, aMergeStoppedHalfWaySendsNothingToTheQueue)
     ASSERT_TRUE(read.ok());
     const auto plan = std::make_shared<const CsvMergePlan>(PlanCsvMerge(document, read.table, 1, {}));
     ASSERT_EQ(plan->sheetCount, 1000);
-    const QStringList before = JobsOf(QStringLiteral("KestroPDF"));
 
     auto device = std::make_shared<QtPrinterDevice>();
     auto printer = std::make_shared<SheetPrinter>(*device);
     const auto found = std::make_shared<PrintOutcome>(PrintOutcome::Printed);
     const auto job = BackgroundJob::Start(
-        [device, printer, plan, document, found](JobControl& control) {
-            *found = printer->PrintCsvMerge(document, *plan, QStringLiteral("stopped"), &control);
+        [device, printer, plan, document, found, name = m_name](JobControl& control) {
+            *found = printer->PrintCsvMerge(document, *plan, name, &control);
             return JobOutcome::Done;
         },
         plan->sheetCount, kPrintTimeLimit);
@@ -181,9 +180,9 @@ TEST_F(CsvMergePrintTest, aMergeStoppedHalfWaySendsNothingToTheQueue)
     ASSERT_TRUE(job->finished());
     EXPECT_EQ(*found, PrintOutcome::Cancelled);
     EXPECT_LT(job->control().pagesDone(), 1000);
-    QThread::msleep(500);
-    EXPECT_EQ(JobsOf(QStringLiteral("KestroPDF")), before);
-    EXPECT_TRUE(QDir(m_out).entryList({QStringLiteral("stopped*")}).isEmpty());
+    // A job that reached the queue would be written there under its name within moments; other tests print beside.
+    QThread::msleep(2000);
+    EXPECT_TRUE(QDir(m_out).entryList({m_name + QStringLiteral("*")}).isEmpty());
 }
 
 } // namespace
