@@ -144,6 +144,11 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                                        "大きさ) を表示します. STOCK には名前, 番号, 製品番号を指定"
                                                        "できます."));
     parser.addOption(listStocks);
+    const QCommandLineOption importStocks(QStringLiteral("import-stocks"),
+                                          QStringLiteral("ラベルのテンプレートのファイル TEMPLATES (*-templates.xml) "
+                                                         "の四角いラベルの用紙をユーザー定義の用紙に取り込みます."),
+                                          QStringLiteral("TEMPLATES"));
+    parser.addOption(importStocks);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル."),
                                  QStringLiteral("[FILE]"));
 
@@ -183,6 +188,14 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return fail(QStringLiteral("開けるラベルファイルは一つだけです."));
 
     CommandLineRequest request;
+    if (parser.isSet(importStocks)) {
+        if (!files.isEmpty() || parser.isSet(exportPdf) || parser.isSet(print) || parser.isSet(printAlignment) ||
+            parser.isSet(exportAlignment) || parser.isSet(labels) || parser.isSet(copies))
+            return fail(QStringLiteral("--import-stocks は他のオプションやファイルと一緒に指定できません."));
+        request.action = CommandLineAction::ImportStocks;
+        request.file = QFileInfo(parser.value(importStocks)).absoluteFilePath();
+        return request;
+    }
     if (int(parser.isSet(exportPdf)) + parser.isSet(print) + parser.isSet(printAlignment) +
             parser.isSet(exportAlignment) >
         1)

@@ -10,6 +10,8 @@
 #include "dialogs/frmdiskread.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
+#include "dialogs/frmstockimport.h"
+#include "dialogs/frmstocks.h"
 #include "dialogs/frmtextedit.h"
 #include "dialogs/jobprogress.h"
 #include "layout/catalogue.h"
@@ -25,6 +27,7 @@
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
+#include "settings/settingsstore.h"
 
 #include <QActionEvent>
 #include <QApplication>
@@ -107,6 +110,8 @@ constexpr CommandEntry kCommands[] = {
      u"位置の補正ウインドウを開きます", &frmMain::OpenPosCorrectDialog, true},
     {Command::GridSettings, "mnuOtherGridLine", u"グリッドの設定(&G)...", kNoShortcut, nullptr, nullptr,
      &frmMain::OpenGridSettingDialog, true},
+    {Command::UserStocks, "mnuOtherStocks", u"ユーザー定義の用紙(&U)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::OpenUserStocksDialog, true},
     {Command::PrinterSetup, "mnuPrintSetting", u"プリンタの設定(&S)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ShowPrinterSetup, true},
     {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
@@ -229,6 +234,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
               ShowRecentFiles();
           })
     , m_printer(services.printer)
+    , m_userStocks(StocksFilePath(services.store.ConfigRoot()))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -425,6 +431,7 @@ void frmMain::BuildMenus()
         m_zoomItems[index] = item;
     }
     other->addAction(CommandAction(Command::GridSettings));
+    other->addAction(CommandAction(Command::UserStocks));
 
     addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
             {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintCsvMerge,
@@ -520,6 +527,9 @@ void frmMain::MarkDocumentModified()
 bool frmMain::Load()
 {
     ReadStartupSettings(m_services, m_settings, m_document, m_working);
+    if (const StocksFileRead stocks = m_userStocks.Load(); stocks.damaged)
+        m_services.messages.show(StocksSetAsideMessage(stocks, m_userStocks.path()), kProductTitle, MessageButtons::Ok,
+                                 MessageIcon::Exclamation);
     m_recentFiles.read();
     ShowRecentFiles();
     {
@@ -981,6 +991,17 @@ void frmMain::OpenPosCorrectDialog()
              PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages, PrintRunner(this));
          }});
     RecordStep(Command::PositionCorrection);
+}
+
+void frmMain::OpenUserStocksDialog()
+{
+    const auto import = [this](QWidget* owner, std::vector<UserStockDefinition>& stocks) {
+        ImportTemplatesInto(owner, stocks, m_services.messages, m_services.fileDialogs);
+    };
+    if (!OpenStocksDialog(this, m_userStocks, {m_services.messages, m_services.fileDialogs, import}))
+        return;
+    UpdateLabelCount(m_document);
+    RedrawPreview();
 }
 
 void frmMain::OpenGridSettingDialog()

@@ -9,7 +9,9 @@
 #include "platform/qtprinter.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "settings/stockfile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,7 +79,8 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     // The commands that read the store say what the window would say of a damaged settings file set aside.
     const auto openStore = [&] {
-        const std::optional<kestro::SetAsideStoreFile> setAside = store.Open(kestro::kProductTitle);
+        const std::optional<kestro::SetAsideStoreFile> setAside =
+            store.Open(kestro::kProductTitle, kestro::kSettingsSection);
         if (!setAside)
             return;
         if (!setAside->reason.isEmpty())
@@ -85,6 +88,10 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         err << program << ": " << kestro::SetAsideStoreNotice(*setAside) << '\n';
         err.flush();
     };
+    QTextStream out(stdout);
+    kestro::UserStockLibrary stocks(kestro::StocksFilePath(store.ConfigRoot()));
+    if (const kestro::StocksFileRead read = stocks.Load(); read.damaged)
+        err << program << ": " << kestro::StocksSetAsideMessage(read, stocks.path()) << '\n';
     kestro::QtPrinterDevice printer(request.printer);
     TerminalProgress progress;
     const QStringList queues = request.printer.isEmpty() ? QStringList() : kestro::QtPrinterDevice::QueueNames();
@@ -110,6 +117,14 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
             openStore();
             result = kestro::PrintAlignmentForStock(request.stock, printer, store);
             break;
+        case kestro::CommandLineAction::ImportStocks: {
+            const kestro::StocksImport import = kestro::ImportTemplateFile(request.file, stocks);
+            for (const QString& line : import.lines)
+                out << line << '\n';
+            if (!import.error.isEmpty())
+                result = {1, import.error, {}};
+            break;
+        }
         case kestro::CommandLineAction::OpenWindow:
             break;
         }

@@ -313,8 +313,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
 void frmItemSetting::FillStyleList()
 {
     cmbStyle->clear();
-    for (const LabelStyle& style : LabelStyles())
-        cmbStyle->addItem(style.displayName.toString());
+    cmbStyle->addItems(StockNames());
     cmbStyle->setCurrentIndex(0);
 }
 

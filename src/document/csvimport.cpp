@@ -59,7 +59,7 @@ public:
     {
         while (m_position < m_bytes.size()) {
             ++table.rowCount;
-            const bool keep = m_kept == CsvRowsKept::All || table.rows.size() < std::size_t(kMaxLabelCount);
+            const bool keep = m_kept == CsvRowsKept::All || table.rows.size() < std::size_t(kLabelPositions);
             CsvRow row;
             if (!parseRow(table.rowCount, keep, row))
                 return m_error;

@@ -36,7 +36,7 @@ enum class CsvRowsKept { OneSheet, All };
 
 // A file as read. The rows beyond those kept are only counted.
 struct CsvTable {
-    std::vector<CsvRow> rows;                 // the first kMaxLabelCount rows, or all of them
+    std::vector<CsvRow> rows;                 // the first kLabelPositions rows, or all of them
     qsizetype rowCount = 0;                   // all rows of the file
     CsvEncoding encoding = CsvEncoding::Utf8; // the one the texts were decoded with, never Detect
 };

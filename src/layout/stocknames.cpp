@@ -10,6 +10,7 @@ const QString kMakerSuffix = QStringLiteral("社製品");
 const QString kUnknownStock = QStringLiteral("ラベル用紙 \"%1\" はありません. 一覧は --list-stocks で表示できます.");
 const QString kAmbiguousStock =
     QStringLiteral("\"%1\" に当たるラベル用紙が %2 種類あります. 番号か製品番号で指定してください:");
+constexpr qsizetype kMaxNumberDigits = 3;
 
 // Width and case folded, blanks collapsed: how a typed name is compared.
 QString Folded(QStringView text)
@@ -39,53 +40,50 @@ QString PaperName(int widthMillimetres, int heightMillimetres)
 
 } // namespace
 
-QString ProductNumberOf(const LabelStyle& style)
+QString ProductNumberOf(QStringView stockName)
 {
-    const QStringList words = style.displayName.toString().split(u' ', Qt::SkipEmptyParts);
+    if (!FindLabelStyle(stockName))
+        return QString();
+    const QStringList words = stockName.toString().split(u' ', Qt::SkipEmptyParts);
     if (words.size() < 2 || !words[0].endsWith(kMakerSuffix))
         return QString();
     return words[1].section(u'(', 0, 0);
 }
 
-QString AsciiProductNumberOf(const LabelStyle& style)
+QString AsciiProductNumberOf(QStringView stockName)
 {
-    return Romanised(Folded(ProductNumberOf(style)));
+    return Romanised(Folded(ProductNumberOf(stockName)));
 }
 
-int StockNumberOf(const LabelStyle& style)
+StockLookup LookUpStock(QStringView text)
 {
-    return int(&style - LabelStyles().data()) + 1;
-}
-
-StockLookup FindStock(QStringView text)
-{
-    const auto& styles = LabelStyles();
     for (const QStringView name : {text, text.trimmed()}) {
-        if (const LabelStyle* style = FindLabelStyle(name))
-            return {style, {}};
+        if (const std::optional<Stock> stock = FindStock(name))
+            return {stock->name, {}};
     }
     const QString folded = Folded(text);
     if (folded.isEmpty())
         return {};
+    const QStringList names = StockNames();
     bool isNumber = false;
     const int number = folded.toInt(&isNumber);
-    // One or two digits are a place in the list, never a part of a product number.
-    if (isNumber && folded.size() <= 2) {
-        if (number >= 1 && number <= int(styles.size()))
-            return {&styles[std::size_t(number - 1)], {}};
+    // A short number is a place in the list, never a part of a product number.
+    if (isNumber && folded.size() <= kMaxNumberDigits) {
+        if (number >= 1 && number <= names.size())
+            return {names[number - 1], {}};
         return {};
     }
     const QString romanised = Romanised(folded);
     StockLookup lookup;
-    for (const LabelStyle& style : styles) {
-        const QString product = AsciiProductNumberOf(style);
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const QString product = AsciiProductNumberOf(names[index]);
         if (!product.isEmpty() && product == romanised)
-            return {&style, {}};
-        if ((!product.isEmpty() && product.startsWith(romanised)) || Folded(style.displayName).contains(folded))
-            lookup.candidates.push_back(&style);
+            return {names[index], {}};
+        if ((!product.isEmpty() && product.startsWith(romanised)) || Folded(names[index]).contains(folded))
+            lookup.candidates.push_back(int(index) + 1);
     }
     if (lookup.candidates.size() == 1)
-        return {lookup.candidates.front(), {}};
+        return {names[lookup.candidates.front() - 1], {}};
     return lookup;
 }
 
@@ -93,25 +91,30 @@ QString StockLookupError(QStringView text, const StockLookup& lookup)
 {
     if (lookup.candidates.empty())
         return kUnknownStock.arg(text.trimmed());
+    const QStringList names = StockNames();
     QStringList lines{kAmbiguousStock.arg(text.trimmed()).arg(lookup.candidates.size())};
-    for (const LabelStyle* style : lookup.candidates)
-        lines << QStringLiteral("  %1\t%2").arg(StockNumberOf(*style)).arg(style->displayName);
+    for (const int number : lookup.candidates)
+        lines << QStringLiteral("  %1\t%2").arg(number).arg(names.value(number - 1));
     return lines.join(u'\n');
 }
 
 QStringList StockListLines()
 {
     QStringList lines;
-    for (const LabelStyle& style : LabelStyles()) {
-        const FamilyInfo& family = Family(style.family);
-        const QString product = AsciiProductNumberOf(style);
+    const QStringList names = StockNames();
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        const std::optional<Stock> stock = FindStock(names[index]);
+        if (!stock)
+            continue;
+        const StockGeometry& geometry = stock->geometry;
+        const QString product = AsciiProductNumberOf(names[index]);
         lines << QStringLiteral("%1\t%2\t%3\t%4\t%5")
-                     .arg(StockNumberOf(style))
-                     .arg(style.displayName)
+                     .arg(index + 1)
+                     .arg(names[index])
                      .arg(product.isEmpty() ? QStringLiteral("-") : product)
-                     .arg(family.labelCount)
-                     .arg(PaperName(int(std::lround(family.sheetWidth / kTwipsPerMillimetre)),
-                                    int(std::lround(family.sheetHeight / kTwipsPerMillimetre))));
+                     .arg(geometry.labelCount())
+                     .arg(PaperName(int(std::lround(geometry.sheet.width / kTwipsPerMillimetre)),
+                                    int(std::lround(geometry.sheet.height / kTwipsPerMillimetre))));
     }
     return lines;
 }

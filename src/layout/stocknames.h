@@ -10,28 +10,27 @@
 
 namespace kestro {
 
-// How a stock is named where typing its whole name is a burden, as on a command line.
+// How a stock is named where typing its whole name is a burden, as on a command line. The stocks are those of
+// StockNames(): the 44 products, then the user's own, numbered from 1 in that order.
 
-// The maker's product number as the stock's name writes it ("ＯＰ８７４Ｂ"); empty for the generic sheets.
-QString ProductNumberOf(const LabelStyle& style);
+// The maker's product number as a product's name writes it ("ＯＰ８７４Ｂ"); empty for the generic sheets and the
+// user's own stocks, whose names carry none.
+QString ProductNumberOf(QStringView stockName);
 
-// The product number in ASCII ("OP874B", "LBP-7664"); empty for the generic sheets.
-QString AsciiProductNumberOf(const LabelStyle& style);
-
-// A stock's number: its place in the list, from 1.
-int StockNumberOf(const LabelStyle& style);
+// The product number in ASCII ("OP874B", "LBP-7664"); empty where there is none.
+QString AsciiProductNumberOf(QStringView stockName);
 
 struct StockLookup {
-    const LabelStyle* style = nullptr;         // the one stock named
-    std::vector<const LabelStyle*> candidates; // the stocks a name that names several matches, in list order
+    QString name;                // the one stock named, as the list shows it; empty for none
+    std::vector<int> candidates; // the numbers of the stocks a name that names several matches, in list order
 };
 
-// The stock named by its exact name, its number (one or two digits), or its product number in ASCII or full width (any
-// case); failing those, by a part of its name or the beginning of its product number, when only one stock has it. A
-// text that matches several stocks names none of them and lists them as candidates.
-StockLookup FindStock(QStringView text);
+// The stock named by its exact name, its number (up to three digits), or its product number in ASCII or full width
+// (any case); failing those, by a part of its name or the beginning of its product number, when only one stock has
+// it. A text that matches several stocks names none of them and lists them as candidates.
+StockLookup LookUpStock(QStringView text);
 
-// Why FindStock named no stock: an unknown name, or the candidates of an ambiguous one.
+// Why LookUpStock named no stock: an unknown name, or the candidates of an ambiguous one.
 QString StockLookupError(QStringView text, const StockLookup& lookup);
 
 // One line per stock: number, name as the list shows it, ASCII product number ("-" for none), labels per sheet and

@@ -1,8 +1,8 @@
 #include "platform/settingsstore.h"
 
 #include "platform/regularfile.h"
+#include "platform/setaside.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,17 +131,6 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-// The file's name with the time it was found damaged, and a number when that name is taken.
-QString SetAsidePath(const QString& path)
-{
-    const QString stem =
-        path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString candidate = stem;
-    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = stem + u'-' + QString::number(n);
-    return candidate;
 }
 
 } // namespace

@@ -40,6 +40,7 @@ struct SetAsideStoreFile {
 class SettingsStore {
 public:
     explicit SettingsStore(QString configRoot = StandardConfigRoot());
+    const QString& ConfigRoot() const { return m_configRoot; }
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

@@ -25,7 +25,7 @@ LabelDocument MergeSheet(const LabelDocument& templateSheet, const CsvMergePlan&
 {
     LabelDocument document = templateSheet;
     document.LabelCount = std::int16_t(plan.labelsPerSheet);
-    skipped.set();
+    skipped.reset();
     const auto& placements = plan.rows.placements;
     const int firstPosition = placements.empty() ? 0 : placements.front().label;
     const qsizetype sheetStart = qsizetype(sheet) * plan.labelsPerSheet;
@@ -35,9 +35,9 @@ LabelDocument MergeSheet(const LabelDocument& templateSheet, const CsvMergePlan&
         if (index < 0 || index >= qsizetype(placements.size())) {
             for (int item = 0; item < kItemsPerLabel; ++item)
                 texts.setItem(item, QString());
+            skipped.set(std::size_t(position));
             continue;
         }
-        skipped.reset(std::size_t(position));
         for (int item = 0; item < kItemsPerLabel; ++item)
             texts.setItem(item, placements[std::size_t(index)].texts[std::size_t(item)]);
     }
@@ -47,14 +47,14 @@ LabelDocument MergeSheet(const LabelDocument& templateSheet, const CsvMergePlan&
 PrintOutcome PrintCsvMerge(DrawingSurface& printer, const LabelDocument& templateSheet, const CsvMergePlan& plan,
                            const MergeProgress& progress)
 {
-    const LabelStyle* style = FindLabelStyle(templateSheet.LabelStyleName);
-    if (!style || plan.refused() || plan.sheetCount == 0)
+    const std::optional<Stock> stock = FindStock(templateSheet.LabelStyleName);
+    if (!stock || plan.refused() || plan.sheetCount == 0)
         return PrintOutcome::NotPrinted;
     try {
         for (int sheet = 0; sheet < plan.sheetCount; ++sheet) {
             LabelPositions skipped;
             const LabelDocument document = MergeSheet(templateSheet, plan, sheet, skipped);
-            PrintSheetPage(printer, document, *style, skipped, sheet == 0);
+            PrintSheetPage(printer, document, stock->geometry, skipped, sheet == 0);
             if (progress && !progress(sheet + 1, plan.sheetCount))
                 return PrintOutcome::Cancelled;
         }

@@ -107,12 +107,11 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
 {
     PrintSelection job;
     job.copies = selection.copies;
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (selection.labels.isEmpty() || !style)
+    const std::optional<int> positions = LabelCountForStyle(document.LabelStyleName);
+    if (selection.labels.isEmpty() || !positions)
         return job;
     QString error;
-    const std::optional<LabelPositions> skipped =
-        SkippedPositionsFromList(selection.labels, Family(style->family).labelCount, error);
+    const std::optional<LabelPositions> skipped = SkippedPositionsFromList(selection.labels, *positions, error);
     if (!skipped) {
         failure = {kUsageErrorStatus, error, {}};
         return std::nullopt;
@@ -152,7 +151,11 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
         PrintBounded(printer, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
         }));
-    return printed.exitCode != 0 || read.message.isEmpty() ? FailedAfter(read, printed) : read;
+    if (printed.exitCode != 0)
+        return FailedAfter(read, printed);
+    if (printed.message.isEmpty())
+        return read;
+    return {read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message, {}};
 }
 
 namespace {
@@ -246,12 +249,12 @@ namespace {
 
 std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsStore& store, HeadlessResult& failure)
 {
-    const StockLookup lookup = FindStock(stock);
-    if (!lookup.style) {
+    const StockLookup lookup = LookUpStock(stock);
+    if (lookup.name.isEmpty()) {
         failure = {kUsageErrorStatus, StockLookupError(EscapedControls(stock), lookup), {}};
         return std::nullopt;
     }
-    LabelDocument document = AlignmentDocument(lookup.style->displayName.toString());
+    LabelDocument document = AlignmentDocument(lookup.name);
     ReadPosCorrect(store, document);
     return document;
 }

@@ -41,11 +41,11 @@ struct HeadlessSelection {
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath,
                                  const HeadlessSelection& selection = {});
 
-// Reads the label file and prints its sheet on the printer, without asking. A job a stopped queue holds succeeds
-// with kJobWaitingText as its message; a printing system that does not answer fails after kPrintTimeLimit. A stock
-// without a catalogue entry, which prints no page, is a failure here, where nobody sees the blank result; a list of
-// positions that the sheet does not have fails with kUsageErrorStatus before the printer is touched. A damaged file
-// is printed as ExportPdfFromFile exports it.
+// Reads the label file and prints its sheet on the printer, without asking. A stock without a catalogue entry,
+// which prints no page, is a failure here, where nobody sees the blank result; a list of positions that the sheet
+// does not have fails with kUsageErrorStatus before the printer is touched. A damaged file is printed as
+// ExportPdfFromFile exports it. A job a stopped queue holds succeeds with kJobWaitingText in its message; a printing
+// system that does not answer fails after kPrintTimeLimit.
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first

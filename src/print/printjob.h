@@ -45,26 +45,22 @@ void TouchPrinter(DrawingSurface& printer);
 // TouchPrinter, then bold and italic from the style code of item `item` of label `label` (both 0-based).
 void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document, int label, int item);
 
-// The outlines and cutting figures of a generic sheet in printer dots; nothing on the other sheets. Raise
-// SurfaceError when the printer fails.
+// The ruled frames and cutting figures of a sheet that has them, in printer dots; nothing on the other sheets.
+// Raise SurfaceError when the printer fails.
 void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
 void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
 
-// Every enabled item of the positions not skipped, trimmed, at its label's text corner plus its start position
-// and, on the maker sheets, the position correction; then NewPage and EndDoc. A failure stops at once, before the
-// page is ended.
-PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
-
 // One page of the job: ruled lines (RuledLine 0), cutting lines (CuttingLine 0), the texts of the positions not
-// skipped, then NewPage. A page after the first starts at its corner, as the first did. Raises SurfaceError when the
-// printer fails.
-void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, const LabelStyle& style,
+// skipped on the sheet of `geometry`, then NewPage. A page after the first starts at its corner, as the first did.
+// Raises SurfaceError when the printer fails.
+void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
                     const LabelPositions& skipped, bool firstPage);
 
-// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then the texts, on a page of
-// its own; then EndDoc. A failure in any phase ends the job with PrinterError, before its page is ended.
-// After each page `pageDone` (when given) is told how many pages are done; false from it ends the job with
-// Cancelled, before the document is finished.
+// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then every enabled item of the
+// positions not skipped, trimmed, at its label's corner plus its start position and, where the sheet takes it, the
+// position correction, on a page of its own; then EndDoc. A failure in any phase ends the job with PrinterError,
+// before its page is ended. After each page `pageDone` (when given) is told how many pages are done; false from it
+// ends the job with Cancelled, before the document is finished.
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
                              const PrintSelection& selection = {},
                              const std::function<bool(int pagesDone)>& pageDone = {});

@@ -46,7 +46,7 @@ template <typename Draw>
 PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, JobControl* control,
                                Draw draw)
 {
-    if (!FindLabelStyle(document.LabelStyleName))
+    if (!FindStock(document.LabelStyleName))
         return PrintOutcome::NotPrinted;
     // The device serves one job at a time; one given up while stuck in the printing system may still hold it.
     if (m_busy.exchange(true))

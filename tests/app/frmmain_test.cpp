@@ -6,6 +6,7 @@
 #include "layout/paintersurface.h"
 #include "print/pdftools.h"
 #include "settings/settingsstore.h"
+#include "settings/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/diskimages.h"
 #include "support/fakes.h"
@@ -19,13 +20,16 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -375,6 +379,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuOtherZoomItem2", u"100㌫(&3)", "F7"},
         {"mnuOtherZoomItem3", u"200㌫(&4)", "F8"},
         {"mnuOtherGridLine", u"グリッドの設定(&G)...", ""},
+        {"mnuOtherStocks", u"ユーザー定義の用紙(&U)...", ""},
         {"mnuPrintSetting", u"プリンタの設定(&S)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
         {"mnuPrintCsv", u"CSVファイルから印刷(&M)...", ""},
@@ -1670,6 +1675,146 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
     find("mnuInputCsv")->trigger();
     ASSERT_EQ(messages.shown.size(), boxes + 1);
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
+}
+
+// A sheet of the user's own made in the stocks dialog: its form refuses an overlap naming the field, the list holds
+// it, the item settings list it after the 44 products; a sheet on it is saved, exported with every item at
+// x0 + c·dx + start, and is the same sheet after a restart. Only then is there a stocks file; the settings store
+// gets no key of it.
+TEST_F(MainWindowTest, aStockMadeInTheDialogCarriesASheetThroughSaveExportAndRestart)
+{
+    frmMain& window = start();
+    const QString stocksFile = StocksFilePath(m_root.path());
+    EXPECT_FALSE(QFileInfo::exists(stocksFile));
+    const QMap<QString, QString> settingsBefore = storedAll();
+    const QString name = QStringLiteral("自作 A4 3×4");
+
+    int refusals = 0;
+    test::OnNextModal([&](QDialog* stocks) {
+        EXPECT_EQ(stocks->objectName(), QStringLiteral("frmStocks"));
+        test::OnNextModal([&](QDialog* form) {
+            form->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(name);
+            const auto set = [form](const char* box, double mm) {
+                form->findChild<QDoubleSpinBox*>(QLatin1String(box))->setValue(mm);
+            };
+            set("spnLabelWidth", 60);
+            set("spnLabelHeight", 65);
+            set("spnCorner", 2);
+            form->findChild<QSpinBox*>(QStringLiteral("spnColumns"))->setValue(3);
+            form->findChild<QSpinBox*>(QStringLiteral("spnRows"))->setValue(4);
+            set("spnX0", 12);
+            set("spnY0", 10.5);
+            set("spnDx", 59.99); // overlapping by a hundredth
+            set("spnDy", 70);
+            auto* decide = form->findChild<QPushButton*>(QStringLiteral("cmdDecision"));
+            decide->click();
+            refusals = int(messages.shown.size());
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->focusWidget(), form->findChild<QDoubleSpinBox*>(QStringLiteral("spnDx")));
+            set("spnDx", 64);
+            decide->click();
+        });
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+        EXPECT_EQ(stocks->findChild<QListWidget*>(QStringLiteral("lstStocks"))->count(), 1);
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+    });
+    find("mnuOtherStocks")->trigger();
+    ASSERT_EQ(refusals, 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("横の間隔")));
+    EXPECT_TRUE(QFileInfo::exists(stocksFile));
+    EXPECT_EQ(storedAll(), settingsBefore);
+
+    test::OnNextModal([&](QDialog* dialog) {
+        auto* style = dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"));
+        ASSERT_EQ(style->count(), kLabelStyleCount + 1);
+        EXPECT_EQ(style->itemText(kLabelStyleCount), name);
+        style->setCurrentIndex(kLabelStyleCount);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
+    });
+    find("mnuOtherItem")->trigger();
+    ASSERT_EQ(window.document().LabelStyleName, name);
+    ASSERT_EQ(window.document().LabelCount, 12);
+    for (int label = 0; label < 12; ++label) {
+        window.document().Texts[label].setItem(0, QStringLiteral("Q%1").arg(label + 1));
+        LabelItemSettings& item = window.document().ItemSettings[label];
+        item.ItemEnabled.fill(0);
+        item.ItemEnabled[0] = 1;
+        item.LeftLineStartPoi[0] = 3;
+        item.UpperLineStartPoi[0] = 5;
+    }
+    const QString sheet = m_root.filePath(QStringLiteral("own.dat"));
+    files.answer(sheet);
+    find("mnuFileUpdate")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(sheet));
+
+    const auto exportAndCheck = [&](const QString& pdf) {
+        if (!test::HasPoppler())
+            return;
+        files.answer(pdf);
+        find("mnuPrintPdf")->trigger();
+        const QList<test::PdfWord> words = test::PdfWords(pdf);
+        ASSERT_EQ(words.size(), 12);
+        const double mm = 72 / 25.4;
+        for (const test::PdfWord& word : words) {
+            SCOPED_TRACE(word.text.toStdString());
+            const int k = word.text.mid(1).toInt() - 1;
+            EXPECT_NEAR(word.xMin, (12 + (k % 3) * 64 + 3) * mm, 0.5);
+            EXPECT_NEAR(word.yMin, (10.5 + (k / 3) * 70 + 5) * mm, 0.5);
+        }
+    };
+    exportAndCheck(m_root.filePath(QStringLiteral("before.pdf")));
+
+    ASSERT_TRUE(closeWindow());
+    frmMain& again = start();
+    again.OpenDocumentFile(sheet);
+    EXPECT_EQ(again.document().LabelStyleName, name);
+    EXPECT_EQ(again.document().LabelCount, 12);
+    exportAndCheck(m_root.filePath(QStringLiteral("after.pdf")));
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    // Editing the stock the sheet is on counts its labels again.
+    test::OnNextModal([&](QDialog* stocks) {
+        test::OnNextModal([&](QDialog* form) {
+            form->findChild<QSpinBox*>(QStringLiteral("spnRows"))->setValue(2);
+            form->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+        });
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+    });
+    find("mnuOtherStocks")->trigger();
+    EXPECT_EQ(again.document().LabelCount, 6);
+}
+
+// On a machine without the stock, or with a stocks file that cannot be read, the sheet keeps the stock's name as
+// for any stock the program does not know; the damaged file is set aside and told once, the products still work.
+TEST_F(MainWindowTest, aDamagedStocksFileIsSetAsideOnceAndASheetOnAMissingStockKeepsItsName)
+{
+    const QString stocksFile = StocksFilePath(m_root.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(stocksFile).path()));
+    {
+        QFile damaged(stocksFile);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("<kestro-stocks version=\"1\"><stock name=\"cut off");
+    }
+    frmMain& window = start();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("組み込みのラベル用紙はそのまま使えます")));
+    EXPECT_FALSE(QFileInfo::exists(stocksFile));
+    EXPECT_EQ(window.document().LabelCount, 6);
+    EXPECT_EQ(QDir(QFileInfo(stocksFile).path()).entryList({QStringLiteral("stocks.xml.damaged-*")}).size(), 1);
+
+    LabelDocument elsewhere = window.document();
+    elsewhere.LabelStyleName = QStringLiteral("よその用紙");
+    const QString sheet = m_root.filePath(QStringLiteral("elsewhere.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, elsewhere).saved);
+    window.OpenDocumentFile(sheet);
+    EXPECT_EQ(window.document().LabelStyleName, QStringLiteral("よその用紙"));
+    EXPECT_EQ(window.document().LabelCount, 6);
+
+    ASSERT_TRUE(closeWindow());
+    start();
+    EXPECT_EQ(messages.shown.size(), 1);
 }
 
 TEST_F(MainWindowTest, aDiskLandsInTheChosenLabelOnlyAfterItsPreviewAsOneStepOfTheHistory_andAFailedReadChangesNothing)

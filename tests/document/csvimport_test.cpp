@@ -234,7 +234,7 @@ QByteArray LargeCp932File(int rows)
         const QByteArray number = QByteArray::number(row);
         bytes += plain + number;
         for (int column = 2; column <= kItemsPerLabel; ++column)
-            bytes += column % 3 == 0 && row > kMaxLabelCount ? ',' + quoted : ',' + plain + number;
+            bytes += column % 3 == 0 && row > kLabelPositions ? ',' + quoted : ',' + plain + number;
         bytes += "\r\n";
     }
     return bytes;
@@ -250,10 +250,17 @@ TEST_F(CsvFiles, aTenMegabyteFileIsReadWholeAndKeepsOnlyTheRowsASheetCanTake)
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.table.encoding, CsvEncoding::Cp932);
     EXPECT_EQ(read.table.rowCount, kRows);
-    ASSERT_EQ(read.table.rows.size(), std::size_t(kMaxLabelCount));
+    ASSERT_EQ(read.table.rows.size(), std::size_t(kLabelPositions));
     const CsvRow& last = read.table.rows.back();
     EXPECT_EQ(last.fieldCount, kItemsPerLabel);
-    EXPECT_EQ(last.fields, QStringList(kItemsPerLabel, QStringLiteral("ﾗﾍﾞﾙ 表題 %1").arg(kMaxLabelCount)));
+    EXPECT_EQ(last.fields, QStringList(kItemsPerLabel, QStringLiteral("ﾗﾍﾞﾙ 表題 %1").arg(kLabelPositions)));
+
+    // A sheet of the user's own may have as many labels as the document has positions: every one of them is filled.
+    LabelDocument widest = FilledDocument();
+    widest.LabelCount = kLabelPositions;
+    const CsvImportPlan whole = PlanCsvImport(widest, read.table, 1);
+    ASSERT_EQ(whole.placements.size(), std::size_t(kLabelPositions));
+    EXPECT_EQ(whole.placements.back().texts[0], QStringLiteral("ﾗﾍﾞﾙ 表題 %1").arg(kLabelPositions));
 
     const CsvImportPlan plan = PlanCsvImport(FilledDocument(), read.table, 1);
     EXPECT_EQ(plan.refusals, QStringList());

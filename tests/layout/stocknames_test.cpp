@@ -1,5 +1,7 @@
 #include "layout/stocknames.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,12 +9,9 @@
 namespace kestro {
 namespace {
 
-std::vector<int> Numbers(const std::vector<const LabelStyle*>& styles)
+int NumberOf(const QString& name)
 {
-    std::vector<int> numbers;
-    for (const LabelStyle* style : styles)
-        numbers.push_back(StockNumberOf(*style));
-    return numbers;
+    return name.isEmpty() ? 0 : int(StockNames().indexOf(name)) + 1;
 }
 
 // The numbers are the places in the stock list: 1 to 5 the generic sheets, 6 to 8 OP874, 12 GB1974, 22 the A-One
@@ -51,10 +50,10 @@ TEST(StockNames, aStockIsNamedByItsNameNumberOrProductNumberAndAnAmbiguousNameBy
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         SCOPED_TRACE(text.toStdString());
-        const StockLookup lookup = FindStock(text);
-        EXPECT_EQ(lookup.style ? StockNumberOf(*lookup.style) : 0, c.number);
-        EXPECT_EQ(Numbers(lookup.candidates), c.candidates);
-        if (lookup.style)
+        const StockLookup lookup = LookUpStock(text);
+        EXPECT_EQ(NumberOf(lookup.name), c.number);
+        EXPECT_EQ(lookup.candidates, c.candidates);
+        if (!lookup.name.isEmpty())
             continue;
         const QString error = StockLookupError(text, lookup);
         for (const int candidate : c.candidates)
@@ -88,11 +87,22 @@ TEST(StockNames, theListHasALineOfNumberNameProductLabelsAndPaperForEveryStock)
         for (const QString& name : {fields[0], fields[1], fields[2]}) {
             if (name == QStringLiteral("-"))
                 continue;
-            const StockLookup lookup = FindStock(name);
-            ASSERT_NE(lookup.style, nullptr) << name.toStdString();
-            EXPECT_EQ(StockNumberOf(*lookup.style), fields[0].toInt()) << name.toStdString();
+            EXPECT_EQ(NumberOf(LookUpStock(name).name), fields[0].toInt()) << name.toStdString();
         }
     }
+}
+
+// The user's own stocks follow the products in the list and are named by their number and name alike.
+TEST(StockNames, theUsersOwnStocksAreNumberedAfterTheProducts)
+{
+    SetUserStocks({Stock{QStringLiteral("箱の用紙 (My box)"), GeometryOf(LayoutFamily::Hisago_OP875), {}, {}}});
+    const auto restore = qScopeGuard([] { SetUserStocks({}); });
+    const QStringList lines = StockListLines();
+    ASSERT_EQ(lines.size(), kLabelStyleCount + 1);
+    EXPECT_EQ(lines.back(), QStringLiteral("45\t箱の用紙 (My box)\t-\t12\tB5 182x257mm"));
+    for (const char16_t* text : {u"45", u"箱の用紙 (My box)", u"my box"})
+        EXPECT_EQ(LookUpStock(QString::fromUtf16(text)).name, QStringLiteral("箱の用紙 (My box)"));
+    EXPECT_EQ(LookUpStock(QStringLiteral("46")).name, QString());
 }
 
 } // namespace

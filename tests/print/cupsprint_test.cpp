@@ -6,6 +6,7 @@
 #include "print/alignmentsheet.h"
 #include "print/failingprinter.h"
 #include "print/pdftools.h"
+#include "print/userstocksheet.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
@@ -112,6 +113,29 @@ TEST_F(CupsPrintTest, theDefaultSheetPrintsOnePageWithEveryItemAtItsPlace)
         const double y = 1418 + (label / 2) * 3856 + (2 + 4 * item) * 56.7;
         EXPECT_NEAR(word.xMin, corner.x() + x * kPointsPerTwip, kPlaceTolerance);
         EXPECT_NEAR(word.yMin, corner.y() + y * kPointsPerTwip, kPlaceTolerance);
+    }
+}
+
+TEST_F(CupsPrintTest, aSheetOfTheUsersOwnPrintsEveryItemAtItsLabelOfTheGridWithTheCorrection)
+{
+    UserStockSheet sheet;
+    sheet.document.Options.PosCorrectX = 1; // a pre-cut sheet takes the correction, as the makers' do
+    sheet.document.Options.PosCorrectY = -2;
+    QtPrinterDevice device;
+    SheetPrinter printer(device);
+    const QString name = UniqueName("userstock");
+    ASSERT_EQ(printer.PrintLabelSheet(sheet.document, name, {{}, 2}), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    const QPointF corner = PrintableCorner();
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 8);
+    for (const PdfWord& word : words) {
+        SCOPED_TRACE(word.text.toStdString());
+        const QPointF expected = UserStockSheet::ExpectedPoints(word.text.mid(1).toInt()) + QPointF(1, -2) * 72 / 25.4;
+        EXPECT_NEAR(word.xMin, corner.x() + expected.x(), 0.5);
+        EXPECT_NEAR(word.yMin, corner.y() + expected.y(), 0.5);
     }
 }
 
@@ -258,7 +282,7 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
         for (int label = 1; label <= 6; ++label)
             EnableItem(texts, label, 0, QStringLiteral("X"));
         RecordingSurface job;
-        ASSERT_EQ(PrintItemTexts(job, texts), PrintOutcome::Printed);
+        ASSERT_EQ(PrintLabelSheet(job, texts), PrintOutcome::Printed);
         int origins = 0;
         for (const Call& call : job.of(Op::Print)) {
             if (call.text != QStringLiteral("X"))
