@@ -104,18 +104,27 @@ QString ExportAlignmentPdf(const LabelDocument& document, const QString& path)
 PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& path,
                                QString& error, const MergeProgress& progress)
 {
+    error.clear();
+    if (!SheetSizeForStyle(templateSheet.LabelStyleName)) {
+        error = kUnknownStockText;
+        return PrintOutcome::NotPrinted;
+    }
+    if (!templateSheet.FilePath.isEmpty() && SaveWouldReplace(path, templateSheet.FilePath)) {
+        error = FileMessage(path, kPdfOverLabelFileText);
+        return PrintOutcome::PrinterError;
+    }
+    // Every page reaches the file as it is drawn, so that a merge of any length holds no more than its page.
     PrintOutcome outcome = PrintOutcome::NotPrinted;
-    error = ExportSheetPdf(templateSheet, path, [&](QIODevice& file) {
+    const std::optional<QString> failed = SaveAtomicallyWriting(path, [&](QIODevice& file) {
         return WriteSheetPdf(templateSheet, file, templateSheet.FileName, [&](DrawingSurface& surface) {
             outcome = PrintCsvMerge(surface, templateSheet, plan, progress);
             return outcome;
         });
     });
-    if (outcome == PrintOutcome::Cancelled)
-        error.clear();
-    else if (!error.isEmpty() && outcome == PrintOutcome::Printed)
-        outcome = PrintOutcome::PrinterError;
-    return outcome;
+    if (!failed || outcome == PrintOutcome::Cancelled)
+        return outcome;
+    error = failed->isEmpty() ? kPdfOutOfRangeText : *failed;
+    return outcome == PrintOutcome::Printed ? PrintOutcome::PrinterError : outcome;
 }
 
 } // namespace kestro

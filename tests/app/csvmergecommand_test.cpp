@@ -203,7 +203,8 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     EXPECT_GE(stoppedAt, 10);
     EXPECT_LT(stoppedAt, 1000);
     // The job sees the stop at its next page and throws its temporary file away.
-    for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && QDir(m_dir.path()).count() > 4;)
+    for (QDeadlineTimer deadline(10000);
+         !deadline.hasExpired() && QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 2;)
         QThread::msleep(10);
     QFile earlier(pdf);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
