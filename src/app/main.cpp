@@ -146,7 +146,8 @@ int main(int argc, char* argv[])
     {
         QCoreApplication console(argc, argv);
         QTranslator qtTranslations;
-        kestro::UseJapaneseForQt(qtTranslations);
+        QTranslator extraTranslations;
+        kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
         QTextStream out(stdout);
         QTextStream err(stderr);
         const std::optional<QStringList> arguments = kestro::DecodeArguments(argc, argv, err);
@@ -162,7 +163,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
     QTranslator qtTranslations;
-    kestro::UseJapaneseForQt(qtTranslations);
+    QTranslator extraTranslations;
+    kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
     kestro::InstallJapaneseFontSubstitutions();
 
     kestro::SettingsStore store;

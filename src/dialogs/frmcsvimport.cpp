@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +52,7 @@ constexpr const char16_t* kCommaChoiceNames[] = {u"読み込まない (ファイ
 
 FileDialogService::Request CsvOpenRequest(const QString& lastName)
 {
-    return {QStringLiteral("CSVファイルを開く"), QStringLiteral("CSV file (*.csv)"), QStringLiteral("*.csv"),
+    return {QStringLiteral("CSVファイルを開く"), QStringLiteral("CSVファイル (*.csv)"), QStringLiteral("*.csv"),
             QStringLiteral("csv"), lastName};
 }
 
@@ -123,6 +124,8 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     grdPreview->verticalHeader()->hide();
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the preview for the next control instead of walking its cells; the arrow keys move in it.
+    grdPreview->setTabKeyNavigation(false);
     grdPreview->setMinimumSize(720, 260);
     lstMessages->setMinimumHeight(80);
     lstMessages->setWordWrap(true);
@@ -188,12 +191,16 @@ void frmCsvImport::showPlan()
         for (int item = 0; item < kItemsPerLabel; ++item) {
             const QString text = TrimBlanks(placement.texts[std::size_t(item)]).toString();
             auto* cell = new QTableWidgetItem(text);
-            cell->setToolTip(text);
+            QString tip = text;
             if (placement.commasReplaced.test(std::size_t(item))) {
                 cell->setBackground(kReplacedBackground);
-                cell->setToolTip(kCommaReplacedTip.arg(*CommaReplacementCharacter(ChosenCommas(*cmbCommas))) + u'\n' +
-                                 text);
+                tip = kCommaReplacedTip.arg(*CommaReplacementCharacter(ChosenCommas(*cmbCommas))) + u'\n' + tip;
             }
+            if (RunsPastLabel(m_document, placement.label + 1, item, text)) {
+                cell->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+                tip += u'\n' + kRunsPastLabelTip;
+            }
+            cell->setToolTip(tip);
             grdPreview->setItem(row, 2 + item, cell);
         }
     }

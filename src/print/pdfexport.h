@@ -11,7 +11,7 @@ class QIODevice;
 namespace kestro {
 
 inline const QString kPdfDialogTitle = QStringLiteral("PDFファイルに出力");
-inline const QString kPdfFilterDescription = QStringLiteral("PDF file (*.pdf)");
+inline const QString kPdfFilterDescription = QStringLiteral("PDFファイル (*.pdf)");
 inline const QString kPdfFilterPattern = QStringLiteral("*.pdf");
 inline const QString kPdfSuffix = QStringLiteral("pdf");
 
