@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/csvmergecommand.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/colour.h"
@@ -79,10 +80,6 @@ constexpr int kNoticeInset = 4; // pixels
 constexpr int kNoticeMilliseconds = 8000;
 const QString kPdfWrittenNotice = QStringLiteral("PDFファイルに出力しました: %1");
 const QColor kBackdropColour(255, 255, 224);
-const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
-const QString kCsvFilterDescription = QStringLiteral("CSVファイル (*.csv)");
-const QString kCsvFilterPattern = QStringLiteral("*.csv");
-const QString kCsvSuffix = QStringLiteral("csv");
 const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
 
 struct CommandEntry {
@@ -136,6 +133,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::PrintAlignmentSheet, false},
     {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ExportPdfCommand, true},
+    {Command::PrintCsvMerge, "mnuPrintCsv", u"CSVファイルから印刷(&M)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintCsvMergeCommand, true},
     {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
      true},
     {Command::HelpSearch, "mnuHelpSerh", u"キーワードで検索(&S)...", kNoShortcut, nullptr, nullptr,
@@ -447,7 +446,7 @@ void frmMain::BuildMenus()
 
     addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
             {Command::PrinterSetup, Command::PrinterCalibration, Command::Print, Command::PrintSelected,
-             Command::PrintAlignment, Command::ExportPdf});
+             Command::PrintCsvMerge, Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -991,8 +990,7 @@ void frmMain::OpenTextEditDialog()
 
 void frmMain::ImportCsvCommand()
 {
-    const QString path = m_services.fileDialogs.openFileName(
-        {kCsvDialogTitle, kCsvFilterDescription, kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
+    const QString path = m_services.fileDialogs.openFileName(CsvOpenRequest(m_lastCsvFileName));
     if (path.isEmpty())
         return;
     m_lastCsvFileName = path;
@@ -1101,6 +1099,13 @@ void frmMain::PrintAlignmentSheet()
 {
     if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this)))
         FocusPaper();
+}
+
+void frmMain::PrintCsvMergeCommand()
+{
+    kestro::PrintCsvMergeCommand(
+        {this, m_document, m_printer, m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
+    FocusPaper();
 }
 
 void frmMain::ExportPdfOf(const PrintSelection& selection)

@@ -118,6 +118,15 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
                [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
 }
 
+PrintOutcome SheetPrinter::PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
+                                         const QString& documentName, JobControl* control)
+{
+    return run(templateSheet, documentName, control, [&](DrawingSurface& surface) {
+        return kestro::PrintCsvMerge(surface, templateSheet, plan,
+                                     [this](int sheetsDone, int) { return m_pageDone(sheetsDone); });
+    });
+}
+
 PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
                                                JobControl* control)
 {
@@ -186,6 +195,18 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
     return AskThenPrint(messages, kAlignmentConfirmText, runner, 1, [&printer, document](JobControl& control) {
         return printer.PrintAlignmentSheet(document, kAlignmentTitle, &control);
     });
+}
+
+bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
+                                   std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
+                                   const JobRunner& runner)
+{
+    const int sheets = plan->sheetCount;
+    return AskThenPrint(messages, kPrintConfirmText, runner, sheets,
+                        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+                            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
+                                                         &control);
+                        });
 }
 
 QString PrintDocumentName(const LabelDocument& document)
