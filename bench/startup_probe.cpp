@@ -5,6 +5,7 @@
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
+#include "platform/uilanguage.h"
 #include "settings/settingsstore.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
 #include <sys/resource.h>
 
@@ -63,8 +63,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProductTitle);
-    QTranslator qtTranslations;
-    UseJapaneseForQt(qtTranslations);
+    const InterfaceLanguage language(UserUiLanguage());
     InstallJapaneseFontSubstitutions();
 
     QTemporaryDir root;

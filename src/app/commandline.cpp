@@ -4,6 +4,7 @@
 #include "print/printjob.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -23,42 +24,54 @@ CommandLineRequest EndsWith(int status)
 CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(kProductTitle + QStringLiteral(" - フロッピーディスクと MO のラベルを印刷します"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("kestro::CommandLine", "%1 - フロッピーディスクと MO のラベルを印刷します")
+            .arg(kProductTitle));
     // Not addHelpOption: it also offers Qt's own options, which this program does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("この説明を表示します."));
+                                  QCoreApplication::translate("kestro::CommandLine", "この説明を表示します."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
-                                       QStringLiteral("ウィンドウを開かずに FILE のラベル用紙を PDF ファイル OUT.pdf "
-                                                      "に出力します."),
-                                       QStringLiteral("OUT.pdf"));
+    const QCommandLineOption exportPdf(
+        QStringLiteral("export-pdf"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "ウィンドウを開かずに FILE のラベル用紙を PDF ファイル OUT.pdf "
+                                    "に出力します."),
+        QStringLiteral("OUT.pdf"));
     parser.addOption(exportPdf);
     const QCommandLineOption print(
         QStringLiteral("print"),
-        QStringLiteral("ウィンドウを開かずに FILE のラベル用紙を通常使うプリンタで印刷します."));
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "ウィンドウを開かずに FILE のラベル用紙を通常使うプリンタで印刷します."));
     parser.addOption(print);
-    const QCommandLineOption labels(QStringLiteral("labels"),
-                                    QStringLiteral("--print と --export-pdf で出力するラベルの位置 (1 から数えて "
-                                                   "1-4,7,12 のように). 省略するとすべての位置."),
-                                    QStringLiteral("LIST"));
+    const QCommandLineOption labels(
+        QStringLiteral("labels"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --export-pdf で出力するラベルの位置 (1 から数えて "
+                                    "1-4,7,12 のように). 省略するとすべての位置."),
+        QStringLiteral("LIST"));
     parser.addOption(labels);
     const QCommandLineOption copies(
         QStringLiteral("copies"),
-        QStringLiteral("--print と --export-pdf の部数 (1 から %1, 一部が一ページ).").arg(kMaxCopies),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --export-pdf の部数 (1 から %1, 一部が一ページ).")
+            .arg(kMaxCopies),
         QStringLiteral("N"));
     parser.addOption(copies);
-    const QCommandLineOption printAlignment(QStringLiteral("print-alignment"),
-                                            QStringLiteral("ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
+    const QCommandLineOption printAlignment(
+        QStringLiteral("print-alignment"),
+        QCoreApplication::translate("kestro::CommandLine", "ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
                                                            "印刷します (STOCK は一覧に出る名前)."),
-                                            QStringLiteral("STOCK"));
+        QStringLiteral("STOCK"));
     parser.addOption(printAlignment);
-    const QCommandLineOption exportAlignment(QStringLiteral("export-alignment"),
-                                             QStringLiteral("ラベル用紙 STOCK (FILE の位置に指定) の位置合わせ用紙を "
-                                                            "PDF ファイル OUT.pdf に出力します."),
-                                             QStringLiteral("OUT.pdf"));
+    const QCommandLineOption exportAlignment(
+        QStringLiteral("export-alignment"),
+        QCoreApplication::translate("kestro::CommandLine", "ラベル用紙 STOCK (FILE の位置に指定) の位置合わせ用紙を "
+                                                           "PDF ファイル OUT.pdf に出力します."),
+        QStringLiteral("OUT.pdf"));
     parser.addOption(exportAlignment);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル"),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("kestro::CommandLine", "開くラベルファイル"),
                                  QStringLiteral("[FILE]"));
 
     const auto fail = [&](const QString& reason) {
@@ -81,25 +94,29 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return fail(QStringLiteral("開けるラベルファイルは一つだけです."));
+        return fail(QCoreApplication::translate("kestro::CommandLine", "開けるラベルファイルは一つだけです."));
 
     CommandLineRequest request;
     if (int(parser.isSet(exportPdf)) + parser.isSet(print) + parser.isSet(printAlignment) +
             parser.isSet(exportAlignment) >
         1)
-        return fail(
-            QStringLiteral("--export-pdf, --print, --print-alignment, --export-alignment は一つだけ指定できます."));
+        return fail(QCoreApplication::translate(
+            "kestro::CommandLine",
+            "--export-pdf, --print, --print-alignment, --export-alignment は一つだけ指定できます."));
     if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
         if (parser.isSet(labels) || parser.isSet(copies))
-            return fail(QStringLiteral("位置合わせ用紙には --labels と --copies を指定できません."));
+            return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                    "位置合わせ用紙には --labels と --copies を指定できません."));
         if (parser.isSet(printAlignment)) {
             if (!files.isEmpty())
-                return fail(QStringLiteral("--print-alignment にはファイルを指定できません."));
+                return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                        "--print-alignment にはファイルを指定できません."));
             request.action = CommandLineAction::PrintAlignment;
             request.stock = parser.value(printAlignment);
         } else {
             if (files.isEmpty())
-                return fail(QStringLiteral("位置合わせ用紙のラベル用紙 STOCK を指定してください."));
+                return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                        "位置合わせ用紙のラベル用紙 STOCK を指定してください."));
             request.action = CommandLineAction::ExportAlignment;
             request.pdfPath = QFileInfo(parser.value(exportAlignment)).absoluteFilePath();
             request.stock = files[0];
@@ -115,21 +132,25 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     }
     if (request.action == CommandLineAction::OpenWindow) {
         if (parser.isSet(labels) || parser.isSet(copies))
-            return fail(QStringLiteral("--labels と --copies は --print か --export-pdf と一緒に指定します."));
+            return fail(QCoreApplication::translate(
+                "kestro::CommandLine", "--labels と --copies は --print か --export-pdf と一緒に指定します."));
         return request;
     }
     if (request.file.isEmpty())
-        return fail(QStringLiteral("出力するラベルファイル FILE を指定してください."));
+        return fail(
+            QCoreApplication::translate("kestro::CommandLine", "出力するラベルファイル FILE を指定してください."));
     request.selection.labels = parser.value(labels);
     if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
-        return fail(QStringLiteral("--labels にラベルの位置を指定してください."));
+        return fail(QCoreApplication::translate("kestro::CommandLine", "--labels にラベルの位置を指定してください."));
     if (parser.isSet(copies)) {
         bool number = false;
         request.selection.copies = parser.value(copies).trimmed().toInt(&number);
         if (!number || request.selection.copies < 1 || request.selection.copies > kMaxCopies)
-            return fail(QStringLiteral("部数 \"%1\" が正しくありません. 1 から %2 までの数を指定してください.")
-                            .arg(parser.value(copies))
-                            .arg(kMaxCopies));
+            return fail(
+                QCoreApplication::translate("kestro::CommandLine",
+                                            "部数 \"%1\" が正しくありません. 1 から %2 までの数を指定してください.")
+                    .arg(parser.value(copies))
+                    .arg(kMaxCopies));
     }
     return request;
 }

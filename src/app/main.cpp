@@ -6,6 +6,7 @@
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
+#include "platform/uilanguage.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
 #include "settings/settingsstore.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -28,6 +28,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(kestro::kProductTitle);
+    const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
     const kestro::SettingsStore store;
@@ -66,8 +67,7 @@ int main(int argc, char* argv[])
     kestro::CommandLineRequest request;
     {
         QCoreApplication console(argc, argv);
-        QTranslator qtTranslations;
-        kestro::UseJapaneseForQt(qtTranslations);
+        const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
         QTextStream out(stdout);
         QTextStream err(stderr);
         request = kestro::ReadCommandLine(QCoreApplication::arguments(), out, err);
@@ -79,8 +79,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
-    QTranslator qtTranslations;
-    kestro::UseJapaneseForQt(qtTranslations);
+    const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
     kestro::InstallJapaneseFontSubstitutions();
 
     kestro::SettingsStore store;

@@ -10,9 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace kestro {
 
@@ -20,40 +17,49 @@ namespace {
 
 QString MigrationQuestion()
 {
-    return QStringLiteral("ウインドウズのフォルダに ") + kProductTitle +
-           QStringLiteral(" の古いバージョン(16Bit版)の") + QStringLiteral("環境ファイルが見つかりました.") +
-           QStringLiteral("\n\n") + QStringLiteral("この環境ファイルの情報を引き継ぎますか？");
+    return QCoreApplication::translate(
+               "kestro::Startup",
+               "ウインドウズのフォルダに %1 の古いバージョン(16Bit版)の環境ファイルが見つかりました.\n\n"
+               "この環境ファイルの情報を引き継ぎますか？")
+        .arg(kProductTitle);
 }
 
-const QString kMigrated = QStringLiteral("環境ファイルの情報を引き継ぎました.");
-const QString kNotMigrated = QStringLiteral("環境ファイルの情報を引き継ぐことができませんでした.");
-const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
-const QString kStoreSetAside = QStringLiteral("設定ファイルが壊れていたため、「%1」という名前で残しました.") +
-                               QStringLiteral("\n\n") + QStringLiteral("初めて起動したときの設定で始めます.");
-const QString kStoreNotSetAside =
-    QStringLiteral("設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.") + QStringLiteral("\n\n") +
-    QStringLiteral("初めて起動したときの設定で始めます. 今回の設定は保存されません.");
+QString MigratedText()
+{
+    return QCoreApplication::translate("kestro::Startup", "環境ファイルの情報を引き継ぎました.");
+}
+QString NotMigratedText()
+{
+    return QCoreApplication::translate("kestro::Startup", "環境ファイルの情報を引き継ぐことができませんでした.");
+}
+QString CreatedAnewText()
+{
+    return QCoreApplication::translate("kestro::Startup", "新規に作成しました.");
+}
+QString StoreSetAsideText()
+{
+    return QCoreApplication::translate("kestro::Startup",
+                                       "設定ファイルが壊れていたため、「%1」という名前で残しました.\n\n"
+                                       "初めて起動したときの設定で始めます.");
+}
+QString StoreNotSetAsideText()
+{
+    return QCoreApplication::translate("kestro::Startup",
+                                       "設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.\n\n"
+                                       "初めて起動したときの設定で始めます. 今回の設定は保存されません.");
+}
 
 // A settings file that cannot be read is told once, on the start that moves it away; that start is a first start.
 void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 {
     if (!file.reason.isEmpty())
         ShowFileError(boxes, file.reason);
-    const QString text = file.keptAs.isEmpty() ? kStoreNotSetAside.arg(QDir::toNativeSeparators(file.path))
-                                               : kStoreSetAside.arg(QDir::toNativeSeparators(file.keptAs));
+    const QString text = file.keptAs.isEmpty() ? StoreNotSetAsideText().arg(QDir::toNativeSeparators(file.path))
+                                               : StoreSetAsideText().arg(QDir::toNativeSeparators(file.keptAs));
     boxes.show(text, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 } // namespace
-
-void UseJapaneseForQt(QTranslator& translator)
-{
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    QLocale::setDefault(japanese);
-    if (translator.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
-}
 
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working)
@@ -99,12 +105,12 @@ MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsSto
             }();
             if (!read.read)
                 ShowFileError(boxes, read.error);
-            boxes.show(read.read ? kMigrated : kNotMigrated, kProductTitle, MessageButtons::Ok,
+            boxes.show(read.read ? MigratedText() : NotMigratedText(), kProductTitle, MessageButtons::Ok,
                        MessageIcon::Exclamation);
             break;
         }
         case MessageAnswer::No:
-            boxes.show(kCreatedAnew, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+            boxes.show(CreatedAnewText(), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
             break;
         case MessageAnswer::Cancel:
         case MessageAnswer::Ok:

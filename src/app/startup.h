@@ -2,15 +2,10 @@
 
 #include "app/services.h"
 
-class QTranslator;
-
 namespace kestro {
 
 struct AppSettings;
 
-// Qt's own texts and dialogs (file dialogs, buttons, dates) in Japanese whatever the system's locale is. The
-// translator must live as long as the application object it is installed in.
-void UseJapaneseForQt(QTranslator& translator);
 struct LabelDocument;
 struct WorkingCopies;
 

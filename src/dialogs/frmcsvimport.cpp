@@ -7,6 +7,7 @@
 #include "platform/widgetplacement.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,20 +26,47 @@ namespace kestro {
 
 namespace {
 
-const QString kCaption = QStringLiteral("CSVファイルから読み込む");
-const QString kFileLabel = QStringLiteral("ファイル:");
-const QString kEncodingLabel = QStringLiteral("文字コード(&E):");
-const QString kFirstLabelLabel = QStringLiteral("読み込み開始位置(&S):");
-const QString kPreviewLabel = QStringLiteral("読み込まれる内容(&P):");
-const QString kMessagesLabel = QStringLiteral("読み込まれないもの(&M):");
-const QString kRowHeader = QStringLiteral("行");
-const QString kLabelHeader = QStringLiteral("ラベル");
-const QString kNothingLeftOut = QStringLiteral("ありません.");
+QString CaptionText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "CSVファイルから読み込む");
+}
+QString FileLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "ファイル:");
+}
+QString EncodingLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "文字コード(&E):");
+}
+QString FirstLabelLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "読み込み開始位置(&S):");
+}
+QString PreviewLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "読み込まれる内容(&P):");
+}
+QString MessagesLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "読み込まれないもの(&M):");
+}
+QString RowHeaderText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "行");
+}
+QString LabelHeaderText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "ラベル");
+}
+QString NothingLeftOutText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "ありません.");
+}
 const QColor kRefusalColour(192, 0, 0);
 constexpr int kWidestColumn = 160; // pixels; a long text shows whole in its tool tip
 
 constexpr CsvEncoding kEncodings[] = {CsvEncoding::Utf8, CsvEncoding::Cp932};
-constexpr const char16_t* kEncodingNames[] = {u"UTF-8", u"シフトJIS (CP932)"};
+constexpr const char* kEncodingNames[] = {"UTF-8", QT_TRANSLATE_NOOP("kestro::frmCsvImport", "シフトJIS (CP932)")};
 
 int EncodingIndex(CsvEncoding encoding)
 {
@@ -57,21 +85,21 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     , grdPreview(new QTableWidget(this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+    , cmdCancel(MakeDialogButton(CancelButtonText(), QStringLiteral("cmdCancel"), this))
 {
     setObjectName(QStringLiteral("frmCsvImport"));
-    setWindowTitle(kCaption);
+    setWindowTitle(CaptionText());
     cmbEncoding->setObjectName(QStringLiteral("cmbEncoding"));
     spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
 
-    for (const char16_t* name : kEncodingNames)
-        cmbEncoding->addItem(QString::fromUtf16(name));
+    for (const char* name : kEncodingNames)
+        cmbEncoding->addItem(tr(name));
     cmbEncoding->setCurrentIndex(EncodingIndex(m_read.table.encoding));
     spnFirstLabel->setRange(1, std::max<int>(1, std::min<int>(document.LabelCount, kLabelPositions)));
 
-    QStringList headers{kRowHeader, kLabelHeader};
+    QStringList headers{RowHeaderText(), LabelHeaderText()};
     for (int item = 0; item < kItemsPerLabel; ++item)
         headers << ItemRowCaption(item);
     grdPreview->setColumnCount(int(headers.size()));
@@ -87,9 +115,9 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(kFileLabel, file);
-    form->addRow(kEncodingLabel, cmbEncoding);
-    form->addRow(kFirstLabelLabel, spnFirstLabel);
+    form->addRow(FileLabelText(), file);
+    form->addRow(EncodingLabelText(), cmbEncoding);
+    form->addRow(FirstLabelLabelText(), spnFirstLabel);
     const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
         label->setBuddy(buddy);
@@ -101,9 +129,9 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buddyLabel(kPreviewLabel, grdPreview));
+    layout->addWidget(buddyLabel(PreviewLabelText(), grdPreview));
     layout->addWidget(grdPreview, 3);
-    layout->addWidget(buddyLabel(kMessagesLabel, lstMessages));
+    layout->addWidget(buddyLabel(MessagesLabelText(), lstMessages));
     layout->addWidget(lstMessages, 1);
     layout->addLayout(buttons);
     cmdDecision->setDefault(true);
@@ -157,7 +185,7 @@ void frmCsvImport::showPlan()
     }
     lstMessages->addItems(m_plan.warnings);
     if (lstMessages->count() == 0)
-        lstMessages->addItem(kNothingLeftOut);
+        lstMessages->addItem(NothingLeftOutText());
     cmdDecision->setEnabled(!m_plan.refused());
 }
 

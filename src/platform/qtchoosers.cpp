@@ -1,6 +1,7 @@
 #include "platform/qtchoosers.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFontDatabase>
@@ -14,8 +15,14 @@ namespace kestro {
 
 namespace {
 
-const QString kFontTitle = QStringLiteral("フォントの指定");
-const QString kColourTitle = QStringLiteral("色の設定");
+QString FontTitleText()
+{
+    return QCoreApplication::translate("kestro::QtChooserService", "フォントの指定");
+}
+QString ColourTitleText()
+{
+    return QCoreApplication::translate("kestro::QtChooserService", "色の設定");
+}
 // The names a sheet made here must carry so that Windows finds the font.
 const QStringList kWindowsJapaneseFonts = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
                                            QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
@@ -62,7 +69,7 @@ FontChooserDialog::FontChooserDialog(QWidget* owner, const ChosenFont& start, bo
     , m_sample(new QLabel(QStringLiteral("Aa あア亜"), this))
 {
     setObjectName(QStringLiteral("FontChooserDialog"));
-    setWindowTitle(kFontTitle);
+    setWindowTitle(FontTitleText());
     m_families->setObjectName(QStringLiteral("families"));
     m_styles->setObjectName(QStringLiteral("styles"));
     m_size->setObjectName(QStringLiteral("size"));
@@ -93,11 +100,13 @@ FontChooserDialog::FontChooserDialog(QWidget* owner, const ChosenFont& start, bo
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("kestro::QtChooserService", "キャンセル"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("フォント名(&F):"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("スタイル(&Y):"), this), 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("サイズ(&S):"), this), 0, 2);
+    layout->addWidget(new QLabel(QCoreApplication::translate("kestro::QtChooserService", "フォント名(&F):"), this), 0,
+                      0);
+    layout->addWidget(new QLabel(QCoreApplication::translate("kestro::QtChooserService", "スタイル(&Y):"), this), 0, 1);
+    layout->addWidget(new QLabel(QCoreApplication::translate("kestro::QtChooserService", "サイズ(&S):"), this), 0, 2);
     layout->addWidget(m_families, 1, 0, 2, 1);
     layout->addWidget(m_styles, 1, 1, 2, 1);
     layout->addWidget(m_size, 1, 2);
@@ -152,7 +161,7 @@ std::optional<ChosenFont> QtChooserService::ChooseItemFont(const ChosenFont& sta
 bool QtChooserService::ChooseColour(OleColor& colour)
 {
     const QColor start(RedOf(colour), GreenOf(colour), BlueOf(colour));
-    const QColor chosen = QColorDialog::getColor(start, m_owner, kColourTitle);
+    const QColor chosen = QColorDialog::getColor(start, m_owner, ColourTitleText());
     if (!chosen.isValid())
         return false;
     colour = Rgb(chosen.red(), chosen.green(), chosen.blue());

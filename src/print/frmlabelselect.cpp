@@ -53,8 +53,8 @@ LabelSheetPicker::LabelSheetPicker(LayoutFamily family, LabelPositions skipped, 
 {
     setObjectName(QStringLiteral("picSheet"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("ラベルの位置"));
-    setToolTip(QStringLiteral("クリックかスペースキーで印刷する位置を切り替えます"));
+    setAccessibleName(tr("ラベルの位置"));
+    setToolTip(tr("クリックかスペースキーで印刷する位置を切り替えます"));
 }
 
 void LabelSheetPicker::setSkipped(const LabelPositions& skipped)
@@ -103,8 +103,7 @@ void LabelSheetPicker::paintEvent(QPaintEvent*)
         painter.setBrush(used ? QBrush(QColor(160, 160, 160), Qt::BDiagPattern) : QBrush(QColor(255, 255, 224)));
         painter.drawRect(r);
         painter.setPen(used ? QColor(128, 128, 128) : Qt::black);
-        painter.drawText(r, Qt::AlignCenter,
-                         used ? QStringLiteral("%1\n(使用済)").arg(label + 1) : QString::number(label + 1));
+        painter.drawText(r, Qt::AlignCenter, used ? tr("%1\n(使用済)").arg(label + 1) : QString::number(label + 1));
         if (hasFocus() && label == m_current) {
             painter.setPen(QPen(palette().highlight().color(), 2, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
@@ -166,12 +165,12 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintS
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmLabelSelect"));
-    setWindowTitle(QStringLiteral("ラベルを選んで印刷"));
+    setWindowTitle(tr("ラベルを選んで印刷"));
     picSheet = new LabelSheetPicker(family, selection.skipped, this);
 
-    auto* cmdAll = new QPushButton(QStringLiteral("すべて選択(&A)"), this);
+    auto* cmdAll = new QPushButton(tr("すべて選択(&A)"), this);
     cmdAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    auto* cmdNone = new QPushButton(QStringLiteral("すべて解除(&N)"), this);
+    auto* cmdNone = new QPushButton(tr("すべて解除(&N)"), this);
     cmdNone->setObjectName(QStringLiteral("cmdSelectNone"));
     connect(cmdAll, &QPushButton::clicked, this, [this] { picSheet->setSkipped({}); });
     connect(cmdNone, &QPushButton::clicked, this, [this, family] {
@@ -185,22 +184,22 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintS
     spnCopies->setObjectName(QStringLiteral("spnCopies"));
     spnCopies->setRange(1, kMaxCopies);
     spnCopies->setValue(std::clamp(selection.copies, 1, kMaxCopies));
-    auto* lblCopies = new QLabel(QStringLiteral("部数(&C):"), this);
+    auto* lblCopies = new QLabel(tr("部数(&C):"), this);
     lblCopies->setBuddy(spnCopies);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdPrint = buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
+    cmdPrint = buttons->addButton(tr("印刷"), QDialogButtonBox::AcceptRole);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPdf = buttons->addButton(QStringLiteral("PDFファイルに出力"), QDialogButtonBox::ActionRole);
+    cmdPdf = buttons->addButton(tr("PDFファイルに出力"), QDialogButtonBox::ActionRole);
     cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
-    auto* cmdCancel = buttons->addButton(kCancelButtonText, QDialogButtonBox::RejectRole);
+    auto* cmdCancel = buttons->addButton(CancelButtonText(), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Choice::Print); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("印刷する位置をクリックで\n選んでください."), this));
+    side->addWidget(new QLabel(tr("印刷する位置をクリックで\n選んでください."), this));
     side->addWidget(cmdAll);
     side->addWidget(cmdNone);
     side->addSpacing(12);

@@ -8,6 +8,7 @@
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <optional>
@@ -41,11 +42,11 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
     case PrintOutcome::Printed:
         return {};
     case PrintOutcome::NotPrinted:
-        return Failed(kUnknownStockText);
+        return Failed(UnknownStockText());
     case PrintOutcome::PrinterError:
         break;
     }
-    return Failed(kPrinterErrorText);
+    return Failed(PrinterErrorText());
 }
 
 // The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
@@ -104,7 +105,9 @@ std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsSt
 {
     LabelDocument document = AlignmentDocument(stock);
     if (document.LabelStyleName.isEmpty()) {
-        failure = {kUsageErrorStatus, QStringLiteral("ラベル用紙 \"%1\" はありません.").arg(stock.trimmed())};
+        failure = {
+            kUsageErrorStatus,
+            QCoreApplication::translate("kestro::Headless", "ラベル用紙 \"%1\" はありません.").arg(stock.trimmed())};
         return std::nullopt;
     }
     ReadPosCorrect(store, document);
@@ -131,7 +134,7 @@ HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& print
     if (!document)
         return failure;
     SheetPrinter sheetPrinter(printer);
-    return FromOutcome(sheetPrinter.PrintAlignmentSheet(*document, kAlignmentTitle));
+    return FromOutcome(sheetPrinter.PrintAlignmentSheet(*document, AlignmentTitleText()));
 }
 
 } // namespace kestro

@@ -50,13 +50,13 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
 template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
 {
     if (!SheetSizeForStyle(document.LabelStyleName))
-        return kUnknownStockText;
+        return UnknownStockText();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     if (!write(file)) {
         file.cancelWriting();
-        return kPrinterErrorText;
+        return PrinterErrorText();
     }
     if (!file.commit())
         return file.errorString();
@@ -73,7 +73,7 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
 
 bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output)
 {
-    return WriteSheetPdf(document, output, kAlignmentTitle,
+    return WriteSheetPdf(document, output, AlignmentTitleText(),
                          [&](DrawingSurface& surface) { return PrintAlignmentSheet(surface, document); });
 }
 

@@ -3,13 +3,17 @@
 #include "document/labeldocument.h"
 #include "print/printjob.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QIODevice;
 
 namespace kestro {
 
-inline const QString kPdfDialogTitle = QStringLiteral("PDFファイルに出力");
+inline QString PdfDialogTitleText()
+{
+    return QCoreApplication::translate("kestro::PdfExport", "PDFファイルに出力");
+}
 inline const QString kPdfFilterDescription = QStringLiteral("PDF file (*.pdf)");
 inline const QString kPdfFilterPattern = QStringLiteral("*.pdf");
 inline const QString kPdfSuffix = QStringLiteral("pdf");

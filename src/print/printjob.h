@@ -4,17 +4,27 @@
 #include "layout/drawingsurface.h"
 #include "layout/outlines.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
 
 namespace kestro {
 
-inline const QString kPrintConfirmText = QStringLiteral("印刷を開始します、よろしいですか？");
-inline const QString kPrinterErrorText = QStringLiteral("プリンタに問題があります.");
+inline QString PrintConfirmText()
+{
+    return QCoreApplication::translate("kestro::PrintJob", "印刷を開始します、よろしいですか？");
+}
+inline QString PrinterErrorText()
+{
+    return QCoreApplication::translate("kestro::PrintJob", "プリンタに問題があります.");
+}
 inline const QString kPrinterErrorTitle = QStringLiteral("KESTRO-V");
 // Where a sheet is put out without a window: its stock has no catalogue entry, so there is no page to put out.
-inline const QString kUnknownStockText = QStringLiteral("このラベル用紙は出力できません.");
+inline QString UnknownStockText()
+{
+    return QCoreApplication::translate("kestro::PrintJob", "このラベル用紙は出力できません.");
+}
 
 inline constexpr int kMaxCopies = 99;
 

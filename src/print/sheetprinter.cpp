@@ -74,7 +74,7 @@ namespace {
 
 template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
 {
-    if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
+    if (messages.show(PrintConfirmText(), kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
         MessageAnswer::Ok)
         return false;
     PrintOutcome outcome;
@@ -83,7 +83,7 @@ template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
         outcome = job();
     }
     if (outcome == PrintOutcome::PrinterError)
-        messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        messages.show(PrinterErrorText(), kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
 }
 
@@ -97,7 +97,7 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
 
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages)
 {
-    return AskThenPrint(messages, [&] { return printer.PrintAlignmentSheet(document, kAlignmentTitle); });
+    return AskThenPrint(messages, [&] { return printer.PrintAlignmentSheet(document, AlignmentTitleText()); });
 }
 
 QString PrintDocumentName(const LabelDocument& document)

@@ -185,24 +185,5 @@ TEST_F(LegacyMigrationTest, pointerIsNeverBusyWhileTheUserIsAsked_andIsRestoredA
     }
 }
 
-// Qt's file dialog and dates speak Japanese even where the system's locale is C.
-TEST(UseJapaneseForQt, givesQtsOwnDialogsJapaneseTextsAndDates)
-{
-    const QLocale before;
-    QLocale::setDefault(QLocale::c());
-    QTranslator translator;
-    UseJapaneseForQt(translator);
-    QFileDialog dialog;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
-    ASSERT_NE(fileName, nullptr);
-    const QString label = fileName->text();
-    const QString date = QLocale().toString(QDate(2026, 12, 21), QLocale::LongFormat);
-    QCoreApplication::removeTranslator(&translator);
-    QLocale::setDefault(before);
-    EXPECT_TRUE(label.contains(QStringLiteral("ファイル名"))) << label.toStdString();
-    EXPECT_EQ(date, QStringLiteral("2026年12月21日月曜日"));
-}
-
 } // namespace
 } // namespace kestro::test
