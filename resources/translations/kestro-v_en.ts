@@ -33,6 +33,17 @@
     </message>
 </context>
 <context>
+    <name>kestro::AtomicSave</name>
+    <message>
+        <source>読み取り専用のファイルには保存できません.</source>
+        <translation>A read-only file cannot be saved over.</translation>
+    </message>
+    <message>
+        <source>このフォルダには書き込めません (%1).</source>
+        <translation>This folder cannot be written to (%1).</translation>
+    </message>
+</context>
+<context>
     <name>kestro::CommandLine</name>
     <message>
         <source>この説明を表示します.</source>
@@ -105,6 +116,30 @@
     <message>
         <source>%1 - フロッピーディスクと MO のラベルを印刷します</source>
         <translation>%1 - prints labels for floppy disks and MO disks</translation>
+    </message>
+    <message>
+        <source>
+終了コード:
+  0  正常に終わりました.
+  1  読み書きか出力に失敗しました (理由は標準エラー出力に).
+  2  指定に誤りがあります.
+  3  ラベルファイルが壊れていたので、読めた値で出力しました (どの行かは標準エラー出力に).
+</source>
+        <translation>
+Exit status:
+  0  Success.
+  1  Reading, writing or output failed (the reason on standard error).
+  2  The command line is wrong.
+  3  The label file was damaged; what could be read was output (which line on standard error).
+</translation>
+    </message>
+    <message>
+        <source>引数 &quot;%1&quot; は UTF-8 ではありません. この名前のファイルは読むことも書くこともできないので、UTF-8 の名前に変えてください.</source>
+        <translation>The argument &quot;%1&quot; is not UTF-8. A file of this name can be neither read nor written; rename it to a UTF-8 name.</translation>
+    </message>
+    <message>
+        <source>%1%2 は一度だけ指定できます.</source>
+        <translation>%1%2 can be given only once.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +412,13 @@
     </message>
 </context>
 <context>
+    <name>kestro::FileMessage</name>
+    <message>
+        <source>通常のファイルではありません (FIFO やデバイスなど).</source>
+        <translation>This is not a regular file (a FIFO, a device or the like).</translation>
+    </message>
+</context>
+<context>
     <name>kestro::Headless</name>
     <message>
         <source>ラベル用紙 &quot;%1&quot; はありません.</source>
@@ -455,6 +497,14 @@ The file has not been saved.</translation>
     <message>
         <source>PDFファイルに出力</source>
         <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません.</source>
+        <translation>The start of an item lies too far off the paper, so the sheet cannot be written as a PDF file.</translation>
+    </message>
+    <message>
+        <source>ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.</source>
+        <translation>This is the label file itself. Give the PDF file another name.</translation>
     </message>
 </context>
 <context>

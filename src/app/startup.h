@@ -5,6 +5,7 @@
 namespace kestro {
 
 struct AppSettings;
+struct SetAsideStoreFile;
 
 struct LabelDocument;
 struct WorkingCopies;
@@ -14,6 +15,10 @@ struct WorkingCopies;
 // position-correction, grid and version settings.
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working);
+
+// What the user is told of a damaged settings file that was set aside: where it is kept, and that the program
+// starts as on its first start.
+QString SetAsideStoreNotice(const SetAsideStoreFile& file);
 
 // Whether the legacy settings file is still to be offered: the store has not yet said no, and the file is there.
 bool LegacyMigrationDue(const AppSettings& settings, const QString& windowsFolder);

@@ -2,11 +2,13 @@
 
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
+#include "platform/filemessage.h"
 #include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
+#include "settings/defaultitemsettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,22 +19,36 @@ namespace kestro {
 
 namespace {
 
-// Empty when the file was read; otherwise the reader's message.
-QString ReadDocument(const QString& path, LabelDocument& document)
-{
-    WorkingCopies working;
-    ClearDocument(document, working);
-    if (const LabelFileReadResult read = ReadLabelFile(path, document); read.outcome != LabelFileRead::Success)
-        return read.message.isEmpty() ? path : read.message;
-    document.FilePath = path;
-    document.FileName = QFileInfo(path).fileName();
-    UpdateLabelCount(document);
-    return QString();
-}
-
 HeadlessResult Failed(const QString& message)
 {
     return {1, message};
+}
+
+// The label file read as the window reads it into a new sheet, from the built-in settings: the values of a damaged
+// file that cannot be read stay as they are there. Status 0, kDamagedFileStatus with the reader's message for a
+// damaged file, or a failure; every message names the file.
+HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
+{
+    WorkingCopies working;
+    ClearDocument(document, working);
+    ApplyBuiltInItemDefaults(document);
+    const LabelFileReadResult read = ReadLabelFile(path, document);
+    if (read.outcome != LabelFileRead::Success)
+        return Failed(FileMessage(path, read.message));
+    document.FilePath = path;
+    document.FileName = QFileInfo(path).fileName();
+    UpdateLabelCount(document);
+    if (!read.message.isEmpty())
+        return {kDamagedFileStatus, FileMessage(path, read.message)};
+    return {};
+}
+
+// A failure after the warning of a damaged file keeps the warning before it.
+HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& failure)
+{
+    if (read.message.isEmpty())
+        return failure;
+    return {failure.exitCode, read.message + u'\n' + failure.message};
 }
 
 // A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
@@ -75,28 +91,32 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
-        return Failed(error);
+    const HeadlessResult read = ReadDocument(labelFile, document);
+    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus)
+        return read;
     HeadlessResult failure;
     const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
     if (!job)
-        return failure;
+        return FailedAfter(read, failure);
     if (const QString error = ExportPdf(document, pdfPath, *job); !error.isEmpty())
-        return Failed(error);
-    return {};
+        return FailedAfter(read, Failed(error));
+    return read;
 }
 
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
-        return Failed(error);
+    const HeadlessResult read = ReadDocument(labelFile, document);
+    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus)
+        return read;
     HeadlessResult failure;
     const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
     if (!job)
-        return failure;
+        return FailedAfter(read, failure);
     SheetPrinter sheetPrinter(printer);
-    return FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
+    const HeadlessResult printed =
+        FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
+    return printed.exitCode != 0 ? FailedAfter(read, printed) : read;
 }
 
 namespace {
@@ -105,9 +125,8 @@ std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsSt
 {
     LabelDocument document = AlignmentDocument(stock);
     if (document.LabelStyleName.isEmpty()) {
-        failure = {
-            kUsageErrorStatus,
-            QCoreApplication::translate("kestro::Headless", "ラベル用紙 \"%1\" はありません.").arg(stock.trimmed())};
+        failure = {kUsageErrorStatus, QCoreApplication::translate("kestro::Headless", "ラベル用紙 \"%1\" はありません.")
+                                          .arg(EscapedControls(stock.trimmed()))};
         return std::nullopt;
     }
     ReadPosCorrect(store, document);

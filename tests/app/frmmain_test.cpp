@@ -9,6 +9,7 @@
 #include "support/busyprobe.h"
 #include "support/diskimages.h"
 #include "support/fakes.h"
+#include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
 #include "support/scriptedchoosers.h"
@@ -860,6 +861,17 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
     EXPECT_FALSE(window.document().Modified);
+
+    // The label file itself, chosen as the PDF's name, is refused and kept.
+    ASSERT_TRUE(test::WriteFileBytes(window.document().FilePath, "label file"));
+    messages.shown.clear();
+    files.answer(window.document().FilePath);
+    exportItem->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text,
+              window.document().FilePath +
+                  QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください."));
+    EXPECT_EQ(test::FileBytes(window.document().FilePath), QByteArray("label file"));
 }
 
 // The selection dialog's two ways out go through the print job and the export with the positions and copies chosen.
