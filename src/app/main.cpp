@@ -29,7 +29,8 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(kestro::kProductTitle);
-    const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
+    // No dialog of Qt's is shown here; the system's own words (file errors) and the locale stay as they are.
+    const kestro::InterfaceLanguage language(kestro::UserUiLanguage(), kestro::QtFollows::Nothing);
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
     kestro::SettingsStore store;

@@ -2,6 +2,7 @@
 
 #include "base/product.h"
 #include "platform/dialogplacement.h"
+#include "platform/uilanguage.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,9 +23,12 @@ namespace kestro {
 
 namespace {
 
+// The pages in the language of the interface.
 QUrl HelpPage(const char* file)
 {
-    return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(file));
+    const QString folder = InterfaceLanguage::current() == UiLanguage::English ? QStringLiteral("qrc:/help/en/")
+                                                                               : QStringLiteral("qrc:/help/");
+    return QUrl(folder + QLatin1String(file));
 }
 
 } // namespace

@@ -31,14 +31,14 @@ UiLanguage UserUiLanguage()
     return UiLanguageFor(QLocale::system().uiLanguages());
 }
 
-InterfaceLanguage::InterfaceLanguage(UiLanguage language)
-    : language_(language)
-    , previous_(g_current)
+InterfaceLanguage::InterfaceLanguage(UiLanguage language, QtFollows qt)
+    : previous_(g_current)
 {
     if (language == UiLanguage::English) {
         if (own_.load(QStringLiteral(":/i18n/kestro-v_en.qm")))
             QCoreApplication::installTranslator(&own_);
-    } else {
+    } else if (qt == QtFollows::TextsAndLocale) {
+        localeSet_ = true;
         const QLocale japanese(QLocale::Japanese, QLocale::Japan);
         QLocale::setDefault(japanese);
         if (qt_.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -52,7 +52,7 @@ InterfaceLanguage::~InterfaceLanguage()
 {
     QCoreApplication::removeTranslator(&own_);
     QCoreApplication::removeTranslator(&qt_);
-    if (language_ == UiLanguage::Japanese)
+    if (localeSet_)
         QLocale::setDefault(previousLocale_);
     g_current = previous_;
 }

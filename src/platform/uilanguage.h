@@ -17,13 +17,16 @@ UiLanguage UiLanguageFor(const QStringList& uiLanguages);
 // The language the user's environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) asks for.
 UiLanguage UserUiLanguage();
 
+// Whether Qt's own texts and the locale follow the interface's language, or stay as the system has them.
+enum class QtFollows { TextsAndLocale, Nothing };
+
 // Puts the interface of both programs into one language for as long as it lives, inside an existing application
-// object. Japanese also makes Qt's own texts, dates and numbers Japanese whatever the system's locale is; English
-// loads the program's English texts and leaves Qt in English and the locale to the system. Nothing the programs
-// write to files depends on it.
+// object. English loads the program's English texts and leaves Qt in English and the locale to the system; Japanese,
+// the language of the source texts, also makes Qt's own texts, dates and numbers Japanese whatever the system's
+// locale is, unless Qt is to follow nothing. Nothing the programs write to files depends on it.
 class InterfaceLanguage {
 public:
-    explicit InterfaceLanguage(UiLanguage language);
+    explicit InterfaceLanguage(UiLanguage language, QtFollows qt = QtFollows::TextsAndLocale);
     ~InterfaceLanguage();
     InterfaceLanguage(const InterfaceLanguage&) = delete;
     InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
@@ -32,7 +35,7 @@ public:
     static UiLanguage current();
 
 private:
-    UiLanguage language_;
+    bool localeSet_ = false;
     UiLanguage previous_;
     QLocale previousLocale_;
     QTranslator qt_;
