@@ -733,7 +733,7 @@ No part of this software may be copied or distributed without permission.</trans
     </message>
     <message>
         <source>切り捨てるもの、入力できないもの(&amp;M):</source>
-        <translation>What is cut off or cannot be entered (&amp;M):</translation>
+        <translation>&amp;Messages (cut off or refused):</translation>
     </message>
     <message>
         <source>今の内容</source>
@@ -1148,7 +1148,7 @@ to print.</translation>
     <name>kestro::frmPosCorrect</name>
     <message>
         <source>㎜</source>
-        <translation>mm</translation>
+        <translation>㎜</translation>
     </message>
     <message>
         <source>ﾃﾞｨﾌｫﾙﾄ値として登録する</source>
