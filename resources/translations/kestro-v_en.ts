@@ -141,6 +141,14 @@ Exit status:
         <source>%1%2 は一度だけ指定できます.</source>
         <translation>%1%2 can be given only once.</translation>
     </message>
+    <message>
+        <source>ラベルのテンプレートのファイル TEMPLATES (*-templates.xml) の四角いラベルの用紙をユーザー定義の用紙に取り込みます.</source>
+        <translation>Takes the rectangular label stocks of the template file TEMPLATES (*-templates.xml) into the user&apos;s own stocks.</translation>
+    </message>
+    <message>
+        <source>--import-stocks は他のオプションやファイルと一緒に指定できません.</source>
+        <translation>--import-stocks cannot be given with other options or a file.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::CopyDialog</name>
@@ -426,6 +434,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>kestro::JobProgress</name>
+    <message>
+        <source>%v / %m ページ</source>
+        <translation>page %v of %m</translation>
+    </message>
+</context>
+<context>
     <name>kestro::LabelDocument</name>
     <message>
         <source>無題 - %1</source>
@@ -525,6 +540,10 @@ The file has not been saved.</translation>
         <source>このラベル用紙は出力できません.</source>
         <translation>This label stock cannot be output.</translation>
     </message>
+    <message>
+        <source>プリンタが停止しているため、印刷は順番待ちになっています. プリンタが再開されると印刷されます.</source>
+        <translation>The printer is stopped, so the job is waiting in its queue. It is printed when the printer is resumed.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::PrinterSetup</name>
@@ -599,6 +618,13 @@ The file has not been saved.</translation>
     </message>
 </context>
 <context>
+    <name>kestro::SheetPrinter</name>
+    <message>
+        <source>印刷しています...</source>
+        <translation>Printing...</translation>
+    </message>
+</context>
+<context>
     <name>kestro::Startup</name>
     <message>
         <source>ウインドウズのフォルダに %1 の古いバージョン(16Bit版)の環境ファイルが見つかりました.
@@ -635,6 +661,315 @@ The program starts with the settings of a first start.</translation>
         <translation>The settings file &quot;%1&quot; is damaged and could not be kept under another name either.
 
 The program starts with the settings of a first start. The settings of this session are not saved.</translation>
+    </message>
+    <message>
+        <source>設定ファイルの一部が壊れていたため、元のファイルを「%1」という名前で残しました.
+
+読み取れた設定はそのまま使い、そのほかは初めて起動したときの設定で始めます.</source>
+        <translation>Part of the settings file was damaged; the original file has been kept as &quot;%1&quot;.
+
+The settings that could be read are used, the others start as on a first start.</translation>
+    </message>
+    <message>
+        <source>設定ファイル「%1」の一部が壊れていて、別の名前で残すこともできませんでした.
+
+読み取れた設定で始めます. 今回の設定は保存されません.</source>
+        <translation>Part of the settings file &quot;%1&quot; is damaged, and it could not be kept under another name either.
+
+The program starts with the settings that could be read. The settings of this session are not saved.</translation>
+    </message>
+    <message>
+        <source>設定ファイル「%1」に書き込めないため、設定を保存できません.
+
+今回変えた設定は次の起動に残りません.</source>
+        <translation>The settings file &quot;%1&quot; cannot be written, so the settings cannot be saved.
+
+What is changed in this session is not kept for the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::StockFile</name>
+    <message>
+        <source>用紙 &quot;%1&quot; は知らない用紙です.</source>
+        <translation>The paper &quot;%1&quot; is not known.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; の %2 が数ではありません.</source>
+        <translation>The %2 of &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; の %2 が yes でも no でもありません.</source>
+        <translation>The %2 of &quot;%1&quot; is neither yes nor no.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>文書型宣言や実体参照は使えません.</source>
+        <translation>Document type declarations and entity references are not allowed.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙のファイルではありません.</source>
+        <translation>This is not a file of user stocks.</translation>
+    </message>
+    <message>
+        <source>このバージョンでは読めない形式 (version &quot;%1&quot;) です.</source>
+        <translation>This version cannot read the format (version &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>知らない要素 &lt;%1&gt; があります.</source>
+        <translation>The file holds an unknown element &lt;%1&gt;.</translation>
+    </message>
+    <message>
+        <source>用紙が %1 より多くあります.</source>
+        <translation>The file holds more than %1 stocks.</translation>
+    </message>
+    <message>
+        <source>&lt;stock&gt; の中に何か書かれています.</source>
+        <translation>Something is written inside &lt;stock&gt;.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙のファイル「%1」が壊れているか、このバージョンでは読めない形式です. 別の名前で残すこともできませんでした.</source>
+        <translation>The user stocks file &quot;%1&quot; is damaged or in a format this version cannot read. It could not be kept under another name either.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙のファイルが壊れているか、このバージョンでは読めない形式のため、「%1」という名前で残しました.</source>
+        <translation>The user stocks file was damaged or in a format this version cannot read, so it has been kept as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>組み込みのラベル用紙はそのまま使えます.</source>
+        <translation>The built-in label stocks can be used as before.</translation>
+    </message>
+    <message>
+        <source>取り込みました: </source>
+        <translation>Imported: </translation>
+    </message>
+    <message>
+        <source>取り込めません: </source>
+        <translation>Cannot be imported: </translation>
+    </message>
+</context>
+<context>
+    <name>kestro::TemplateImport</name>
+    <message>
+        <source>ラベルが %1 枚より多くあります.</source>
+        <translation>It has more than %1 labels.</translation>
+    </message>
+    <message>
+        <source>複数の配置が一つの格子になりません.</source>
+        <translation>Its layouts do not make one grid.</translation>
+    </message>
+    <message>
+        <source>用紙の幅か高さがありません.</source>
+        <translation>The paper has no width or height.</translation>
+    </message>
+    <message>
+        <source> × </source>
+        <translation> × </translation>
+    </message>
+    <message>
+        <source>用紙 &quot;%1&quot; はこのプログラムが知らない用紙です.</source>
+        <translation>The paper &quot;%1&quot; is not known to this program.</translation>
+    </message>
+    <message>
+        <source>ラベルの形がありません.</source>
+        <translation>The label has no shape.</translation>
+    </message>
+    <message>
+        <source>ラベルの形が複数あります.</source>
+        <translation>The label has more than one shape.</translation>
+    </message>
+    <message>
+        <source>丸いラベルです.</source>
+        <translation>It is a round label.</translation>
+    </message>
+    <message>
+        <source>楕円のラベルです.</source>
+        <translation>It is an elliptical label.</translation>
+    </message>
+    <message>
+        <source>CD や DVD のラベルです.</source>
+        <translation>It is a CD or DVD label.</translation>
+    </message>
+    <message>
+        <source>連続紙のラベルです.</source>
+        <translation>It is a continuous label.</translation>
+    </message>
+    <message>
+        <source>自由な形のラベルです.</source>
+        <translation>It is a label of free shape.</translation>
+    </message>
+    <message>
+        <source>知らない形 &quot;%1&quot; のラベルです.</source>
+        <translation>It is a label of the unknown shape &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ラベルの幅か高さがありません.</source>
+        <translation>The label has no width or height.</translation>
+    </message>
+    <message>
+        <source>ラベルの配置がありません.</source>
+        <translation>The label has no layout.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>文書型宣言や実体参照は使えません.</source>
+        <translation>Document type declarations and entity references are not allowed.</translation>
+    </message>
+    <message>
+        <source>要素の入れ子が深すぎます.</source>
+        <translation>The elements are nested too deeply.</translation>
+    </message>
+    <message>
+        <source>ラベルのテンプレートのファイルではありません.</source>
+        <translation>This is not a file of label templates.</translation>
+    </message>
+    <message>
+        <source>テンプレートが %1 より多くあります.</source>
+        <translation>The file holds more than %1 templates.</translation>
+    </message>
+    <message>
+        <source>ラベルの大きさが正しい長さではありません.</source>
+        <translation>The size of the label is not a valid length.</translation>
+    </message>
+    <message>
+        <source>配置が多すぎます.</source>
+        <translation>It has too many layouts.</translation>
+    </message>
+    <message>
+        <source>配置の数か長さが正しくありません.</source>
+        <translation>A number or length of its layout is not valid.</translation>
+    </message>
+    <message>
+        <source>XML として読めません (%1 行目: %2).</source>
+        <translation>It cannot be read as XML (line %1: %2).</translation>
+    </message>
+    <message>
+        <source>同じブランドの &quot;%1&quot; が前にありません.</source>
+        <translation>No &quot;%1&quot; of the same brand comes before it.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::UserStock</name>
+    <message>
+        <source>「%1」: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>名前を入力してください.</source>
+        <translation>Enter a name.</translation>
+    </message>
+    <message>
+        <source>名前の前後に空白は使えません. ラベルファイルには空白を除いて保存されます.</source>
+        <translation>A name cannot begin or end with a blank; label files store it without.</translation>
+    </message>
+    <message>
+        <source>名前は %1 文字までにしてください.</source>
+        <translation>A name can have up to %1 characters.</translation>
+    </message>
+    <message>
+        <source>「%1」はラベルファイルに保存できない文字です.</source>
+        <translation>&quot;%1&quot; is a character a label file cannot store.</translation>
+    </message>
+    <message>
+        <source>この名前は組み込みのラベル用紙の名前です.</source>
+        <translation>This is the name of a built-in label stock.</translation>
+    </message>
+    <message>
+        <source>この名前のユーザー定義の用紙がすでにあります.</source>
+        <translation>A user stock of this name exists already.</translation>
+    </message>
+    <message>
+        <source>10 mm から 500 mm までにしてください.</source>
+        <translation>Give 10 mm to 500 mm.</translation>
+    </message>
+    <message>
+        <source>用紙の幅</source>
+        <translation>Paper width</translation>
+    </message>
+    <message>
+        <source>用紙の高さ</source>
+        <translation>Paper height</translation>
+    </message>
+    <message>
+        <source>0 より大きくしてください.</source>
+        <translation>Give more than 0.</translation>
+    </message>
+    <message>
+        <source>ラベルの幅</source>
+        <translation>Label width</translation>
+    </message>
+    <message>
+        <source>ラベルの高さ</source>
+        <translation>Label height</translation>
+    </message>
+    <message>
+        <source>角の半径</source>
+        <translation>Corner radius</translation>
+    </message>
+    <message>
+        <source>0 からラベルの短い辺の半分までにしてください.</source>
+        <translation>Give 0 up to half the shorter side of the label.</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>1 以上にしてください.</source>
+        <translation>Give 1 or more.</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>ラベルは 1 枚に %1 枚までです (列数 × 行数). ラベルファイルが持てる数です.</source>
+        <translation>A sheet can have up to %1 labels (columns × rows), as many as a label file can hold.</translation>
+    </message>
+    <message>
+        <source>横の間隔</source>
+        <translation>Horizontal pitch</translation>
+    </message>
+    <message>
+        <source>ラベルが重なります. ラベルの幅以上にしてください.</source>
+        <translation>The labels overlap. Give at least the label width.</translation>
+    </message>
+    <message>
+        <source>縦の間隔</source>
+        <translation>Vertical pitch</translation>
+    </message>
+    <message>
+        <source>ラベルが重なります. ラベルの高さ以上にしてください.</source>
+        <translation>The labels overlap. Give at least the label height.</translation>
+    </message>
+    <message>
+        <source>ラベルが用紙からはみ出します.</source>
+        <translation>The labels run off the paper.</translation>
+    </message>
+    <message>
+        <source>左端からの位置</source>
+        <translation>Position from the left edge</translation>
+    </message>
+    <message>
+        <source>上端からの位置</source>
+        <translation>Position from the top edge</translation>
+    </message>
+    <message>
+        <source> 右端の列が用紙の幅を越えています.</source>
+        <translation> The right-hand column goes beyond the paper width.</translation>
+    </message>
+    <message>
+        <source> 下端の行が用紙の高さを越えています.</source>
+        <translation> The bottom row goes beyond the paper height.</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1478,10 @@ to print.</translation>
         <source>200㌫</source>
         <translation>200%</translation>
     </message>
+    <message>
+        <source>ユーザー定義の用紙(&amp;U)...</source>
+        <translation>&amp;User Stocks...</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmPosCorrect</name>
@@ -1161,6 +1500,210 @@ to print.</translation>
     <message>
         <source>位置の補正</source>
         <translation>Position Correction</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::frmStockImport</name>
+    <message>
+        <source>ブランド</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>品番</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>%1 × %2 面</source>
+        <translation>%1 × %2 labels</translation>
+    </message>
+    <message>
+        <source>取り込む</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>取り込む用紙にチェックを付けてください. 灰色の用紙は取り込めません (理由は備考にあります).</source>
+        <translation>Check the stocks to import. Grey stocks cannot be imported (the notes say why).</translation>
+    </message>
+    <message>
+        <source>テンプレートのファイルを読み込めません.
+
+</source>
+        <translation>The template file cannot be read.
+
+</translation>
+    </message>
+    <message>
+        <source>%1 件の用紙を取り込みました.</source>
+        <translation>%1 stocks have been imported.</translation>
+    </message>
+    <message>
+        <source>
+
+取り込めなかった用紙:
+</source>
+        <translation>
+
+Stocks not imported:
+</translation>
+    </message>
+    <message>
+        <source>
+ほか %1 件</source>
+        <translation>
+and %1 more</translation>
+    </message>
+    <message>
+        <source>ラベルのテンプレートを読み込む</source>
+        <translation>Import Label Templates</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::frmStocks</name>
+    <message>
+        <source>A4 (210 × 297 mm)</source>
+        <translation>A4 (210 × 297 mm)</translation>
+    </message>
+    <message>
+        <source>B5 (JIS) (182 × 257 mm)</source>
+        <translation>B5 (JIS) (182 × 257 mm)</translation>
+    </message>
+    <message>
+        <source>レター (215.9 × 279.4 mm)</source>
+        <translation>Letter (215.9 × 279.4 mm)</translation>
+    </message>
+    <message>
+        <source>サイズを指定</source>
+        <translation>Custom size</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙の編集</source>
+        <translation>Edit User Stock</translation>
+    </message>
+    <message>
+        <source>罫線を印刷する(&amp;R)</source>
+        <translation>Print &amp;ruled lines</translation>
+    </message>
+    <message>
+        <source>切り取り線を印刷する(&amp;T)</source>
+        <translation>Print cu&amp;tting lines</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>用紙(&amp;P):</source>
+        <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+        <source>用紙の大きさ:</source>
+        <translation>Paper size:</translation>
+    </message>
+    <message>
+        <source>ラベルの大きさ(&amp;L):</source>
+        <translation>&amp;Label size:</translation>
+    </message>
+    <message>
+        <source>角の半径(&amp;K):</source>
+        <translation>Corner radius (&amp;K):</translation>
+    </message>
+    <message>
+        <source>並び(&amp;G):</source>
+        <translation>&amp;Grid:</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>最初のラベルの位置(&amp;F):</source>
+        <translation>&amp;First label at:</translation>
+    </message>
+    <message>
+        <source>左端から</source>
+        <translation>From left</translation>
+    </message>
+    <message>
+        <source>上端から</source>
+        <translation>From top</translation>
+    </message>
+    <message>
+        <source>間隔(&amp;D):</source>
+        <translation>Pitch (&amp;D):</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>長さは 0.01 mm 単位です. 位置は用紙の左上の角から, 間隔はラベルの左上の角から次のラベルの左上の角までです.
+罫線も切り取り線も印刷しない用紙は, メーカーの用紙と同じく位置の補正を使います.</source>
+        <translation>Lengths are in steps of 0.01 mm. Positions count from the top-left corner of the paper, the pitch from the top-left corner of one label to that of the next.
+A stock that prints neither ruled nor cutting lines uses the position correction, as the makers&apos; stocks do.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙</source>
+        <translation>User Stocks</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙(&amp;S):</source>
+        <translation>User &amp;stocks:</translation>
+    </message>
+    <message>
+        <source>追加(&amp;A)...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>複製(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>読み込む(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>ここで作った用紙は [項目の設定] の用紙の一覧の最後に並びます.</source>
+        <translation>The stocks made here come last in the stock list of [Item Settings].</translation>
+    </message>
+    <message>
+        <source>%1    (%2 × %3 mm, %4 面)</source>
+        <translation>%1    (%2 × %3 mm, %4 labels)</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1787,18 @@ How to use: choose the program whose settings to delete in the list and press th
     <message>
         <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>
+
+ユーザー定義の用紙は設定情報ではないため削除していません (</source>
+        <translation>
+
+The user stocks are not settings and have not been deleted (</translation>
+    </message>
+    <message>
+        <source>)．</source>
+        <translation>).</translation>
     </message>
 </context>
 </TS>

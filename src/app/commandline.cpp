@@ -124,6 +124,12 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                                            "PDF ファイル OUT.pdf に出力します."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(exportAlignment);
+    const QCommandLineOption importStocks(
+        QStringLiteral("import-stocks"),
+        QCoreApplication::translate("kestro::CommandLine", "ラベルのテンプレートのファイル TEMPLATES (*-templates.xml) "
+                                                           "の四角いラベルの用紙をユーザー定義の用紙に取り込みます."),
+        QStringLiteral("TEMPLATES"));
+    parser.addOption(importStocks);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("kestro::CommandLine", "開くラベルファイル"),
                                  QStringLiteral("[FILE]"));
@@ -157,6 +163,15 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return fail(QCoreApplication::translate("kestro::CommandLine", "開けるラベルファイルは一つだけです."));
 
     CommandLineRequest request;
+    if (parser.isSet(importStocks)) {
+        if (!files.isEmpty() || parser.isSet(exportPdf) || parser.isSet(print) || parser.isSet(printAlignment) ||
+            parser.isSet(exportAlignment) || parser.isSet(labels) || parser.isSet(copies))
+            return fail(QCoreApplication::translate(
+                "kestro::CommandLine", "--import-stocks は他のオプションやファイルと一緒に指定できません."));
+        request.action = CommandLineAction::ImportStocks;
+        request.file = QFileInfo(parser.value(importStocks)).absoluteFilePath();
+        return request;
+    }
     if (int(parser.isSet(exportPdf)) + parser.isSet(print) + parser.isSet(printAlignment) +
             parser.isSet(exportAlignment) >
         1)

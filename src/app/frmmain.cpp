@@ -9,7 +9,10 @@
 #include "dialogs/frmdiskread.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
+#include "dialogs/frmstockimport.h"
+#include "dialogs/frmstocks.h"
 #include "dialogs/frmtextedit.h"
+#include "dialogs/jobprogress.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/zoom.h"
@@ -23,6 +26,7 @@
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
+#include "settings/settingsstore.h"
 
 #include <QActionEvent>
 #include <QApplication>
@@ -51,6 +55,12 @@
 namespace kestro {
 
 namespace {
+
+// Print jobs run off the window's thread behind a progress dialog that cancels.
+JobRunner PrintRunner(QWidget* owner)
+{
+    return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
+}
 
 // Lengths of the window's furniture and layout, in twips.
 constexpr double kToolbarHeight = 390;
@@ -120,6 +130,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::OpenPosCorrectDialog, true},
     {Command::GridSettings, "mnuOtherGridLine", QT_TRANSLATE_NOOP("kestro::frmMain", "グリッドの設定(&G)..."),
      kNoShortcut, nullptr, nullptr, &frmMain::OpenGridSettingDialog, true},
+    {Command::UserStocks, "mnuOtherStocks", QT_TRANSLATE_NOOP("kestro::frmMain", "ユーザー定義の用紙(&U)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::OpenUserStocksDialog, true},
     {Command::PrinterSetup, "mnuPrintSetting", QT_TRANSLATE_NOOP("kestro::frmMain", "プリンタの設定(&S)..."),
      kNoShortcut, nullptr, nullptr, &frmMain::ShowPrinterSetup, true},
     {Command::Print, "mnuPrintPrint", QT_TRANSLATE_NOOP("kestro::frmMain", "印刷(&P)"), Qt::CTRL | Qt::Key_P, "Print",
@@ -244,6 +256,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
               ShowRecentFiles();
           })
     , m_printer(services.printer)
+    , m_userStocks(StocksFilePath(services.store.ConfigRoot()))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -444,6 +457,7 @@ void frmMain::BuildMenus()
         m_zoomItems[index] = item;
     }
     other->addAction(CommandAction(Command::GridSettings));
+    other->addAction(CommandAction(Command::UserStocks));
 
     addMenu(
         "mnuPrint", tr("印刷(&P)"),
@@ -539,6 +553,9 @@ void frmMain::MarkDocumentModified()
 bool frmMain::Load()
 {
     ReadStartupSettings(m_services, m_settings, m_document, m_working);
+    if (const StocksFileRead stocks = m_userStocks.Load(); stocks.damaged)
+        m_services.messages.show(StocksSetAsideMessage(stocks, m_userStocks.path()), kProductTitle, MessageButtons::Ok,
+                                 MessageIcon::Exclamation);
     m_recentFiles.read();
     ShowRecentFiles();
     {
@@ -998,9 +1015,20 @@ void frmMain::OpenPosCorrectDialog()
     kestro::OpenPosCorrectDialog(
         this,
         {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
-             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages);
+             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages, PrintRunner(this));
          }});
     RecordStep(Command::PositionCorrection);
+}
+
+void frmMain::OpenUserStocksDialog()
+{
+    const auto import = [this](QWidget* owner, std::vector<UserStockDefinition>& stocks) {
+        ImportTemplatesInto(owner, stocks, m_services.messages, m_services.fileDialogs);
+    };
+    if (!OpenStocksDialog(this, m_userStocks, {m_services.messages, m_services.fileDialogs, import}))
+        return;
+    UpdateLabelCount(m_document);
+    RedrawPreview();
 }
 
 void frmMain::OpenGridSettingDialog()
@@ -1021,7 +1049,8 @@ void frmMain::ShowPrinterSetup()
 
 void frmMain::PrintCommand()
 {
-    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document)))
+    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
+                                     PrintDocumentName(m_document)))
         FocusPaper();
 }
 
@@ -1038,15 +1067,15 @@ void frmMain::PrintSelectedLabels()
     if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
         ExportPdfOf(chosen->selection);
         FocusPaper();
-    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document),
-                                            chosen->selection)) {
+    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
+                                            PrintDocumentName(m_document), chosen->selection)) {
         FocusPaper();
     }
 }
 
 void frmMain::PrintAlignmentSheet()
 {
-    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages))
+    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this)))
         FocusPaper();
 }
 

@@ -13,6 +13,7 @@
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 #include "settings/recentfiles.h"
+#include "settings/stockfile.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -47,6 +48,7 @@ enum class Command {
     ItemSettings,
     PositionCorrection,
     GridSettings,
+    UserStocks,
     PrinterSetup,
     Print,
     PrintSelected,
@@ -131,6 +133,7 @@ public:
     void OpenItemSettingDialog();
     void OpenPosCorrectDialog();
     void OpenGridSettingDialog();
+    void OpenUserStocksDialog();
     void ShowPrinterSetup();
     void PrintCommand();
     void ExportPdfCommand();
@@ -215,6 +218,7 @@ private:
     FileCommands m_files;
     SheetPrinter m_printer;
     LabelSelectionMemory m_labelSelection;
+    UserStockLibrary m_userStocks;
     QString m_lastCsvFileName;
     // What the sheet picture keeps from one redraw to the next, as a persistent picture does.
     struct PaperState {

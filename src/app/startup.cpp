@@ -6,6 +6,7 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/legacymigration.h"
+#include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>
@@ -38,18 +39,39 @@ QString CreatedAnewText()
 }
 QString StoreSetAsideText()
 {
-    return QCoreApplication::translate("kestro::Startup",
-                                       "設定ファイルが壊れていたため、「%1」という名前で残しました.\n\n"
-                                       "初めて起動したときの設定で始めます.");
+    return QCoreApplication::translate("kestro::Startup", "設定ファイルが壊れていたため、「%1」という名前で残しました."
+                                                          "\n\n"
+                                                          "初めて起動したときの設定で始めます.");
 }
 QString StoreNotSetAsideText()
 {
     return QCoreApplication::translate("kestro::Startup",
-                                       "設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.\n\n"
+                                       "設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした."
+                                       "\n\n"
                                        "初めて起動したときの設定で始めます. 今回の設定は保存されません.");
 }
+QString StoreRepairedText()
+{
+    return QCoreApplication::translate("kestro::Startup",
+                                       "設定ファイルの一部が壊れていたため、元のファイルを「%1」という名前で残しました."
+                                       "\n\n"
+                                       "読み取れた設定はそのまま使い、そのほかは初めて起動したときの設定で始めます.");
+}
+QString StoreRepairedNotSetAsideText()
+{
+    return QCoreApplication::translate("kestro::Startup",
+                                       "設定ファイル「%1」の一部が壊れていて、別の名前で残すこともできませんでした."
+                                       "\n\n"
+                                       "読み取れた設定で始めます. 今回の設定は保存されません.");
+}
+QString StoreNotWrittenText()
+{
+    return QCoreApplication::translate("kestro::Startup", "設定ファイル「%1」に書き込めないため、設定を保存できません."
+                                                          "\n\n"
+                                                          "今回変えた設定は次の起動に残りません.");
+}
 
-// A settings file that cannot be read is told once, on the start that moves it away; that start is a first start.
+// A settings file that cannot be used as it stands is told once, on the start that moves it away.
 void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 {
     if (!file.reason.isEmpty())
@@ -61,16 +83,22 @@ void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 
 QString SetAsideStoreNotice(const SetAsideStoreFile& file)
 {
-    return file.keptAs.isEmpty() ? StoreNotSetAsideText().arg(QDir::toNativeSeparators(file.path))
-                                 : StoreSetAsideText().arg(QDir::toNativeSeparators(file.keptAs));
+    const QString& text = file.keptAs.isEmpty()
+                              ? (file.keptSettings ? StoreRepairedNotSetAsideText() : StoreNotSetAsideText())
+                              : (file.keptSettings ? StoreRepairedText() : StoreSetAsideText());
+    return text.arg(QDir::toNativeSeparators(file.keptAs.isEmpty() ? file.path : file.keptAs));
 }
 
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working)
 {
     SettingsStore& store = services.store;
-    if (const auto setAside = store.Open(kProductTitle))
+    if (const auto setAside = store.Open(kProductTitle, kSettingsSection))
         TellSetAsideStore(services.messages, *setAside);
+    store.SetWriteFailureHandler([&messages = services.messages](const QString& path) {
+        messages.show(StoreNotWrittenText().arg(QDir::toNativeSeparators(path)), kProductTitle, MessageButtons::Ok,
+                      MessageIcon::Exclamation);
+    });
     BusyCursor busy;
     ClearDocument(document, working);
     FirstRunCheck(store, settings, document, services.screen);

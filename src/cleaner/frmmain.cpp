@@ -5,11 +5,14 @@
 #include "cleaner/titles.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
+#include "platform/stockslocation.h"
 #include "platform/widgetplacement.h"
 
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -61,6 +64,14 @@ QString DeletedText(const QString& application)
 {
     return QCoreApplication::translate("purgella::frmMain", "レジストリから %1 の設定情報を削除しました．")
         .arg(application);
+}
+
+// Kestro-V's own label stocks are the user's work, not settings: they stay, and the user is told where.
+QString KeptStocksText(const QString& stocksFile)
+{
+    return QCoreApplication::translate("purgella::frmMain",
+                                       "\n\nユーザー定義の用紙は設定情報ではないため削除していません (") +
+           QDir::toNativeSeparators(stocksFile) + QCoreApplication::translate("purgella::frmMain", ")．");
 }
 
 QString NotDeletedText(const QString& application)
@@ -195,8 +206,11 @@ void frmMain::ConfirmAndDelete(const QString& application, const QString& tested
     bool deleted = true;
     for (const QString& section : sections)
         deleted = m_store.DeleteSection(application, section) && deleted;
+    const QString stocksFile = kestro::StocksFilePath(m_store.ConfigRoot());
+    const QString kept =
+        application == Velmora && QFileInfo::exists(stocksFile) ? KeptStocksText(stocksFile) : QString();
     if (deleted)
-        m_messages.show(DeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
+        m_messages.show(DeletedText(application) + kept, ProgramTitle, MessageButtons::Ok, MessageIcon::None);
     else
         m_messages.show(NotDeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::Critical);
 }

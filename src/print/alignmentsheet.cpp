@@ -21,13 +21,6 @@ constexpr double kVernierPitch = 0.9 * kTwipsPerMillimetre; // ten divisions ove
 constexpr double kInstructionFontSize = 8;
 constexpr double kScaleFontSize = 5;
 
-TwipsRect OutlineOf(LayoutFamily family, int label)
-{
-    if (const std::optional<TwipsRect> cell = LabelCell(family, label))
-        return *cell;
-    return ProductOutline(family, label).value_or(TwipsRect{0, 0, 0, 0});
-}
-
 void Text(DrawingSurface& printer, double x, double y, const QString& text)
 {
     printer.CurrentX = x;
@@ -69,9 +62,8 @@ void Scale(DrawingSurface& printer, bool vertical, double edge, double at)
     }
 }
 
-QStringList Instructions(const LabelStyle& style, bool corrected)
+QStringList Instructions(const QString& stock, bool corrected)
 {
-    const QString stock = style.displayName.toString();
     if (!corrected)
         return {
             AlignmentTitleText() + QStringLiteral(" - ") + stock,
@@ -95,22 +87,22 @@ QStringList Instructions(const LabelStyle& style, bool corrected)
 LabelDocument AlignmentDocument(const QString& stock)
 {
     LabelDocument document;
-    const LabelStyle* style = FindLabelStyle(stock.trimmed());
-    document.LabelStyleName = style ? style->displayName.toString() : QString();
+    const std::optional<Stock> found = FindStock(stock.trimmed());
+    document.LabelStyleName = found ? found->name : QString();
     UpdateLabelCount(document);
     return document;
 }
 
 PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return PrintOutcome::NotPrinted;
-    const LayoutFamily family = style->family;
-    const bool corrected = TextPlacementFor(family).corrected;
+    const StockGeometry& geometry = stock->geometry;
+    const bool corrected = geometry.corrected;
     const double dx = corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
     const double dy = corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
-    const int labels = Family(family).labelCount;
+    const int labels = geometry.labelCount();
     try {
         TouchPrinter(printer);
         printer.DrawWidth = 1;
@@ -120,21 +112,21 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         printer.FontBold = false;
         printer.FontItalic = false;
         for (int label = 1; label <= labels; ++label) {
-            const TwipsRect r = OutlineOf(family, label);
+            const TwipsRect r = LabelRect(geometry, label);
             printer.Line(float(r.left + dx), float(r.top + dy), float(r.right + dx), float(r.bottom + dy), std::nullopt,
                          LineKind::Box);
         }
         if (corrected) {
             const double arm = kAlignmentCrossArm * kTwipsPerMillimetre;
             for (int label = 1; label <= labels; ++label) {
-                const TwipsPoint origin = LabelTextOrigin(family, label);
+                const TwipsPoint origin = LabelTextOrigin(geometry, label);
                 const double x = origin.x + dx;
                 const double y = origin.y + dy;
                 printer.Line(float(x - arm), float(y), float(x + arm), float(y));
                 printer.Line(float(x), float(y - arm), float(x), float(y + arm));
             }
-            const TwipsRect first = OutlineOf(family, 1);
-            const TwipsRect last = OutlineOf(family, labels);
+            const TwipsRect first = LabelRect(geometry, 1);
+            const TwipsRect last = LabelRect(geometry, labels);
             Scale(printer, true, first.left + dx, first.top + dy + (first.bottom - first.top) * 0.4);
             Scale(printer, false, first.top + dy, first.left + dx + (first.right - first.left) * 0.4);
             Scale(printer, true, last.right + dx, last.top + dy + (last.bottom - last.top) * 0.6);
@@ -142,13 +134,13 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         }
         // Below the labels where the sheet has room for the instructions, otherwise inside the first label.
         printer.FontSize = kInstructionFontSize;
-        const QStringList lines = Instructions(*style, corrected);
+        const QStringList lines = Instructions(stock->name, corrected);
         const double lineHeight = kInstructionFontSize * 20 * 1.3;
         double lowest = 0;
         for (int label = 1; label <= labels; ++label)
-            lowest = std::max(lowest, OutlineOf(family, label).bottom + dy);
-        const TwipsRect first = OutlineOf(family, 1);
-        const bool below = lowest + (lines.size() + 2) * lineHeight <= Family(family).sheetHeight;
+            lowest = std::max(lowest, LabelRect(geometry, label).bottom + dy);
+        const TwipsRect first = LabelRect(geometry, 1);
+        const bool below = lowest + (lines.size() + 2) * lineHeight <= geometry.sheet.height;
         double y = below ? lowest + lineHeight : first.top + dy + (first.bottom - first.top) * 0.55;
         for (const QString& line : lines) {
             Text(printer, first.left + dx + (below ? 0 : 300), y, line);
