@@ -1666,8 +1666,8 @@ and %1 more</translation>
     <message>
         <source>長さは 0.01 mm 単位です. 位置は用紙の左上の角から, 間隔はラベルの左上の角から次のラベルの左上の角までです.
 罫線も切り取り線も印刷しない用紙は, メーカーの用紙と同じく位置の補正を使います.</source>
-        <translation>Lengths are in steps of 0.01 mm. Positions count from the top-left corner of the paper, the pitch from the top-left corner of one label to that of the next.
-A stock that prints neither ruled nor cutting lines uses the position correction, as the makers&apos; stocks do.</translation>
+        <translation>Lengths in steps of 0.01 mm; positions from the paper&apos;s top-left corner, pitch from one label&apos;s top-left corner to the next.
+A stock printing neither ruled nor cutting lines uses the position correction, like the makers&apos; stocks.</translation>
     </message>
     <message>
         <source>ユーザー定義の用紙</source>
