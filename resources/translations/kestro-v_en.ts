@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Options &gt;&gt;</translation>
+    </message>
+</context>
+<context>
     <name>kestro::AlignmentSheet</name>
     <message>
         <source>このラベル用紙は位置の補正を使いません. ラベルの外形だけを印刷しています.</source>
@@ -403,6 +410,14 @@ Exit status:
         <source>%1枚目のラベルの編集を行ないます.</source>
         <translation>Edits label %1.</translation>
     </message>
+    <message>
+        <source>はみ出し</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>ラベルの右端をはみ出しています</source>
+        <translation>Runs past the right edge of the label</translation>
+    </message>
 </context>
 <context>
     <name>kestro::FileCommands</name>
@@ -491,23 +506,6 @@ The file has not been saved.</translation>
     </message>
 </context>
 <context>
-    <name>kestro::LabelSheetPicker</name>
-    <message>
-        <source>ラベルの位置</source>
-        <translation>Label positions</translation>
-    </message>
-    <message>
-        <source>クリックかスペースキーで印刷する位置を切り替えます</source>
-        <translation>Click or press Space to choose the positions to print</translation>
-    </message>
-    <message>
-        <source>%1
-(使用済)</source>
-        <translation>%1
-(used)</translation>
-    </message>
-</context>
-<context>
     <name>kestro::PdfExport</name>
     <message>
         <source>PDFファイルに出力</source>
@@ -520,6 +518,10 @@ The file has not been saved.</translation>
     <message>
         <source>ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.</source>
         <translation>This is the label file itself. Give the PDF file another name.</translation>
+    </message>
+    <message>
+        <source>PDFファイル (*.pdf)</source>
+        <translation>PDF file (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -622,6 +624,12 @@ The file has not been saved.</translation>
     <message>
         <source>印刷しています...</source>
         <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>位置合わせ用紙を普通紙に印刷します.
+ラベル用紙ではなく普通紙をセットしてください. よろしいですか？</source>
+        <translation>The alignment sheet is printed on plain paper.
+Load plain paper, not a label sheet. Go ahead?</translation>
     </message>
 </context>
 <context>
@@ -1274,14 +1282,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Print Selected Labels</translation>
     </message>
     <message>
-        <source>すべて選択(&amp;A)</source>
-        <translation>Select &amp;All</translation>
-    </message>
-    <message>
-        <source>すべて解除(&amp;N)</source>
-        <translation>Select &amp;None</translation>
-    </message>
-    <message>
         <source>部数(&amp;C):</source>
         <translation>&amp;Copies:</translation>
     </message>
@@ -1294,10 +1294,38 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Export as PDF</translation>
     </message>
     <message>
-        <source>印刷する位置をクリックで
-選んでください.</source>
+        <source>ラベルの位置</source>
+        <translation>Label positions</translation>
+    </message>
+    <message>
+        <source>クリックかスペースキーで位置を使用済みにします (もう一度で元に戻ります)</source>
+        <translation>Click or press Space to mark a position used (again to undo)</translation>
+    </message>
+    <message>
+        <source>(使用済)</source>
+        <translation>(used)</translation>
+    </message>
+    <message>
+        <source>すべて印刷する(&amp;A)</source>
+        <translation>Print &amp;All</translation>
+    </message>
+    <message>
+        <source>すべて使用済み(&amp;N)</source>
+        <translation>All Used (&amp;N)</translation>
+    </message>
+    <message>
+        <source>使用済みの位置を
+クリックしてください.
+残りの位置に印刷します.</source>
         <translation>Click the positions
-to print.</translation>
+already used.
+The rest are printed.</translation>
+    </message>
+    <message>
+        <source>印刷する位置: %1
+使用済み: %2</source>
+        <translation>To print: %1
+Used: %2</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1510,14 @@ to print.</translation>
         <source>ユーザー定義の用紙(&amp;U)...</source>
         <translation>&amp;User Stocks...</translation>
     </message>
+    <message>
+        <source>PDFファイルに出力しました: %1</source>
+        <translation>Exported as PDF: %1</translation>
+    </message>
+    <message>
+        <source>CSVファイル (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmPosCorrect</name>
@@ -1494,12 +1530,16 @@ to print.</translation>
         <translation>Save as default</translation>
     </message>
     <message>
-        <source>位置合わせ用紙の印刷(&amp;A)...</source>
-        <translation>Print &amp;Alignment Sheet...</translation>
-    </message>
-    <message>
         <source>位置の補正</source>
         <translation>Position Correction</translation>
+    </message>
+    <message>
+        <source>位置合わせ用紙(&amp;A)...</source>
+        <translation>&amp;Alignment Sheet...</translation>
+    </message>
+    <message>
+        <source>位置合わせ用紙を普通紙に印刷します</source>
+        <translation>Prints the alignment sheet on plain paper</translation>
     </message>
 </context>
 <context>

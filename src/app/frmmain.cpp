@@ -37,6 +37,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -70,12 +73,22 @@ constexpr double kMinimumWindowHeight = 3000;
 constexpr double kMinimumWindowWidth = 5000;
 constexpr int kScrollLargeChange = 1000;
 constexpr int kScrollSmallChange = 100;
+constexpr int kRecentFileWidthInCharacters = 60;
+constexpr int kNoticeInset = 4; // pixels
+constexpr int kNoticeMilliseconds = 8000;
+QString PdfWrittenNoticeText()
+{
+    return QCoreApplication::translate("kestro::frmMain", "PDFファイルに出力しました: %1");
+}
 const QColor kBackdropColour(255, 255, 224);
 QString CsvDialogTitleText()
 {
     return QCoreApplication::translate("kestro::frmMain", "CSVファイルを開く");
 }
-const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
+QString CsvFilterDescriptionText()
+{
+    return QCoreApplication::translate("kestro::frmMain", "CSVファイル (*.csv)");
+}
 const QString kCsvFilterPattern = QStringLiteral("*.csv");
 const QString kCsvSuffix = QStringLiteral("csv");
 QString RecentFileMissingText()
@@ -478,10 +491,17 @@ void frmMain::ShowRecentFiles()
     QAction* separator = m_fileMenu->addSeparator();
     separator->setObjectName(QStringLiteral("mnuFileLine2"));
     m_recentItems.append(separator);
+    // A long path is shortened in its middle, so that the folder's start and the file name stay readable and the
+    // menu never grows wider than the screen; the whole path is the item's tool tip.
+    const QFontMetrics metrics(m_fileMenu->font());
+    const int widest = kRecentFileWidthInCharacters * metrics.averageCharWidth();
+    m_fileMenu->setToolTipsVisible(true);
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
-        QAction* item = m_fileMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
-            QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&"))));
+        const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, widest);
+        QAction* item = m_fileMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(u'&', QStringLiteral("&&"))));
+        item->setToolTip(QDir::toNativeSeparators(path));
         item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
         m_recentItems.append(item);
@@ -874,6 +894,32 @@ void frmMain::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+// The arrow keys move the sheet by a small change, Page Up and Page Down (with Shift: sideways) by a large one.
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool sideways = event->modifiers() & Qt::ShiftModifier;
+    const auto scroll = [event](QScrollBar* bar, QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+        event->accept();
+    };
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return scroll(m_vscView, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Down:
+        return scroll(m_vscView, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Left:
+        return scroll(m_hscView, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Right:
+        return scroll(m_hscView, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_PageUp:
+        return scroll(sideways ? m_hscView : m_vscView, QAbstractSlider::SliderPageStepSub);
+    case Qt::Key_PageDown:
+        return scroll(sideways ? m_hscView : m_vscView, QAbstractSlider::SliderPageStepAdd);
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
 void frmMain::FocusPaper()
 {
     m_picPaper->setFocus(Qt::OtherFocusReason);
@@ -973,7 +1019,7 @@ void frmMain::OpenTextEditDialog()
 void frmMain::ImportCsvCommand()
 {
     const QString path = m_services.fileDialogs.openFileName(
-        {CsvDialogTitleText(), kCsvFilterDescription, kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
+        {CsvDialogTitleText(), CsvFilterDescriptionText(), kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
     if (path.isEmpty())
         return;
     m_lastCsvFileName = path;
@@ -1081,8 +1127,9 @@ void frmMain::PrintAlignmentSheet()
 
 void frmMain::ExportPdfOf(const PrintSelection& selection)
 {
-    const QString path = m_services.fileDialogs.saveFileName(
-        {PdfDialogTitleText(), kPdfFilterDescription, kPdfFilterPattern, kPdfSuffix, PdfNameFor(m_document.FilePath)});
+    const QString path =
+        m_services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
+                                             kPdfSuffix, PdfNameFor(m_document.FilePath)});
     if (path.isEmpty())
         return;
     QString error;
@@ -1092,6 +1139,30 @@ void frmMain::ExportPdfOf(const PrintSelection& selection)
     }
     if (!error.isEmpty())
         m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+    else
+        ShowNotice(PdfWrittenNoticeText().arg(QDir::toNativeSeparators(path)));
+}
+
+void frmMain::ShowNotice(const QString& text)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(m_client);
+        m_notice->setObjectName(QStringLiteral("lblNotice"));
+        m_notice->setFrameShape(QFrame::Box);
+        m_notice->setAutoFillBackground(true);
+        m_notice->setBackgroundRole(QPalette::ToolTipBase);
+        m_notice->setForegroundRole(QPalette::ToolTipText);
+        m_notice->setMargin(4);
+        m_noticeTimer.setSingleShot(true);
+        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    const int room = std::max(0, m_vscView->x() - 2 * kNoticeInset);
+    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideMiddle, room - 2 * m_notice->margin() - 2));
+    m_notice->adjustSize();
+    m_notice->move(kNoticeInset, m_hscView->y() - m_notice->height() - kNoticeInset);
+    m_notice->show();
+    m_notice->raise();
+    m_noticeTimer.start(kNoticeMilliseconds);
 }
 
 void frmMain::OpenAboutBox()

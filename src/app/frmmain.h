@@ -19,12 +19,14 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QRegion>
+#include <QTimer>
 
 #include <array>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollBar;
 class QToolBar;
@@ -164,10 +166,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The PDF export of the command of that name and of the label selection.
     void ExportPdfOf(const PrintSelection& selection);
+    // Shows `text` over the foot of the sheet for a few seconds, without a box to click away.
+    void ShowNotice(const QString& text);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
     EditDialogServices EditServices(Command command);
@@ -240,6 +245,8 @@ private:
     QScrollBar* m_vscView = nullptr;
     QScrollBar* m_hscView = nullptr;
     QWidget* m_scrollCorner = nullptr;
+    QLabel* m_notice = nullptr; // a passing word over the sheet's foot, made on first use
+    QTimer m_noticeTimer;
     std::array<QAction*, kCommandCount> m_commands{};
     std::array<QAction*, kZoomTypeCount> m_zoomItems{};
     QMenu* m_popup = nullptr;

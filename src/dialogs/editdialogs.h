@@ -2,6 +2,7 @@
 
 #include "dialogs/frmdiskread.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,20 @@ QPushButton* MakeDialogButton(const QString& text, const QString& name, QWidget*
 
 // Sets the keyboard focus order to the order of the list.
 void ChainTabOrder(const std::vector<QWidget*>& widgets);
+
+// True when item `item` (0-based) of label `label` (1-based) is printed and `text`, at the item's font and size, runs
+// past its label's right edge.
+bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text);
+
+// The quiet mark beside a text that runs past its label: its tool tip says so.
+inline QString RunsPastLabelText()
+{
+    return QCoreApplication::translate("kestro::EditDialogs", "はみ出し");
+}
+inline QString RunsPastLabelTipText()
+{
+    return QCoreApplication::translate("kestro::EditDialogs", "ラベルの右端をはみ出しています");
+}
 
 // "項目１" … "項目９", "項目10" for item i (0-based).
 QString ItemRowCaption(int item);

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -107,6 +108,8 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     grdPreview->verticalHeader()->hide();
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the preview for the next control instead of walking its cells; the arrow keys move in it.
+    grdPreview->setTabKeyNavigation(false);
     grdPreview->setMinimumSize(720, 260);
     lstMessages->setMinimumHeight(80);
     lstMessages->setWordWrap(true);
@@ -171,6 +174,10 @@ void frmCsvImport::showPlan()
             const QString text = TrimBlanks(placement.texts[std::size_t(item)]).toString();
             auto* cell = new QTableWidgetItem(text);
             cell->setToolTip(text);
+            if (RunsPastLabel(m_document, placement.label + 1, item, text)) {
+                cell->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+                cell->setToolTip(text + u'\n' + RunsPastLabelTipText());
+            }
             grdPreview->setItem(row, 2 + item, cell);
         }
     }

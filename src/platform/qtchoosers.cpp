@@ -103,10 +103,18 @@ FontChooserDialog::FontChooserDialog(QWidget* owner, const ChosenFont& start, bo
     buttons->button(QDialogButtonBox::Cancel)
         ->setText(QCoreApplication::translate("kestro::QtChooserService", "キャンセル"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QCoreApplication::translate("kestro::QtChooserService", "フォント名(&F):"), this), 0,
-                      0);
-    layout->addWidget(new QLabel(QCoreApplication::translate("kestro::QtChooserService", "スタイル(&Y):"), this), 0, 1);
-    layout->addWidget(new QLabel(QCoreApplication::translate("kestro::QtChooserService", "サイズ(&S):"), this), 0, 2);
+    const struct {
+        const char* text;
+        QWidget* buddy;
+    } captions[] = {{QT_TRANSLATE_NOOP("kestro::QtChooserService", "フォント名(&F):"), m_families},
+                    {QT_TRANSLATE_NOOP("kestro::QtChooserService", "スタイル(&Y):"), m_styles},
+                    {QT_TRANSLATE_NOOP("kestro::QtChooserService", "サイズ(&S):"), m_size}};
+    for (int column = 0; column < 3; ++column) {
+        auto* caption =
+            new QLabel(QCoreApplication::translate("kestro::QtChooserService", captions[column].text), this);
+        caption->setBuddy(captions[column].buddy);
+        layout->addWidget(caption, 0, column);
+    }
     layout->addWidget(m_families, 1, 0, 2, 1);
     layout->addWidget(m_styles, 1, 1, 2, 1);
     layout->addWidget(m_size, 1, 2);

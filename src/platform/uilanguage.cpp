@@ -44,6 +44,9 @@ InterfaceLanguage::InterfaceLanguage(UiLanguage language, QtFollows qt)
         if (qt_.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qt_);
+        // Installed last, so looked up first: the program's Japanese for the texts Qt's translation lacks.
+        if (qtExtra_.load(japanese, QStringLiteral("qtbase_extra"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+            QCoreApplication::installTranslator(&qtExtra_);
     }
     g_current = language;
 }
@@ -51,6 +54,7 @@ InterfaceLanguage::InterfaceLanguage(UiLanguage language, QtFollows qt)
 InterfaceLanguage::~InterfaceLanguage()
 {
     QCoreApplication::removeTranslator(&own_);
+    QCoreApplication::removeTranslator(&qtExtra_);
     QCoreApplication::removeTranslator(&qt_);
     if (localeSet_)
         QLocale::setDefault(previousLocale_);

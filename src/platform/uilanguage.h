@@ -39,6 +39,7 @@ private:
     UiLanguage previous_;
     QLocale previousLocale_;
     QTranslator qt_;
+    QTranslator qtExtra_;
     QTranslator own_;
 };
 

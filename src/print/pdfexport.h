@@ -14,7 +14,10 @@ inline QString PdfDialogTitleText()
 {
     return QCoreApplication::translate("kestro::PdfExport", "PDFファイルに出力");
 }
-inline const QString kPdfFilterDescription = QStringLiteral("PDF file (*.pdf)");
+inline QString PdfFilterDescriptionText()
+{
+    return QCoreApplication::translate("kestro::PdfExport", "PDFファイル (*.pdf)");
+}
 inline const QString kPdfFilterPattern = QStringLiteral("*.pdf");
 inline const QString kPdfSuffix = QStringLiteral("pdf");
 

@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <memory>
@@ -112,12 +113,20 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
 
 namespace {
 
+// The alignment sheet goes on plain paper, not on a sheet of labels.
+QString AlignmentConfirmText()
+{
+    return QCoreApplication::translate(
+        "kestro::SheetPrinter",
+        "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+}
+
 // The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
 // read only once the runner says the job has ended.
-template <typename Job> bool AskThenPrint(MessageBoxService& messages, const JobRunner& runner, int pageCount, Job job)
+template <typename Job>
+bool AskThenPrint(MessageBoxService& messages, const QString& question, const JobRunner& runner, int pageCount, Job job)
 {
-    if (messages.show(PrintConfirmText(), kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
-        MessageAnswer::Ok)
+    if (messages.show(question, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return false;
     const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
     JobOutcome ran;
@@ -152,7 +161,7 @@ template <typename Job> bool AskThenPrint(MessageBoxService& messages, const Job
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
 {
-    return AskThenPrint(messages, runner, selection.copies,
+    return AskThenPrint(messages, PrintConfirmText(), runner, selection.copies,
                         [&printer, document, documentName, selection](JobControl& control) {
                             return printer.PrintLabelSheet(document, documentName, selection, &control);
                         });
@@ -161,7 +170,7 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                     const JobRunner& runner)
 {
-    return AskThenPrint(messages, runner, 1, [&printer, document](JobControl& control) {
+    return AskThenPrint(messages, AlignmentConfirmText(), runner, 1, [&printer, document](JobControl& control) {
         return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
     });
 }

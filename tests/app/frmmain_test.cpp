@@ -28,6 +28,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -510,6 +511,33 @@ TEST_F(MainWindowTest, scrollingMovesSheetAndBackdropTogether)
     EXPECT_EQ(backdrop->pos(), QPoint(-20, 26 - 40));
 }
 
+TEST_F(MainWindowTest, theArrowsAndPageKeysScrollTheSheetFromThePaper)
+{
+    frmMain& window = start();
+    window.SetZoom(3);
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    QWidget* paper = find<QWidget>("picPaper");
+    paper->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int vertical;
+        int horizontal;
+    } steps[] = {
+        {Qt::Key_Down, {}, 100, 0},     {Qt::Key_PageDown, {}, 1100, 0},
+        {Qt::Key_Right, {}, 1100, 100}, {Qt::Key_PageDown, Qt::ShiftModifier, 1100, 1100},
+        {Qt::Key_Up, {}, 1000, 1100},   {Qt::Key_PageUp, {}, 0, 1100},
+        {Qt::Key_Left, {}, 0, 1000},    {Qt::Key_PageUp, Qt::ShiftModifier, 0, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(QTest::toString(step.key));
+        QTest::keyClick(paper, step.key, step.modifiers);
+        EXPECT_EQ(vertical->value(), step.vertical);
+        EXPECT_EQ(horizontal->value(), step.horizontal);
+    }
+}
+
 TEST_F(MainWindowTest, windowNeverShrinksBelow5000By3000Twips)
 {
     frmMain& window = start();
@@ -966,10 +994,15 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_EQ(files.saved.size(), 1);
     EXPECT_EQ(files.saved[0].initialName, pdf);
     EXPECT_EQ(files.saved[0].filterPattern, QStringLiteral("*.pdf"));
+    EXPECT_EQ(files.saved[0].filterDescription, QStringLiteral("PDFファイル (*.pdf)"));
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
     EXPECT_TRUE(messages.shown.isEmpty());
+    // Where it went is said over the sheet's foot, not in a box to click away.
+    auto* notice = find<QLabel>("lblNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("PDFファイルに出力しました: ") + QDir::toNativeSeparators(pdf));
 
     files.answer(m_root.filePath(QStringLiteral("no/such/folder/disks.pdf")));
     exportItem->trigger();
@@ -1037,7 +1070,9 @@ TEST_F(MainWindowTest, theAlignmentSheetIsAskedForThenPrintedForTheSheetsStock)
     EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
     item->trigger(); // answered Cancel
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("印刷を開始します、よろしいですか？"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセット"
+                             "してください. よろしいですか？"));
     EXPECT_TRUE(printer.spooled().isEmpty());
 
     messages.answer(MessageAnswer::Ok);
@@ -1482,6 +1517,30 @@ QStringList RecentEntries(frmMain& window)
     return entries;
 }
 
+TEST_F(MainWindowTest, aLongRecentPathIsShortenedInItsMiddleAndStillOpensTheWholePath)
+{
+    frmMain& window = start();
+    QString folder = m_root.path();
+    while (folder.size() < 450)
+        folder += QStringLiteral("/a-folder-with-a-rather-long-name-%1").arg(folder.size());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/disks.dat");
+    files.answer(path);
+    window.SaveDocumentAs();
+    ASSERT_EQ(RecentEntries(window).size(), 1);
+    const QString entry = RecentEntries(window).first();
+    EXPECT_TRUE(entry.startsWith(QStringLiteral("&1 ") + QDir::toNativeSeparators(m_root.path()).left(5)))
+        << entry.toStdString();
+    EXPECT_TRUE(entry.endsWith(QStringLiteral("disks.dat"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QChar(0x2026)));
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    EXPECT_LT(menu->sizeHint().width(), 1280);
+
+    window.document().FilePath.clear();
+    find("mnuFileRecent1")->trigger();
+    EXPECT_EQ(window.document().FilePath, path);
+}
+
 TEST_F(MainWindowTest, theLastFilesSurviveARestartAndAFileThatIsGoneLeavesTheListWithAMessage)
 {
     frmMain& window = start();
@@ -1645,6 +1704,7 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
     files.answer(csv("unclosed.csv", "\"open\n"));
     find("mnuInputCsv")->trigger();
     ASSERT_EQ(messages.shown.size(), boxes + 1);
+    EXPECT_EQ(files.opened.back().filterDescription, QStringLiteral("CSVファイル (*.csv)"));
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
 }
 

@@ -6,11 +6,7 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLocale>
-#include <QTranslator>
+#include <QDir>
 
 namespace kestro::test {
 namespace {

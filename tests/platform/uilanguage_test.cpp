@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 
@@ -33,13 +36,17 @@ TEST(UiLanguage, isTheFirstOfTheUsersLanguagesThatTheProgramSpeaks)
         EXPECT_EQ(UiLanguageFor(c.uiLanguages), c.expected) << c.uiLanguages.join(u',').toStdString();
 }
 
-// Qt's file dialog and dates speak Japanese even where the system's locale is C.
+// Qt's file dialog and dates speak Japanese even where the system's locale is C, also where Qt's own translation
+// has no Japanese: the file dialog's "Folder" and the printer properties' "Advanced".
 TEST(InterfaceLanguage, japaneseGivesQtsOwnDialogsJapaneseTextsAndDates)
 {
     const QLocale before;
     QLocale::setDefault(QLocale::c());
     QString label;
     QString date;
+    QString folder;
+    QString advanced;
+    QString cancel;
     {
         const InterfaceLanguage japanese(UiLanguage::Japanese);
         EXPECT_EQ(InterfaceLanguage::current(), UiLanguage::Japanese);
@@ -49,11 +56,17 @@ TEST(InterfaceLanguage, japaneseGivesQtsOwnDialogsJapaneseTextsAndDates)
         ASSERT_NE(fileName, nullptr);
         label = fileName->text();
         date = QLocale().toString(QDate(2026, 12, 21), QLocale::LongFormat);
+        folder = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
+        advanced = QCoreApplication::translate("QPrintPropertiesWidget", "Advanced");
+        cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
     }
     EXPECT_EQ(QLocale(), QLocale::c()) << "the locale before is back";
     QLocale::setDefault(before);
     EXPECT_TRUE(label.contains(QStringLiteral("ファイル名"))) << label.toStdString();
     EXPECT_EQ(date, QStringLiteral("2026年12月21日月曜日"));
+    EXPECT_EQ(folder, QStringLiteral("フォルダ"));
+    EXPECT_EQ(advanced, QStringLiteral("詳細設定"));
+    EXPECT_EQ(cancel, QStringLiteral("キャンセル")) << "Qt's own Japanese still comes through";
 }
 
 // English comes from the translation built into the program; Qt keeps its own English and the locale stays the
