@@ -73,16 +73,8 @@
         <translation>The number of copies for --print and --export-pdf (1 to %1, one page per copy).</translation>
     </message>
     <message>
-        <source>ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで印刷します (STOCK は一覧に出る名前).</source>
-        <translation>Prints the alignment sheet of the label stock STOCK on the default printer (STOCK as named in the list of stocks).</translation>
-    </message>
-    <message>
         <source>ラベル用紙 STOCK (FILE の位置に指定) の位置合わせ用紙を PDF ファイル OUT.pdf に出力します.</source>
         <translation>Writes the alignment sheet of the label stock STOCK (given in place of FILE) to the PDF file OUT.pdf.</translation>
-    </message>
-    <message>
-        <source>開くラベルファイル</source>
-        <translation>The label file to open.</translation>
     </message>
     <message>
         <source>開けるラベルファイルは一つだけです.</source>
@@ -155,6 +147,70 @@ Exit status:
     <message>
         <source>--import-stocks は他のオプションやファイルと一緒に指定できません.</source>
         <translation>--import-stocks cannot be given with other options or a file.</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示します.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで印刷します (STOCK は名前, 番号か製品番号).</source>
+        <translation>Prints the alignment sheet of the label stock STOCK on the default printer (STOCK is a name, a number or a product number).</translation>
+    </message>
+    <message>
+        <source>--print と --export-pdf で、CSV ファイル DATA.csv の一行を一枚のラベルに、FILE のラベル用紙を必要なだけ続けて出力します.</source>
+        <translation>With --print and --export-pdf, puts each row of the CSV file DATA.csv on one label, over as many sheets of FILE as it takes.</translation>
+    </message>
+    <message>
+        <source>--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1.</source>
+        <translation>The position on the first sheet of the first --csv row (from 1). 1 when left out.</translation>
+    </message>
+    <message>
+        <source>--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します.</source>
+        <translation>The encoding of --csv (utf-8 or cp932). Detected when left out.</translation>
+    </message>
+    <message>
+        <source>--print と --print-alignment で使うプリンタ NAME. 省略すると通常使うプリンタ.</source>
+        <translation>The printer NAME for --print and --print-alignment. The default printer when left out.</translation>
+    </message>
+    <message>
+        <source>ラベル用紙の一覧 (番号, 名前, 製品番号, ラベルの数, 用紙の大きさ) を表示します. STOCK には名前, 番号, 製品番号を指定できます.</source>
+        <translation>Lists the label stocks (number, name, product number, labels, paper size). STOCK takes a name, a number or a product number.</translation>
+    </message>
+    <message>
+        <source>開くラベルファイル.</source>
+        <translation>The label file to open.</translation>
+    </message>
+    <message>
+        <source>--printer は --print か --print-alignment と一緒に指定します.</source>
+        <translation>--printer is given together with --print or --print-alignment.</translation>
+    </message>
+    <message>
+        <source>--printer にプリンタの名前を指定してください.</source>
+        <translation>Give the name of a printer to --printer.</translation>
+    </message>
+    <message>
+        <source>--start と --encoding は --csv と一緒に指定します.</source>
+        <translation>--start and --encoding are given together with --csv.</translation>
+    </message>
+    <message>
+        <source>位置合わせ用紙には --csv を指定できません.</source>
+        <translation>--csv cannot be given for an alignment sheet.</translation>
+    </message>
+    <message>
+        <source>--csv は --print か --export-pdf と一緒に指定します.</source>
+        <translation>--csv is given together with --print or --export-pdf.</translation>
+    </message>
+    <message>
+        <source>--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start で指定します.</source>
+        <translation>--labels and --copies cannot be given with --csv. Give the starting position on the first sheet with --start.</translation>
+    </message>
+    <message>
+        <source>開始位置 &quot;%1&quot; が正しくありません. 1 から数えた位置を指定してください.</source>
+        <translation>The starting position &quot;%1&quot; is not valid. Give a position counted from 1.</translation>
+    </message>
+    <message>
+        <source>文字コード &quot;%1&quot; は使えません. utf-8 か cp932 を指定してください.</source>
+        <translation>The encoding &quot;%1&quot; cannot be used. Give utf-8 or cp932.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +309,21 @@ Exit status:
     <message>
         <source>改行</source>
         <translation>line break</translation>
+    </message>
+    <message>
+        <source>%1 行目 %2 列目の「,」を「%3」に置き換えます.</source>
+        <translation>The &quot;,&quot; in line %1, column %2 is replaced with &quot;%3&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::CsvMergeCommand</name>
+    <message>
+        <source>ラベル用紙 %1 枚を印刷しています...</source>
+        <translation>Printing %1 label sheets...</translation>
+    </message>
+    <message>
+        <source>ラベル用紙 %1 枚を PDF ファイルに出力しています...</source>
+        <translation>Writing %1 label sheets to the PDF file...</translation>
     </message>
 </context>
 <context>
@@ -444,8 +515,16 @@ Exit status:
 <context>
     <name>kestro::Headless</name>
     <message>
-        <source>ラベル用紙 &quot;%1&quot; はありません.</source>
-        <translation>There is no label stock &quot;%1&quot;.</translation>
+        <source>ほかに %1 件あります.</source>
+        <translation>%1 more.</translation>
+    </message>
+    <message>
+        <source>プリンタ &quot;%1&quot; はありません. 使えるプリンタはありません.</source>
+        <translation>There is no printer &quot;%1&quot;. No printers are available.</translation>
+    </message>
+    <message>
+        <source>プリンタ &quot;%1&quot; はありません. 使えるプリンタ: %2</source>
+        <translation>There is no printer &quot;%1&quot;. Available printers: %2</translation>
     </message>
 </context>
 <context>
@@ -759,6 +838,17 @@ What is changed in this session is not kept for the next start.</translation>
     </message>
 </context>
 <context>
+    <name>kestro::StockNames</name>
+    <message>
+        <source>ラベル用紙 &quot;%1&quot; はありません. 一覧は --list-stocks で表示できます.</source>
+        <translation>There is no label stock &quot;%1&quot;. --list-stocks lists them.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; に当たるラベル用紙が %2 種類あります. 番号か製品番号で指定してください:</source>
+        <translation>%2 label stocks match &quot;%1&quot;. Give a number or a product number:</translation>
+    </message>
+</context>
+<context>
     <name>kestro::TemplateImport</name>
     <message>
         <source>ラベルが %1 枚より多くあります.</source>
@@ -1034,6 +1124,89 @@ No part of this software may be copied or distributed without permission.</trans
     <message>
         <source>シフトJIS (CP932)</source>
         <translation>Shift JIS (CP932)</translation>
+    </message>
+    <message>
+        <source>「&quot;」の中の「,」(&amp;R):</source>
+        <translation>&quot;,&quot; inside quotes (&amp;R):</translation>
+    </message>
+    <message>
+        <source>「,」を「%1」に置き換えます.</source>
+        <translation>The &quot;,&quot; is replaced with &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>読み込まない (ファイルを直す)</source>
+        <translation>Do not read (mend the file)</translation>
+    </message>
+    <message>
+        <source>「，」(全角のコンマ) に置き換える</source>
+        <translation>Replace with &quot;，&quot; (full-width comma)</translation>
+    </message>
+    <message>
+        <source>「、」(読点) に置き換える</source>
+        <translation>Replace with &quot;、&quot; (ideographic comma)</translation>
+    </message>
+    <message>
+        <source>CSVファイルを開く</source>
+        <translation>Open CSV File</translation>
+    </message>
+    <message>
+        <source>CSVファイル (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::frmCsvMerge</name>
+    <message>
+        <source>CSVファイルから印刷</source>
+        <translation>Print from CSV File</translation>
+    </message>
+    <message>
+        <source>ファイル:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>文字コード(&amp;E):</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>一枚目の開始位置(&amp;S):</source>
+        <translation>&amp;Start on the first sheet at:</translation>
+    </message>
+    <message>
+        <source>「&quot;」の中の「,」(&amp;R):</source>
+        <translation>&quot;,&quot; inside quotes (&amp;R):</translation>
+    </message>
+    <message>
+        <source>印刷されないもの(&amp;M):</source>
+        <translation>What is not printed (&amp;M):</translation>
+    </message>
+    <message>
+        <source>%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.</source>
+        <translation>%1 rows are printed on %2 label sheets (%3 labels).</translation>
+    </message>
+    <message>
+        <source>印刷できません.</source>
+        <translation>Cannot be printed.</translation>
+    </message>
+    <message>
+        <source>%1 / %2 枚目 (%3 行目から %4 行目)</source>
+        <translation>Sheet %1 of %2 (rows %3 to %4)</translation>
+    </message>
+    <message>
+        <source>&lt; 前へ(&amp;B)</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>次へ(&amp;N) &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>PDFファイルに出力(&amp;F)...</source>
+        <translation>Export as PD&amp;F...</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1504,6 @@ Used: %2</translation>
 <context>
     <name>kestro::frmMain</name>
     <message>
-        <source>CSVファイルを開く</source>
-        <translation>Open CSV File</translation>
-    </message>
-    <message>
         <source>%1 が見つかりません。最近使ったファイルの一覧から削除します。</source>
         <translation>%1 is not found. It is removed from the list of recent files.</translation>
     </message>
@@ -1515,8 +1684,8 @@ Used: %2</translation>
         <translation>Exported as PDF: %1</translation>
     </message>
     <message>
-        <source>CSVファイル (*.csv)</source>
-        <translation>CSV file (*.csv)</translation>
+        <source>CSVファイルから印刷(&amp;M)...</source>
+        <translation>Print &amp;Merge from CSV File...</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/csvmergecommand.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/colour.h"
@@ -81,16 +82,6 @@ QString PdfWrittenNoticeText()
     return QCoreApplication::translate("kestro::frmMain", "PDFファイルに出力しました: %1");
 }
 const QColor kBackdropColour(255, 255, 224);
-QString CsvDialogTitleText()
-{
-    return QCoreApplication::translate("kestro::frmMain", "CSVファイルを開く");
-}
-QString CsvFilterDescriptionText()
-{
-    return QCoreApplication::translate("kestro::frmMain", "CSVファイル (*.csv)");
-}
-const QString kCsvFilterPattern = QStringLiteral("*.csv");
-const QString kCsvSuffix = QStringLiteral("csv");
 QString RecentFileMissingText()
 {
     return QCoreApplication::translate("kestro::frmMain",
@@ -155,6 +146,8 @@ constexpr CommandEntry kCommands[] = {
      kNoShortcut, nullptr, nullptr, &frmMain::PrintAlignmentSheet, false},
     {Command::ExportPdf, "mnuPrintPdf", QT_TRANSLATE_NOOP("kestro::frmMain", "PDFファイルに出力(&E)..."), kNoShortcut,
      nullptr, nullptr, &frmMain::ExportPdfCommand, true},
+    {Command::PrintCsvMerge, "mnuPrintCsv", QT_TRANSLATE_NOOP("kestro::frmMain", "CSVファイルから印刷(&M)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::PrintCsvMergeCommand, true},
     {Command::HelpContents, "mnuHelpCommand", QT_TRANSLATE_NOOP("kestro::frmMain", "目次(&C)"), kNoShortcut, nullptr,
      nullptr, &frmMain::ShowHelpContents, true},
     {Command::HelpSearch, "mnuHelpSerh", QT_TRANSLATE_NOOP("kestro::frmMain", "キーワードで検索(&S)..."), kNoShortcut,
@@ -472,9 +465,9 @@ void frmMain::BuildMenus()
     other->addAction(CommandAction(Command::GridSettings));
     other->addAction(CommandAction(Command::UserStocks));
 
-    addMenu(
-        "mnuPrint", tr("印刷(&P)"),
-        {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintAlignment, Command::ExportPdf});
+    addMenu("mnuPrint", QCoreApplication::translate("kestro::frmMain", "印刷(&P)"),
+            {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintCsvMerge,
+             Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", tr("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -1018,8 +1011,7 @@ void frmMain::OpenTextEditDialog()
 
 void frmMain::ImportCsvCommand()
 {
-    const QString path = m_services.fileDialogs.openFileName(
-        {CsvDialogTitleText(), CsvFilterDescriptionText(), kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
+    const QString path = m_services.fileDialogs.openFileName(CsvOpenRequest(m_lastCsvFileName));
     if (path.isEmpty())
         return;
     m_lastCsvFileName = path;
@@ -1123,6 +1115,13 @@ void frmMain::PrintAlignmentSheet()
 {
     if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this)))
         FocusPaper();
+}
+
+void frmMain::PrintCsvMergeCommand()
+{
+    kestro::PrintCsvMergeCommand(
+        {this, m_document, m_printer, m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
+    FocusPaper();
 }
 
 void frmMain::ExportPdfOf(const PrintSelection& selection)

@@ -56,6 +56,7 @@ enum class Command {
     PrintSelected,
     PrintAlignment,
     ExportPdf,
+    PrintCsvMerge,
     HelpContents,
     HelpSearch,
     About,
@@ -141,6 +142,8 @@ public:
     void ExportPdfCommand();
     void PrintSelectedLabels();
     void PrintAlignmentSheet();
+    // The sheet as the template of as many sheets as a comma-separated file has rows for; the document stays as it is.
+    void PrintCsvMergeCommand();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();

@@ -43,6 +43,15 @@ QString FirstLabelLabelText()
 {
     return QCoreApplication::translate("kestro::frmCsvImport", "読み込み開始位置(&S):");
 }
+QString CommasLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "「\"」の中の「,」(&R):");
+}
+QString CommaReplacedTipText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "「,」を「%1」に置き換えます.");
+}
+const QColor kReplacedBackground(255, 240, 160);
 QString PreviewLabelText()
 {
     return QCoreApplication::translate("kestro::frmCsvImport", "読み込まれる内容(&P):");
@@ -68,13 +77,58 @@ constexpr int kWidestColumn = 160; // pixels; a long text shows whole in its too
 
 constexpr CsvEncoding kEncodings[] = {CsvEncoding::Utf8, CsvEncoding::Cp932};
 constexpr const char* kEncodingNames[] = {"UTF-8", QT_TRANSLATE_NOOP("kestro::frmCsvImport", "シフトJIS (CP932)")};
-
-int EncodingIndex(CsvEncoding encoding)
-{
-    return encoding == CsvEncoding::Cp932 ? 1 : 0;
-}
+constexpr CommaReplacement kCommaChoices[] = {CommaReplacement::Refuse, CommaReplacement::FullWidth,
+                                              CommaReplacement::Ideographic};
+constexpr const char* kCommaChoiceNames[] = {
+    QT_TRANSLATE_NOOP("kestro::frmCsvImport", "読み込まない (ファイルを直す)"),
+    QT_TRANSLATE_NOOP("kestro::frmCsvImport", "「，」(全角のコンマ) に置き換える"),
+    QT_TRANSLATE_NOOP("kestro::frmCsvImport", "「、」(読点) に置き換える")};
 
 } // namespace
+
+FileDialogService::Request CsvOpenRequest(const QString& lastName)
+{
+    return {QCoreApplication::translate("kestro::frmCsvImport", "CSVファイルを開く"),
+            QCoreApplication::translate("kestro::frmCsvImport", "CSVファイル (*.csv)"), QStringLiteral("*.csv"),
+            QStringLiteral("csv"), lastName};
+}
+
+void FillEncodingChoices(QComboBox& choices, CsvEncoding detected)
+{
+    choices.setObjectName(QStringLiteral("cmbEncoding"));
+    for (const char* name : kEncodingNames)
+        choices.addItem(QCoreApplication::translate("kestro::frmCsvImport", name));
+    choices.setCurrentIndex(detected == CsvEncoding::Cp932 ? 1 : 0);
+}
+
+CsvEncoding ChosenEncoding(const QComboBox& choices)
+{
+    return kEncodings[std::clamp(choices.currentIndex(), 0, int(std::size(kEncodings)) - 1)];
+}
+
+void FillCommaChoices(QComboBox& choices)
+{
+    choices.setObjectName(QStringLiteral("cmbCommas"));
+    for (const char* name : kCommaChoiceNames)
+        choices.addItem(QCoreApplication::translate("kestro::frmCsvImport", name));
+}
+
+CommaReplacement ChosenCommas(const QComboBox& choices)
+{
+    return kCommaChoices[std::clamp(choices.currentIndex(), 0, int(std::size(kCommaChoices)) - 1)];
+}
+
+void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan)
+{
+    messages.clear();
+    for (const QString& refusal : std::as_const(plan.refusals)) {
+        auto* entry = new QListWidgetItem(refusal, &messages);
+        entry->setForeground(kRefusalColour);
+    }
+    messages.addItems(plan.warnings);
+    if (messages.count() == 0)
+        messages.addItem(NothingLeftOutText());
+}
 
 frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, CsvReadResult read)
     : QDialog(owner, EditDialogFlags())
@@ -83,6 +137,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     , m_read(std::move(read))
     , cmbEncoding(new QComboBox(this))
     , spnFirstLabel(new QSpinBox(this))
+    , cmbCommas(new QComboBox(this))
     , grdPreview(new QTableWidget(this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
@@ -90,14 +145,12 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
 {
     setObjectName(QStringLiteral("frmCsvImport"));
     setWindowTitle(CaptionText());
-    cmbEncoding->setObjectName(QStringLiteral("cmbEncoding"));
     spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
 
-    for (const char* name : kEncodingNames)
-        cmbEncoding->addItem(tr(name));
-    cmbEncoding->setCurrentIndex(EncodingIndex(m_read.table.encoding));
+    FillEncodingChoices(*cmbEncoding, m_read.table.encoding);
+    FillCommaChoices(*cmbCommas);
     spnFirstLabel->setRange(1, std::max<int>(1, std::min<int>(document.LabelCount, kLabelPositions)));
 
     QStringList headers{RowHeaderText(), LabelHeaderText()};
@@ -121,6 +174,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     form->addRow(FileLabelText(), file);
     form->addRow(EncodingLabelText(), cmbEncoding);
     form->addRow(FirstLabelLabelText(), spnFirstLabel);
+    form->addRow(CommasLabelText(), cmbCommas);
     const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
         label->setBuddy(buddy);
@@ -141,6 +195,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
 
     connect(cmbEncoding, &QComboBox::currentIndexChanged, this, &frmCsvImport::readWithChosenEncoding);
     connect(spnFirstLabel, &QSpinBox::valueChanged, this, &frmCsvImport::showPlan);
+    connect(cmbCommas, &QComboBox::currentIndexChanged, this, &frmCsvImport::showPlan);
     connect(cmdDecision, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     showPlan();
@@ -150,7 +205,7 @@ void frmCsvImport::readWithChosenEncoding()
 {
     {
         BusyCursor busy;
-        m_read = ReadCsvFile(m_path, kEncodings[cmbEncoding->currentIndex()]);
+        m_read = ReadCsvFile(m_path, ChosenEncoding(*cmbEncoding));
     }
     showPlan();
 }
@@ -159,7 +214,7 @@ void frmCsvImport::readWithChosenEncoding()
 void frmCsvImport::showPlan()
 {
     if (m_read.ok()) {
-        m_plan = PlanCsvImport(m_document, m_read.table, spnFirstLabel->value());
+        m_plan = PlanCsvImport(m_document, m_read.table, spnFirstLabel->value(), ChosenCommas(*cmbCommas));
     } else {
         m_plan = CsvImportPlan{};
         m_plan.refusals << m_read.error;
@@ -173,11 +228,16 @@ void frmCsvImport::showPlan()
         for (int item = 0; item < kItemsPerLabel; ++item) {
             const QString text = TrimBlanks(placement.texts[std::size_t(item)]).toString();
             auto* cell = new QTableWidgetItem(text);
-            cell->setToolTip(text);
+            QString tip = text;
+            if (placement.commasReplaced.test(std::size_t(item))) {
+                cell->setBackground(kReplacedBackground);
+                tip = CommaReplacedTipText().arg(*CommaReplacementCharacter(ChosenCommas(*cmbCommas))) + u'\n' + tip;
+            }
             if (RunsPastLabel(m_document, placement.label + 1, item, text)) {
                 cell->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-                cell->setToolTip(text + u'\n' + RunsPastLabelTipText());
+                tip += u'\n' + RunsPastLabelTipText();
             }
+            cell->setToolTip(tip);
             grdPreview->setItem(row, 2 + item, cell);
         }
     }
@@ -185,14 +245,7 @@ void frmCsvImport::showPlan()
     for (int column = 0; column < grdPreview->columnCount(); ++column)
         grdPreview->setColumnWidth(column, std::min(grdPreview->columnWidth(column), kWidestColumn));
 
-    lstMessages->clear();
-    for (const QString& refusal : std::as_const(m_plan.refusals)) {
-        auto* entry = new QListWidgetItem(refusal, lstMessages);
-        entry->setForeground(kRefusalColour);
-    }
-    lstMessages->addItems(m_plan.warnings);
-    if (lstMessages->count() == 0)
-        lstMessages->addItem(NothingLeftOutText());
+    ShowPlanMessages(*lstMessages, m_plan);
     cmdDecision->setEnabled(!m_plan.refused());
 }
 

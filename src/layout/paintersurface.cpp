@@ -106,13 +106,14 @@ struct PreparedFont {
     QHash<QString, QStaticText> texts;
 };
 
-// Fonts and laid-out texts shared by all surfaces on the user-interface thread. Emptied when the application
-// ends, before the font system goes.
+// Fonts and laid-out texts shared by all surfaces of one thread: print jobs and exports run beside the window's
+// thread, which keeps drawing the preview meanwhile. The window's thread's is emptied when the application ends,
+// before the font system goes; another thread's when the thread ends.
 class FontCache {
 public:
     static FontCache& instance()
     {
-        static FontCache cache;
+        thread_local FontCache cache;
         static const bool registered = [] {
             qAddPostRoutine([] { instance().clear(); });
             return true;

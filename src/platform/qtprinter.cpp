@@ -10,6 +10,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <utility>
+
 namespace kestro {
 
 namespace {
@@ -19,7 +21,20 @@ constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 } // namespace
 
-QtPrinterDevice::QtPrinterDevice() = default;
+QtPrinterDevice::QtPrinterDevice(QString queue)
+    : m_queue(std::move(queue))
+{
+}
+
+QStringList QtPrinterDevice::QueueNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QPrinterInfo QtPrinterDevice::chosenQueue() const
+{
+    return m_queue.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(m_queue);
+}
 
 QtPrinterDevice::~QtPrinterDevice()
 {
@@ -29,7 +44,7 @@ QtPrinterDevice::~QtPrinterDevice()
 QPrinter* QtPrinterDevice::printer()
 {
     if (!m_printer) {
-        const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+        const QPrinterInfo chosen = chosenQueue();
         if (chosen.isNull())
             return nullptr;
         m_printer = std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
@@ -41,7 +56,7 @@ bool QtPrinterDevice::isInstalled() const
 {
     if (m_printer)
         return !QPrinterInfo::printerInfo(m_printer->printerName()).isNull();
-    return !QPrinterInfo::defaultPrinter().isNull();
+    return !chosenQueue().isNull();
 }
 
 QPainter* QtPrinterDevice::beginJob(const QString& documentName)

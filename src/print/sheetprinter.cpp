@@ -104,6 +104,15 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
                [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
 }
 
+PrintOutcome SheetPrinter::PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
+                                         const QString& documentName, JobControl* control)
+{
+    return run(templateSheet, documentName, control, [&](DrawingSurface& surface) {
+        return kestro::PrintCsvMerge(surface, templateSheet, plan,
+                                     [this](int sheetsDone, int) { return m_pageDone(sheetsDone); });
+    });
+}
+
 PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
                                                JobControl* control)
 {
@@ -173,6 +182,18 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
     return AskThenPrint(messages, AlignmentConfirmText(), runner, 1, [&printer, document](JobControl& control) {
         return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
     });
+}
+
+bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
+                                   std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
+                                   const JobRunner& runner)
+{
+    const int sheets = plan->sheetCount;
+    return AskThenPrint(messages, PrintConfirmText(), runner, sheets,
+                        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+                            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
+                                                         &control);
+                        });
 }
 
 QString PrintDocumentName(const LabelDocument& document)

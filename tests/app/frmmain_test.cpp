@@ -383,6 +383,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuOtherStocks", u"ユーザー定義の用紙(&U)...", ""},
         {"mnuPrintSetting", u"プリンタの設定(&S)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
+        {"mnuPrintCsv", u"CSVファイルから印刷(&M)...", ""},
         {"mnuHelpCommand", u"目次(&C)", ""},
         {"mnuHelpSerh", u"キーワードで検索(&S)...", ""},
         {"mnuHelpAbout", u"バージョン情報(&A)...", ""},
@@ -1629,6 +1630,31 @@ QString CellText(QTableWidget* grid, int row, int column)
     return cell ? cell->text() : QString();
 }
 
+// A merge prints from the document without changing it: no mark in the caption, nothing to undo.
+TEST_F(MainWindowTest, aCsvMergeFromThePrintMenuLeavesTheDocumentAsItWas)
+{
+    frmMain& window = start();
+    QAction* item = find("mnuPrintCsv");
+    EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
+    const QString csv = m_root.filePath(QStringLiteral("box.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int row = 1; row <= 20; ++row)
+        file.write(QStringLiteral("R%1\n").arg(row).toUtf8());
+    file.close();
+    const QString caption = window.caption();
+    const QString pdf = m_root.filePath(QStringLiteral("box.pdf"));
+    files.answer(csv);
+    files.answer(pdf);
+    test::OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
+    item->trigger();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(window.document().Modified);
+    EXPECT_EQ(window.caption(), caption);
+    EXPECT_FALSE(find("mnuInputUndo")->isEnabled());
+    EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QString());
+}
+
 TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfTheHistory)
 {
     frmMain& window = start();
@@ -1661,6 +1687,9 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
         {"cp932 read as UTF-8.csv", cp932,
          [](QDialog* dialog) { dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->setCurrentIndex(0); }, 0,
          true, Then::Confirm, 0, nullptr},
+        {"comma replaced.csv", "\"a,b\"\n",
+         [](QDialog* dialog) { dialog->findChild<QComboBox*>(QStringLiteral("cmbCommas"))->setCurrentIndex(1); }, 0,
+         false, Then::Confirm, 0, u"a，b"},
         {"cancelled.csv", "not,this\n", nullptr, 0, false, Then::Cancel, 0, nullptr},
     };
     QAction* undo = find("mnuInputUndo");

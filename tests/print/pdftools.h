@@ -39,9 +39,8 @@ inline QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-inline QList<PdfWord> PdfWords(const QString& pdf)
+inline QList<PdfWord> WordsOfBboxHtml(const QString& html)
 {
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
@@ -51,6 +50,22 @@ inline QList<PdfWord> PdfWords(const QString& pdf)
                       m.captured(4).toDouble()});
     }
     return words;
+}
+
+inline QList<PdfWord> PdfWords(const QString& pdf)
+{
+    return WordsOfBboxHtml(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+}
+
+// The words of every page, page by page.
+inline QList<QList<PdfWord>> PdfPageWords(const QString& pdf)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<QList<PdfWord>> pages;
+    const QStringList parts = html.split(QStringLiteral("<page "));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        pages.append(WordsOfBboxHtml(parts[i]));
+    return pages;
 }
 
 inline int PdfPageCount(const QString& pdf)
