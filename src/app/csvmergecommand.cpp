@@ -33,8 +33,8 @@ QString ExportingSheetsText()
 void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const CsvMergePlan>& plan)
 {
     const QString path =
-        services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern, kPdfSuffix,
-                                           PdfNameFor(services.document.FilePath)});
+        services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
+                                           kPdfSuffix, PdfNameFor(services.document.FilePath)});
     if (path.isEmpty())
         return;
     const auto error = std::make_shared<QString>();
