@@ -17,8 +17,6 @@ namespace kestro {
 
 namespace {
 
-const QString kCalibrationTitle = QStringLiteral("プリンタの調整");
-
 QDoubleSpinBox* TenthsBox(QWidget* owner, const char* name, int lowest, int highest, const QString& unit)
 {
     auto* box = new QDoubleSpinBox(owner);
@@ -45,15 +43,15 @@ frmPrinterCalibration::frmPrinterCalibration(QWidget* owner, SettingsStore& stor
     , m_printer(std::move(printer))
     , lblPrinter(new QLabel(this))
     , lblGuide(new QLabel(this))
-    , spnOffsetX(TenthsBox(this, "spnOffsetX", -kCalibrationOffsetLimit, kCalibrationOffsetLimit, QStringLiteral("㎜")))
-    , spnOffsetY(TenthsBox(this, "spnOffsetY", -kCalibrationOffsetLimit, kCalibrationOffsetLimit, QStringLiteral("㎜")))
+    , spnOffsetX(TenthsBox(this, "spnOffsetX", -kCalibrationOffsetLimit, kCalibrationOffsetLimit, tr("㎜")))
+    , spnOffsetY(TenthsBox(this, "spnOffsetY", -kCalibrationOffsetLimit, kCalibrationOffsetLimit, tr("㎜")))
     , spnScaleX(TenthsBox(this, "spnScaleX", kCalibrationScaleLowest, kCalibrationScaleHighest, QStringLiteral("%")))
     , spnScaleY(TenthsBox(this, "spnScaleY", kCalibrationScaleLowest, kCalibrationScaleHighest, QStringLiteral("%")))
-    , cmdCancel(new QPushButton(kCancelButtonText, this))
-    , cmdDecision(new QPushButton(kDecisionButtonText, this))
+    , cmdCancel(new QPushButton(CancelButtonText(), this))
+    , cmdDecision(new QPushButton(DecisionButtonText(), this))
 {
     setObjectName(QStringLiteral("frmPrinterCalibration"));
-    setWindowTitle(kCalibrationTitle);
+    setWindowTitle(tr("プリンタの調整"));
     lblPrinter->setObjectName(QStringLiteral("lblPrinter"));
     lblGuide->setObjectName(QStringLiteral("lblGuide"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
@@ -61,20 +59,19 @@ frmPrinterCalibration::frmPrinterCalibration(QWidget* owner, SettingsStore& stor
     cmdDecision->setDefault(true);
 
     const bool present = !m_printer.isEmpty();
-    lblPrinter->setText(present ? QStringLiteral("プリンタ：%1").arg(m_printer)
-                                : QStringLiteral("プリンタがありません."));
-    lblGuide->setText(QStringLiteral(
-        "このプリンタで「位置合わせ用紙の印刷」をして、用紙の目盛りと副尺で読んだ値をそのまま入力します。\n"
-        "ずれ：印刷が右(下)へ動くのが正の値、0.1 ㎜ 単位。倍率：100 % より大きいと大きく印刷、0.1 % 単位。\n"
-        "ラベルファイルの位置の補正に加えて、このプリンタのすべての印刷に効きます(PDF ファイルには効きません)。"));
+    lblPrinter->setText(present ? tr("プリンタ：%1").arg(m_printer) : tr("プリンタがありません."));
+    lblGuide->setText(
+        tr("このプリンタで「位置合わせ用紙の印刷」をして、用紙の目盛りと副尺で読んだ値をそのまま入力します。\n"
+           "ずれ：印刷が右(下)へ動くのが正の値、0.1 ㎜ 単位。倍率：100 % より大きいと大きく印刷、0.1 % 単位。\n"
+           "ラベルファイルの位置の補正に加えて、このプリンタのすべての印刷に効きます(PDF ファイルには効きません)。"));
     lblGuide->setWordWrap(true);
     lblGuide->setMinimumWidth(420);
 
     auto* values = new QFormLayout;
-    values->addRow(QStringLiteral("横のずれ："), spnOffsetX);
-    values->addRow(QStringLiteral("縦のずれ："), spnOffsetY);
-    values->addRow(QStringLiteral("横の倍率："), spnScaleX);
-    values->addRow(QStringLiteral("縦の倍率："), spnScaleY);
+    values->addRow(tr("横のずれ："), spnOffsetX);
+    values->addRow(tr("縦のずれ："), spnOffsetY);
+    values->addRow(tr("横の倍率："), spnScaleX);
+    values->addRow(tr("縦の倍率："), spnScaleY);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCancel);
     buttons->addStretch();

@@ -4,6 +4,7 @@
 #include "layout/familygeometry.h"
 #include "layout/textplacement.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -170,31 +171,42 @@ QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument
 {
     const PrinterCalibration& c = details.calibration;
     QStringList paragraphs{
-        kAlignmentTitle + QStringLiteral("：") + stock.simplified(),
-        details.printer.isEmpty() ? QStringLiteral("出力：PDF ファイル (プリンタの調整なし)")
-                                  : QStringLiteral("プリンタ：") + details.printer,
-        corrected ? QStringLiteral("位置の補正：X %1 mm, Y %2 mm")
+        QCoreApplication::translate("kestro::AlignmentSheet", "%1：%2").arg(AlignmentTitleText(), stock.simplified()),
+        details.printer.isEmpty()
+            ? QCoreApplication::translate("kestro::AlignmentSheet", "出力：PDF ファイル (プリンタの調整なし)")
+            : QCoreApplication::translate("kestro::AlignmentSheet", "プリンタ：%1").arg(details.printer),
+        corrected ? QCoreApplication::translate("kestro::AlignmentSheet", "位置の補正：X %1 mm, Y %2 mm")
                         .arg(Signed(document.Options.PosCorrectX, 0), Signed(document.Options.PosCorrectY, 0))
-                  : QStringLiteral("位置の補正：この用紙には使いません"),
+                  : QCoreApplication::translate("kestro::AlignmentSheet", "位置の補正：この用紙には使いません"),
     };
     if (!details.printer.isEmpty())
-        paragraphs.append(QStringLiteral("プリンタの調整：ずれ X %1 mm, Y %2 mm / 倍率 X %3 %, Y %4 %")
+        paragraphs.append(QCoreApplication::translate("kestro::AlignmentSheet",
+                                                      "プリンタの調整：ずれ X %1 mm, Y %2 mm / 倍率 X %3 %, Y %4 %")
                               .arg(Signed(c.offsetX / 10.0, 1), Signed(c.offsetY / 10.0, 1),
                                    QString::number(c.scaleX / 10.0, 'f', 1), QString::number(c.scaleY / 10.0, 'f', 1)));
-    paragraphs << QStringLiteral("1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします.")
-               << QStringLiteral("2. 左上のラベルの左端と上端が目盛りのどこにあるかを読みます. 目盛りは 0.5 mm ごと, "
-                                 "数字は mm で, 右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線とそろう"
-                                 "所が 0 から何本目かで読みます.");
+    paragraphs
+        << QCoreApplication::translate("kestro::AlignmentSheet", "1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします.")
+        << QCoreApplication::translate(
+               "kestro::AlignmentSheet",
+               "2. 左上のラベルの左端と上端が目盛りのどこにあるかを読みます. 目盛りは 0.5 mm ごと, 数字は mm で, "
+               "右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線とそろう所が 0 から何本目かで"
+               "読みます.");
     if (corrected)
-        paragraphs << QStringLiteral("3. この用紙だけのずれは [その他]→[位置の補正] に mm で, どの用紙でも同じずれは "
-                                     "[印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で, 読んだ値を加えます.");
+        paragraphs << QCoreApplication::translate(
+            "kestro::AlignmentSheet", "3. この用紙だけのずれは [その他]→[位置の補正] に mm で, どの用紙でも同じずれは "
+                                      "[印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で, 読んだ値を加えます.");
     else
-        paragraphs << QStringLiteral("3. この用紙に位置の補正は効きません. 読んだ値を [印刷]→[プリンタの調整] の"
-                                     "「ずれ」に 0.1 mm で加えます.");
-    paragraphs << QStringLiteral("4. 右下のラベルでも読み, (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えま"
-                                 "す. 距離は横 %1 mm, 縦 %2 mm です.")
+        paragraphs << QCoreApplication::translate(
+            "kestro::AlignmentSheet",
+            "3. この用紙に位置の補正は効きません. 読んだ値を [印刷]→[プリンタの調整] の「ずれ」に "
+            "0.1 mm で加えます.");
+    paragraphs << QCoreApplication::translate(
+                      "kestro::AlignmentSheet",
+                      "4. 右下のラベルでも読み, (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えます. "
+                      "距離は横 %1 mm, 縦 %2 mm です.")
                       .arg(QString::number(spanX / kMm, 'f', 1), QString::number(spanY / kMm, 'f', 1))
-               << QStringLiteral("赤い十字と丸は, 各ラベルの文字の基準の位置です.");
+               << QCoreApplication::translate("kestro::AlignmentSheet",
+                                              "赤い十字と丸は, 各ラベルの文字の基準の位置です.");
     return paragraphs;
 }
 

@@ -5,11 +5,15 @@
 #include "print/printercalibration.h"
 #include "print/printjob.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kestro {
 
-inline const QString kAlignmentTitle = QStringLiteral("位置合わせ用紙");
+inline QString AlignmentTitleText()
+{
+    return QCoreApplication::translate("kestro::AlignmentSheet", "位置合わせ用紙");
+}
 
 // Half the length of a text-origin cross's arm, the radius of the ring around its centre, and the reach of each
 // scale either side of its zero, in millimetres.

@@ -9,6 +9,7 @@
 #include "print/alignmentsheet.h"
 #include "print/printercalibration.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <memory>
@@ -138,8 +139,12 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
 namespace {
 
 // The alignment sheet goes on plain paper, not on a sheet of labels.
-const QString kAlignmentConfirmText = QStringLiteral(
-    "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+QString AlignmentConfirmText()
+{
+    return QCoreApplication::translate(
+        "kestro::SheetPrinter",
+        "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+}
 
 // The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
 // read only once the runner says the job has ended.
@@ -170,9 +175,9 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
     if (ran == JobOutcome::Cancelled)
         return true;
     if (ran == JobOutcome::Done && *found == PrintOutcome::Waiting)
-        messages.show(kJobWaitingText, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        messages.show(JobWaitingText(), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     else if (ran != JobOutcome::Done)
-        messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        messages.show(PrinterErrorText(), kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
 }
 
@@ -182,7 +187,7 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
                                   const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
 {
     printer.ReadCalibration();
-    return AskThenPrint(messages, kPrintConfirmText, runner, selection.copies,
+    return AskThenPrint(messages, PrintConfirmText(), runner, selection.copies,
                         [&printer, document, documentName, selection](JobControl& control) {
                             return printer.PrintLabelSheet(document, documentName, selection, &control);
                         });
@@ -192,8 +197,8 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
                                     const JobRunner& runner)
 {
     printer.ReadCalibration();
-    return AskThenPrint(messages, kAlignmentConfirmText, runner, 1, [&printer, document](JobControl& control) {
-        return printer.PrintAlignmentSheet(document, kAlignmentTitle, &control);
+    return AskThenPrint(messages, AlignmentConfirmText(), runner, 1, [&printer, document](JobControl& control) {
+        return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
     });
 }
 
@@ -202,7 +207,7 @@ bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& t
                                    const JobRunner& runner)
 {
     const int sheets = plan->sheetCount;
-    return AskThenPrint(messages, kPrintConfirmText, runner, sheets,
+    return AskThenPrint(messages, PrintConfirmText(), runner, sheets,
                         [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
                             return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
                                                          &control);
