@@ -52,6 +52,7 @@ enum class Command {
     GridSettings,
     UserStocks,
     PrinterSetup,
+    PrinterCalibration,
     Print,
     PrintSelected,
     PrintAlignment,
@@ -138,6 +139,7 @@ public:
     void OpenGridSettingDialog();
     void OpenUserStocksDialog();
     void ShowPrinterSetup();
+    void OpenPrinterCalibrationDialog();
     void PrintCommand();
     void ExportPdfCommand();
     void PrintSelectedLabels();
