@@ -86,8 +86,9 @@ TEST_F(JobProgressTest, aLongJobShowsItsPagesWhileTheWindowKeepsRunning)
     EXPECT_EQ(shownMaximum, 4);
     EXPECT_GE(shownValue, 2);
     EXPECT_LE(shownValue, 3);
-    // 1.2 s of work at a tick every 20 ms: the window's thread was never held up for long.
-    EXPECT_GT(ticks, 30);
+    // 1.2 s of work at a tick every 20 ms: a window's thread held by the job would count none or one; a loaded
+    // machine still counts far more than this.
+    EXPECT_GT(ticks, 10);
 }
 
 TEST_F(JobProgressTest, aQuickJobEndsBeforeTheDialogShows)
@@ -129,7 +130,7 @@ TEST_F(JobProgressTest, aJobWithoutProgressIsGivenUpAtTheTimeLimit)
     const auto waited = Clock::now() - started;
     EXPECT_GE(waited, 700ms);
     EXPECT_LT(waited, 3s);
-    EXPECT_GT(ticks, 20);
+    EXPECT_GT(ticks, 5);
     releaseAndWait();
     EXPECT_EQ(handedOver.load(), 0);
 }

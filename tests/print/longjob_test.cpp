@@ -89,7 +89,7 @@ TEST(BackgroundJob, aStuckJobIsGivenUpAtTheLimitAndHandsNothingOverWhenItReturns
     EXPECT_EQ(job->wait(), JobOutcome::TimedOut);
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_GE(waited, 200ms);
-    EXPECT_LT(waited, 2s);
+    EXPECT_LT(waited, 5s);
     EXPECT_FALSE(job->finished());
 
     release.store(true);

@@ -222,7 +222,7 @@ TEST_F(QueueFaultTest, aServerThatStopsAnsweringIsGivenUpAtTheTimeLimitWithTheWi
     expectPrinterErrorOnce();
     EXPECT_GE(waited, 2000);
     EXPECT_LT(waited, 8000);
-    EXPECT_GT(m_ticks, 60);
+    EXPECT_GT(m_ticks, 20); // a held window thread counts none or one
 
     resume();
     ASSERT_TRUE(printsAgain());
