@@ -1,6 +1,8 @@
 #include "app/commandline.h"
 
+#include "base/product.h"
 #include "document/labelfile.h"
+#include "platform/settingsstore.h"
 #include "print/pdftools.h"
 #include "support/documents.h"
 
@@ -117,6 +119,8 @@ TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
         {{"--print-alignment", "Stock A", "sheet.dat"}, 2, PrintAlignment, {}, {}},
         {{"--print-alignment", "Stock A", "--print", "sheet.dat"}, 2, PrintAlignment, {}, {}},
         {{"--print-alignment", "Stock A", "--copies", "2"}, 2, PrintAlignment, {}, {}},
+        {{"--print-alignment", "Stock A", "--labels", "1"}, 2, PrintAlignment, {}, {}},
+        {{"--export-alignment", "align.pdf", "--labels", "1-2", "Stock A"}, 2, ExportAlignment, {}, {}},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
@@ -216,6 +220,38 @@ TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHa
             words << word.text;
         EXPECT_EQ(words, c.texts);
     }
+}
+
+// The alignment sheet from the command line stands where the registered correction puts it: the instructions beside
+// the first label move right by the correction's 5 mm.
+TEST(CommandLine, theAlignmentSheetWithoutAWindowFollowsTheRegisteredCorrection)
+{
+    if (!test::HasPoppler())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const auto firstWordX = [&](const QString& correction) {
+        {
+            SettingsStore store(config);
+            store.Write(kProductTitle, QStringLiteral("Settings"), QStringLiteral("PosCorrect"), correction);
+        }
+        const QString pdf = dir.filePath(QStringLiteral("alignment.pdf"));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE),
+                      {QStringLiteral("--export-alignment"), pdf,
+                       QStringLiteral("コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)")});
+        EXPECT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        const QList<test::PdfWord> words = test::PdfWords(pdf);
+        return words.isEmpty() ? -1.0 : words.first().xMin;
+    };
+    const double uncorrected = firstWordX(QStringLiteral("0,0"));
+    const double corrected = firstWordX(QStringLiteral("5,0"));
+    ASSERT_GT(uncorrected, 0);
+    EXPECT_NEAR(corrected - uncorrected, 5 / 25.4 * 72, 0.3);
 }
 
 } // namespace

@@ -876,13 +876,28 @@ TEST_F(MainWindowTest, printingChosenLabelsPrintsOrExportsTheCopiesChosenInTheDi
         });
     };
 
+    // Position 1 is switched off in the picture of the sheet: only the other labels' texts reach the pages.
+    for (int label = 0; label < window.document().LabelCount; ++label)
+        window.document().Texts[label].setItem(0, QStringLiteral("Label%1").arg(label + 1));
     const QString pdf = m_root.filePath(QStringLiteral("chosen.pdf"));
     files.answer(pdf);
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* picker = dialog->findChild<QWidget*>(QStringLiteral("picSheet"));
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Space);
+    });
     answer("cmdPdf", 2);
     item->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     if (test::HasPoppler()) {
         EXPECT_EQ(test::PdfPageCount(pdf), 2);
+        QStringList words;
+        for (const test::PdfWord& word : test::PdfWords(pdf))
+            words << word.text;
+        EXPECT_FALSE(words.contains(QStringLiteral("Label1"))) << words.join(u' ').toStdString();
+        EXPECT_EQ(words.count(QStringLiteral("Label2")), 2) << words.join(u' ').toStdString();
     }
 
     messages.answer(MessageAnswer::Ok);
@@ -1229,14 +1244,17 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
              });
              find("mnuInputGrid")->trigger();
          }},
-        {"item settings' stock change", u"元に戻す: 項目の設定(&U)",
+        {"item settings' stock change to a sheet of 16", u"元に戻す: 項目の設定(&U)",
          [&] {
              test::OnNextModal([](QDialog* dialog) {
                  auto* style = dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"));
-                 style->setCurrentIndex((style->currentIndex() + 5) % style->count());
+                 style->setCurrentIndex(
+                     style->findText(QStringLiteral("汎用  Ａ４-全面タック用 ＦＤ ５ inh (ショートタイプ)")));
+                 ASSERT_NE(style->currentIndex(), -1);
                  Click(dialog, "cmdDecision");
              });
              find("mnuOtherItem")->trigger();
+             EXPECT_EQ(window.document().LabelCount, 16);
          }},
         {"position correction's 確定", u"元に戻す: 位置の補正(&U)",
          [&] {
@@ -1251,19 +1269,23 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
     QAction* redo = find("mnuInputRedo");
     for (const auto& change : changes) {
         const QByteArray before = FileBytes(window.document(), scratch);
+        const int countBefore = window.document().LabelCount;
         const int redraws = window.RedrawCount();
         change.make();
         const QByteArray after = FileBytes(window.document(), scratch);
+        const int countAfter = window.document().LabelCount;
         ASSERT_NE(after, before) << change.change;
         EXPECT_EQ(undo->text(), QString::fromUtf16(change.undoCaption)) << change.change;
         EXPECT_FALSE(redo->isEnabled()) << change.change;
 
         undo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), before) << change.change;
+        EXPECT_EQ(window.document().LabelCount, countBefore) << change.change;
         EXPECT_GT(window.RedrawCount(), redraws) << change.change;
         EXPECT_TRUE(redo->isEnabled()) << change.change;
         redo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), after) << change.change;
+        EXPECT_EQ(window.document().LabelCount, countAfter) << change.change;
         EXPECT_EQ(redo->text(), QStringLiteral("やり直し(&R)")) << change.change;
     }
     for (std::size_t i = 0; i < std::size(changes); ++i)
@@ -1392,6 +1414,21 @@ TEST_F(MainWindowTest, theLastFilesSurviveARestartAndAFileThatIsGoneLeavesTheLis
         ini.remove(QStringLiteral("Settings"));
     }
     EXPECT_TRUE(RecentEntries(start()).isEmpty()) << "deleting the settings empties the list";
+}
+
+TEST_F(MainWindowTest, aFileOpenedGoesToTheTopOfTheLastFiles)
+{
+    frmMain& window = start();
+    const QString older = m_root.filePath(QStringLiteral("older.dat"));
+    const QString opened = m_root.filePath(QStringLiteral("opened.dat"));
+    files.answer(older);
+    window.SaveDocumentAs();
+    ASSERT_TRUE(WriteLabelFile(opened, window.document()).saved);
+    files.answer(opened);
+    find("mnuFileOpen")->trigger();
+    ASSERT_EQ(window.document().FilePath, opened);
+    EXPECT_EQ(RecentEntries(window), (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(opened),
+                                                  QStringLiteral("&2 ") + QDir::toNativeSeparators(older)}));
 }
 
 TEST_F(MainWindowTest, aDroppedLabelFileOpensAsOpenWouldAndAnythingElseDoesNothing)
