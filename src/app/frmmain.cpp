@@ -34,15 +34,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -52,13 +48,7 @@ namespace {
 
 // Lengths of the window's furniture and layout, in twips.
 constexpr double kToolbarHeight = 390;
-constexpr double kScrollBarThickness = 285;
-constexpr double kBackdropMargin = 630;
-constexpr double kMinimumWindowHeight = 3000;
-constexpr double kMinimumWindowWidth = 5000;
-constexpr int kScrollLargeChange = 1000;
-constexpr int kScrollSmallChange = 100;
-const QColor kBackdropColour(255, 255, 224);
+constexpr WindowRect kMinimumFrame{0, 0, 5000, 3000};
 const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
 const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
 const QString kCsvFilterPattern = QStringLiteral("*.csv");
@@ -175,39 +165,11 @@ private:
 
 } // namespace
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton)
-        emit rightButtonReleased(event->globalPosition().toPoint());
-}
-
-PaperPicture::PaperPicture(QWidget* parent)
-    : PictureBox(parent)
-{
-    setObjectName(QStringLiteral("picPaper"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PaperPicture::paintEvent(QPaintEvent* event)
-{
-    const QRect missing = (event->region() - drawn).boundingRect();
-    if (!missing.isEmpty() && draw)
-        draw(missing);
-    QPainter painter(this);
-    painter.drawImage(0, 0, image);
-}
-
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_recentFiles(services.store)
+    , m_frame(*this, services.screen, kMinimumFrame)
     , m_files(
           m_services, m_document, m_working, m_settings, *this,
           [this] {
@@ -229,83 +191,24 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
 
-    m_picForm = new PictureBox(m_client);
-    m_picForm->setObjectName(QStringLiteral("picForm"));
-    m_picForm->setAutoFillBackground(true);
-    QPalette backdrop = m_picForm->palette();
-    backdrop.setColor(QPalette::Window, kBackdropColour);
-    m_picForm->setPalette(backdrop);
-    m_picPaper = new PaperPicture(m_client);
-    m_picPaper->draw = [this](const QRect& part) { DrawPreviewPart(part); };
-    m_vscView = new QScrollBar(Qt::Vertical, m_client);
-    m_vscView->setObjectName(QStringLiteral("vscView"));
-    m_hscView = new QScrollBar(Qt::Horizontal, m_client);
-    m_hscView->setObjectName(QStringLiteral("hscView"));
-    m_scrollCorner = new QWidget(m_client);
-    m_scrollCorner->setObjectName(QStringLiteral("scrollCorner"));
-    m_scrollCorner->setAutoFillBackground(true);
+    // The sheet's first size, which a stock without a catalogue entry keeps: the built-in sheet at 75 %.
+    const SheetSize builtIn = *SheetSizeForStyle(kBuiltInLabelStyle);
+    m_sheet = new SheetView(services.screen, {int(builtIn.width * 0.75), int(builtIn.height * 0.75)}, m_client);
+    connect(m_sheet, &SheetView::doubleClicked, this, &frmMain::OpenTextEditDialog);
+    connect(m_sheet, &SheetView::rightButtonReleased, this, &frmMain::ShowPaperPopup);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setAutoFillBackground(true); // the scrolled sheet passes under it
+    m_toolbar->setAutoFillBackground(true);
     m_toolbar->setVisible(false);
     m_client->installEventFilter(this);
-
-    for (QScrollBar* bar : {m_vscView, m_hscView}) {
-        bar->setSingleStep(kScrollSmallChange);
-        bar->setPageStep(kScrollLargeChange);
-        bar->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(m_hscView, &QScrollBar::valueChanged, this, &frmMain::ScrollHorizontally);
-    connect(m_vscView, &QScrollBar::valueChanged, this, &frmMain::ScrollVertically);
-
-    for (PictureBox* picture : {static_cast<PictureBox*>(m_picPaper), m_picForm}) {
-        connect(picture, &PictureBox::doubleClicked, this, &frmMain::OpenTextEditDialog);
-        connect(picture, &PictureBox::rightButtonReleased, this, &frmMain::ShowPaperPopup);
-    }
-
-    // The pictures' first size, which a stock without a catalogue entry keeps: the built-in sheet at 75 %.
-    const SheetSize designSheet = *SheetSizeForStyle(kBuiltInLabelStyle);
-    m_picPaper->resize(ToPixelsX(designSheet.width * m_zoomFactor), ToPixelsY(designSheet.height * m_zoomFactor));
-    m_picForm->resize(m_picPaper->size() + 2 * BackdropMarginPixels());
 
     CreateCommandActions();
     BuildMenus();
     BuildPopupMenu();
     m_help = std::make_unique<QtHelpViewer>(this);
-    setMinimumSize(ToPixelsX(kMinimumWindowWidth), ToPixelsY(kMinimumWindowHeight));
 }
 
 frmMain::~frmMain() = default;
-
-double frmMain::twipsPerPixelX() const
-{
-    return m_services.screen.twipsPerPixelX();
-}
-
-double frmMain::twipsPerPixelY() const
-{
-    return m_services.screen.twipsPerPixelY();
-}
-
-int frmMain::ToTwipsX(int pixels) const
-{
-    return int(std::lround(pixels * twipsPerPixelX()));
-}
-
-int frmMain::ToTwipsY(int pixels) const
-{
-    return int(std::lround(pixels * twipsPerPixelY()));
-}
-
-int frmMain::ToPixelsX(double twips) const
-{
-    return int(std::lround(twips / twipsPerPixelX()));
-}
-
-int frmMain::ToPixelsY(double twips) const
-{
-    return int(std::lround(twips / twipsPerPixelY()));
-}
 
 void frmMain::CreateCommandActions()
 {
@@ -527,33 +430,11 @@ bool frmMain::Load()
     return carryOn;
 }
 
-// Window rectangle, state and zoom from AppSettings. A rectangle whose middle lies neither on the screen nor on
-// another monitor is brought back onto the screen.
+// Window rectangle, state and zoom from AppSettings.
 void frmMain::PlaceWindow()
 {
     m_layoutEnabled = false;
-    m_placedFrame = {m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight};
-    const QPoint middle(ToPixelsX(m_placedFrame.left + m_placedFrame.width / 2),
-                        ToPixelsY(m_placedFrame.top + m_placedFrame.height / 2));
-    const double screenWidth = m_services.screen.screenWidthTwips();
-    const double screenHeight = m_services.screen.screenHeightTwips();
-    const QRect screen(0, 0, ToPixelsX(screenWidth), ToPixelsY(screenHeight));
-    if (!screen.contains(middle) && !QGuiApplication::screenAt(middle)) {
-        const auto placed = KeepOnScreen(m_placedFrame.left, m_placedFrame.top, m_placedFrame.width,
-                                         m_placedFrame.height, screenWidth, screenHeight);
-        m_placedFrame.left = placed.left;
-        m_placedFrame.top = placed.top;
-    }
-    setWindowState(Qt::WindowNoState);
-    // Before the first show the frame is unknown: the client takes the whole rectangle, and move() places what will
-    // be the frame's corner.
-    const QMargins margins = FrameMarginsPixels();
-    const WindowRect client = ClientOfFrame(m_placedFrame, ToTwips(margins));
-    move(ToPixelsX(m_placedFrame.left), ToPixelsY(m_placedFrame.top));
-    resize(ToPixelsX(client.width), ToPixelsY(client.height));
-    m_frameFitPending = margins.isNull();
-    if (!m_frameFitPending)
-        m_normalFrameMargins = margins;
+    m_frame.place({m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight});
     m_layoutEnabled = true;
 
     switch (m_settings.MainWindowState) {
@@ -570,55 +451,14 @@ void frmMain::PlaceWindow()
     CheckZoomItem(m_zoomType);
 }
 
-// The window manager adds its frame when it first shows the window (or when a window started maximised or minimised
-// first becomes normal); the client shrinks to leave the frame the placed size, and the frame keeps its corner.
-void frmMain::FitFrameToPlacement()
-{
-    if (!m_frameFitPending || !isVisible() || windowState() != Qt::WindowNoState)
-        return;
-    const QMargins margins = FrameMarginsPixels();
-    if (margins.isNull())
-        return;
-    m_frameFitPending = false;
-    m_normalFrameMargins = margins;
-    const FrameMargins twips = ToTwips(margins);
-    const WindowRect client = ClientOfFrame(m_placedFrame, twips);
-    const WindowRect minimum = ClientOfFrame({0, 0, kMinimumWindowWidth, kMinimumWindowHeight}, twips);
-    setMinimumSize(ToPixelsX(minimum.width), ToPixelsY(minimum.height));
-    move(ToPixelsX(m_placedFrame.left), ToPixelsY(m_placedFrame.top));
-    resize(ToPixelsX(client.width), ToPixelsY(client.height));
-}
-
-QMargins frmMain::FrameMarginsPixels() const
-{
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
-
-FrameMargins frmMain::ToTwips(const QMargins& margins) const
-{
-    return {margins.left() * twipsPerPixelX(), margins.top() * twipsPerPixelY(), margins.right() * twipsPerPixelX(),
-            margins.bottom() * twipsPerPixelY()};
-}
-
-WindowRect frmMain::ToTwips(const QRect& rect) const
-{
-    return {rect.left() * twipsPerPixelX(), rect.top() * twipsPerPixelY(), rect.width() * twipsPerPixelX(),
-            rect.height() * twipsPerPixelY()};
-}
-
 bool frmMain::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    // Not on a change of state: a window that has just left the maximised state still reports that state's frame,
-    // and the move or resize that follows reports the normal one.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-        FitFrameToPlacement();
+        m_frame.fitFrame();
         break;
     default:
         break;
@@ -684,124 +524,23 @@ PreviewView frmMain::CurrentView() const
 void frmMain::RedrawPreview()
 {
     BusyCursor busy;
-    m_picPaper->hide();
     m_zoomFactor = ZoomFactorFor(m_zoomType, m_zoomFactor);
     LayoutMainWindow();
-    DrawPreviewImage();
-    m_picPaper->show();
-    m_picPaper->update();
+    m_sheet->showSheet(m_document, CurrentView());
     m_drawnZoomType = m_zoomType;
 }
 
-// The sheet as it is now, drawn where the window shows it.
-void frmMain::DrawPreviewImage()
-{
-    // Drawn in the screen's own pixels, so that a scaled screen shows the sheet sharp.
-    const double ratio = m_picPaper->devicePixelRatioF();
-    const QSize size = m_picPaper->size() * ratio;
-    if (m_picPaper->image.size() != size || m_picPaper->image.devicePixelRatio() != ratio) {
-        m_picPaper->image = MakePreviewImage(size, twipsPerPixelX());
-        m_picPaper->image.setDevicePixelRatio(ratio);
-    }
-    m_paperBefore = m_paperAfter;
-    m_drawnDocument = m_document;
-    m_drawnView = CurrentView();
-    m_picPaper->drawn = QRegion();
-    const QRect shown(m_picPaper->mapFrom(m_client, QPoint(0, 0)), m_client->size());
-    DrawPreviewPart(shown);
-    ++m_redrawCount;
-}
-
-void frmMain::DrawPreviewPart(const QRect& part)
-{
-    const QRect area = part & m_picPaper->rect();
-    if (area.isEmpty())
-        return;
-    QPainter painter(&m_picPaper->image);
-    painter.setClipRect(area);
-    PainterSurface surface(painter, 1.0 / twipsPerPixelX(), kSystemWindow);
-    surface.ForeColor = m_paperBefore.ForeColor;
-    surface.FontName = m_paperBefore.FontName;
-    surface.FontSize = m_paperBefore.FontSize;
-    DrawPreviewSheet(surface, m_drawnDocument, m_drawnView);
-    m_paperAfter = {surface.ForeColor, surface.FontName, surface.FontSize};
-    m_picPaper->drawn += area;
-}
-
+// The toolbar across the top and the sheet below it.
 void frmMain::LayoutMainWindow()
 {
     if (!m_layoutEnabled)
         return;
-    if (!isMinimized()) {
-        const FrameMargins margins = ToTwips(FrameMarginsPixels());
-        WindowRect frame = FrameOfClient(ToTwips(geometry()), margins);
-        if (frame.height < kMinimumWindowHeight || frame.width < kMinimumWindowWidth) {
-            frame.height = std::max(frame.height, kMinimumWindowHeight);
-            frame.width = std::max(frame.width, kMinimumWindowWidth);
-            const WindowRect client = ClientOfFrame(frame, margins);
-            resize(ToPixelsX(client.width), ToPixelsY(client.height));
-        }
-    }
-    SizePreviewPaper();
+    m_frame.keepMinimum();
     m_toolbar->setVisible(true);
-    const int toolbarHeight = ToPixelsY(kToolbarHeight);
+    const int toolbarHeight = m_services.screen.pixelsY(kToolbarHeight);
     m_toolbar->setGeometry(0, 0, m_client->width(), toolbarHeight);
-    const int barWidth = ToPixelsX(kScrollBarThickness);
-    const int barHeight = ToPixelsY(kScrollBarThickness);
-    m_vscView->setGeometry(m_client->width() - barWidth, toolbarHeight, barWidth,
-                           std::max(0, m_client->height() - barHeight - toolbarHeight));
-    m_hscView->setGeometry(0, m_client->height() - barHeight, std::max(0, m_client->width() - barWidth), barHeight);
-
-    // In twips, from the controls as they really are. The bars are ordinary ints here, so a 200 % sheet in a small
-    // window is reachable to its last twip.
-    const double clientWidth = ToTwipsX(m_client->width());
-    const double clientHeight = ToTwipsY(m_client->height());
-    const double verticalMaximum =
-        ToTwipsY(m_picForm->height()) - clientHeight + ToTwipsY(m_hscView->height()) + ToTwipsY(m_toolbar->height());
-    const double horizontalMaximum = ToTwipsX(m_picForm->width()) - clientWidth + ToTwipsX(m_vscView->width());
-    m_vscView->setRange(0, std::max(0L, std::lround(verticalMaximum)));
-    m_hscView->setRange(0, std::max(0L, std::lround(horizontalMaximum)));
-    m_scrollCorner->setGeometry(m_client->width() - barWidth, m_client->height() - barHeight, barWidth, barHeight);
-
-    // Sheet and backdrop always stand where the current scroll values put them.
-    ScrollHorizontally(m_hscView->value());
-    ScrollVertically(m_vscView->value());
-    m_picForm->lower();
-    m_vscView->raise();
-    m_hscView->raise();
-    m_scrollCorner->raise();
-    m_toolbar->raise();
+    m_sheet->setGeometry(0, toolbarHeight, m_client->width(), std::max(0, m_client->height() - toolbarHeight));
     FocusPaper();
-}
-
-// The sheet at the zoom, with a 630-twip light-yellow border; a stock without an entry keeps both sizes.
-void frmMain::SizePreviewPaper()
-{
-    if (const auto sheet = SheetSizeForStyle(m_document.LabelStyleName)) {
-        const double paperWidth = sheet->width * m_zoomFactor;
-        const double paperHeight = sheet->height * m_zoomFactor;
-        const QSize paper(ToPixelsX(paperWidth), ToPixelsY(paperHeight));
-        m_picPaper->resize(paper);
-        m_picForm->resize(paper + 2 * BackdropMarginPixels());
-    }
-}
-
-// The border in whole pixels, so that the sheet never shifts against the backdrop while it scrolls.
-QSize frmMain::BackdropMarginPixels() const
-{
-    return {ToPixelsX(kBackdropMargin), ToPixelsY(kBackdropMargin)};
-}
-
-void frmMain::ScrollHorizontally(int value)
-{
-    m_picForm->move(-ToPixelsX(value), m_picForm->y());
-    m_picPaper->move(m_picForm->x() + BackdropMarginPixels().width(), m_picPaper->y());
-}
-
-void frmMain::ScrollVertically(int value)
-{
-    m_picForm->move(m_picForm->x(), ToPixelsY(kToolbarHeight) - ToPixelsY(value));
-    m_picPaper->move(m_picPaper->x(), m_picForm->y() + BackdropMarginPixels().height());
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -818,19 +557,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::wheelEvent(QWheelEvent* event)
 {
-    // Touchpads deliver fractions of a notch; they add up until they make a whole small change.
-    QScrollBar* bar = (event->modifiers() & Qt::ShiftModifier) ? m_hscView : m_vscView;
-    constexpr double kTwipsPerNotch = 3.0 * kScrollSmallChange;
-    m_wheelRemainder += (event->angleDelta().y() + event->angleDelta().x()) * kTwipsPerNotch / 120.0;
-    const int scrolled = int(m_wheelRemainder);
-    m_wheelRemainder -= scrolled;
-    bar->setValue(bar->value() - scrolled);
+    m_sheet->turnWheel(*event);
     event->accept();
 }
 
 void frmMain::FocusPaper()
 {
-    m_picPaper->setFocus(Qt::OtherFocusReason);
+    m_sheet->paper()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::ShowPaperPopup(QPoint globalPosition)
@@ -1036,12 +769,9 @@ void frmMain::ShowHelpKeywordIndex()
     m_help->showKeywordIndex();
 }
 
-// The frame of the normal state. Until the frame has been fitted the client still holds the placed rectangle whole.
 void frmMain::RecordWindowPlacement()
 {
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const QMargins margins = m_frameFitPending ? QMargins() : m_normalFrameMargins;
-    const WindowRect frame = FrameOfClient(ToTwips(normal), ToTwips(margins));
+    const WindowRect frame = m_frame.normalFrame();
     m_settings.MainLeft = float(frame.left);
     m_settings.MainTop = float(frame.top);
     m_settings.MainHeight = float(frame.height);

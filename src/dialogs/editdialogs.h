@@ -104,7 +104,7 @@ private:
 
 // The scrolled item area: the viewport "picItem" shows the grey inner panel "picItemScroll" of the rows and
 // scrolls it with "vscItem".
-QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel);
+QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel, const ScreenMetrics& screen);
 
 // Moves a dialog to a remembered position (twips) and keeps it on its screen.
 void MoveToRememberedPosition(QWidget& dialog, float left, float top, const ScreenMetrics& screen);

@@ -186,7 +186,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         connect(picFontColor[i], &ClickLabel::clicked, this, [this, i] { chooseColour(i); });
         connect(cmdCommonItem[i], &QPushButton::clicked, this, [this, i] { copyItem(i); });
     }
-    picItem = MakeItemScrollArea(this, panel);
+    picItem = MakeItemScrollArea(this, panel, m_services.screen);
     picItem->setFixedHeight(kItemAreaHeight);
     picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
     tabItemSetting->setRowWidth(picItem->minimumWidth());

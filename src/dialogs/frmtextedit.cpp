@@ -68,7 +68,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
         rows->addWidget(cmdCommonItem[i], i, 2);
         connect(cmdCommonItem[i], &QPushButton::clicked, this, [this, i] { copyItem(i); });
     }
-    picItem = MakeItemScrollArea(this, panel);
+    picItem = MakeItemScrollArea(this, panel, m_services.screen);
     picItem->setFixedHeight(kItemAreaHeight);
     picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
     tabTextEdit->setRowWidth(picItem->minimumWidth());

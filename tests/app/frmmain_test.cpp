@@ -362,6 +362,12 @@ TEST_F(MainWindowTest, f8From75PercentDrawsAtTwiceTheSizeWithLongerScrollBars)
     EXPECT_EQ(find<QWidget>("picPaper")->size(), QSize(1376, 1943));
 }
 
+// Where a widget of the sheet's view stands in the window's client area.
+QRect InClient(QWidget* client, const QWidget* widget)
+{
+    return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
+}
+
 // At 200 % the backdrop is far taller than 32767 twips' worth of a small window; every part must stay reachable.
 TEST_F(MainWindowTest, scrollBarsReachTheWholeSheetAt200Percent)
 {
@@ -374,22 +380,24 @@ TEST_F(MainWindowTest, scrollBarsReachTheWholeSheetAt200Percent)
     vertical->setValue(vertical->maximum());
     horizontal->setValue(horizontal->maximum());
     // The backdrop's bottom-right corner sits at the inner corner of the two scroll bars.
-    EXPECT_NEAR(backdrop->geometry().bottom() + 1, client->height() - horizontal->height(), 1);
-    EXPECT_NEAR(backdrop->geometry().right() + 1, client->width() - vertical->width(), 1);
+    const QRect shown = InClient(client, backdrop);
+    EXPECT_NEAR(shown.bottom() + 1, client->height() - horizontal->height(), 1);
+    EXPECT_NEAR(shown.right() + 1, client->width() - vertical->width(), 1);
 }
 
 TEST_F(MainWindowTest, scrollingMovesSheetAndBackdropTogether)
 {
-    start();
+    frmMain& window = start();
+    QWidget* client = window.centralWidget();
     auto* paper = find<QWidget>("picPaper");
     auto* backdrop = find<QWidget>("picForm");
     // 630 twips inside the backdrop, just below the 390-twip toolbar.
-    EXPECT_EQ(paper->pos(), QPoint(42, 26 + 42));
-    EXPECT_EQ(backdrop->pos(), QPoint(0, 26));
+    EXPECT_EQ(InClient(client, paper).topLeft(), QPoint(42, 26 + 42));
+    EXPECT_EQ(InClient(client, backdrop).topLeft(), QPoint(0, 26));
     find<QScrollBar>("hscView")->setValue(300);
     find<QScrollBar>("vscView")->setValue(600);
-    EXPECT_EQ(paper->pos(), QPoint(22, 26 + 2));
-    EXPECT_EQ(backdrop->pos(), QPoint(-20, 26 - 40));
+    EXPECT_EQ(InClient(client, paper).topLeft(), QPoint(22, 26 + 2));
+    EXPECT_EQ(InClient(client, backdrop).topLeft(), QPoint(-20, 26 - 40));
 }
 
 TEST_F(MainWindowTest, windowNeverShrinksBelow5000By3000Twips)
@@ -459,7 +467,8 @@ TEST_F(MainWindowTest, theCornerBetweenTheScrollBarsIsCoveredAtEveryZoom)
     QWidget* client = window.centralWidget();
     for (int zoom = 0; zoom < 4; ++zoom) {
         window.SetZoom(zoom);
-        EXPECT_EQ(corner->geometry(), QRect(vertical->x(), horizontal->y(), vertical->width(), horizontal->height()))
+        EXPECT_EQ(InClient(client, corner), QRect(InClient(client, vertical).x(), InClient(client, horizontal).y(),
+                                                  vertical->width(), horizontal->height()))
             << zoom;
         EXPECT_EQ(client->childAt(client->width() - 2, client->height() - 2), corner) << zoom;
         EXPECT_TRUE(corner->autoFillBackground());
@@ -723,9 +732,9 @@ TEST_F(MainWindowTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedrawDrawnWho
     }
     EXPECT_TRUE(undrawn().isEmpty());
 
-    QImage whole = MakePreviewImage(paper->image.size(), window.twipsPerPixelX());
+    QImage whole = MakePreviewImage(paper->image.size(), screen.twipsPerPixelX());
     QPainter painter(&whole);
-    PainterSurface surface(painter, 1.0 / window.twipsPerPixelX(), kSystemWindow);
+    PainterSurface surface(painter, 1.0 / screen.twipsPerPixelX(), kSystemWindow);
     surface.ForeColor = kBlack;
     DrawPreviewSheet(surface, redrawn, {3, 2.0, {1, 1, window.settings().MainGridLineColor}});
     painter.end();
