@@ -2,7 +2,6 @@
 
 #include "app/startup.h"
 #include "app/toolbaricons.h"
-#include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
 #include "dialogs/frmcsvimport.h"
@@ -10,7 +9,6 @@
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
 #include "layout/catalogue.h"
-#include "layout/paintersurface.h"
 #include "layout/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
@@ -23,10 +21,8 @@
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 
-#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -35,7 +31,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QToolBar>
-#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -130,38 +125,6 @@ constexpr std::optional<Command> kToolbarLayout[] = {
 
 constexpr const char16_t* kZoomCaptions[kZoomTypeCount] = {u" 50㌫(&1)", u" 75㌫(&2)", u"100㌫(&3)", u"200㌫(&4)"};
 constexpr const char16_t* kPopupZoomCaptions[kZoomTypeCount] = {u"50㌫", u"75㌫", u"100㌫", u"200㌫"};
-
-// A toolbar button that shows its own picture for a command's action: a picture on the action itself would widen
-// every menu that holds it by a column of icons.
-class ToolbarButton : public QToolButton {
-public:
-    ToolbarButton(const QIcon& picture, QToolBar* toolbar)
-        : QToolButton(toolbar)
-        , m_picture(picture)
-    {
-        setAutoRaise(true);
-        setFocusPolicy(Qt::NoFocus);
-        setIconSize(toolbar->iconSize());
-        setToolButtonStyle(toolbar->toolButtonStyle());
-    }
-
-    void setCommand(QAction* action)
-    {
-        setDefaultAction(action);
-        setIcon(m_picture);
-    }
-
-protected:
-    // A change of the action (enabled, caption) brings the action's own, empty picture back.
-    void actionEvent(QActionEvent* event) override
-    {
-        QToolButton::actionEvent(event);
-        setIcon(m_picture);
-    }
-
-private:
-    QIcon m_picture;
-};
 
 } // namespace
 
@@ -694,13 +657,8 @@ void frmMain::OpenPosCorrectDialog()
 
 void frmMain::OpenGridSettingDialog()
 {
-    kestro::OpenGridSettingDialog(this, {m_settings, m_services.store, [this] { RedrawPreview(); },
-                                         [this](OleColor initial) -> std::optional<OleColor> {
-                                             const QColor chosen = QColorDialog::getColor(ResolveColour(initial), this);
-                                             if (!chosen.isValid())
-                                                 return std::nullopt;
-                                             return Rgb(chosen.red(), chosen.green(), chosen.blue());
-                                         }});
+    kestro::OpenGridSettingDialog(this,
+                                  {m_settings, m_services.store, m_services.choosers, [this] { RedrawPreview(); }});
 }
 
 void frmMain::ShowPrinterSetup()

@@ -11,6 +11,7 @@
 #include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/qtcolour.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
@@ -57,11 +58,6 @@ constexpr int kFontSizeWidth = 40;
 constexpr int kFontStyleWidth = 78;
 constexpr int kColourBoxSize = 18;
 constexpr int kStartBoxWidth = 34;
-
-QColor ToQColor(OleColor colour)
-{
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
 
 ClickLabel* MakeFontLabel(const QString& name, int width, QWidget* parent)
 {
@@ -358,7 +354,7 @@ void frmItemSetting::setRowColour(int i, OleColor colour)
 {
     m_rowColours[i] = colour;
     QPalette palette = picFontColor[i]->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
+    palette.setColor(QPalette::Window, ResolveColour(colour));
     picFontColor[i]->setPalette(palette);
 }
 

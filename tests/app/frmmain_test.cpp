@@ -972,6 +972,9 @@ TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
     QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             title = dialog->windowTitle();
+            // The colour comes from the platform's chooser, which the scripted one stands in for.
+            choosers.answerColour(Rgb(0, 0, 255));
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("cmdGridLineColor")), Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("chkShowGridLine")), Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
         }
@@ -980,6 +983,8 @@ TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
     EXPECT_EQ(title, QStringLiteral("グリッドの設定"));
     EXPECT_EQ(window.settings().MainGridLine, 0);
     EXPECT_EQ(stored(QStringLiteral("MainGridLine")).trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(choosers.colourStarts, QList<OleColor>{kSystemButtonFace});
+    EXPECT_EQ(window.settings().MainGridLineColor, Rgb(0, 0, 255));
     EXPECT_EQ(window.RedrawCount(), drawn + 1);
     EXPECT_FALSE(window.document().Modified);
 }
