@@ -5,7 +5,7 @@
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
-#include "settings/settingsstore.h"
+#include "platform/settingsstore.h"
 
 #include <QApplication>
 #include <QEvent>

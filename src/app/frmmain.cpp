@@ -48,6 +48,11 @@ const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
 const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
 const QString kCsvFilterPattern = QStringLiteral("*.csv");
 const QString kCsvSuffix = QStringLiteral("csv");
+// The steps of the history, as undo and redo name them: "元に戻す: 項目の入力(&U)".
+const QString kStepTextEntry = QStringLiteral("項目の入力");
+const QString kStepCsvImport = QStringLiteral("CSVファイルから読み込む");
+const QString kStepItemSettings = QStringLiteral("項目の設定");
+const QString kStepPositionCorrection = QStringLiteral("位置の補正");
 const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
 
 struct CommandEntry {
@@ -207,14 +212,6 @@ void frmMain::CreateCommandActions()
     };
     follow(Command::Undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
     follow(Command::Redo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
-}
-
-// A step is named after the command whose dialog made it, without its key and dots: "項目の入力".
-void frmMain::RecordStep(Command command)
-{
-    QString name = QString::fromUtf16(kCommands[std::size_t(command)].caption);
-    name.truncate(name.indexOf(u'('));
-    m_history.record(name);
 }
 
 void frmMain::UndoStep()
@@ -594,7 +591,7 @@ void frmMain::dropEvent(QDropEvent* event)
     FocusPaper();
 }
 
-EditDialogServices frmMain::EditServices(Command command)
+EditDialogServices frmMain::EditServices(const QString& step)
 {
     return {m_document,
             m_working,
@@ -605,8 +602,8 @@ EditDialogServices frmMain::EditServices(Command command)
             m_services.choosers,
             *m_help,
             m_services.screen,
-            [this, command] {
-                RecordStep(command);
+            [this, step] {
+                m_history.record(step);
                 RedrawPreview();
             },
             [this] { OpenPosCorrectDialog(); }};
@@ -614,7 +611,7 @@ EditDialogServices frmMain::EditServices(Command command)
 
 void frmMain::OpenTextEditDialog()
 {
-    kestro::OpenTextEditDialog(this, EditServices(Command::Input));
+    kestro::OpenTextEditDialog(this, EditServices(kStepTextEntry));
 }
 
 void frmMain::ImportCsvCommand()
@@ -636,13 +633,13 @@ void frmMain::ImportCsvCommand()
     if (!plan || !ApplyCsvImport(*plan, m_document))
         return;
     MarkDocumentModified();
-    RecordStep(Command::ImportCsv);
+    m_history.record(kStepCsvImport);
     RedrawPreview();
 }
 
 void frmMain::OpenItemSettingDialog()
 {
-    kestro::OpenItemSettingDialog(this, EditServices(Command::ItemSettings));
+    kestro::OpenItemSettingDialog(this, EditServices(kStepItemSettings));
 }
 
 void frmMain::OpenPosCorrectDialog()
@@ -652,7 +649,7 @@ void frmMain::OpenPosCorrectDialog()
         {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
              PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages);
          }});
-    RecordStep(Command::PositionCorrection);
+    m_history.record(kStepPositionCorrection);
 }
 
 void frmMain::OpenGridSettingDialog()

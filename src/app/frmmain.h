@@ -126,8 +126,8 @@ private:
     void ExportPdfOf(const PrintSelection& selection);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
-    EditDialogServices EditServices(Command command);
-    void RecordStep(Command command);
+    // The dialogs' services; a change they make is one step of the history, named `step`.
+    EditDialogServices EditServices(const QString& step);
     void ShowRestoredDocument();
     void BuildMenus();
     void BuildPopupMenu();

@@ -6,9 +6,9 @@
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
+#include "platform/settingsstore.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
-#include "settings/settingsstore.h"
 
 #include <QApplication>
 #include <QFileInfo>

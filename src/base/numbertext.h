@@ -30,26 +30,23 @@ QString FormatInteger(std::int64_t value);
 inline constexpr int kMaxIntegerLength = 20;
 char* WriteInteger(char* out, std::int64_t value);
 
-// Removes leading and trailing U+0020 blanks (only those, as the file formats expect).
+// Removes trailing U+0020 blanks (only those, as the file formats expect); trailing ones draw nothing either.
+inline QStringView TrimTrailingBlanks(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.first(end);
+}
+
+// Removes leading and trailing U+0020 blanks.
 inline QStringView TrimBlanks(QStringView text)
 {
-    const char16_t* const begin = text.utf16();
-    const char16_t* first = begin;
-    const char16_t* end = begin + text.size();
-    // Texts are kept padded on the right, so the blanks there are taken four at a time.
-    constexpr std::uint64_t kFourBlanks = 0x0020'0020'0020'0020u;
-    while (end - first >= 4) {
-        std::uint64_t units;
-        std::memcpy(&units, end - 4, sizeof units);
-        if (units != kFourBlanks)
-            break;
-        end -= 4;
-    }
-    while (end > first && end[-1] == u' ')
-        --end;
-    while (first < end && *first == u' ')
+    text = TrimTrailingBlanks(text);
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
         ++first;
-    return text.sliced(first - begin, end - first);
+    return text.sliced(first);
 }
 
 // Number reading shared by the label file, the settings store and the legacy file: blanks trimmed, a decimal

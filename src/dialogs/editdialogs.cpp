@@ -108,7 +108,7 @@ void LabelTabs::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == m_current)
         return;
-    if (m_refuses && m_refuses())
+    if (m_leave && m_leave() == PageCommit::Refused)
         return;
     m_current = index;
     update();

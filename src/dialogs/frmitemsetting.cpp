@@ -241,7 +241,10 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     order.insert(order.end(), {chkSettingDefault, cmdHelp, cmdCorrect, cmdDecision, cmdCancel, cmdUpdate});
     ChainTabOrder(order);
 
-    tabItemSetting->setLeaveCheck([this] { return CommitItemSettingPage(); });
+    tabItemSetting->setLeaveCheck([this] {
+        CommitItemSettingPage();
+        return PageCommit::Stored;
+    });
     connect(tabItemSetting, &LabelTabs::labelChanged, this, [this] { ShowItemSettingPage(); });
     connect(cmbStyle, &QComboBox::currentIndexChanged, this, &frmItemSetting::styleSelected);
     connect(cmbStyle, &QComboBox::activated, this, &frmItemSetting::styleSelected);
@@ -358,7 +361,7 @@ void frmItemSetting::setRowColour(int i, OleColor colour)
     picFontColor[i]->setPalette(palette);
 }
 
-bool frmItemSetting::CommitItemSettingPage()
+void frmItemSetting::CommitItemSettingPage()
 {
     LabelItemSettings& working = m_services.working.WorkingSettings[m_currentLabel];
     const LabelItemSettings& document = m_services.document.ItemSettings[m_currentLabel];
@@ -369,13 +372,13 @@ bool frmItemSetting::CommitItemSettingPage()
         if (!(one == document))
             MarkDocumentModified(m_services.document, m_services.caption);
     }
-    return false;
 }
 
 void frmItemSetting::styleSelected()
 {
-    if (!m_listHandling || CommitItemSettingPage())
+    if (!m_listHandling)
         return;
+    CommitItemSettingPage();
     const QString shown = TrimBlanks(cmbStyle->currentText()).toString();
     if (shown != m_shownStyleName) {
         m_workingLabelCount = LabelCountForStyle(shown).value_or(m_workingLabelCount);
@@ -387,8 +390,7 @@ void frmItemSetting::styleSelected()
 
 void frmItemSetting::ApplyItemSetting()
 {
-    if (CommitItemSettingPage())
-        return;
+    CommitItemSettingPage();
     BusyCursor busy;
     LabelDocument& document = m_services.document;
     document.LabelStyleName = TrimBlanks(cmbStyle->currentText()).toString();
@@ -445,8 +447,7 @@ void frmItemSetting::chooseColour(int row)
 
 void frmItemSetting::copyItem(int row)
 {
-    if (CommitItemSettingPage())
-        return;
+    CommitItemSettingPage();
     LabelItemSettings source;
     readRow(row, source);
     frmSettingCopy copy(this, m_services.messages, m_services.working.WorkingSettings, source, row, m_currentLabel,

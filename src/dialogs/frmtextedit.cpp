@@ -115,7 +115,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     txtItemEdit[0]->setFocus();
 }
 
-bool frmTextEdit::CommitTextEditPage()
+PageCommit frmTextEdit::CommitTextEditPage()
 {
     for (int i = 0; i < kItemsPerLabel; ++i) {
         const QStringView text = TrimBlanks(txtItemEdit[i]->text());
@@ -127,7 +127,7 @@ bool frmTextEdit::CommitTextEditPage()
         if (!refusal.isEmpty()) {
             m_services.messages.show(refusal, kProductTitle, MessageButtons::Ok, MessageIcon::None);
             txtItemEdit[i]->setFocus();
-            return true;
+            return PageCommit::Refused;
         }
     }
     LabelTexts& working = m_services.working.WorkingTexts[m_currentLabel];
@@ -136,7 +136,7 @@ bool frmTextEdit::CommitTextEditPage()
         if (working.ItemText[i] != m_services.document.Texts[m_currentLabel].ItemText[i])
             MarkDocumentModified(m_services.document, m_services.caption);
     }
-    return false;
+    return PageCommit::Stored;
 }
 
 void frmTextEdit::ShowTextEditPage()
@@ -148,7 +148,7 @@ void frmTextEdit::ShowTextEditPage()
 
 bool frmTextEdit::ApplyTextEdit()
 {
-    if (CommitTextEditPage())
+    if (CommitTextEditPage() == PageCommit::Refused)
         return false;
     BusyCursor busy;
     for (int label = 0; label < kLabelPositions; ++label)
@@ -168,7 +168,7 @@ void frmTextEdit::done(int result)
 
 void frmTextEdit::copyItem(int item)
 {
-    if (CommitTextEditPage())
+    if (CommitTextEditPage() == PageCommit::Refused)
         return;
     frmItemCopy copy(this, m_services.messages, m_services.working.WorkingTexts,
                      TrimBlanks(txtItemEdit[item]->text()).toString(), item, m_currentLabel,

@@ -1,5 +1,6 @@
 #include "layout/paintersurface.h"
 
+#include "base/numbertext.h"
 #include "platform/qtcolour.h"
 
 #include <QCoreApplication>
@@ -122,15 +123,6 @@ private:
     std::vector<std::unique_ptr<PreparedFont>> m_fonts;
     PreparedFont* m_last = nullptr;
 };
-
-// Trailing blanks draw nothing; leaving them out spares their shaping.
-QString WithoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return end == text.size() ? text : text.left(end);
-}
 
 } // namespace
 
@@ -343,7 +335,8 @@ double PainterSurface::drawText(double x, double y, const QString& text)
     m_painter.setPen(colourOf(ForeColor));
     m_penWidth = -1;
     const QPointF topLeft = toDevice(x, y);
-    const QString visible = WithoutTrailingBlanks(text);
+    // Leaving out the blanks that draw nothing spares their shaping.
+    const QString visible = TrimTrailingBlanks(text).toString();
     if (m_paged) {
         // Printers and PDF lay the text out for their own resolution.
         m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + prepared.metrics.ascent()), visible);

@@ -69,15 +69,24 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
     return job;
 }
 
+// The label file read and the positions asked for checked against its sheet; nothing, and `failure` set, otherwise.
+std::optional<PrintSelection> ReadJob(const QString& labelFile, const HeadlessSelection& selection,
+                                      LabelDocument& document, HeadlessResult& failure)
+{
+    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty()) {
+        failure = Failed(error);
+        return std::nullopt;
+    }
+    return JobSelection(document, selection, failure);
+}
+
 } // namespace
 
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
-        return Failed(error);
     HeadlessResult failure;
-    const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, failure);
     if (!job)
         return failure;
     if (const QString error = ExportPdf(document, pdfPath, *job); !error.isEmpty())
@@ -88,10 +97,8 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty())
-        return Failed(error);
     HeadlessResult failure;
-    const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, failure);
     if (!job)
         return failure;
     SheetPrinter sheetPrinter(printer);

@@ -5,10 +5,10 @@
 #include "base/numbertext.h"
 #include "document/labeldocument.h"
 #include "platform/regularfile.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

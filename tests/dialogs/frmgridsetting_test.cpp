@@ -1,7 +1,7 @@
 #include "dialogs/frmgridsetting.h"
 
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 #include "support/beepcounter.h"
 #include "support/modal.h"
 #include "support/scriptedchoosers.h"

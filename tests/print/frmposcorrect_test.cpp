@@ -2,8 +2,8 @@
 
 #include "document/labeldocument.h"
 #include "platform/helpviewer.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 #include "support/beepcounter.h"
 #include "support/fakes.h"
 #include "support/modal.h"
