@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace kestro {
@@ -13,9 +11,6 @@ namespace kestro {
 // Plain form, used by the label file: shortest decimal of at most 7 significant digits, "." as decimal point,
 // a zero before a fraction, no trailing zeros or point ("12", "2.5", "0.5", "-0.25").
 QString FormatPlain(double value);
-// The plain form of a float written as ASCII at out, which has room for kMaxPlainFloatLength bytes; returns the end.
-inline constexpr int kMaxPlainFloatLength = 64; // "-0.", 44 zeros and 7 digits for the smallest float
-char* WritePlain(char* out, float value);
 
 // Signed form, used by the settings store and the dialogs: a leading blank for a value that is not negative and no
 // zero before a fraction (" .5", "-.25", " 7000").
@@ -26,9 +21,6 @@ QString FormatStoreNumber(double value);
 
 // Integers in both forms are plain decimal with "-" when negative.
 QString FormatInteger(std::int64_t value);
-// The same written as ASCII at out, which has room for kMaxIntegerLength bytes; returns the end.
-inline constexpr int kMaxIntegerLength = 20;
-char* WriteInteger(char* out, std::int64_t value);
 
 // Removes trailing U+0020 blanks (only those, as the file formats expect); trailing ones draw nothing either.
 inline QStringView TrimTrailingBlanks(QStringView text)
@@ -58,10 +50,5 @@ inline QStringView TrimBlanks(QStringView text)
 std::optional<std::int16_t> ParseInt16(QStringView text);
 std::optional<std::int32_t> ParseInt32(QStringView text);
 std::optional<float> ParseFloat(QStringView text);
-// The same over single bytes. Over CP932 bytes they read what the decoded text reads: a number's characters are
-// written as themselves, and a byte of any other character is never one of them.
-std::optional<std::int16_t> ParseInt16Latin1(QLatin1StringView text);
-std::optional<std::int32_t> ParseInt32Latin1(QLatin1StringView text);
-std::optional<float> ParseFloatLatin1(QLatin1StringView text);
 
 } // namespace kestro
