@@ -1,9 +1,11 @@
 #include "app/commandline.h"
 
 #include "base/product.h"
+#include "platform/filemessage.h"
 #include "print/printjob.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -18,7 +20,53 @@ CommandLineRequest EndsWith(int status)
     return request;
 }
 
+QString ProgramName(const QString& path)
+{
+    return EscapedControls(QFileInfo(path).fileName());
+}
+
+// The bytes of an argument as they can be shown: printable ASCII as it is, every other byte as \xHH.
+QString ShownBytes(QByteArrayView bytes)
+{
+    QString shown;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7f)
+            shown += QLatin1Char(byte);
+        else
+            shown += QStringLiteral("\\x%1").arg(unsigned(code), 2, 16, QChar(u'0'));
+    }
+    return shown;
+}
+
+const QString kExitStatusHelp = QStringLiteral("\n終了コード:\n"
+                                               "  0  正常に終わりました.\n"
+                                               "  1  読み書きか出力に失敗しました (理由は標準エラー出力に).\n"
+                                               "  2  指定に誤りがあります.\n"
+                                               "  3  ラベルファイルが壊れていたので、読めた値で出力しました "
+                                               "(どの行かは標準エラー出力に).\n");
+
 } // namespace
+
+std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], QTextStream& err)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        const QByteArrayView bytes(argv[index]);
+        QString text = QFile::decodeName(bytes.toByteArray());
+        if (QFile::encodeName(text) != bytes) {
+            err << ProgramName(QFile::decodeName(argv[0])) << ": "
+                << QStringLiteral("引数 \"%1\" は UTF-8 ではありません. この名前のファイルは読むことも書くこともでき"
+                                  "ないので、UTF-8 の名前に変えてください.")
+                       .arg(ShownBytes(bytes))
+                << '\n';
+            err.flush();
+            return std::nullopt;
+        }
+        arguments << std::move(text);
+    }
+    return arguments;
+}
 
 CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -62,7 +110,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                  QStringLiteral("[FILE]"));
 
     const auto fail = [&](const QString& reason) {
-        err << QFileInfo(arguments.value(0)).fileName() << ": " << reason << '\n'
+        err << ProgramName(arguments.value(0)) << ": " << EscapedControls(reason) << '\n'
             << parser.helpText().section(u'\n', 0, 0) << '\n';
         err.flush();
         return EndsWith(kUsageErrorStatus);
@@ -70,7 +118,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(help)) {
-        out << parser.helpText();
+        out << parser.helpText() << kExitStatusHelp;
         out.flush();
         return EndsWith(0);
     }
@@ -79,6 +127,12 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         out.flush();
         return EndsWith(0);
     }
+    // A second value would silently take the place of the first.
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given)
+        if (given.count(name) > 1)
+            return fail(QStringLiteral("%1%2 は一度だけ指定できます.")
+                            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return fail(QStringLiteral("開けるラベルファイルは一つだけです."));

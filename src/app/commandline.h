@@ -32,9 +32,14 @@ struct CommandLineRequest {
     HeadlessSelection selection;
 };
 
+// The arguments as texts, or nothing when one of them is not UTF-8 (such as a file name in the code page of an old
+// disk): no file could be read or written by the name given, so the argument is refused on `err`, with its bytes.
+std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], QTextStream& err);
+
 // Reads the arguments (the program's name first). --help and --version are answered on `out`; an unknown option,
-// a surplus or missing argument, or an option that does not fit the others is reported on `err` and ends the
-// program with kUsageErrorStatus.
+// a surplus or missing argument, an option given twice, or an option that does not fit the others is reported on
+// `err` and ends the program with kUsageErrorStatus. What the user typed is echoed with its control characters
+// escaped.
 CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace kestro

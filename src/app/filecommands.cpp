@@ -5,6 +5,7 @@
 #include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
+#include "platform/filemessage.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 
@@ -103,6 +104,10 @@ void FileCommands::OpenFile(const QString& path)
         BusyCursor busy;
         return ReadLabelFile(path, m_document);
     }();
+    if (read.outcome == LabelFileRead::OpenFailed) {
+        ShowFileError(m_services.messages, FileMessage(path, read.message));
+        return;
+    }
     if (read.outcome != LabelFileRead::Success) {
         ShowFileError(m_services.messages, read.message);
         return;

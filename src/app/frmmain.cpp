@@ -5,6 +5,7 @@
 #include "base/product.h"
 #include "dialogs/frmabout.h"
 #include "dialogs/frmcsvimport.h"
+#include "dialogs/frmdiskread.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmtextedit.h"
@@ -51,6 +52,7 @@ const QString kCsvSuffix = QStringLiteral("csv");
 // The steps of the history, as undo and redo name them: "元に戻す: 項目の入力(&U)".
 const QString kStepTextEntry = QStringLiteral("項目の入力");
 const QString kStepCsvImport = QStringLiteral("CSVファイルから読み込む");
+const QString kStepDiskRead = QStringLiteral("ディスクから読み込む");
 const QString kStepItemSettings = QStringLiteral("項目の設定");
 const QString kStepPositionCorrection = QStringLiteral("位置の補正");
 const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
@@ -84,6 +86,8 @@ constexpr CommandEntry kCommands[] = {
      u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
     {Command::ImportCsv, "mnuInputCsv", u"CSVファイルから読み込む(&C)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ImportCsvCommand, true},
+    {Command::ReadDisk, "mnuInputDisk", u"ディスクから読み込む(&D)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::ReadDiskCommand, true},
     {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
      u"項目の設定ウインドウを開きます", &frmMain::OpenItemSettingDialog, true},
     {Command::PositionCorrection, "mnuOtherCorrect", u"位置の補正(&C)...", kNoShortcut, "Correct",
@@ -264,6 +268,7 @@ void frmMain::BuildMenus()
     input->addSeparator()->setObjectName(QStringLiteral("mnuInputLine1"));
     input->addAction(CommandAction(Command::Input));
     input->addAction(CommandAction(Command::ImportCsv));
+    input->addAction(CommandAction(Command::ReadDisk));
 
     QMenu* other =
         addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
@@ -606,7 +611,10 @@ EditDialogServices frmMain::EditServices(const QString& step)
                 m_history.record(step);
                 RedrawPreview();
             },
-            [this] { OpenPosCorrectDialog(); }};
+            [this] { OpenPosCorrectDialog(); },
+            [this](QWidget* owner, DiskLabelTarget target) {
+                return ChooseDiskLabel(owner, {m_services.messages, m_services.fileDialogs, {}}, std::move(target));
+            }};
 }
 
 void frmMain::OpenTextEditDialog()
@@ -634,6 +642,18 @@ void frmMain::ImportCsvCommand()
         return;
     MarkDocumentModified();
     m_history.record(kStepCsvImport);
+    RedrawPreview();
+}
+
+void frmMain::ReadDiskCommand()
+{
+    const auto outcome =
+        ChooseDiskLabel(this, {m_services.messages, m_services.fileDialogs, {}},
+                        {[this](int label) { return m_document.Texts[label]; }, m_document.LabelCount, 0, false});
+    if (!outcome || !ApplyDiskLabel(outcome->plan, m_document.Texts[outcome->label]))
+        return;
+    MarkDocumentModified();
+    m_history.record(kStepDiskRead);
     RedrawPreview();
 }
 

@@ -39,6 +39,7 @@ enum class Command {
     Redo,
     Input,
     ImportCsv,
+    ReadDisk,
     ItemSettings,
     PositionCorrection,
     GridSettings,
@@ -91,6 +92,8 @@ public:
     void OpenTextEditDialog();
     // Label texts from a comma-separated file, after its preview; one step of the history.
     void ImportCsvCommand();
+    // A label's texts from a disk or disk image, after its preview; one step of the history.
+    void ReadDiskCommand();
     void OpenItemSettingDialog();
     void OpenPosCorrectDialog();
     void OpenGridSettingDialog();

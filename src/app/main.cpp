@@ -2,6 +2,7 @@
 #include "app/frmmain.h"
 #include "app/startup.h"
 #include "base/product.h"
+#include "platform/filemessage.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
@@ -30,12 +31,24 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     QGuiApplication::setApplicationName(kestro::kProductTitle);
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
-    const kestro::SettingsStore store;
+    kestro::SettingsStore store;
+    QTextStream err(stderr);
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    // The commands that read the store say what the window would say of a damaged settings file set aside.
+    const auto openStore = [&] {
+        const std::optional<kestro::SetAsideStoreFile> setAside = store.Open(kestro::kProductTitle);
+        if (!setAside)
+            return;
+        if (!setAside->reason.isEmpty())
+            err << program << ": " << kestro::FileMessage(setAside->path, setAside->reason) << '\n';
+        err << program << ": " << kestro::SetAsideStoreNotice(*setAside) << '\n';
+    };
     switch (request.action) {
     case kestro::CommandLineAction::ExportPdf:
         result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
         break;
     case kestro::CommandLineAction::ExportAlignment:
+        openStore();
         result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
         break;
     case kestro::CommandLineAction::Print: {
@@ -44,6 +57,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         break;
     }
     case kestro::CommandLineAction::PrintAlignment: {
+        openStore();
         kestro::QtPrinterDevice printer;
         result = kestro::PrintAlignmentForStock(request.stock, printer, store);
         break;
@@ -51,10 +65,8 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     case kestro::CommandLineAction::OpenWindow:
         break;
     }
-    if (result.exitCode != 0) {
-        QTextStream err(stderr);
-        err << QFileInfo(QCoreApplication::arguments().value(0)).fileName() << ": " << result.message << '\n';
-    }
+    if (!result.message.isEmpty())
+        err << program << ": " << result.message << '\n';
     return result.exitCode;
 }
 
@@ -70,7 +82,10 @@ int main(int argc, char* argv[])
         kestro::UseJapaneseForQt(qtTranslations);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        request = kestro::ReadCommandLine(QCoreApplication::arguments(), out, err);
+        const std::optional<QStringList> arguments = kestro::DecodeArguments(argc, argv, err);
+        if (!arguments)
+            return kestro::kUsageErrorStatus;
+        request = kestro::ReadCommandLine(*arguments, out, err);
     }
     if (request.exitStatus)
         return *request.exitStatus;

@@ -39,12 +39,16 @@ void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 {
     if (!file.reason.isEmpty())
         ShowFileError(boxes, file.reason);
-    const QString text = file.keptAs.isEmpty() ? kStoreNotSetAside.arg(QDir::toNativeSeparators(file.path))
-                                               : kStoreSetAside.arg(QDir::toNativeSeparators(file.keptAs));
-    boxes.show(text, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    boxes.show(SetAsideStoreNotice(file), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 } // namespace
+
+QString SetAsideStoreNotice(const SetAsideStoreFile& file)
+{
+    return file.keptAs.isEmpty() ? kStoreNotSetAside.arg(QDir::toNativeSeparators(file.path))
+                                 : kStoreSetAside.arg(QDir::toNativeSeparators(file.keptAs));
+}
 
 void UseJapaneseForQt(QTranslator& translator)
 {

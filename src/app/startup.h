@@ -7,6 +7,7 @@ class QTranslator;
 namespace kestro {
 
 struct AppSettings;
+struct SetAsideStoreFile;
 
 // Qt's own texts and dialogs (file dialogs, buttons, dates) in Japanese whatever the system's locale is. The
 // translator must live as long as the application object it is installed in.
@@ -19,6 +20,10 @@ struct WorkingCopies;
 // position-correction, grid and version settings.
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working);
+
+// What the user is told of a damaged settings file that was set aside: where it is kept, and that the program
+// starts as on its first start.
+QString SetAsideStoreNotice(const SetAsideStoreFile& file);
 
 // Whether the legacy settings file is still to be offered: the store has not yet said no, and the file is there.
 bool LegacyMigrationDue(const AppSettings& settings, const QString& windowsFolder);

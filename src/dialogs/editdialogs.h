@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/frmdiskread.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,7 +29,7 @@ class ScreenMetrics;
 class SettingsStore;
 
 // What the editing dialogs reach: the main window's document, working copies and settings, the platform, and the
-// main window's redraw and position correction commands.
+// main window's redraw, position correction and disk reading commands.
 struct EditDialogServices {
     LabelDocument& document;
     WorkingCopies& working;
@@ -40,6 +42,8 @@ struct EditDialogServices {
     const ScreenMetrics& screen;
     std::function<void()> redrawPreview;
     std::function<void()> openPosCorrect;
+    // The disk dialog over a label; nothing when cancelled.
+    std::function<std::optional<DiskLabelOutcome>(QWidget* owner, DiskLabelTarget target)> readDisk;
 };
 
 // Window flags of the editing dialogs: fixed border, title and close box only, not in the task bar.

@@ -27,6 +27,7 @@ namespace {
 const QString kCaption = QStringLiteral("項目の入力");
 const QString kCommaRefused = QStringLiteral("項目に\",\"の記号を入力することはできません");
 const QString kCharacterRefused = QStringLiteral("項目に\"%1\"の文字を入力することはできません");
+const QString kReadDiskButtonText = QStringLiteral("ﾃﾞｨｽｸから(&D)...");
 const QString kItemFontName = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kItemFontSize = 11.25;
 constexpr int kItemAreaHeight = 230; // pixels: seven of the ten rows at a time
@@ -38,6 +39,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     : QDialog(owner, EditDialogFlags())
     , m_services(std::move(services))
     , tabTextEdit(new LabelTabs(this))
+    , cmdReadDisk(MakeDialogButton(kReadDiskButtonText, QStringLiteral("cmdReadDisk"), this))
     , cmdHelp(MakeDialogButton(kHelpButtonText, QStringLiteral("cmdHelp"), this))
     , cmdDecision(MakeDialogButton(kDecisionButtonText, QStringLiteral("cmdDecision"), this))
     , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
@@ -74,6 +76,8 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     tabTextEdit->setRowWidth(picItem->minimumWidth());
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdReadDisk);
+    buttons->addStretch();
     for (QPushButton* button : {cmdHelp, cmdDecision, cmdCancel, cmdUpdate})
         buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
@@ -87,7 +91,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     std::vector<QWidget*> order{tabTextEdit};
     for (int i = 0; i < kItemsPerLabel; ++i)
         order.insert(order.end(), {txtItemEdit[i], cmdCommonItem[i]});
-    order.insert(order.end(), {cmdHelp, cmdDecision, cmdCancel, cmdUpdate});
+    order.insert(order.end(), {cmdReadDisk, cmdHelp, cmdDecision, cmdCancel, cmdUpdate});
     ChainTabOrder(order);
 
     tabTextEdit->setLeaveCheck([this] { return CommitTextEditPage(); });
@@ -95,6 +99,8 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
         m_currentLabel = label;
         ShowTextEditPage();
     });
+    cmdReadDisk->setEnabled(bool(m_services.readDisk));
+    connect(cmdReadDisk, &QPushButton::clicked, this, &frmTextEdit::readDisk);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { m_services.help.showTopic(kHelpTopicTextEdit); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { ApplyTextEdit(); });
     connect(cmdDecision, &QPushButton::clicked, this, [this] {
@@ -181,6 +187,21 @@ void frmTextEdit::copyItem(int item)
         copy.EnableCopyLists();
     }
     copy.exec();
+}
+
+// What the disk gives goes into the boxes of the shown label, to be stored like typing by "更新" or "確定".
+void frmTextEdit::readDisk()
+{
+    LabelTexts shown;
+    for (int i = 0; i < kItemsPerLabel; ++i)
+        shown.setItem(i, txtItemEdit[i]->text());
+    const auto outcome = m_services.readDisk(
+        this, {[shown](int) { return shown; }, m_services.document.LabelCount, m_currentLabel, true});
+    if (!outcome)
+        return;
+    for (int i = 0; i < kItemsPerLabel; ++i)
+        if (outcome->plan.written[i])
+            txtItemEdit[i]->setText(outcome->plan.texts[i]);
 }
 
 void OpenTextEditDialog(QWidget* owner, const EditDialogServices& services)

@@ -34,6 +34,7 @@ protected:
 
 private:
     void copyItem(int item);
+    void readDisk();
 
     EditDialogServices m_services;
     int m_currentLabel = 0;
@@ -42,6 +43,7 @@ private:
     std::array<QLabel*, kItemsPerLabel> lblItemEditTytle{};
     std::array<QLineEdit*, kItemsPerLabel> txtItemEdit{};
     std::array<QPushButton*, kItemsPerLabel> cmdCommonItem{};
+    QPushButton* cmdReadDisk;
     QPushButton* cmdHelp;
     QPushButton* cmdDecision;
     QPushButton* cmdCancel;

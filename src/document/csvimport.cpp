@@ -142,7 +142,7 @@ private:
     QString m_error;
 };
 
-// ---- Planning ----
+} // namespace
 
 QString CharacterName(QStringView character)
 {
@@ -152,6 +152,10 @@ QString CharacterName(QStringView character)
         return QStringLiteral("U+%1").arg(character[0].unicode(), 4, 16, QChar(u'0')).toUpper();
     return character.toString();
 }
+
+namespace {
+
+// ---- Planning ----
 
 QString EncodingName(CsvEncoding encoding)
 {

@@ -75,6 +75,9 @@ struct CsvImportPlan {
 // among them) or the encoding could not read, an empty file and a first label outside the sheet refuse the import.
 CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel);
 
+// A refused character as messages name it: "改行" for a line break, U+XXXX for half a surrogate pair, else itself.
+QString CharacterName(QStringView character);
+
 // Puts the planned texts into the document; changes nothing and returns false when the plan is refused. Marking the
 // document modified is the caller's, which makes the whole import one step.
 bool ApplyCsvImport(const CsvImportPlan& plan, LabelDocument& document);

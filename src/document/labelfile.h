@@ -43,10 +43,10 @@ LabelFileReadResult ReadLabelFile(const QString& path, LabelDocument& document);
 // itself, or a comma or line break, which would split its line.
 std::optional<QString> FirstUnsavableCharacter(QStringView text);
 
-// Writes version 2.01 atomically (SaveAtomically): the previous file stays as it was unless the whole new file was
-// written. Refuses,
-// before touching the disk, a text, font name or stock name that the file cannot carry (a character without a CP932
-// form, a "," or a line break). Not saved, with the reason, when the file was left as it was.
+// Writes version 2.01 by SaveAtomically: the previous file stays as it was unless the whole new file was written,
+// and what is not a regular file that may be written is refused. Refuses, before touching the disk, a text, font
+// name or stock name that the file cannot carry (a character without a CP932 form, a "," or a line break). Not
+// saved, with the reason (naming the file or folder for a failure of the disk), when the file was left as it was.
 LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& document);
 
 } // namespace kestro

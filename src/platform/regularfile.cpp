@@ -1,5 +1,7 @@
 #include "platform/regularfile.h"
 
+#include "platform/filemessage.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +20,9 @@ namespace kestro {
 namespace {
 
 #ifdef Q_OS_UNIX
-// The system has no error of its own for "not a regular file"; a folder says so, anything else cannot be read as one.
 QString ReasonOf(mode_t mode)
 {
-    return qt_error_string(S_ISDIR(mode) ? EISDIR : ENOTSUP);
+    return S_ISDIR(mode) ? qt_error_string(EISDIR) : kNotRegularFileText;
 }
 #endif
 
@@ -38,7 +39,7 @@ std::optional<QString> NonRegularFileReason(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return std::nullopt;
-    return info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("Not a regular file");
+    return info.isDir() ? QStringLiteral("Is a directory") : kNotRegularFileText;
 #endif
 }
 

@@ -9,8 +9,9 @@ class QFile;
 
 namespace kestro {
 
-// Why an existing path cannot be read as a file (a folder, a FIFO, a device), in the system's words; nullopt for a
-// regular file and for a path that does not exist. Symbolic links are followed.
+// Why an existing path cannot be read as a file: the system's words for a folder, the program's own for a FIFO, a
+// device or a socket, which the system has none for; nullopt for a regular file and for a path that does not exist.
+// Symbolic links are followed.
 std::optional<QString> NonRegularFileReason(const QString& path);
 
 // Opens the file for reading only when it is a regular file, without ever waiting for a writer or a device: other

@@ -2,11 +2,13 @@
 
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
+#include "platform/filemessage.h"
 #include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
+#include "settings/defaultitemsettings.h"
 
 #include <QFileInfo>
 
@@ -16,22 +18,36 @@ namespace kestro {
 
 namespace {
 
-// Empty when the file was read; otherwise the reader's message.
-QString ReadDocument(const QString& path, LabelDocument& document)
-{
-    WorkingCopies working;
-    ClearDocument(document, working);
-    if (const LabelFileReadResult read = ReadLabelFile(path, document); read.outcome != LabelFileRead::Success)
-        return read.message.isEmpty() ? path : read.message;
-    document.FilePath = path;
-    document.FileName = QFileInfo(path).fileName();
-    UpdateLabelCount(document);
-    return QString();
-}
-
 HeadlessResult Failed(const QString& message)
 {
     return {1, message};
+}
+
+// The label file read as the window reads it into a new sheet, from the built-in settings: the values of a damaged
+// file that cannot be read stay as they are there. Status 0, kDamagedFileStatus with the reader's message for a
+// damaged file, or a failure; every message names the file.
+HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
+{
+    WorkingCopies working;
+    ClearDocument(document, working);
+    ApplyBuiltInItemDefaults(document);
+    const LabelFileReadResult read = ReadLabelFile(path, document);
+    if (read.outcome != LabelFileRead::Success)
+        return Failed(FileMessage(path, read.message));
+    document.FilePath = path;
+    document.FileName = QFileInfo(path).fileName();
+    UpdateLabelCount(document);
+    if (!read.message.isEmpty())
+        return {kDamagedFileStatus, FileMessage(path, read.message)};
+    return {};
+}
+
+// A failure after the warning of a damaged file keeps the warning before it.
+HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& failure)
+{
+    if (read.message.isEmpty())
+        return failure;
+    return {failure.exitCode, read.message + u'\n' + failure.message};
 }
 
 // A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
@@ -69,15 +85,19 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
     return job;
 }
 
-// The label file read and the positions asked for checked against its sheet; nothing, and `failure` set, otherwise.
+// The label file read and the positions asked for checked against its sheet. `result` is how the reading went (a
+// damaged file is read, and said so); when there is no job to do, nothing, and `result` is the failure.
 std::optional<PrintSelection> ReadJob(const QString& labelFile, const HeadlessSelection& selection,
-                                      LabelDocument& document, HeadlessResult& failure)
+                                      LabelDocument& document, HeadlessResult& result)
 {
-    if (const QString error = ReadDocument(labelFile, document); !error.isEmpty()) {
-        failure = Failed(error);
+    result = ReadDocument(labelFile, document);
+    if (result.exitCode != 0 && result.exitCode != kDamagedFileStatus)
         return std::nullopt;
-    }
-    return JobSelection(document, selection, failure);
+    HeadlessResult failure;
+    std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    if (!job)
+        result = FailedAfter(result, failure);
+    return job;
 }
 
 } // namespace
@@ -85,24 +105,26 @@ std::optional<PrintSelection> ReadJob(const QString& labelFile, const HeadlessSe
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    HeadlessResult failure;
-    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, failure);
+    HeadlessResult read;
+    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
-        return failure;
+        return read;
     if (const QString error = ExportPdf(document, pdfPath, *job); !error.isEmpty())
-        return Failed(error);
-    return {};
+        return FailedAfter(read, Failed(error));
+    return read;
 }
 
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    HeadlessResult failure;
-    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, failure);
+    HeadlessResult read;
+    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
-        return failure;
+        return read;
     SheetPrinter sheetPrinter(printer);
-    return FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
+    const HeadlessResult printed =
+        FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
+    return printed.exitCode != 0 ? FailedAfter(read, printed) : read;
 }
 
 namespace {
@@ -111,7 +133,8 @@ std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsSt
 {
     LabelDocument document = AlignmentDocument(stock);
     if (document.LabelStyleName.isEmpty()) {
-        failure = {kUsageErrorStatus, QStringLiteral("ラベル用紙 \"%1\" はありません.").arg(stock.trimmed())};
+        failure = {kUsageErrorStatus,
+                   QStringLiteral("ラベル用紙 \"%1\" はありません.").arg(EscapedControls(stock.trimmed()))};
         return std::nullopt;
     }
     ReadPosCorrect(store, document);

@@ -11,6 +11,10 @@ class SettingsStore;
 // list of label positions that the sheet does not have.
 inline constexpr int kUsageErrorStatus = 2;
 
+// The exit status of a sheet put out from a damaged label file, as the window shows it after its warning: the
+// message is the warning, and a script can tell that the sheet may not be what the file was meant to hold.
+inline constexpr int kDamagedFileStatus = 3;
+
 // The outcome of a command run without a window: the process's exit status and, on failure, the message for
 // standard error.
 struct HeadlessResult {
@@ -26,13 +30,16 @@ struct HeadlessSelection {
 };
 
 // Reads the label file and writes its sheet as a PDF to `pdfPath`. A list of positions that the sheet does not have
-// fails with kUsageErrorStatus, before anything is written.
+// fails with kUsageErrorStatus, before anything is written. The sheet starts from the built-in settings, which keep
+// what a damaged file cannot give; such a file is put out with kDamagedFileStatus and the warning that names its
+// first damaged line. Every message about a file names it.
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath,
                                  const HeadlessSelection& selection = {});
 
 // Reads the label file and prints its sheet on the printer, without asking. A stock without a catalogue entry,
 // which prints no page, is a failure here, where nobody sees the blank result; a list of positions that the sheet
-// does not have fails with kUsageErrorStatus before the printer is touched.
+// does not have fails with kUsageErrorStatus before the printer is touched. A damaged file is printed as
+// ExportPdfFromFile exports it.
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
 
 // The alignment sheet of a stock named as the stock list shows it, with the position correction registered as the

@@ -2,17 +2,19 @@
 
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
+#include "platform/atomicsave.h"
+#include "platform/filemessage.h"
 #include "print/alignmentsheet.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -46,20 +48,21 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
     return true;
 }
 
-// The file replaced atomically: a failure leaves an earlier file as it was.
+// The page is made in memory and the file then written by the one rule of every save: a failure leaves an earlier
+// file as it was.
 template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
 {
     if (!SheetSizeForStyle(document.LabelStyleName))
         return kUnknownStockText;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (!write(file)) {
-        file.cancelWriting();
-        return kPrinterErrorText;
-    }
-    if (!file.commit())
-        return file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // A page in memory has no printer to fail: what the drawing refuses is a position beyond the page's reach.
+    if (!write(buffer))
+        return kPdfOutOfRangeText;
+    buffer.close();
+    if (const auto error = SaveAtomically(path, bytes))
+        return *error;
     return QString();
 }
 
@@ -87,6 +90,8 @@ QString PdfNameFor(const QString& labelFilePath)
 
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection)
 {
+    if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
+        return FileMessage(path, kPdfOverLabelFileText);
     return ExportSheetPdf(document, path,
                           [&](QIODevice& file) { return WritePdf(document, file, document.FileName, selection); });
 }

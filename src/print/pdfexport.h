@@ -22,7 +22,8 @@ inline constexpr int kPdfResolution = 600;
 
 // The sheet as printing puts it on paper (lines, texts, the position correction where printing adds it), on one
 // page of the sheet's own size a copy, coordinates from the page corner. Text stays text, in embedded font subsets.
-// Returns false, with nothing written, for a stock without a catalogue entry or a printer failure.
+// Returns false, with nothing written, for a stock without a catalogue entry or a drawing that fails (a position
+// beyond what the page can take).
 bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title,
               const PrintSelection& selection = {});
 
@@ -30,8 +31,13 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
 bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output);
 QString ExportAlignmentPdf(const LabelDocument& document, const QString& path);
 
-// WritePdf into a file, replaced atomically: a failure leaves an earlier file as it was. Returns an empty text on
-// success, otherwise the message to show.
+inline const QString kPdfOutOfRangeText =
+    QStringLiteral("項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません.");
+inline const QString kPdfOverLabelFileText =
+    QStringLiteral("ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+
+// WritePdf into a file, replaced by SaveAtomically: a failure leaves an earlier file as it was, and the document's own
+// label file (through any link) is never replaced. Returns an empty text on success, otherwise the message to show.
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection = {});
 
 } // namespace kestro

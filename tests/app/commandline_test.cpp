@@ -5,14 +5,23 @@
 #include "platform/settingsstore.h"
 #include "print/pdftools.h"
 #include "support/documents.h"
+#include "support/filebytes.h"
+#include "support/smalldisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestro {
 namespace {
@@ -38,6 +47,8 @@ TEST(CommandLine, answersHelpAndVersionRefusesWhatItDoesNotKnowAndNamesTheFileTo
         {{"one.dat", "two.dat"}, 2, {}, u"", true},
         {{"--help"}, 0, {}, u"--export-pdf", false},
         {{"--help"}, 0, {}, u"--copies", false},
+        {{"--help"}, 0, {}, u"終了コード", false},
+        {{"--help"}, 0, {}, u"\n  3  ラベルファイルが壊れていた", false},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("/usr/bin/kestro-v")} + c.arguments;
@@ -140,6 +151,54 @@ TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
     }
 }
 
+// An option given twice is refused rather than letting the second value win, and what the user typed comes back
+// with its control characters escaped, so that nothing reaches the terminal as a command.
+TEST(CommandLine, refusesAnOptionGivenTwiceAndEchoesControlCharactersEscaped)
+{
+    const struct {
+        QStringList arguments;
+        const char16_t* message; // a part of the first line on standard error
+    } cases[] = {
+        {{"--export-pdf", "a.pdf", "--export-pdf", "b.pdf", "sheet.dat"},
+         u"kestro-v: --export-pdf は一度だけ指定できます."},
+        {{"--print", "--labels", "1", "--labels", "2", "sheet.dat"}, u"kestro-v: --labels は一度だけ指定できます."},
+        {{"--print", "--copies=2", "--copies=3", "sheet.dat"}, u"kestro-v: --copies は一度だけ指定できます."},
+        {{"--print", "--copies", "\x1b]0;title\x07", "sheet.dat"},
+         u"kestro-v: 部数 \"\\x1b]0;title\\x07\" が正しくありません. 1 から 99 までの数を指定してください."},
+        {{"--\x1b[2Jwipe"}, u"'\\x1b[2Jwipe'"},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        EXPECT_EQ(request.exitStatus, kUsageErrorStatus);
+        const QString first = err.section(u'\n', 0, 0);
+        EXPECT_TRUE(first.contains(QString::fromUtf16(c.message))) << first.toStdString();
+        EXPECT_FALSE(first.contains(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")))) << first.toStdString();
+    }
+}
+
+// A name that is not UTF-8 would be read or written under another name: it is refused, showing its bytes.
+TEST(CommandLine, anArgumentThatIsNotUtf8IsRefusedWithItsBytes)
+{
+    const char* const valid[] = {"/usr/bin/kestro-v", "--export-pdf", "\xe3\x83\xa9.pdf", "sheet.dat"};
+    QString err;
+    QTextStream errStream(&err);
+    EXPECT_EQ(DecodeArguments(4, valid, errStream),
+              QStringList({"/usr/bin/kestro-v", "--export-pdf", QString::fromUtf16(u"ラ.pdf"), "sheet.dat"}));
+    EXPECT_TRUE(err.isEmpty());
+
+    const char* const cp932[] = {"/usr/bin/kestro-v", "--export-pdf", "out.pdf", "\x83\x65\x83\x58\x83\x67.dat"};
+    EXPECT_EQ(DecodeArguments(4, cp932, errStream), std::nullopt);
+    EXPECT_EQ(err,
+              QStringLiteral("kestro-v: 引数 \"\\x83e\\x83X\\x83g.dat\" は UTF-8 ではありません. この名前のファイルは"
+                             "読むことも書くこともできないので、UTF-8 の名前に変えてください.\n"));
+}
+
 // The real program, with no display to open a window on: it answers and ends before it would need one.
 TEST(CommandLine, theProgramAnswersWithoutOpeningAWindow)
 {
@@ -222,6 +281,175 @@ TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHa
     }
 }
 
+// The real program with its environment for a run without a window: no display, and a settings folder of its own.
+QProcessEnvironment WindowlessEnvironment(const QString& configRoot)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configRoot);
+    return environment;
+}
+
+// What the window would say, the command line says too, naming the file it is about: a damaged file is put out with
+// its warning and status 3; the file itself as its own PDF, a FIFO, a folder that is not there, a position beyond
+// the page and a settings file set aside each get their own message.
+TEST(CommandLine, theProgramSaysWhatTheWindowWouldAndNamesTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sheet = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, test::BuiltInDocument()).saved);
+    const QByteArray sheetBytes = test::FileBytes(sheet);
+    const QList<QByteArray> lines = sheetBytes.split('\n');
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(test::WriteFileBytes(path, bytes));
+        return path;
+    };
+    const QString forty = write("forty.dat", lines.mid(0, 40).join('\n') + '\n');
+    QList<QByteArray> longLine = lines;
+    longLine[35] = QByteArray(70 * 1024, '1');
+    const QString overlong = write("long.dat", longLine.join('\n'));
+    LabelDocument far = test::BuiltInDocument();
+    far.Texts[0].setItem(0, QStringLiteral("far"));
+    far.ItemSettings[0].ItemEnabled[0] = 1;
+    far.ItemSettings[0].UpperLineStartPoi[0] = 1000;
+    const QString farFile = dir.filePath(QStringLiteral("far.dat"));
+    ASSERT_TRUE(WriteLabelFile(farFile, far).saved);
+    const QString link = dir.filePath(QStringLiteral("link.pdf"));
+    ASSERT_TRUE(QFile::link(sheet, link));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QString missing = dir.filePath(QStringLiteral("missing.dat"));
+    const QString noFolder = dir.filePath(QStringLiteral("no folder"));
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString damaged = QStringLiteral(": このファイルは完全ではありません. 最初に壊れている行は %1 行目です.");
+    const QString sameFile =
+        QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+    const QString stock = test::BuiltInDocument().LabelStyleName;
+
+    const struct {
+        QStringList arguments;
+        int exitStatus;
+        QString err; // the first line on standard error, without the program's name
+        bool pdf;    // whether out.pdf is written
+    } cases[] = {
+        {{"--export-pdf", pdf, forty}, 3, forty + damaged.arg(41), true},
+        {{"--export-pdf", pdf, overlong}, 3, overlong + damaged.arg(36), true},
+        {{"--export-pdf", pdf, farFile},
+         1,
+         QStringLiteral("項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません."),
+         false},
+        {{"--export-pdf", sheet, sheet}, 1, sheet + sameFile, false},
+        {{"--export-pdf", link, sheet}, 1, link + sameFile, false},
+        {{"--export-pdf", fifo, sheet},
+         1,
+         fifo + QStringLiteral(": 通常のファイルではありません (FIFO やデバイスなど)."),
+         false},
+        {{"--export-pdf", pdf, missing}, 1, missing + QStringLiteral(": ") + qt_error_string(ENOENT), false},
+        {{"--export-pdf", pdf, dir.filePath(QStringLiteral("\x1b[2J.dat"))},
+         1,
+         dir.filePath(QStringLiteral("\\x1b[2J.dat: ")) + qt_error_string(ENOENT),
+         false},
+        {{"--export-pdf", noFolder + QStringLiteral("/out.pdf"), sheet},
+         1,
+         noFolder + QStringLiteral(": ") + qt_error_string(ENOENT),
+         false},
+        {{"--export-alignment", pdf, QStringLiteral("no\x1b[2Jsuch\astock")},
+         2,
+         QStringLiteral("ラベル用紙 \"no\\x1b[2Jsuch\\x07stock\" はありません."),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QFile::remove(pdf);
+        QProcess program;
+        program.setProcessEnvironment(WindowlessEnvironment(config));
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), c.exitStatus);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(err.section(u'\n', 0, 0), QStringLiteral("kestro-v: ") + c.err) << err.toStdString();
+        EXPECT_EQ(QFile::exists(pdf), c.pdf);
+    }
+    EXPECT_EQ(test::FileBytes(sheet), sheetBytes);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+
+    // A settings file too large to be one is set aside by the command that reads the settings, which says so.
+    const QString store = SettingsStore::StoreFilePath(config, kProductTitle);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).path()));
+    {
+        QFile large(store);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(large.resize(kMaxStoreFileBytes + 1));
+    }
+    QProcess alignment;
+    alignment.setProcessEnvironment(WindowlessEnvironment(config));
+    alignment.start(QStringLiteral(KESTRO_V_EXECUTABLE), {QStringLiteral("--export-alignment"), pdf, stock});
+    ASSERT_TRUE(alignment.waitForFinished(20000));
+    EXPECT_EQ(alignment.exitCode(), 0);
+    const QString err = QString::fromUtf8(alignment.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QStringLiteral("kestro-v: 設定ファイルが壊れていたため、「"))) << err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// A full disk keeps the earlier PDF and says why, naming it; the old program left an empty file and exit status 0.
+TEST(CommandLine, theProgramKeepsTheEarlierPdfOnAFullDisk)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sheet = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, test::BuiltInDocument()).saved);
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("disk")));
+    const test::SmallDisk small(disk);
+    if (!small.mounted())
+        GTEST_SKIP() << "no small tmpfs can be mounted here: " << small.error().toStdString();
+    const QString pdf = disk + QStringLiteral("/out.pdf");
+    ASSERT_TRUE(test::WriteFileBytes(pdf, "earlier"));
+    ASSERT_TRUE(test::SmallDisk::FillLeaving(disk + QStringLiteral("/filler"), 0));
+    QProcess program;
+    program.setProcessEnvironment(WindowlessEnvironment(dir.filePath(QStringLiteral("config"))));
+    program.start(QStringLiteral(KESTRO_V_EXECUTABLE), {QStringLiteral("--export-pdf"), pdf, sheet});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+              QStringLiteral("kestro-v: ") + pdf + QStringLiteral(": No space left on device\n"));
+    EXPECT_EQ(test::FileBytes(pdf), QByteArray("earlier"));
+}
+
+// A file name in CP932 bytes, as an old disk has it, reaches the program only through a shell: it is refused with
+// status 2 and its bytes, and nothing is written under another name.
+TEST(CommandLine, theProgramRefusesAFileNameThatIsNotUtf8)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\x83\x65.dat";
+    ASSERT_TRUE(WriteLabelFile(dir.filePath(QStringLiteral("sheet.dat")), test::BuiltInDocument()).saved);
+    ASSERT_EQ(::rename(QFile::encodeName(dir.filePath(QStringLiteral("sheet.dat"))).constData(), name.constData()), 0);
+    // Qt cannot name the file to remove it with the folder.
+    const auto removeFile = qScopeGuard([&] { ::unlink(name.constData()); });
+    QProcess program;
+    program.setProcessEnvironment(WindowlessEnvironment(dir.filePath(QStringLiteral("config"))));
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --export-pdf out.pdf \"$(printf '\\203\\145.dat')\""),
+                   QStringLiteral(KESTRO_V_EXECUTABLE)});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitCode(), kUsageErrorStatus);
+    EXPECT_EQ(
+        QString::fromUtf8(program.readAllStandardError()),
+        QStringLiteral("kestro-v: 引数 \"\\x83e.dat\" は UTF-8 ではありません. この名前のファイルは読むことも書くこ"
+                       "ともできないので、UTF-8 の名前に変えてください.\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
+}
+
 // The alignment sheet from the command line stands where the registered correction puts it: the instructions beside
 // the first label move right by the correction's 5 mm.
 TEST(CommandLine, theAlignmentSheetWithoutAWindowFollowsTheRegisteredCorrection)
@@ -237,9 +465,7 @@ TEST(CommandLine, theAlignmentSheetWithoutAWindowFollowsTheRegisteredCorrection)
         }
         const QString pdf = dir.filePath(QStringLiteral("alignment.pdf"));
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(WindowlessEnvironment(config));
         program.start(QStringLiteral(KESTRO_V_EXECUTABLE),
                       {QStringLiteral("--export-alignment"), pdf,
                        QStringLiteral("コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)")});

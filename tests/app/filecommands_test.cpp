@@ -13,9 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace kestro::test {
 namespace {
@@ -55,19 +59,34 @@ protected:
     FileCommands commands{services, document, working, settings, caption, [this] { ++redraws; }};
 };
 
+// Each failure names the file it is about (or the folder that cannot take it), in the system's words where it has
+// some; what cannot be written stays as it was.
 TEST_F(FileCommandsTest, readAndWriteFailuresAreShownAsStopBoxesAndChangeNothing)
 {
     const QString foreign = writeFile(QStringLiteral("foreign.dat"), "KESTRO-V Ver2.01\r\n");
+    const QString readOnly = writeFile(QStringLiteral("read-only.dat"), "kept");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString fifo = pathOf(QStringLiteral("fifo.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Case {
         const char* name;
         void (*command)(FileCommands&);
         QString path;
+        QString message;
     };
     const Case cases[] = {
-        {"missing file", [](FileCommands& f) { f.OpenDocument(); }, pathOf(QStringLiteral("missing.dat"))},
-        {"foreign header", [](FileCommands& f) { f.OpenDocument(); }, foreign},
+        {"missing file", [](FileCommands& f) { f.OpenDocument(); }, pathOf(QStringLiteral("missing.dat")),
+         pathOf(QStringLiteral("missing.dat")) + QStringLiteral(": ") + qt_error_string(ENOENT)},
+        {"foreign header", [](FileCommands& f) { f.OpenDocument(); }, foreign,
+         QStringLiteral("選択したファイルを読むことができません.\n\n古いバージョンのファイルか、または Velmora for Win "
+                        "のファイルではありません.")},
         {"folder that does not exist", [](FileCommands& f) { f.SaveDocumentAs(); },
-         pathOf(QStringLiteral("none/x.dat"))},
+         pathOf(QStringLiteral("none/x.dat")),
+         pathOf(QStringLiteral("none")) + QStringLiteral(": ") + qt_error_string(ENOENT)},
+        {"read-only file", [](FileCommands& f) { f.SaveDocumentAs(); }, readOnly,
+         readOnly + QStringLiteral(": 読み取り専用のファイルには保存できません.")},
+        {"FIFO", [](FileCommands& f) { f.SaveDocumentAs(); }, fifo,
+         fifo + QStringLiteral(": 通常のファイルではありません (FIFO やデバイスなど).")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,13 +95,17 @@ TEST_F(FileCommandsTest, readAndWriteFailuresAreShownAsStopBoxesAndChangeNothing
         dialogs.answer(c.path);
         c.command(commands);
         ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_FALSE(messages.shown[0].text.isEmpty());
+        EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(messages.shown[0].title, QStringLiteral("Velmora for Win"));
         EXPECT_EQ(messages.shown[0].buttons, MessageButtons::Ok);
         EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
         EXPECT_EQ(caption.text, UntitledCaption());
         EXPECT_EQ(redraws, 0);
     }
+    QFile kept(readOnly);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
 
 TEST_F(FileCommandsTest, openAndNewShowTheReplacedDocumentAndNameIt)

@@ -7,7 +7,9 @@
 #include "platform/settingsstore.h"
 #include "print/pdftools.h"
 #include "support/busyprobe.h"
+#include "support/diskimages.h"
 #include "support/fakes.h"
+#include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
 #include "support/scriptedchoosers.h"
@@ -255,6 +257,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuInputRedo", u"やり直し(&R)", "Ctrl+Y"},
         {"mnuInputGrid", u"項目の入力(&I)...", "Ctrl+I"},
         {"mnuInputCsv", u"CSVファイルから読み込む(&C)...", ""},
+        {"mnuInputDisk", u"ディスクから読み込む(&D)...", ""},
         {"mnuOtherItem", u"項目の設定(&S)...", ""},
         {"mnuOtherCorrect", u"位置の補正(&C)...", ""},
         {"mnuOtherZoomItem0", u" 50㌫(&1)", "F5"},
@@ -867,6 +870,17 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
     EXPECT_FALSE(window.document().Modified);
+
+    // The label file itself, chosen as the PDF's name, is refused and kept.
+    ASSERT_TRUE(test::WriteFileBytes(window.document().FilePath, "label file"));
+    messages.shown.clear();
+    files.answer(window.document().FilePath);
+    exportItem->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text,
+              window.document().FilePath +
+                  QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください."));
+    EXPECT_EQ(test::FileBytes(window.document().FilePath), QByteArray("label file"));
 }
 
 // The selection dialog's two ways out go through the print job and the export with the positions and copies chosen.
@@ -1568,6 +1582,56 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
     find("mnuInputCsv")->trigger();
     ASSERT_EQ(messages.shown.size(), boxes + 1);
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
+}
+
+TEST_F(MainWindowTest, aDiskLandsInTheChosenLabelOnlyAfterItsPreviewAsOneStepOfTheHistory_andAFailedReadChangesNothing)
+{
+    if (const QString missing = test::DiskImages::missingTools(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    frmMain& window = start();
+    const QString scratch = m_root.filePath(QStringLiteral("scratch.dat"));
+    const test::DiskImages images(m_root.path());
+    const QString floppy = images.japaneseFloppy();
+    QFile::copy(floppy, m_root.filePath(QStringLiteral("damaged.img")));
+    test::DiskImages::poke(m_root.filePath(QStringLiteral("damaged.img")), 13, QByteArray(1, '\0'));
+    const QByteArray before = FileBytes(window.document(), scratch);
+    const auto firstLabel = window.document().Texts[0].ItemText;
+    QAction* undo = find("mnuInputUndo");
+
+    test::OnNextModal([&](QDialog* dialog) {
+        EXPECT_EQ(dialog->objectName(), QStringLiteral("frmDiskRead"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtImage"))
+            ->setText(m_root.filePath(QStringLiteral("damaged.img")));
+        Click(dialog, "cmdRead");
+        EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->isEnabled());
+        Click(dialog, "cmdCancel");
+    });
+    find("mnuInputDisk")->trigger();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("damaged.img のブートセクタが壊れています (クラスタのセクタ数 0)."));
+    EXPECT_EQ(FileBytes(window.document(), scratch), before);
+    EXPECT_FALSE(window.document().Modified);
+    EXPECT_FALSE(undo->isEnabled());
+
+    test::OnNextModal([&](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtImage"))->setText(floppy);
+        Click(dialog, "cmdRead");
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnLabel"))->setValue(2);
+        EXPECT_EQ(FileBytes(window.document(), scratch), before) << "changed before OK";
+        Click(dialog, "cmdDecision");
+    });
+    find("mnuInputDisk")->trigger();
+    const LabelTexts& label = window.document().Texts[1];
+    EXPECT_EQ(label.ItemText[0].trimmed(), QStringLiteral("資料1998"));
+    EXPECT_EQ(label.ItemText[1].trimmed(), QStringLiteral("2025/06/07  6 / 1424 KB"));
+    EXPECT_EQ(label.ItemText[2].trimmed(), QStringLiteral("日本語.TXT  ﾃｽﾄ.DOC  README.TXT"));
+    EXPECT_EQ(window.document().Texts[0].ItemText, firstLabel);
+    EXPECT_TRUE(window.document().Modified);
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す: ディスクから読み込む(&U)"));
+    undo->trigger();
+    EXPECT_EQ(FileBytes(window.document(), scratch), before);
+    EXPECT_FALSE(undo->isEnabled());
 }
 
 } // namespace

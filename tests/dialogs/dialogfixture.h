@@ -52,7 +52,8 @@ protected:
                 help,
                 screen,
                 [this] { ++redraws; },
-                [this] { ++posCorrections; }};
+                [this] { ++posCorrections; },
+                readDisk};
     }
 
     template <typename T> T* child(QWidget* parent, const QString& name)
@@ -74,6 +75,7 @@ protected:
     CaptionWindow owner;
     int redraws = 0;
     int posCorrections = 0;
+    std::function<std::optional<DiskLabelOutcome>(QWidget*, DiskLabelTarget)> readDisk;
 };
 
 } // namespace kestro::test

@@ -11,11 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -612,19 +612,23 @@ TEST_F(LabelFileTest, aCharacterTheFileCannotHoldRefusesTheSaveBeforeWriting)
     }
 }
 
-// Tests run as root, which ignores permission bits, so a read-only folder would not stop the save. These failures
-// stop root too: a folder that does not exist, a folder that is a regular file, and a file size limit.
-TEST_F(LabelFileTest, aSaveThatCannotOpenReportsTheSystemsDescription)
+// These failures stop root too: a folder that does not exist, and a folder that is a regular file. The message
+// names what it is about: the folder where no file can be made, the path that cannot be reached.
+TEST_F(LabelFileTest, aSaveThatCannotOpenReportsTheSystemsDescriptionAndThePath)
 {
     const QString plain = writeFile("plain.dat", "not a folder");
-    for (const QString& path : {pathOf("no such folder/label.dat"), plain + "/label.dat"}) {
-        SCOPED_TRACE(path.toStdString());
-        QSaveFile probe(path);
-        ASSERT_FALSE(probe.open(QIODevice::WriteOnly));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {pathOf("no such folder/label.dat"), pathOf("no such folder") + ": " + qt_error_string(ENOENT)},
+        {plain + "/label.dat", plain + "/label.dat: " + qt_error_string(ENOTDIR)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         messages.clear();
-        EXPECT_FALSE(write(path, BuiltInDocument()));
-        expectOneMessage(probe.errorString());
-        EXPECT_FALSE(messages[0].isEmpty());
+        EXPECT_FALSE(write(c.path, BuiltInDocument()));
+        expectOneMessage(c.message);
     }
     EXPECT_EQ(contents(plain), QByteArray("not a folder"));
     EXPECT_EQ(filesInDir(), QStringList{"plain.dat"});

@@ -1,5 +1,6 @@
 // Saves two label files over one target, in turn, until it is killed. Usage: saveloop TARGET FIRST SECOND.
-// It says "saving" once the first save is under way, so that the killer knows the loop runs.
+// It says "saving" once the first save is under way, so that the killer knows the loop runs, and ends with the
+// message of the first save that fails.
 #include "document/labelfile.h"
 
 #include <cstdio>
@@ -16,7 +17,10 @@ int main(int argc, char* argv[])
     const QString target = QString::fromLocal8Bit(argv[1]);
     std::puts("saving");
     std::fflush(stdout);
-    for (int i = 0;; i ^= 1)
-        if (!kestro::WriteLabelFile(target, documents[i]).saved)
+    for (int i = 0;; i ^= 1) {
+        if (const kestro::LabelFileWriteResult written = kestro::WriteLabelFile(target, documents[i]); !written.saved) {
+            std::fputs(written.message.toLocal8Bit().constData(), stderr);
             return 1;
+        }
+    }
 }

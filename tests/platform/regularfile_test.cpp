@@ -46,6 +46,7 @@ TEST_F(ReadRegularFileTest, aFileThatTellsNoSizeIsReadUpToTheLimit)
     EXPECT_TRUE(bytes->startsWith("Name:"));
 }
 
+// A folder in the system's words; a FIFO, which the system has no words for, in the program's own.
 TEST_F(ReadRegularFileTest, aFolderOrAFifoIsRefusedWithTheReason)
 {
     EXPECT_FALSE(ReadRegularFile(folder.path(), 10, error));
@@ -53,7 +54,7 @@ TEST_F(ReadRegularFileTest, aFolderOrAFifoIsRefusedWithTheReason)
     const QString fifo = folder.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(ReadRegularFile(fifo, 10, error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("通常のファイルではありません (FIFO やデバイスなど)."));
     EXPECT_FALSE(ReadRegularFile(folder.filePath(QStringLiteral("missing")), 10, error));
     EXPECT_EQ(error, qt_error_string(ENOENT));
 }

@@ -3,11 +3,18 @@
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "print/pdftools.h"
+#include "support/filebytes.h"
+#include "support/smalldisk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestro {
 namespace {
@@ -148,6 +155,77 @@ TEST_F(PdfExportTest, anUnknownStockOrAnUnwritablePathKeepsTheEarlierFileAndSays
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+}
+
+// The disk is full from the start, or fills up in the middle of the page: either way the earlier PDF stays and the
+// message is the system's own.
+TEST(PdfExportFileTest, aFullDiskKeepsTheEarlierFileAndGivesTheSystemsText)
+{
+    InstallJapaneseFontSubstitutions();
+    LabelDocument document = SheetOf(A4_FD5_Long);
+    for (int label = 1; label <= 4; ++label)
+        EnableItem(document, label, 0, QStringLiteral("ラベル %1 の見出し").arg(label));
+    QTemporaryDir measure;
+    ASSERT_EQ(ExportPdf(document, measure.filePath(QStringLiteral("sheet.pdf"))), QString());
+    const qint64 size = QFileInfo(measure.filePath(QStringLiteral("sheet.pdf"))).size();
+    ASSERT_GT(size, 4096) << "a page that fits in the last free page of the disk shows nothing";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const test::SmallDisk disk(dir.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small tmpfs can be mounted here: " << disk.error().toStdString();
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_TRUE(WriteFileBytes(path, "earlier"));
+    for (const qint64 freeBytes : {qint64(0), qint64(4096)}) {
+        SCOPED_TRACE(freeBytes);
+        const QString filler = dir.filePath(QStringLiteral("filler"));
+        ASSERT_TRUE(test::SmallDisk::FillLeaving(filler, freeBytes));
+        EXPECT_EQ(ExportPdf(document, path), path + QStringLiteral(": No space left on device"));
+        EXPECT_EQ(FileBytes(path), QByteArray("earlier"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList({QStringLiteral("filler"), QStringLiteral("sheet.pdf")}));
+        ASSERT_TRUE(QFile::remove(filler));
+    }
+    EXPECT_EQ(ExportPdf(document, path), QString());
+    EXPECT_EQ(QFileInfo(path).size(), size);
+}
+
+// A FIFO is no file to write a page into, and the sheet's own label file, by any name, is not to be lost to its
+// PDF: both are refused and stay as they were.
+TEST(PdfExportFileTest, aFifoOrTheSheetsOwnLabelFileIsRefusedAndKept)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LabelDocument document = SheetOf(A4_FD5_Long);
+    document.FilePath = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteFileBytes(document.FilePath, "label file"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString symbolic = dir.filePath(QStringLiteral("symbolic.pdf"));
+    ASSERT_TRUE(QFile::link(document.FilePath, symbolic));
+    const QString hard = dir.filePath(QStringLiteral("hard.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(document.FilePath).constData(), QFile::encodeName(hard).constData()), 0);
+    const QString sameFile =
+        QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {fifo, fifo + QStringLiteral(": 通常のファイルではありません (FIFO やデバイスなど).")},
+        {document.FilePath, document.FilePath + sameFile},
+        {symbolic, symbolic + sameFile},
+        {hard, hard + sameFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(ExportPdf(document, c.path), c.message);
+    }
+    EXPECT_EQ(FileBytes(document.FilePath), QByteArray("label file"));
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(ExportPdf(document, dir.filePath(QStringLiteral("sheet.pdf"))), QString());
 }
 
 } // namespace

@@ -153,5 +153,27 @@ TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoes
     }
 }
 
+// A damaged file prints as the window would print it after its warning, with the built-in settings for what cannot
+// be read; the warning, naming the file, comes back with status 3 so that a script can tell.
+TEST_F(HeadlessTest, aDamagedFilePrintsWithItsWarningAndStatus3)
+{
+    LabelDocument document = BuiltInDocument();
+    document.Texts[0].setItem(0, QStringLiteral("Kept"));
+    const QString file = labelFile(document);
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    const QByteArray whole = damaged.readAll();
+    ASSERT_TRUE(damaged.resize(whole.indexOf("\r\n", whole.indexOf("\r\n") + 2) + 2));
+    damaged.close();
+
+    MemoryPrinter device;
+    const HeadlessResult printed = PrintFromFile(file, device);
+    EXPECT_EQ(printed.exitCode, 3);
+    EXPECT_TRUE(printed.message.startsWith(
+        file + QStringLiteral(": このファイルは完全ではありません. 最初に壊れている行は 3 行目です.")))
+        << printed.message.toStdString();
+    EXPECT_EQ(device.spooled().size(), 1);
+}
+
 } // namespace
 } // namespace kestro

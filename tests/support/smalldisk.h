@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/mount.h>
 
@@ -32,6 +33,17 @@ public:
     bool makeReadOnly() const
     {
         return ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Fills the disk to the last byte with the file at `path`, then frees the given number of bytes again.
+    static bool FillLeaving(const QString& path, qint64 freeBytes)
+    {
+        QFile filler(path);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(512, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.resize(std::max<qint64>(0, filler.size() - freeBytes));
     }
 
 private:

@@ -1,0 +1,286 @@
+#include "dialogs/frmdiskread.h"
+
+#include "base/numbertext.h"
+#include "base/product.h"
+#include "dialogs/editdialogs.h"
+#include "platform/busycursor.h"
+#include "platform/dialogbuttons.h"
+#include "platform/filedialogs.h"
+#include "platform/messagebox.h"
+#include "platform/widgetplacement.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace kestro {
+
+namespace {
+
+const QString kCaption = QStringLiteral("ディスクから読み込む");
+const QString kVolumeOption = QStringLiteral("ドライブ(&V):");
+const QString kImageOption = QStringLiteral("イメージファイル(&F):");
+const QString kBrowseButton = QStringLiteral("参照(&B)...");
+const QString kReadButton = QStringLiteral("読み込む(&R)");
+const QString kLabelLabel = QStringLiteral("ラベル(&L):");
+const QString kLayoutLabel = QStringLiteral("書式(&T):");
+const QString kNamesPerLineLabel = QStringLiteral("1 項目の名前の数(&N):");
+const QString kPreviewLabel = QStringLiteral("ラベルの内容(&P):");
+const QString kMessagesLabel = QStringLiteral("切り捨てるもの、入力できないもの(&M):");
+const QString kNowHeader = QStringLiteral("今の内容");
+const QString kAfterHeader = QStringLiteral("読み込んだ後");
+const QString kNoVolumes = QStringLiteral("(マウントされたボリュームがありません)");
+const QString kNotReadYet = QStringLiteral("まだ読み込んでいません.");
+const QString kSummary = QStringLiteral("ボリュームラベル: %1    ファイルシステム: %2    最新の日付: %3\n"
+                                        "使用: %4 バイト / 全体: %5 バイト    最上位の名前: %6 個");
+const QString kNoLabel = QStringLiteral("(なし)");
+const QString kNothingLeftOut = QStringLiteral("ありません.");
+const QString kNothingChanges = QStringLiteral("ラベルの内容は今と変わりません.");
+const QString kImageDialogTitle = QStringLiteral("ディスクイメージを開く");
+const QString kImageFilterDescription = QStringLiteral("Disk image (%1)");
+const QColor kRefusalColour(192, 0, 0);
+
+QString SizeText(qint64 bytes)
+{
+    return QLocale(QLocale::English).toString(bytes);
+}
+
+// "/media/floppy  (DISK1, vfat, 1.4 MB)"
+QString VolumeCaption(const MountedVolume& volume)
+{
+    QStringList facts;
+    if (!volume.name.isEmpty())
+        facts << volume.name;
+    facts << volume.fileSystem
+          << QLocale(QLocale::English).formattedDataSize(volume.bytesTotal, 1, QLocale::DataSizeSIFormat);
+    return QDir::toNativeSeparators(volume.rootPath) + QStringLiteral("  (") + facts.join(QStringLiteral(", ")) + u')';
+}
+
+} // namespace
+
+frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTarget target)
+    : QDialog(owner, EditDialogFlags())
+    , m_services(std::move(services))
+    , m_target(std::move(target))
+    , optVolume(new QRadioButton(kVolumeOption, this))
+    , cmbVolume(new QComboBox(this))
+    , optImage(new QRadioButton(kImageOption, this))
+    , txtImage(new QLineEdit(this))
+    , cmdBrowse(MakeDialogButton(kBrowseButton, QStringLiteral("cmdBrowse"), this))
+    , cmdRead(MakeDialogButton(kReadButton, QStringLiteral("cmdRead"), this))
+    , spnLabel(new QSpinBox(this))
+    , cmbLayout(new QComboBox(this))
+    , spnNamesPerLine(new QSpinBox(this))
+    , lblRead(new QLabel(kNotReadYet, this))
+    , grdPreview(new QTableWidget(kItemsPerLabel, 2, this))
+    , lstMessages(new QListWidget(this))
+    , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
+    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+{
+    setObjectName(QStringLiteral("frmDiskRead"));
+    setWindowTitle(kCaption);
+    optVolume->setObjectName(QStringLiteral("optVolume"));
+    cmbVolume->setObjectName(QStringLiteral("cmbVolume"));
+    optImage->setObjectName(QStringLiteral("optImage"));
+    txtImage->setObjectName(QStringLiteral("txtImage"));
+    spnLabel->setObjectName(QStringLiteral("spnLabel"));
+    cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
+    spnNamesPerLine->setObjectName(QStringLiteral("spnNamesPerLine"));
+    lblRead->setObjectName(QStringLiteral("lblRead"));
+    grdPreview->setObjectName(QStringLiteral("grdPreview"));
+    lstMessages->setObjectName(QStringLiteral("lstMessages"));
+
+    {
+        BusyCursor busy;
+        m_volumes = ListMountedVolumes();
+    }
+    for (const MountedVolume& volume : m_volumes)
+        cmbVolume->addItem(VolumeCaption(volume));
+    if (m_volumes.empty()) {
+        cmbVolume->addItem(kNoVolumes);
+        optVolume->setEnabled(false);
+        cmbVolume->setEnabled(false);
+    }
+    auto* sources = new QButtonGroup(this);
+    sources->addButton(optVolume);
+    sources->addButton(optImage);
+    optImage->setChecked(true);
+    txtImage->setMinimumWidth(360);
+
+    spnLabel->setRange(1, std::max(1, m_target.labelCount));
+    spnLabel->setValue(m_target.label + 1);
+    spnLabel->setEnabled(!m_target.fixed);
+    for (int layout = 0; layout < kDiskLabelLayoutCount; ++layout)
+        cmbLayout->addItem(DiskLabelLayoutName(DiskLabelLayout(layout)));
+    spnNamesPerLine->setRange(1, kMaxNamesPerLine);
+    spnNamesPerLine->setValue(DiskLabelChoice{}.namesPerLine);
+
+    grdPreview->setHorizontalHeaderLabels({kNowHeader, kAfterHeader});
+    QStringList rows;
+    for (int item = 0; item < kItemsPerLabel; ++item)
+        rows << ItemRowCaption(item);
+    grdPreview->setVerticalHeaderLabels(rows);
+    grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    grdPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdPreview->setMinimumSize(720, 330);
+    lstMessages->setMinimumHeight(70);
+    lstMessages->setWordWrap(true);
+    lblRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* source = new QGridLayout;
+    source->addWidget(optVolume, 0, 0);
+    source->addWidget(cmbVolume, 0, 1, 1, 2);
+    source->addWidget(optImage, 1, 0);
+    source->addWidget(txtImage, 1, 1);
+    source->addWidget(cmdBrowse, 1, 2);
+    source->addWidget(cmdRead, 2, 2);
+    source->setColumnStretch(1, 1);
+    const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    auto* choice = new QHBoxLayout;
+    for (auto [text, widget] : {std::pair<QString, QWidget*>{kLabelLabel, spnLabel},
+                                {kLayoutLabel, cmbLayout},
+                                {kNamesPerLineLabel, spnNamesPerLine}}) {
+        choice->addWidget(buddyLabel(text, widget));
+        choice->addWidget(widget);
+        choice->addSpacing(12);
+    }
+    choice->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdDecision);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(source);
+    layout->addWidget(lblRead);
+    layout->addLayout(choice);
+    layout->addWidget(buddyLabel(kPreviewLabel, grdPreview));
+    layout->addWidget(grdPreview, 3);
+    layout->addWidget(buddyLabel(kMessagesLabel, lstMessages));
+    layout->addWidget(lstMessages, 1);
+    layout->addLayout(buttons);
+    cmdDecision->setDefault(true);
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmDiskRead::browseImage);
+    connect(cmdRead, &QPushButton::clicked, this, &frmDiskRead::ReadChosenDisk);
+    connect(txtImage, &QLineEdit::textEdited, this, [this] { optImage->setChecked(true); });
+    connect(cmbVolume, &QComboBox::activated, this, [this] { optVolume->setChecked(true); });
+    connect(spnLabel, &QSpinBox::valueChanged, this, &frmDiskRead::showPlan);
+    connect(cmbLayout, &QComboBox::currentIndexChanged, this, &frmDiskRead::showPlan);
+    connect(spnNamesPerLine, &QSpinBox::valueChanged, this, &frmDiskRead::showPlan);
+    connect(cmdDecision, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    showPlan();
+}
+
+void frmDiskRead::browseImage()
+{
+    const QString patterns = QString::fromLatin1(kDiskImagePatterns);
+    const QString path = m_services.fileDialogs.openFileName(
+        {kImageDialogTitle, kImageFilterDescription.arg(patterns), patterns, QString(), txtImage->text()});
+    if (path.isEmpty())
+        return;
+    txtImage->setText(QDir::toNativeSeparators(path));
+    optImage->setChecked(true);
+    ReadChosenDisk();
+}
+
+bool frmDiskRead::ReadChosenDisk()
+{
+    DiskReadResult read;
+    {
+        BusyCursor busy;
+        if (optVolume->isChecked() && !m_volumes.empty())
+            read = ReadMountedVolume(m_volumes[std::size_t(cmbVolume->currentIndex())].rootPath);
+        else
+            read = ReadDiskImage(QDir::fromNativeSeparators(txtImage->text()), m_services.tools);
+    }
+    if (!read.ok()) {
+        m_services.messages.show(read.error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+        return false;
+    }
+    m_contents = std::move(read.contents);
+    showPlan();
+    return true;
+}
+
+void frmDiskRead::showPlan()
+{
+    const LabelTexts now = m_target.texts(spnLabel->value() - 1);
+    m_plan = m_contents
+                 ? PlanDiskLabel(*m_contents, {DiskLabelLayout(cmbLayout->currentIndex()), spnNamesPerLine->value()})
+                 : DiskLabelPlan{};
+    if (m_contents) {
+        const DiskContents& disk = *m_contents;
+        lblRead->setText(
+            kSummary.arg(disk.volumeLabel.isEmpty() ? kNoLabel : disk.volumeLabel, disk.fileSystem,
+                         disk.newest.isValid() ? disk.newest.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : kNoLabel,
+                         SizeText(disk.usedBytes), SizeText(disk.totalBytes), QString::number(disk.top.size())));
+    }
+    LabelTexts after = now;
+    const bool changes = ApplyDiskLabel(m_plan, after);
+    for (int item = 0; item < kItemsPerLabel; ++item) {
+        const QString before = TrimBlanks(now.ItemText[item]).toString();
+        const QString text = TrimBlanks(after.ItemText[item]).toString();
+        auto* nowCell = new QTableWidgetItem(before);
+        auto* afterCell = new QTableWidgetItem(m_plan.written[item] ? m_plan.texts[item] : text);
+        if (m_plan.written[item] && text != before) {
+            QFont bold = afterCell->font();
+            bold.setBold(true);
+            afterCell->setFont(bold);
+        }
+        nowCell->setToolTip(before);
+        afterCell->setToolTip(afterCell->text());
+        grdPreview->setItem(item, 0, nowCell);
+        grdPreview->setItem(item, 1, afterCell);
+    }
+
+    lstMessages->clear();
+    for (const QString& refusal : std::as_const(m_plan.refusals))
+        (new QListWidgetItem(refusal, lstMessages))->setForeground(kRefusalColour);
+    lstMessages->addItems(m_plan.cuts);
+    if (m_contents && !m_plan.refused() && !changes)
+        lstMessages->addItem(kNothingChanges);
+    if (lstMessages->count() == 0)
+        lstMessages->addItem(m_contents ? kNothingLeftOut : kNotReadYet);
+    cmdDecision->setEnabled(m_contents && !m_plan.refused() && changes);
+}
+
+std::optional<DiskLabelOutcome> frmDiskRead::outcome() const
+{
+    if (!m_contents || m_plan.refused())
+        return std::nullopt;
+    return DiskLabelOutcome{spnLabel->value() - 1, m_plan};
+}
+
+std::optional<DiskLabelOutcome> ChooseDiskLabel(QWidget* owner, const DiskReadServices& services,
+                                                DiskLabelTarget target)
+{
+    frmDiskRead dialog(owner, services, std::move(target));
+    dialog.adjustSize();
+    CentreWindowOverOwner(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.outcome();
+}
+
+} // namespace kestro

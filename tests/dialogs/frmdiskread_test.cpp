@@ -1,0 +1,192 @@
+#include "dialogs/frmdiskread.h"
+
+#include "base/numbertext.h"
+#include "dialogfixture.h"
+#include "dialogs/frmtextedit.h"
+#include "support/diskimages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+namespace kestro {
+namespace {
+
+class DiskReadDialogTest : public test::DialogTest {
+protected:
+    void SetUp() override
+    {
+        if (const QString missing = test::DiskImages::missingTools(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            label.setItem(item, QStringLiteral("前の %1").arg(item + 1));
+    }
+
+    std::unique_ptr<frmDiskRead> open(bool fixed = false)
+    {
+        auto dialog = std::make_unique<frmDiskRead>(&owner, DiskReadServices{messages, files, {}},
+                                                    DiskLabelTarget{[this](int) { return label; }, 6, 2, fixed});
+        dialog->show();
+        return dialog;
+    }
+
+    void read(QWidget* dialog, const QString& image)
+    {
+        child<QLineEdit>(dialog, QStringLiteral("txtImage"))->setText(image);
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("cmdRead")), Qt::LeftButton);
+    }
+
+    QStringList column(QWidget* dialog, int column)
+    {
+        auto* grid = child<QTableWidget>(dialog, QStringLiteral("grdPreview"));
+        QStringList texts;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            texts << grid->item(row, column)->text();
+        return texts;
+    }
+
+    QStringList messageLines(QWidget* dialog)
+    {
+        auto* list = child<QListWidget>(dialog, QStringLiteral("lstMessages"));
+        QStringList lines;
+        for (int row = 0; row < list->count(); ++row)
+            lines << list->item(row)->text();
+        return lines;
+    }
+
+    bool okEnabled(QWidget* dialog) { return child<QPushButton>(dialog, QStringLiteral("cmdDecision"))->isEnabled(); }
+
+    QTemporaryDir folder;
+    test::DiskImages images{folder.path()};
+    test::ScriptedFileDialogs files;
+    LabelTexts label;
+};
+
+TEST_F(DiskReadDialogTest, readImage_previewsTheLabelBesideItsPresentTexts_andFollowsTheChosenLayout)
+{
+    auto dialog = open();
+    EXPECT_FALSE(okEnabled(dialog.get()));
+    EXPECT_EQ(child<QSpinBox>(dialog.get(), QStringLiteral("spnLabel"))->value(), 3);
+    read(dialog.get(), images.japaneseFloppy());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(column(dialog.get(), 0)[0], QStringLiteral("前の 1"));
+    EXPECT_EQ(column(dialog.get(), 1),
+              (QStringList{"資料1998", "2025/06/07  6 / 1424 KB", "日本語.TXT  ﾃｽﾄ.DOC  README.TXT",
+                           "DATA\\  DATA\\INNER.TXT  DATA\\表.CSV", "", "", "", "", "", ""}));
+    EXPECT_TRUE(child<QTableWidget>(dialog.get(), QStringLiteral("grdPreview"))->item(0, 1)->font().bold());
+    EXPECT_TRUE(child<QLabel>(dialog.get(), QStringLiteral("lblRead"))->text().contains(QStringLiteral("資料1998")));
+    EXPECT_EQ(messageLines(dialog.get()), QStringList{QStringLiteral("ありません.")});
+    EXPECT_TRUE(okEnabled(dialog.get()));
+
+    child<QComboBox>(dialog.get(), QStringLiteral("cmbLayout"))->setCurrentIndex(int(DiskLabelLayout::LabelDateSize));
+    EXPECT_EQ(column(dialog.get(), 1), (QStringList{"資料1998", "2025/06/07", "6 / 1424 KB", "前の 4", "前の 5",
+                                                    "前の 6", "前の 7", "前の 8", "前の 9", "前の 10"}));
+    child<QComboBox>(dialog.get(), QStringLiteral("cmbLayout"))->setCurrentIndex(int(DiskLabelLayout::NamesOnly));
+    child<QSpinBox>(dialog.get(), QStringLiteral("spnNamesPerLine"))->setValue(1);
+    child<QSpinBox>(dialog.get(), QStringLiteral("spnLabel"))->setValue(5);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("cmdDecision")), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const std::optional<DiskLabelOutcome> outcome = dialog->outcome();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->label, 4);
+    EXPECT_EQ(outcome->plan.texts[5], QStringLiteral("DATA\\表.CSV"));
+}
+
+// A failed read says why in a message box and keeps what the last good read showed.
+TEST_F(DiskReadDialogTest, failedRead_isShownInAMessageBoxAndLeavesThePreviewAsItWas)
+{
+    auto dialog = open();
+    read(dialog.get(), images.file(QStringLiteral("notes.img"), "just text\n"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("notes.img は FAT のディスクイメージではありません."));
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_FALSE(okEnabled(dialog.get()));
+
+    read(dialog.get(), images.japanese2hd());
+    const QStringList shown = column(dialog.get(), 1);
+    read(dialog.get(), folder.filePath(QStringLiteral("vanished.img")));
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("vanished.img を読み込めませんでした: ")));
+    EXPECT_EQ(column(dialog.get(), 1), shown);
+    EXPECT_TRUE(okEnabled(dialog.get()));
+}
+
+TEST_F(DiskReadDialogTest, browsing_readsTheChosenImageAndOffersTheImageKinds)
+{
+    auto dialog = open();
+    files.answer(images.japanese2hd());
+    QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("cmdBrowse")), Qt::LeftButton);
+    ASSERT_EQ(files.opened.size(), 1);
+    EXPECT_EQ(files.opened[0].filterPattern, QStringLiteral("*.img *.ima *.dsk *.vfd *.xdf *.hdm"));
+    EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("PC98DISK"));
+    EXPECT_TRUE(child<QRadioButton>(dialog.get(), QStringLiteral("optImage"))->isChecked());
+}
+
+TEST_F(DiskReadDialogTest, aNameALabelFileCannotCarry_isShownInRedAndOffersNoOk)
+{
+    const QString image = images.japanese2hd();
+    images.copy(image, QStringLiteral("a,b.txt"), 1, test::DiskImages::utc(2000, 1, 1, 0, 0),
+                QStringLiteral("::/a,b.txt"));
+    auto dialog = open();
+    read(dialog.get(), image);
+    EXPECT_EQ(column(dialog.get(), 1)[2], QStringLiteral("NOTE.TXT  a,b.txt"));
+    EXPECT_EQ(messageLines(dialog.get()),
+              QStringList{QStringLiteral("項目 3 に、ラベルファイルに保存できない文字「,」があります.")});
+    EXPECT_EQ(child<QListWidget>(dialog.get(), QStringLiteral("lstMessages"))->item(0)->foreground().color(),
+              QColor(192, 0, 0));
+    EXPECT_FALSE(okEnabled(dialog.get()));
+    EXPECT_FALSE(dialog->outcome());
+}
+
+TEST_F(DiskReadDialogTest, sameTextsAsNow_offerNoOk)
+{
+    const DiskReadResult disk = ReadDiskImage(images.japanese2hd());
+    ASSERT_TRUE(disk.ok());
+    ASSERT_TRUE(ApplyDiskLabel(PlanDiskLabel(disk.contents, {}), label));
+    auto dialog = open();
+    read(dialog.get(), images.japanese2hd());
+    EXPECT_EQ(messageLines(dialog.get()), QStringList{QStringLiteral("ラベルの内容は今と変わりません.")});
+    EXPECT_FALSE(okEnabled(dialog.get()));
+}
+
+TEST_F(DiskReadDialogTest, fromTheTextEntryDialog_fillsTheShownLabelsBoxesAndStoresThemOnDecision)
+{
+    std::optional<DiskLabelTarget> asked;
+    readDisk = [&](QWidget*, DiskLabelTarget target) -> std::optional<DiskLabelOutcome> {
+        asked = target;
+        const DiskReadResult disk = ReadDiskImage(images.japanese2hd());
+        return DiskLabelOutcome{target.label, PlanDiskLabel(disk.contents, {DiskLabelLayout::LabelDateSize, 3})};
+    };
+    document.Texts[1].setItem(3, u"残る");
+    frmTextEdit dialog(&owner, services());
+    dialog.show();
+    child<LabelTabs>(&dialog, QStringLiteral("tabTextEdit"))->setCurrentIndex(1);
+    child<QLineEdit>(&dialog, QStringLiteral("txtItemEdit0"))->setText(QStringLiteral("打ったばかり"));
+    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdReadDisk")), Qt::LeftButton);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->label, 1);
+    EXPECT_TRUE(asked->fixed);
+    EXPECT_EQ(TrimBlanks(asked->texts(1).ItemText[0]), QStringLiteral("打ったばかり"));
+    EXPECT_EQ(document.Texts[1].ItemText[0].trimmed(), QString()) << "changed before the decision";
+    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("cmdDecision")), Qt::LeftButton);
+    EXPECT_EQ(document.Texts[1].ItemText[0].trimmed(), QStringLiteral("PC98DISK"));
+    EXPECT_EQ(document.Texts[1].ItemText[1].trimmed(), QStringLiteral("1995/04/01"));
+    EXPECT_EQ(document.Texts[1].ItemText[2].trimmed(), QStringLiteral("2 / 1221 KB"));
+    EXPECT_EQ(document.Texts[1].ItemText[3].trimmed(), QStringLiteral("残る"));
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(DiskReadDialogTest, textEntryDialogWithoutDiskReading_offersTheButtonDisabled)
+{
+    frmTextEdit dialog(&owner, services());
+    EXPECT_FALSE(child<QPushButton>(&dialog, QStringLiteral("cmdReadDisk"))->isEnabled());
+}
+
+} // namespace
+} // namespace kestro

@@ -1,0 +1,456 @@
+#include "document/diskread.h"
+
+#include "document/disklabel.h"
+#include "support/diskimages.h"
+#include "support/smalldisk.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace kestro {
+namespace {
+
+using test::DiskImages;
+
+class DiskRead : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        if (const QString missing = DiskImages::missingTools(); !missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString();
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A folder of fake tools, each the given shell script.
+    QStringList fakeTools(const QByteArray& script)
+    {
+        const QString folder = path(QStringLiteral("fake"));
+        QDir().mkpath(folder);
+        for (const char* name : {"mlabel", "mdir"}) {
+            QFile file(QDir(folder).filePath(QLatin1String(name)));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("#!/bin/sh\n" + script);
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        return {folder};
+    }
+
+    static QStringList texts(const DiskLabelPlan& plan) { return QStringList(plan.texts.begin(), plan.texts.end()); }
+
+    QTemporaryDir m_dir;
+    DiskImages images{m_dir.path()};
+};
+
+TEST_F(DiskRead, japaneseFloppy_readsCp932LabelAndNamesInDiskOrderWithNewestDateAndSizes)
+{
+    const DiskReadResult read = ReadDiskImage(images.japaneseFloppy());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    const DiskContents& disk = read.contents;
+    EXPECT_EQ(disk.volumeLabel, QStringLiteral("資料1998"));
+    EXPECT_EQ(disk.fileSystem, QStringLiteral("FAT12"));
+    // 2847 data sectors of 512 bytes; the files and the folder take 6 + 1 + 1 + 1 + 1 + 1 clusters.
+    EXPECT_EQ(disk.totalBytes, 1457664);
+    EXPECT_EQ(disk.usedBytes, 11 * 512);
+    EXPECT_EQ(disk.newest, QDateTime(QDate(2025, 6, 7), QTime(8, 9)));
+    ASSERT_EQ(disk.top.size(), 4u);
+    EXPECT_EQ(disk.top[0].name, QStringLiteral("日本語.TXT"));
+    EXPECT_EQ(disk.top[0].modified, QDateTime(QDate(2024, 3, 5), QTime(10, 20)));
+    EXPECT_EQ(disk.top[1].name, QStringLiteral("ﾃｽﾄ.DOC"));
+    EXPECT_EQ(disk.top[2].name, QStringLiteral("README.TXT"));
+    EXPECT_EQ(disk.top[3].name, QStringLiteral("DATA"));
+    EXPECT_TRUE(disk.top[3].folder);
+    ASSERT_EQ(disk.folders.size(), 1u);
+    ASSERT_EQ(disk.folders[0].entries.size(), 2u);
+    EXPECT_EQ(disk.folders[0].entries[0].name, QStringLiteral("INNER.TXT"));
+    EXPECT_EQ(disk.folders[0].entries[1].name, QStringLiteral("表.CSV"));
+}
+
+// The user's own mtools configuration must not change what is read: a code page and lower-case names set there
+// would turn the CP932 bytes into other characters.
+TEST_F(DiskRead, usersMtoolsConfiguration_changesNothing)
+{
+    const QString image = images.japaneseFloppy();
+    const QString rc = images.file(QStringLiteral("mtoolsrc"), "DEFAULT_CODEPAGE=850\nMTOOLS_LOWER_CASE=1\n");
+    const QByteArray before = qgetenv("MTOOLSRC");
+    qputenv("MTOOLSRC", QFile::encodeName(rc));
+    const DiskReadResult read = ReadDiskImage(image);
+    if (before.isNull())
+        qunsetenv("MTOOLSRC");
+    else
+        qputenv("MTOOLSRC", before);
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.contents.volumeLabel, QStringLiteral("資料1998"));
+    EXPECT_EQ(read.contents.top[0].name, QStringLiteral("日本語.TXT"));
+}
+
+TEST_F(DiskRead, japanese2hdOf1024ByteSectors_readsWithItsOwnGeometry)
+{
+    const DiskReadResult read = ReadDiskImage(images.japanese2hd());
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.contents.volumeLabel, QStringLiteral("PC98DISK"));
+    // 1232 sectors less 1 reserved, 2 FATs of 2 and 6 of root folder, of 1024 bytes; the file takes two.
+    EXPECT_EQ(read.contents.totalBytes, 1221 * 1024);
+    EXPECT_EQ(read.contents.usedBytes, 2048);
+    ASSERT_EQ(read.contents.top.size(), 1u);
+    EXPECT_EQ(read.contents.top[0].name, QStringLiteral("NOTE.TXT"));
+    EXPECT_EQ(read.contents.newest, QDateTime(QDate(1995, 4, 1), QTime(12, 0)));
+}
+
+// A folder listing stopped at the output limit keeps the names before the stop; only the top folder must be whole.
+TEST_F(DiskRead, folderTooLongToList_keepsItsFirstNamesInOrder)
+{
+    const QString image = images.japanese2hd();
+    images.run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/MANY")});
+    QStringList arguments{QStringLiteral("-m"), QStringLiteral("-i"), image};
+    for (int i = 0; i < 300; ++i)
+        arguments << images.hostFile(QStringLiteral("F%1.TXT").arg(i, 3, 10, QChar(u'0')), 1,
+                                     DiskImages::utc(2000, 1, 1, 0, 0));
+    arguments << QStringLiteral("::/MANY/");
+    images.run(QStringLiteral("mcopy"), arguments);
+
+    const DiskReadResult read = ReadDiskImage(image, {{}, 15000, 4096});
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    ASSERT_EQ(read.contents.folders.size(), 1u);
+    const std::vector<DiskEntry>& entries = read.contents.folders[0].entries;
+    EXPECT_GT(entries.size(), 10u);
+    EXPECT_LT(entries.size(), 300u);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i].name, QStringLiteral("host-F%1.TXT").arg(int(i), 3, 10, QChar(u'0')));
+}
+
+TEST_F(DiskRead, layouts_putExactlyTheseTextsIntoTheItems)
+{
+    const DiskReadResult floppy = ReadDiskImage(images.japaneseFloppy());
+    const DiskReadResult pc98 = ReadDiskImage(images.japanese2hd());
+    ASSERT_TRUE(floppy.ok() && pc98.ok());
+    struct Case {
+        const char* name;
+        const DiskContents& disk;
+        DiskLabelChoice choice;
+        QStringList texts;
+        std::array<bool, kItemsPerLabel> written;
+    };
+    constexpr std::array<bool, kItemsPerLabel> all{true, true, true, true, true, true, true, true, true, true};
+    const Case cases[] = {
+        {"label, date and sizes, two names a line",
+         floppy.contents,
+         {DiskLabelLayout::LabelDateNames, 2},
+         {"資料1998", "2025/06/07  6 / 1424 KB", "日本語.TXT  ﾃｽﾄ.DOC", "README.TXT  DATA\\",
+          "DATA\\INNER.TXT  DATA\\表.CSV", "", "", "", "", ""},
+         all},
+        {"label and names, three a line",
+         floppy.contents,
+         {DiskLabelLayout::LabelNames, 3},
+         {"資料1998", "日本語.TXT  ﾃｽﾄ.DOC  README.TXT", "DATA\\  DATA\\INNER.TXT  DATA\\表.CSV", "", "", "", "", "",
+          "", ""},
+         all},
+        {"names only, one a line",
+         floppy.contents,
+         {DiskLabelLayout::NamesOnly, 1},
+         {"日本語.TXT", "ﾃｽﾄ.DOC", "README.TXT", "DATA\\", "DATA\\INNER.TXT", "DATA\\表.CSV", "", "", "", ""},
+         all},
+        {"label, date, sizes",
+         pc98.contents,
+         {DiskLabelLayout::LabelDateSize, 3},
+         {"PC98DISK", "1995/04/01", "2 / 1221 KB", "", "", "", "", "", "", ""},
+         {true, true, true, false, false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiskLabelPlan plan = PlanDiskLabel(c.disk, c.choice);
+        EXPECT_EQ(texts(plan), c.texts);
+        EXPECT_EQ(plan.written, c.written);
+        EXPECT_FALSE(plan.refused());
+        EXPECT_TRUE(plan.cuts.isEmpty()) << plan.cuts.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(DiskRead, sizes_areKilobytesUpToTenMegabytesThenMegabytes_withoutACommaAnItemCannotHold)
+{
+    const struct {
+        qint64 used;
+        qint64 total;
+        const char* text;
+    } cases[] = {
+        {0, 1457664, "0 / 1424 KB"},
+        {1, 1457664, "1 / 1424 KB"},
+        {1535, 1457664, "1 / 1424 KB"},
+        {1536, 1457664, "2 / 1424 KB"},
+        {1, 668407808, "0.1 / 637.4 MB"},
+        {334203904, 668407808, "318.7 / 637.4 MB"},
+        {10485760, 10485760, "10.0 / 10.0 MB"},
+        {0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        DiskContents disk;
+        disk.usedBytes = c.used;
+        disk.totalBytes = c.total;
+        EXPECT_EQ(PlanDiskLabel(disk, {DiskLabelLayout::LabelDateSize, 1}).texts[2], QLatin1String(c.text))
+            << c.used << " of " << c.total;
+    }
+}
+
+TEST_F(DiskRead, layout_leavesOutWhatTheItemsCannotTakeAndSaysSo)
+{
+    DiskContents disk;
+    for (int i = 1; i <= 12; ++i)
+        disk.top.push_back({QStringLiteral("FILE%1.TXT").arg(i, 2, 10, QChar(u'0')), false, {}});
+    disk.top.push_back({QString(70, u'長'), false, {}});
+    DiskLabelPlan plan = PlanDiskLabel(disk, {DiskLabelLayout::NamesOnly, 1});
+    EXPECT_EQ(plan.texts[9], QStringLiteral("FILE10.TXT"));
+    EXPECT_EQ(plan.cuts, QStringList{QStringLiteral(
+                             "名前 13 個のうち、後の 3 個 (FILE11.TXT から) は項目に入りきらないため載せません.")});
+
+    disk.top.erase(disk.top.begin(), disk.top.begin() + 11);
+    plan = PlanDiskLabel(disk, {DiskLabelLayout::NamesOnly, 1});
+    EXPECT_EQ(plan.texts[1], QString(60, u'長'));
+    EXPECT_EQ(plan.cuts, QStringList{QStringLiteral("項目 2 は 60 文字を超えるため、後を切り捨てます.")});
+}
+
+TEST_F(DiskRead, layout_refusesCharactersALabelFileCannotCarry_namingThemAsTheCsvImportDoes)
+{
+    const struct {
+        QString name;
+        QString refusal;
+    } cases[] = {
+        {QStringLiteral("a,b.txt"), QStringLiteral("項目 2 に、ラベルファイルに保存できない文字「,」があります.")},
+        {QStringLiteral("\U0001F600.txt"),
+         QStringLiteral("項目 2 に、ラベルファイルに保存できない文字「\U0001F600」があります.")},
+        {QStringLiteral("A\uFFFD.TXT"), QStringLiteral("項目 2 に、CP932 として読めない文字があります.")},
+    };
+    for (const auto& c : cases) {
+        DiskContents disk;
+        disk.volumeLabel = QStringLiteral("LABEL");
+        disk.top.push_back({c.name, false, {}});
+        const DiskLabelPlan plan = PlanDiskLabel(disk, {DiskLabelLayout::LabelNames, 3});
+        EXPECT_EQ(plan.refusals, QStringList{c.refusal});
+        LabelTexts label;
+        label.setItem(0, u"前");
+        EXPECT_FALSE(ApplyDiskLabel(plan, label));
+        EXPECT_EQ(label.ItemText[0].trimmed(), QStringLiteral("前"));
+    }
+}
+
+TEST_F(DiskRead, apply_writesOnlyTheLayoutsItemsAndReportsNoChangeForTheSameTexts)
+{
+    DiskContents disk;
+    disk.volumeLabel = QStringLiteral("VOL");
+    LabelTexts label;
+    for (int item = 0; item < kItemsPerLabel; ++item)
+        label.setItem(item, QStringLiteral("old %1").arg(item + 1));
+    const DiskLabelPlan plan = PlanDiskLabel(disk, {DiskLabelLayout::LabelDateSize, 3});
+    EXPECT_TRUE(ApplyDiskLabel(plan, label));
+    EXPECT_EQ(label.ItemText[0], QStringLiteral("VOL").leftJustified(kItemTextLength));
+    EXPECT_EQ(label.ItemText[1], QString(kItemTextLength, u' '));
+    EXPECT_EQ(label.ItemText[3], QStringLiteral("old 4").leftJustified(kItemTextLength));
+    EXPECT_FALSE(ApplyDiskLabel(plan, label));
+}
+
+TEST_F(DiskRead, badImages_areRefusedWithTheirOwnMessage)
+{
+    const QString floppy = images.japaneseFloppy();
+    QFile::copy(floppy, path(QStringLiteral("cluster.img")));
+    DiskImages::poke(path(QStringLiteral("cluster.img")), 13, QByteArray(1, '\0'));
+    QFile::copy(floppy, path(QStringLiteral("sector.img")));
+    DiskImages::poke(path(QStringLiteral("sector.img")), 11, QByteArray(2, '\0'));
+    QFile original(floppy);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    images.file(QStringLiteral("short.img"), original.read(5000));
+    images.file(QStringLiteral("notes.img"), "This is a text file, not a disk.\n");
+    images.file(QStringLiteral("blank.ima"), QByteArray(1474560, '\0'));
+    QByteArray partitioned(1024 * 1024, '\0');
+    partitioned[0] = '\xFA';       // boot code, no jump
+    partitioned[446 + 4] = '\x01'; // a FAT12 partition
+    partitioned[510] = '\x55';
+    partitioned[511] = '\xAA';
+    images.file(QStringLiteral("disk.img"), partitioned);
+    QFile huge(path(QStringLiteral("huge.vfd")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxDiskImageBytes + 1)); // sparse: no disk space
+    huge.close();
+
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"cluster.img", "cluster.img のブートセクタが壊れています (クラスタのセクタ数 0)."},
+        {"sector.img", "sector.img のブートセクタが壊れています (セクタのバイト数 0)."},
+        {"short.img", "short.img を読み込めませんでした: イメージがボリュームの途中で切れています "
+                      "(1474560 バイトのうち 5000 バイトしかありません)"},
+        {"notes.img", "notes.img は FAT のディスクイメージではありません."},
+        {"blank.ima", "blank.ima は FAT のディスクイメージではありません."},
+        {"disk.img", "disk.img は区画 (パーティション) に分けられたディスクのイメージです. "
+                     "読み込めるのは区画のないイメージだけです."},
+        {"huge.vfd", "huge.vfd は 3 GB を超えるため、フロッピーディスクや MO のイメージではありません."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const DiskReadResult read = ReadDiskImage(path(QLatin1String(c.file)));
+        EXPECT_EQ(read.error, QString::fromUtf8(c.message));
+    }
+    const DiskReadResult gone = ReadDiskImage(path(QStringLiteral("gone.img")));
+    EXPECT_TRUE(gone.error.startsWith(QStringLiteral("gone.img を読み込めませんでした: "))) << gone.error.toStdString();
+}
+
+TEST_F(DiskRead, missingTools_areNamed)
+{
+    QDir().mkpath(path(QStringLiteral("empty")));
+    const DiskReadResult read = ReadDiskImage(images.japanese2hd(), {{path(QStringLiteral("empty"))}});
+    EXPECT_EQ(
+        read.error,
+        QStringLiteral("ディスクイメージを読むプログラム mlabel が見つかりません. mtools をインストールしてください "
+                       "(Debian では apt-get install mtools)."));
+}
+
+TEST_F(DiskRead, missingToolsOnThePath_areNamed)
+{
+    const QString image = images.japanese2hd();
+    const QByteArray before = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(path(QStringLiteral("nothing-here"))));
+    const DiskReadResult read = ReadDiskImage(image);
+    qputenv("PATH", before);
+    EXPECT_TRUE(read.error.startsWith(QStringLiteral("ディスクイメージを読むプログラム mlabel が見つかりません.")))
+        << read.error.toStdString();
+}
+
+// A tool that never ends is killed at the time limit; one that floods its output is killed at the output limit.
+TEST_F(DiskRead, toolsThatHangOrFlood_areKilledAndReported)
+{
+    const QString image = images.japanese2hd();
+    const QString pidFile = path(QStringLiteral("pid"));
+    DiskToolOptions hanging{fakeTools("echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 60\n"), 700};
+    QElapsedTimer clock;
+    clock.start();
+    const DiskReadResult read = ReadDiskImage(image, hanging);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(read.error, QStringLiteral("ディスクイメージの読み込みが 0.7 秒で終わらないため、中止しました."));
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const pid_t child = pid.readAll().trimmed().toInt();
+    ASSERT_GT(child, 0);
+    EXPECT_NE(::kill(child, 0), 0) << "the tool still runs";
+
+    const DiskToolOptions flooding{fakeTools("exec yes 'Volume label is AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA'\n"), 10000,
+                                   64 * 1024};
+    EXPECT_EQ(ReadDiskImage(image, flooding).error,
+              QStringLiteral("ディスクイメージの読み込みで出力が多すぎるため、中止しました."));
+}
+
+TEST_F(DiskRead, volumeList_leavesMemoryFileSystemsOutAndOffersSmallVolumesFirst)
+{
+    const QString root = path(QStringLiteral("memory"));
+    QDir().mkpath(root);
+    const test::SmallDisk memory(root);
+    if (!memory.mounted())
+        GTEST_SKIP() << "mounting a tmpfs failed: " << memory.error().toStdString();
+    const std::vector<MountedVolume> volumes = ListMountedVolumes();
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        EXPECT_NE(volumes[i].rootPath, root);
+        if (i == 0)
+            continue;
+        const bool earlierSmall = volumes[i - 1].bytesTotal <= kMaxDiskImageBytes;
+        const bool small = volumes[i].bytesTotal <= kMaxDiskImageBytes;
+        EXPECT_TRUE(earlierSmall || !small) << "a large volume before a small one";
+        if (earlierSmall == small) {
+            EXPECT_LE(volumes[i - 1].bytesTotal, volumes[i].bytesTotal);
+        }
+    }
+}
+
+// The mounted path on a file system every kernel has: the names, the first folders, the newest
+// file's date and the mount's sizes; once unmounted, the same path is a volume that is gone, not an empty disk.
+TEST_F(DiskRead, mountedMemoryVolume_isReadThroughTheSystem_andReportedGoneOnceUnmounted)
+{
+    const QString root = path(QStringLiteral("volume"));
+    QDir().mkpath(root);
+    auto memory = std::make_unique<test::SmallDisk>(root, "size=1m");
+    if (!memory->mounted())
+        GTEST_SKIP() << "mounting a tmpfs failed: " << memory->error().toStdString();
+    const auto write = [&](const QString& name, const QDateTime& when) {
+        QFile file(QDir(root).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        ASSERT_TRUE(file.flush()); // a later flush would make the time now
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    write(QStringLiteral("日本語.txt"), QDateTime(QDate(2020, 1, 2), QTime(3, 4)));
+    QDir(root).mkdir(QStringLiteral("DATA"));
+    write(QStringLiteral("DATA/新しい.txt"), QDateTime(QDate(2021, 5, 6), QTime(7, 8)));
+
+    const DiskReadResult read = ReadMountedVolume(root);
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.contents.fileSystem, QStringLiteral("tmpfs"));
+    EXPECT_EQ(read.contents.totalBytes, 1024 * 1024);
+    EXPECT_GT(read.contents.usedBytes, 0);
+    QStringList names;
+    for (const DiskEntry& entry : read.contents.top)
+        names << entry.name + (entry.folder ? QStringLiteral("\\") : QString());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("DATA\\"), QStringLiteral("日本語.txt")}));
+    ASSERT_EQ(read.contents.folders.size(), 1u);
+    ASSERT_EQ(read.contents.folders[0].entries.size(), 1u);
+    EXPECT_EQ(read.contents.folders[0].entries[0].name, QStringLiteral("新しい.txt"));
+    EXPECT_EQ(read.contents.newest, QDateTime(QDate(2021, 5, 6), QTime(7, 8)));
+
+    memory.reset();
+    EXPECT_EQ(ReadMountedVolume(root).error,
+              QStringLiteral("%1 のボリュームが見つかりません. 取り出されたか、マウントが外れました.").arg(root));
+}
+
+// Loop-mounting needs root and a loop device; without them the test says why it is skipped.
+TEST_F(DiskRead, mountedVolume_isListedAndRead_andReportedGoneOnceUnmounted)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a disk image needs root";
+    const QString image = images.japaneseFloppy();
+    const QString root = path(QStringLiteral("mnt"));
+    QDir().mkpath(root);
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop,ro,codepage=932,iocharset=utf8"),
+                                          QStringLiteral("-t"), QStringLiteral("vfat"), image, root});
+    if (!mount.waitForFinished(30000) || mount.exitCode() != 0)
+        GTEST_SKIP() << "the image could not be loop-mounted: " << mount.readAllStandardError().trimmed().toStdString();
+    struct Unmount {
+        QString root;
+        bool mounted = true;
+        void now()
+        {
+            if (mounted)
+                ::umount2(QFile::encodeName(root).constData(), MNT_DETACH);
+            mounted = false;
+        }
+        ~Unmount() { now(); }
+    } unmount{root};
+
+    bool listed = false;
+    for (const MountedVolume& volume : ListMountedVolumes())
+        listed = listed || (volume.rootPath == root && volume.fileSystem == QStringLiteral("vfat"));
+    EXPECT_TRUE(listed);
+    const DiskReadResult read = ReadMountedVolume(root);
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.contents.totalBytes, 1457664);
+    EXPECT_EQ(read.contents.usedBytes, 11 * 512);
+    QStringList names;
+    for (const DiskEntry& entry : read.contents.top)
+        names << entry.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("日本語.TXT"), QStringLiteral("ﾃｽﾄ.DOC"), QStringLiteral("README.TXT"),
+                                  QStringLiteral("DATA")}));
+    ASSERT_EQ(read.contents.folders.size(), 1u);
+    EXPECT_EQ(read.contents.folders[0].entries.size(), 2u);
+
+    unmount.now();
+    EXPECT_EQ(ReadMountedVolume(root).error,
+              QStringLiteral("%1 のボリュームが見つかりません. 取り出されたか、マウントが外れました.").arg(root));
+}
+
+} // namespace
+} // namespace kestro
