@@ -153,6 +153,10 @@ std::optional<double> ParseDecimal(QStringView raw)
     const char* const mantissa = !plus && first != last && *first == '-' ? first + 1 : first;
     if (mantissa == last || !(IsDigit(*mantissa) || *mantissa == '.'))
         return std::nullopt;
+    // Nearly every number of the files is a whole one, which reads exactly as an integer.
+    std::int64_t whole = 0;
+    if (const auto [end, error] = std::from_chars(first, last, whole); error == std::errc() && end == last)
+        return double(whole);
     double value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || !std::isfinite(value))
@@ -175,8 +179,15 @@ template <typename Int> std::optional<Int> ParseInteger(QStringView text)
 
 QString FormatPlain(double value)
 {
+    QString text;
+    AppendPlain(text, value);
+    return text;
+}
+
+void AppendPlain(QString& out, double value)
+{
     const MagnitudeText text = PlainText(value);
-    return QString::fromLatin1(text.constData(), text.size());
+    out.append(QLatin1StringView(text.constData(), text.size()));
 }
 
 QString FormatSigned(double value)
@@ -198,7 +209,16 @@ QString FormatStoreNumber(double value)
 
 QString FormatInteger(std::int64_t value)
 {
-    return QString::number(static_cast<qlonglong>(value));
+    QString text;
+    AppendInteger(text, value);
+    return text;
+}
+
+void AppendInteger(QString& out, std::int64_t value)
+{
+    char digits[20];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(QLatin1StringView(digits, end - digits));
 }
 
 std::optional<std::int16_t> ParseInt16(QStringView text)

@@ -11,6 +11,8 @@ namespace kestro {
 // Plain form, used by the label file: shortest decimal of at most 7 significant digits, "." as decimal point,
 // a zero before a fraction, no trailing zeros or point ("12", "2.5", "0.5", "-0.25").
 QString FormatPlain(double value);
+// The same appended to a text being built, such as a whole label file.
+void AppendPlain(QString& out, double value);
 
 // Signed form, used by the settings store and the dialogs: a leading blank for a value that is not negative and no
 // zero before a fraction (" .5", "-.25", " 7000").
@@ -21,6 +23,7 @@ QString FormatStoreNumber(double value);
 
 // Integers in both forms are plain decimal with "-" when negative.
 QString FormatInteger(std::int64_t value);
+void AppendInteger(QString& out, std::int64_t value);
 
 // Removes trailing U+0020 blanks (only those, as the file formats expect); trailing ones draw nothing either.
 inline QStringView TrimTrailingBlanks(QStringView text)

@@ -111,9 +111,9 @@ std::optional<QString> LabelFileText(const LabelDocument& document)
             if constexpr (std::is_same_v<Value, QString>)
                 text(value);
             else if constexpr (std::is_floating_point_v<Value>)
-                file += FormatPlain(value);
+                AppendPlain(file, value);
             else
-                file += FormatInteger(value);
+                AppendInteger(file, value);
             file += u',';
         }
     };
@@ -141,7 +141,11 @@ std::optional<QString> LabelFileText(const LabelDocument& document)
     const SheetOptions& options = document.Options;
     fields(std::array{options.CuttingLine, options.CuttingLineType, options.RuledLine, options.RuledLineLen});
     text(document.LabelStyleName);
-    file += u',' + FormatInteger(options.PosCorrectX) + u',' + FormatInteger(options.PosCorrectY) + lineEnd;
+    file += u',';
+    AppendInteger(file, options.PosCorrectX);
+    file += u',';
+    AppendInteger(file, options.PosCorrectY);
+    file += lineEnd;
     if (separated)
         return std::nullopt;
     return file;
