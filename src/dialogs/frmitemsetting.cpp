@@ -2,8 +2,8 @@
 
 #include "base/numbertext.h"
 #include "base/product.h"
-#include "dialogs/fontstyle.h"
 #include "dialogs/frmsettingcopy.h"
+#include "document/fontstyle.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "platform/busycursor.h"

@@ -114,6 +114,13 @@ std::optional<TwipsRect> ProductOutline(LayoutFamily family, int label)
     return TwipsRect{corner.x, corner.y, right, corner.y + it->height};
 }
 
+TwipsRect LabelOutline(LayoutFamily family, int label)
+{
+    if (const std::optional<TwipsRect> cell = LabelCell(family, label))
+        return *cell;
+    return ProductOutline(family, label).value_or(TwipsRect{0, 0, 0, 0});
+}
+
 const RuledLineStyle* FindRuledLineStyle(int ruledLineLen)
 {
     if (ruledLineLen < 0 || ruledLineLen >= static_cast<int>(kRuledLineStyles.size()))

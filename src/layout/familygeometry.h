@@ -34,6 +34,10 @@ std::optional<TwipsRect> RuledFrame(LayoutFamily family, int label);
 // The outline of label k (1-based) of a maker sheet as pre-cut by the maker; none on the generic sheets.
 std::optional<TwipsRect> ProductOutline(LayoutFamily family, int label);
 
+// Where label k (1-based) lies on either kind of sheet: its cell on a generic sheet, the maker's outline on a maker
+// sheet; an empty rectangle at the corner for a label the sheet does not have.
+TwipsRect LabelOutline(LayoutFamily family, int label);
+
 // Pen of a ruled-line kind. The preview uses the narrow width below 100 % zoom; the printer counts dots.
 struct RuledLineStyle {
     RuledLineKind kind;

@@ -20,13 +20,6 @@ constexpr double kVernierPitch = 0.9 * kTwipsPerMillimetre; // ten divisions ove
 constexpr double kInstructionFontSize = 8;
 constexpr double kScaleFontSize = 5;
 
-TwipsRect OutlineOf(LayoutFamily family, int label)
-{
-    if (const std::optional<TwipsRect> cell = LabelCell(family, label))
-        return *cell;
-    return ProductOutline(family, label).value_or(TwipsRect{0, 0, 0, 0});
-}
-
 void Text(DrawingSurface& printer, double x, double y, const QString& text)
 {
     printer.CurrentX = x;
@@ -112,7 +105,7 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         printer.FontBold = false;
         printer.FontItalic = false;
         for (int label = 1; label <= labels; ++label) {
-            const TwipsRect r = OutlineOf(family, label);
+            const TwipsRect r = LabelOutline(family, label);
             printer.Line(float(r.left + dx), float(r.top + dy), float(r.right + dx), float(r.bottom + dy), std::nullopt,
                          LineKind::Box);
         }
@@ -125,8 +118,8 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
                 printer.Line(float(x - arm), float(y), float(x + arm), float(y));
                 printer.Line(float(x), float(y - arm), float(x), float(y + arm));
             }
-            const TwipsRect first = OutlineOf(family, 1);
-            const TwipsRect last = OutlineOf(family, labels);
+            const TwipsRect first = LabelOutline(family, 1);
+            const TwipsRect last = LabelOutline(family, labels);
             Scale(printer, true, first.left + dx, first.top + dy + (first.bottom - first.top) * 0.4);
             Scale(printer, false, first.top + dy, first.left + dx + (first.right - first.left) * 0.4);
             Scale(printer, true, last.right + dx, last.top + dy + (last.bottom - last.top) * 0.6);
@@ -138,8 +131,8 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         const double lineHeight = kInstructionFontSize * 20 * 1.3;
         double lowest = 0;
         for (int label = 1; label <= labels; ++label)
-            lowest = std::max(lowest, OutlineOf(family, label).bottom + dy);
-        const TwipsRect first = OutlineOf(family, 1);
+            lowest = std::max(lowest, LabelOutline(family, label).bottom + dy);
+        const TwipsRect first = LabelOutline(family, 1);
         const bool below = lowest + (lines.size() + 2) * lineHeight <= Family(family).sheetHeight;
         double y = below ? lowest + lineHeight : first.top + dy + (first.bottom - first.top) * 0.55;
         for (const QString& line : lines) {

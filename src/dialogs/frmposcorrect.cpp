@@ -1,4 +1,4 @@
-#include "print/frmposcorrect.h"
+#include "dialogs/frmposcorrect.h"
 
 #include "document/labeldocument.h"
 #include "platform/beep.h"

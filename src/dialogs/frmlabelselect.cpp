@@ -1,4 +1,4 @@
-#include "print/frmlabelselect.h"
+#include "dialogs/frmlabelselect.h"
 
 #include "layout/catalogue.h"
 #include "layout/familygeometry.h"
@@ -24,13 +24,6 @@ namespace {
 
 constexpr int kPictureHeight = 280; // pixels for the sheet's height
 constexpr int kPictureMargin = 4;
-
-TwipsRect PositionRect(LayoutFamily family, int label)
-{
-    if (const std::optional<TwipsRect> cell = LabelCell(family, label))
-        return *cell;
-    return ProductOutline(family, label).value_or(TwipsRect{0, 0, 0, 0});
-}
 
 } // namespace
 
@@ -76,7 +69,7 @@ QRectF LabelSheetPicker::rectOf(int label) const
     const FamilyInfo& sheet = Family(m_family);
     const double scale = std::min((width() - 2.0 * kPictureMargin) / sheet.sheetWidth,
                                   (height() - 2.0 * kPictureMargin) / sheet.sheetHeight);
-    const TwipsRect r = PositionRect(m_family, label + 1);
+    const TwipsRect r = LabelOutline(m_family, label + 1);
     return {kPictureMargin + r.left * scale, kPictureMargin + r.top * scale, (r.right - r.left) * scale,
             (r.bottom - r.top) * scale};
 }
