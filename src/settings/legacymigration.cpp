@@ -51,13 +51,6 @@ void ApplyItemField(QStringView value, ItemField field, LabelDocument& document)
     }
 }
 
-void ApplyCode(QStringView value, std::int16_t highest, std::int16_t& target)
-{
-    const auto code = ParseInt16(value);
-    if (code && *code >= 0 && *code <= highest)
-        target = *code;
-}
-
 QByteArray WithoutLineEnd(QByteArray line)
 {
     if (line.endsWith('\n'))
@@ -113,9 +106,9 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
     } else if (key == kKeyTextEditPos) {
         ApplyFields<float>(value, ParseFloat, {&settings.TextEditLeft, &settings.TextEditTop});
     } else if (key == kKeyMainWindowState) {
-        ApplyCode(value, kMaxMainWindowState, settings.MainWindowState);
+        settings.MainWindowState = ParseCode(value, 0, kMaxMainWindowState).value_or(settings.MainWindowState);
     } else if (key == kKeyMainViewZoomType) {
-        ApplyCode(value, kMaxZoomType, settings.ZoomType);
+        settings.ZoomType = ParseCode(value, 0, kMaxZoomType).value_or(settings.ZoomType);
     } else if (key == kKeySetLabelStyle) {
         if (!TrimBlanks(value).isEmpty())
             document.LabelStyleName = value.toString();
