@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         {
             SettingsStore store(root);
+            // As start-up opens it: damaged lines set aside and what can be read kept in the one section.
+            store.Open(kProductTitle, QStringLiteral("Settings"));
             ReadAll(store);
         }
         QDir(root).removeRecursively();

@@ -106,6 +106,11 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                                             "PDF ファイル OUT.pdf に出力します."),
                                              QStringLiteral("OUT.pdf"));
     parser.addOption(exportAlignment);
+    const QCommandLineOption importStocks(QStringLiteral("import-stocks"),
+                                          QStringLiteral("ラベルのテンプレートのファイル TEMPLATES (*-templates.xml) "
+                                                         "の四角いラベルの用紙をユーザー定義の用紙に取り込みます."),
+                                          QStringLiteral("TEMPLATES"));
+    parser.addOption(importStocks);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル"),
                                  QStringLiteral("[FILE]"));
 
@@ -138,6 +143,14 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return fail(QStringLiteral("開けるラベルファイルは一つだけです."));
 
     CommandLineRequest request;
+    if (parser.isSet(importStocks)) {
+        if (!files.isEmpty() || parser.isSet(exportPdf) || parser.isSet(print) || parser.isSet(printAlignment) ||
+            parser.isSet(exportAlignment) || parser.isSet(labels) || parser.isSet(copies))
+            return fail(QStringLiteral("--import-stocks は他のオプションやファイルと一緒に指定できません."));
+        request.action = CommandLineAction::ImportStocks;
+        request.file = QFileInfo(parser.value(importStocks)).absoluteFilePath();
+        return request;
+    }
     if (int(parser.isSet(exportPdf)) + parser.isSet(print) + parser.isSet(printAlignment) +
             parser.isSet(exportAlignment) >
         1)

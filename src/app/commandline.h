@@ -18,6 +18,7 @@ enum class CommandLineAction {
     Print,           // `file` on the default printer, with no window and no question
     ExportAlignment, // the alignment sheet of `stock` as a PDF at `pdfPath`
     PrintAlignment,  // the alignment sheet of `stock` on the default printer
+    ImportStocks,    // the sheets of the template file `file` added to the user's stocks
 };
 
 // What the program was asked to do on its command line.

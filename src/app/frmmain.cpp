@@ -9,7 +9,10 @@
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmposcorrect.h"
+#include "dialogs/frmstockimport.h"
+#include "dialogs/frmstocks.h"
 #include "dialogs/frmtextedit.h"
+#include "dialogs/jobprogress.h"
 #include "layout/catalogue.h"
 #include "layout/zoom.h"
 #include "platform/busycursor.h"
@@ -18,6 +21,7 @@
 #include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
+#include "platform/settingsstore.h"
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
@@ -41,6 +45,12 @@
 namespace kestro {
 
 namespace {
+
+// Print jobs run off the window's thread behind a progress dialog that cancels.
+JobRunner PrintRunner(QWidget* owner)
+{
+    return ProgressRunner(owner, kPrintingText, kPrintTimeLimit);
+}
 
 // Lengths of the window's furniture and layout, in twips.
 constexpr double kToolbarHeight = 390;
@@ -94,6 +104,8 @@ constexpr CommandEntry kCommands[] = {
      u"位置の補正ウインドウを開きます", &frmMain::OpenPosCorrectDialog, true},
     {Command::GridSettings, "mnuOtherGridLine", u"グリッドの設定(&G)...", kNoShortcut, nullptr, nullptr,
      &frmMain::OpenGridSettingDialog, true},
+    {Command::UserStocks, "mnuOtherStocks", u"ユーザー定義の用紙(&U)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::OpenUserStocksDialog, true},
     {Command::PrinterSetup, "mnuPrintSetting", u"プリンタの設定(&S)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ShowPrinterSetup, true},
     {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
@@ -154,6 +166,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
               ShowRecentFiles();
           })
     , m_printer(services.printer)
+    , m_userStocks(StocksFilePath(services.store.ConfigRoot()))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -283,6 +296,7 @@ void frmMain::BuildMenus()
         m_zoomItems[index] = item;
     }
     other->addAction(CommandAction(Command::GridSettings));
+    other->addAction(CommandAction(Command::UserStocks));
 
     addMenu(
         "mnuPrint", QStringLiteral("印刷(&P)"),
@@ -378,6 +392,9 @@ void frmMain::MarkDocumentModified()
 bool frmMain::Load()
 {
     ReadStartupSettings(m_services, m_settings, m_document, m_working);
+    if (const StocksFileRead stocks = m_userStocks.Load(); stocks.damaged)
+        m_services.messages.show(StocksSetAsideMessage(stocks, m_userStocks.path()), kProductTitle, MessageButtons::Ok,
+                                 MessageIcon::Exclamation);
     m_recentFiles.read();
     ShowRecentFiles();
     {
@@ -667,9 +684,20 @@ void frmMain::OpenPosCorrectDialog()
     kestro::OpenPosCorrectDialog(
         this,
         {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
-             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages);
+             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages, PrintRunner(this));
          }});
     m_history.record(kStepPositionCorrection);
+}
+
+void frmMain::OpenUserStocksDialog()
+{
+    const auto import = [this](QWidget* owner, std::vector<UserStockDefinition>& stocks) {
+        ImportTemplatesInto(owner, stocks, m_services.messages, m_services.fileDialogs);
+    };
+    if (!OpenStocksDialog(this, m_userStocks, {m_services.messages, m_services.fileDialogs, import}))
+        return;
+    UpdateLabelCount(m_document);
+    RedrawPreview();
 }
 
 void frmMain::OpenGridSettingDialog()
@@ -685,7 +713,8 @@ void frmMain::ShowPrinterSetup()
 
 void frmMain::PrintCommand()
 {
-    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document)))
+    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
+                                     PrintDocumentName(m_document)))
         FocusPaper();
 }
 
@@ -702,15 +731,15 @@ void frmMain::PrintSelectedLabels()
     if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
         ExportPdfOf(chosen->selection);
         FocusPaper();
-    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintDocumentName(m_document),
-                                            chosen->selection)) {
+    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
+                                            PrintDocumentName(m_document), chosen->selection)) {
         FocusPaper();
     }
 }
 
 void frmMain::PrintAlignmentSheet()
 {
-    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages))
+    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this)))
         FocusPaper();
 }
 

@@ -14,6 +14,7 @@
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 #include "settings/recentfiles.h"
+#include "settings/stockfile.h"
 
 #include <QMainWindow>
 
@@ -43,6 +44,7 @@ enum class Command {
     ItemSettings,
     PositionCorrection,
     GridSettings,
+    UserStocks,
     PrinterSetup,
     Print,
     PrintSelected,
@@ -97,6 +99,7 @@ public:
     void OpenItemSettingDialog();
     void OpenPosCorrectDialog();
     void OpenGridSettingDialog();
+    void OpenUserStocksDialog();
     void ShowPrinterSetup();
     void PrintCommand();
     void ExportPdfCommand();
@@ -158,6 +161,7 @@ private:
     FileCommands m_files;
     SheetPrinter m_printer;
     LabelSelectionMemory m_labelSelection;
+    UserStockLibrary m_userStocks;
     QString m_lastCsvFileName;
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;

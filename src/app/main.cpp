@@ -10,6 +10,8 @@
 #include "platform/settingsstore.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
+#include "settings/settingskeys.h"
+#include "settings/stockfile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -36,13 +38,18 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     // The commands that read the store say what the window would say of a damaged settings file set aside.
     const auto openStore = [&] {
-        const std::optional<kestro::SetAsideStoreFile> setAside = store.Open(kestro::kProductTitle);
+        const std::optional<kestro::SetAsideStoreFile> setAside =
+            store.Open(kestro::kProductTitle, kestro::kSettingsSection);
         if (!setAside)
             return;
         if (!setAside->reason.isEmpty())
             err << program << ": " << kestro::FileMessage(setAside->path, setAside->reason) << '\n';
         err << program << ": " << kestro::SetAsideStoreNotice(*setAside) << '\n';
     };
+    QTextStream out(stdout);
+    kestro::UserStockLibrary stocks(kestro::StocksFilePath(store.ConfigRoot()));
+    if (const kestro::StocksFileRead read = stocks.Load(); read.damaged)
+        err << program << ": " << kestro::StocksSetAsideMessage(read, stocks.path()) << '\n';
     switch (request.action) {
     case kestro::CommandLineAction::ExportPdf:
         result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
@@ -60,6 +67,14 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         openStore();
         kestro::QtPrinterDevice printer;
         result = kestro::PrintAlignmentForStock(request.stock, printer, store);
+        break;
+    }
+    case kestro::CommandLineAction::ImportStocks: {
+        const kestro::StocksImport import = kestro::ImportTemplateFile(request.file, stocks);
+        for (const QString& line : import.lines)
+            out << line << '\n';
+        if (!import.error.isEmpty())
+            result = {1, import.error};
         break;
     }
     case kestro::CommandLineAction::OpenWindow:

@@ -7,6 +7,7 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/legacymigration.h"
+#include "settings/settingskeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,8 +34,17 @@ const QString kStoreSetAside = QStringLiteral("設定ファイルが壊れてい
 const QString kStoreNotSetAside =
     QStringLiteral("設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.") + QStringLiteral("\n\n") +
     QStringLiteral("初めて起動したときの設定で始めます. 今回の設定は保存されません.");
+const QString kStoreRepaired =
+    QStringLiteral("設定ファイルの一部が壊れていたため、元のファイルを「%1」という名前で残しました.") +
+    QStringLiteral("\n\n") +
+    QStringLiteral("読み取れた設定はそのまま使い、そのほかは初めて起動したときの設定で始めます.");
+const QString kStoreRepairedNotSetAside =
+    QStringLiteral("設定ファイル「%1」の一部が壊れていて、別の名前で残すこともできませんでした.") +
+    QStringLiteral("\n\n") + QStringLiteral("読み取れた設定で始めます. 今回の設定は保存されません.");
+const QString kStoreNotWritten = QStringLiteral("設定ファイル「%1」に書き込めないため、設定を保存できません.") +
+                                 QStringLiteral("\n\n") + QStringLiteral("今回変えた設定は次の起動に残りません.");
 
-// A settings file that cannot be read is told once, on the start that moves it away; that start is a first start.
+// A settings file that cannot be used as it stands is told once, on the start that moves it away.
 void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 {
     if (!file.reason.isEmpty())
@@ -46,8 +56,9 @@ void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 
 QString SetAsideStoreNotice(const SetAsideStoreFile& file)
 {
-    return file.keptAs.isEmpty() ? kStoreNotSetAside.arg(QDir::toNativeSeparators(file.path))
-                                 : kStoreSetAside.arg(QDir::toNativeSeparators(file.keptAs));
+    const QString& text = file.keptAs.isEmpty() ? (file.keptSettings ? kStoreRepairedNotSetAside : kStoreNotSetAside)
+                                                : (file.keptSettings ? kStoreRepaired : kStoreSetAside);
+    return text.arg(QDir::toNativeSeparators(file.keptAs.isEmpty() ? file.path : file.keptAs));
 }
 
 void UseJapaneseForQt(QTranslator& translator)
@@ -63,8 +74,12 @@ void ReadStartupSettings(const MainWindowServices& services, AppSettings& settin
                          WorkingCopies& working)
 {
     SettingsStore& store = services.store;
-    if (const auto setAside = store.Open(kProductTitle))
+    if (const auto setAside = store.Open(kProductTitle, kSettingsSection))
         TellSetAsideStore(services.messages, *setAside);
+    store.SetWriteFailureHandler([&messages = services.messages](const QString& path) {
+        messages.show(kStoreNotWritten.arg(QDir::toNativeSeparators(path)), kProductTitle, MessageButtons::Ok,
+                      MessageIcon::Exclamation);
+    });
     BusyCursor busy;
     ClearDocument(document, working);
     FirstRunCheck(store, settings, document, services.screen);

@@ -21,8 +21,8 @@ struct WorkingCopies;
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
                          WorkingCopies& working);
 
-// What the user is told of a damaged settings file that was set aside: where it is kept, and that the program
-// starts as on its first start.
+// What the user is told of a damaged settings file that was set aside: where it is kept, and whether the program
+// starts with the settings that could still be read or as on its first start.
 QString SetAsideStoreNotice(const SetAsideStoreFile& file);
 
 // Whether the legacy settings file is still to be offered: the store has not yet said no, and the file is there.

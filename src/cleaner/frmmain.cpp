@@ -5,10 +5,13 @@
 #include "cleaner/titles.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
+#include "platform/stockslocation.h"
 #include "platform/widgetplacement.h"
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -58,6 +61,13 @@ QString QuestionText(const QString& application)
 QString DeletedText(const QString& application)
 {
     return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除しました．");
+}
+
+// Kestro-V's own label stocks are the user's work, not settings: they stay, and the user is told where.
+QString KeptStocksText(const QString& stocksFile)
+{
+    return QStringLiteral("\n\nユーザー定義の用紙は設定情報ではないため削除していません (") +
+           QDir::toNativeSeparators(stocksFile) + QStringLiteral(")．");
 }
 
 QString NotDeletedText(const QString& application)
@@ -191,8 +201,11 @@ void frmMain::ConfirmAndDelete(const QString& application, const QString& tested
     bool deleted = true;
     for (const QString& section : sections)
         deleted = m_store.DeleteSection(application, section) && deleted;
+    const QString stocksFile = kestro::StocksFilePath(m_store.ConfigRoot());
+    const QString kept =
+        application == Velmora && QFileInfo::exists(stocksFile) ? KeptStocksText(stocksFile) : QString();
     if (deleted)
-        m_messages.show(DeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::None);
+        m_messages.show(DeletedText(application) + kept, ProgramTitle, MessageButtons::Ok, MessageIcon::None);
     else
         m_messages.show(NotDeletedText(application), ProgramTitle, MessageButtons::Ok, MessageIcon::Critical);
 }

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kestro {
 
 namespace {
@@ -77,6 +79,27 @@ ClickLabel* MakeFontLabel(const QString& name, int width, QWidget* parent)
 float ReadNumber(const QString& text)
 {
     return ParseFloat(text).value_or(0.0f);
+}
+
+// A text that still shows the stored value keeps that value as it is: the shown form has at most seven digits.
+float ReadShownNumber(const QString& text, float stored)
+{
+    return text == FormatStoreNumber(stored) ? stored : ReadNumber(text);
+}
+
+// Wide enough for three typed digits, and for the longest start position of the sheet, which a file may hold with a
+// fraction or four digits: a box that showed only the end of "12.25" would seem to hold 2.25.
+int StartBoxWidth(const QFontMetrics& metrics, const std::array<LabelItemSettings, kLabelPositions>& settings)
+{
+    int widest = metrics.horizontalAdvance(QStringLiteral("000"));
+    const int margins = kStartBoxWidth - widest;
+    for (const LabelItemSettings& label : settings) {
+        for (int i = 0; i < kItemsPerLabel; ++i) {
+            for (const float value : {label.UpperLineStartPoi[i], label.LeftLineStartPoi[i]})
+                widest = std::max(widest, metrics.horizontalAdvance(FormatStoreNumber(value)));
+        }
+    }
+    return widest + margins;
 }
 
 } // namespace
@@ -130,7 +153,11 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     header(QStringLiteral("印字開始位置"), 0, 5, 4);
     header(QStringLiteral("上から"), 1, 5, 2);
     header(QStringLiteral("左から"), 1, 7, 2);
-    auto* startValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    // What typing and deleting may leave in a start box: up to three digits, or what deleting leaves of a stored
+    // value with a fraction. The typed keys themselves are limited in eventFilter.
+    auto* startValidator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}|[0-9]*\\.[0-9]*").arg(kStartBoxLength)), this);
+    const int startBoxWidth = StartBoxWidth(fontMetrics(), m_services.document.ItemSettings);
     for (int i = 0; i < kItemsPerLabel; ++i) {
         const int row = 2 + 2 * i;
         if (i > 0) {
@@ -165,9 +192,8 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         rows->addWidget(picFontColor[i], row, 4, Qt::AlignCenter);
         int column = 5;
         for (QLineEdit* box : {txtUpperLineStartPoi[i], txtLeftLineStartPoi[i]}) {
-            box->setMaxLength(kStartBoxLength);
             box->setAlignment(Qt::AlignRight);
-            box->setFixedWidth(kStartBoxWidth);
+            box->setFixedWidth(startBoxWidth);
             box->setValidator(startValidator);
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
             box->installEventFilter(this);
@@ -286,8 +312,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
 void frmItemSetting::FillStyleList()
 {
     cmbStyle->clear();
-    for (const LabelStyle& style : LabelStyles())
-        cmbStyle->addItem(style.displayName.toString());
+    cmbStyle->addItems(StockNames());
     cmbStyle->setCurrentIndex(0);
 }
 
@@ -338,11 +363,11 @@ void frmItemSetting::readRow(int i, LabelItemSettings& into) const
 {
     into.ItemEnabled[i] = chkItem[i]->isChecked() ? 1 : 0;
     into.FontName[i] = lblFontName[i]->text();
-    into.FontSize[i] = ReadNumber(lblFontSize[i]->text());
+    into.FontSize[i] = ReadShownNumber(lblFontSize[i]->text(), into.FontSize[i]);
     into.FontStyle[i] = FontStyleCode(lblFontStyle[i]->text());
     into.FontColor[i] = m_rowColours[i];
-    into.UpperLineStartPoi[i] = ReadNumber(txtUpperLineStartPoi[i]->text());
-    into.LeftLineStartPoi[i] = ReadNumber(txtLeftLineStartPoi[i]->text());
+    into.UpperLineStartPoi[i] = ReadShownNumber(txtUpperLineStartPoi[i]->text(), into.UpperLineStartPoi[i]);
+    into.LeftLineStartPoi[i] = ReadShownNumber(txtLeftLineStartPoi[i]->text(), into.LeftLineStartPoi[i]);
 }
 
 void frmItemSetting::setRowEnabled(int i, bool enabled)
@@ -448,7 +473,7 @@ void frmItemSetting::chooseColour(int row)
 void frmItemSetting::copyItem(int row)
 {
     CommitItemSettingPage();
-    LabelItemSettings source;
+    LabelItemSettings source = m_services.working.WorkingSettings[m_currentLabel];
     readRow(row, source);
     frmSettingCopy copy(this, m_services.messages, m_services.working.WorkingSettings, source, row, m_currentLabel,
                         m_workingLabelCount, [this] { ShowItemSettingPage(); });
@@ -468,8 +493,9 @@ void frmItemSetting::done(int result)
     QDialog::done(result);
 }
 
-// Start boxes take digits only. Enter is swallowed too, so that it never reaches "確定"; Tab and Esc still move
-// the focus and cancel, and keys without a character (Delete, arrows) still edit.
+// Start boxes take digits only, up to three of them: a stored value is shown whole however long it is, so the
+// limit is on what is typed. Enter is swallowed too, so that it never reaches "確定"; Tab and Esc still move the
+// focus and cancel, and keys without a character (Delete, arrows) still edit.
 bool frmItemSetting::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
@@ -484,8 +510,10 @@ bool frmItemSetting::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Backspace)
             return true;
         const QString text = key->text();
-        if (!text.isEmpty())
-            return !(text.size() == 1 && text[0] >= u'0' && text[0] <= u'9');
+        if (!text.isEmpty()) {
+            const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';
+            return !digit || box->text().size() - box->selectedText().size() + 1 > kStartBoxLength;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -38,10 +38,10 @@ void LabelSelectionMemory::remember(const QString& stock, const PrintSelection& 
     m_selection = selection;
 }
 
-LabelSheetPicker::LabelSheetPicker(LayoutFamily family, LabelPositions skipped, QWidget* parent)
+LabelSheetPicker::LabelSheetPicker(const StockGeometry& geometry, LabelPositions skipped, QWidget* parent)
     : QWidget(parent)
-    , m_family(family)
-    , m_positions(Family(family).labelCount)
+    , m_geometry(geometry)
+    , m_positions(geometry.labelCount())
     , m_skipped(skipped)
 {
     setObjectName(QStringLiteral("picSheet"));
@@ -59,17 +59,17 @@ void LabelSheetPicker::setSkipped(const LabelPositions& skipped)
 
 QSize LabelSheetPicker::sizeHint() const
 {
-    const FamilyInfo& sheet = Family(m_family);
-    return {int(kPictureHeight * double(sheet.sheetWidth) / sheet.sheetHeight) + 2 * kPictureMargin,
+    const SheetSize& sheet = m_geometry.sheet;
+    return {int(kPictureHeight * double(sheet.width) / sheet.height) + 2 * kPictureMargin,
             kPictureHeight + 2 * kPictureMargin};
 }
 
 QRectF LabelSheetPicker::rectOf(int label) const
 {
-    const FamilyInfo& sheet = Family(m_family);
-    const double scale = std::min((width() - 2.0 * kPictureMargin) / sheet.sheetWidth,
-                                  (height() - 2.0 * kPictureMargin) / sheet.sheetHeight);
-    const TwipsRect r = LabelOutline(m_family, label + 1);
+    const SheetSize& sheet = m_geometry.sheet;
+    const double scale =
+        std::min((width() - 2.0 * kPictureMargin) / sheet.width, (height() - 2.0 * kPictureMargin) / sheet.height);
+    const TwipsRect r = LabelRect(m_geometry, label + 1);
     return {kPictureMargin + r.left * scale, kPictureMargin + r.top * scale, (r.right - r.left) * scale,
             (r.bottom - r.top) * scale};
 }
@@ -82,13 +82,12 @@ QPoint LabelSheetPicker::centreOf(int label) const
 void LabelSheetPicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const FamilyInfo& sheet = Family(m_family);
-    const double scale = std::min((width() - 2.0 * kPictureMargin) / sheet.sheetWidth,
-                                  (height() - 2.0 * kPictureMargin) / sheet.sheetHeight);
-    painter.fillRect(QRectF(kPictureMargin, kPictureMargin, sheet.sheetWidth * scale, sheet.sheetHeight * scale),
-                     Qt::white);
+    const SheetSize& sheet = m_geometry.sheet;
+    const double scale =
+        std::min((width() - 2.0 * kPictureMargin) / sheet.width, (height() - 2.0 * kPictureMargin) / sheet.height);
+    painter.fillRect(QRectF(kPictureMargin, kPictureMargin, sheet.width * scale, sheet.height * scale), Qt::white);
     painter.setPen(Qt::black);
-    painter.drawRect(QRectF(kPictureMargin, kPictureMargin, sheet.sheetWidth * scale, sheet.sheetHeight * scale));
+    painter.drawRect(QRectF(kPictureMargin, kPictureMargin, sheet.width * scale, sheet.height * scale));
     for (int label = 0; label < m_positions; ++label) {
         const QRectF r = rectOf(label).adjusted(1, 1, -1, -1);
         const bool used = m_skipped.test(label);
@@ -128,7 +127,7 @@ void LabelSheetPicker::mousePressEvent(QMouseEvent* event)
 
 void LabelSheetPicker::keyPressEvent(QKeyEvent* event)
 {
-    const int columns = Family(m_family).columns;
+    const int columns = m_geometry.columns;
     int next = m_current;
     switch (event->key()) {
     case Qt::Key_Space:
@@ -155,24 +154,23 @@ void LabelSheetPicker::keyPressEvent(QKeyEvent* event)
     }
 }
 
-frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintSelection& selection)
+frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmLabelSelect"));
     setWindowTitle(QStringLiteral("ラベルを選んで印刷"));
-    picSheet = new LabelSheetPicker(family, selection.skipped, this);
+    picSheet = new LabelSheetPicker(geometry, selection.skipped, this);
+    const int positions = geometry.labelCount();
 
     auto* cmdAll = new QPushButton(QStringLiteral("すべて選択(&A)"), this);
     cmdAll->setObjectName(QStringLiteral("cmdSelectAll"));
     auto* cmdNone = new QPushButton(QStringLiteral("すべて解除(&N)"), this);
     cmdNone->setObjectName(QStringLiteral("cmdSelectNone"));
     connect(cmdAll, &QPushButton::clicked, this, [this] { picSheet->setSkipped({}); });
-    connect(cmdNone, &QPushButton::clicked, this, [this, family] {
-        LabelPositions none;
-        for (int label = 0; label < Family(family).labelCount; ++label)
-            none.set(label);
-        picSheet->setSkipped(none);
-    });
+    LabelPositions all;
+    for (int label = 0; label < positions; ++label)
+        all.set(label);
+    connect(cmdNone, &QPushButton::clicked, this, [this, all] { picSheet->setSkipped(all); });
 
     spnCopies = new QSpinBox(this);
     spnCopies->setObjectName(QStringLiteral("spnCopies"));
@@ -207,8 +205,8 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintS
     layout->addLayout(top);
     layout->addWidget(buttons);
     // A job without a single position would only waste a sheet.
-    const auto enableOutput = [this, family] {
-        const bool any = (~picSheet->skipped() & LabelPositions((1u << Family(family).labelCount) - 1)).any();
+    const auto enableOutput = [this, all] {
+        const bool any = (~picSheet->skipped() & all).any();
         cmdPrint->setEnabled(any);
         cmdPdf->setEnabled(any);
     };
@@ -231,10 +229,10 @@ void frmLabelSelect::finish(Choice choice)
 std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const LabelDocument& document,
                                                        LabelSelectionMemory& memory)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return std::nullopt;
-    frmLabelSelect dialog(owner, style->family, memory.selectionFor(document.LabelStyleName));
+    frmLabelSelect dialog(owner, stock->geometry, memory.selectionFor(document.LabelStyleName));
     {
         BusyCursor busy;
         CentreWindowOverOwner(dialog, owner);

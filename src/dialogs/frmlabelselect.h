@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/catalogue.h"
 #include "print/printjob.h"
 
 #include <QDialog>
@@ -29,7 +30,7 @@ private:
 class LabelSheetPicker : public QWidget {
     Q_OBJECT
 public:
-    LabelSheetPicker(LayoutFamily family, LabelPositions skipped, QWidget* parent = nullptr);
+    LabelSheetPicker(const StockGeometry& geometry, LabelPositions skipped, QWidget* parent = nullptr);
 
     const LabelPositions& skipped() const { return m_skipped; }
     void setSkipped(const LabelPositions& skipped);
@@ -51,7 +52,7 @@ private:
     QRectF rectOf(int label) const;
     void toggle(int label);
 
-    LayoutFamily m_family;
+    StockGeometry m_geometry;
     int m_positions;
     LabelPositions m_skipped;
     int m_current = 0;
@@ -63,8 +64,8 @@ class frmLabelSelect : public QDialog {
 public:
     enum class Choice { Print, ExportPdf };
 
-    // `family` is the document's sheet; `selection` is shown first.
-    frmLabelSelect(QWidget* owner, LayoutFamily family, const PrintSelection& selection);
+    // `geometry` is the document's sheet; `selection` is shown first.
+    frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection);
 
     PrintSelection selection() const;
     // What the user chose; none after Cancel.

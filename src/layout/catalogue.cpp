@@ -1,5 +1,8 @@
 #include "layout/catalogue.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace kestro {
 
 namespace {
@@ -90,6 +93,19 @@ constexpr bool FamiliesInEnumOrder()
 }
 static_assert(FamiliesInEnumOrder(), "Family() indexes the table by the enum value");
 
+// The user's stocks are read on the window's thread and looked up by a print job's as well.
+std::mutex& UserStocksMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<Stock>& UserStockList()
+{
+    static std::vector<Stock> stocks;
+    return stocks;
+}
+
 } // namespace
 
 const std::array<LabelStyle, kLabelStyleCount>& LabelStyles()
@@ -111,27 +127,58 @@ const LabelStyle* FindLabelStyle(QStringView name)
     return nullptr;
 }
 
-std::optional<int> LabelCountForStyle(QStringView name)
+std::vector<Stock> UserStocks()
+{
+    const std::scoped_lock lock(UserStocksMutex());
+    return UserStockList();
+}
+
+void SetUserStocks(std::vector<Stock> stocks)
+{
+    const std::scoped_lock lock(UserStocksMutex());
+    UserStockList() = std::move(stocks);
+}
+
+std::optional<Stock> FindStock(QStringView name)
 {
     if (const LabelStyle* style = FindLabelStyle(name))
-        return Family(style->family).labelCount;
+        return Stock{style->displayName.toString(), GeometryOf(style->family), style->family, style->previewColour};
+    const std::scoped_lock lock(UserStocksMutex());
+    for (const Stock& stock : UserStockList()) {
+        if (stock.name == name)
+            return stock;
+    }
+    return std::nullopt;
+}
+
+QStringList StockNames()
+{
+    QStringList names;
+    for (const LabelStyle& style : kLabelStyles)
+        names.append(style.displayName.toString());
+    for (const Stock& stock : UserStocks())
+        names.append(stock.name);
+    return names;
+}
+
+std::optional<int> LabelCountForStyle(QStringView name)
+{
+    if (const std::optional<Stock> stock = FindStock(name))
+        return stock->geometry.labelCount();
     return std::nullopt;
 }
 
 std::optional<SheetSize> SheetSizeForStyle(QStringView name)
 {
-    if (const LabelStyle* style = FindLabelStyle(name)) {
-        const FamilyInfo& info = Family(style->family);
-        return SheetSize{info.sheetWidth, info.sheetHeight};
-    }
+    if (const std::optional<Stock> stock = FindStock(name))
+        return stock->geometry.sheet;
     return std::nullopt;
 }
 
-LabelSlot SlotOfLabel(LayoutFamily family, int label)
+LabelSlot SlotOfLabel(const StockGeometry& geometry, int label)
 {
-    if (Family(family).columns == 2)
-        return {(label - 1) % 2, (label - 1) / 2 + 1};
-    return {0, label};
+    const int columns = std::max(geometry.columns, 1);
+    return {(label - 1) % columns, (label - 1) / columns + 1};
 }
 
 void UpdateLabelCount(LabelDocument& document)

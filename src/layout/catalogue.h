@@ -4,10 +4,12 @@
 #include "document/labeldocument.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kestro {
 
@@ -58,6 +60,43 @@ struct LabelStyle {
 struct SheetSize {
     int width;  // twips
     int height; // twips
+
+    bool operator==(const SheetSize&) const = default;
+};
+
+// A sheet as every drawing and count sees it: the paper, a grid of equal labels, and what the sheet draws. Label k
+// (1-based) sits in column (k − 1) mod columns and row (k − 1) div columns, its corner at (originX + column·pitchX,
+// originY + row·pitchY); the item start positions are measured from that corner.
+struct StockGeometry {
+    SheetSize sheet;
+    int columns;
+    int rows;
+    double originX; // twips
+    double originY; // twips
+    double pitchX;  // twips, 0 on one-column sheets
+    double pitchY;  // twips, 0 on one-row sheets
+    double labelWidth;
+    double labelHeight;
+    double cornerRadius; // of the outline drawn on a sheet without ruled lines
+    // Margin strips of a label that a ruled frame leaves out, in twips.
+    double stripTop = 0;
+    double stripBottom = 0;
+    bool ruledLines = false;   // honours the ruled-line kind and prints ruled frames
+    bool cuttingLines = false; // draws and prints the cutting figures
+    bool corrected = false;    // the printer adds the position correction
+
+    int labelCount() const { return columns * rows; }
+    bool operator==(const StockGeometry&) const = default;
+};
+
+// A stock by name: one of the 44 products, or one of the user's own sheets.
+struct Stock {
+    QString name;
+    StockGeometry geometry;
+    std::optional<LayoutFamily> family;    // the product's family, whose own bands and captions the preview draws
+    std::optional<OleColor> previewColour; // the colour of those bands and captions
+
+    bool operator==(const Stock&) const = default;
 };
 
 // The 44 products in list order (index 0 first).
@@ -65,8 +104,21 @@ const std::array<LabelStyle, kLabelStyleCount>& LabelStyles();
 
 const FamilyInfo& Family(LayoutFamily family);
 
-// Exact, whole-string lookup: no trimming, no case or width folding.
+// The geometry of a family's sheet.
+const StockGeometry& GeometryOf(LayoutFamily family);
+
+// Exact, whole-string lookup among the 44 products: no trimming, no case or width folding.
 const LabelStyle* FindLabelStyle(QStringView name);
+
+// The user's own stocks, listed after the 44 products. Names never repeat nor match a product's.
+std::vector<Stock> UserStocks();
+void SetUserStocks(std::vector<Stock> stocks);
+
+// Exact, whole-string lookup among the products, then the user's stocks.
+std::optional<Stock> FindStock(QStringView name);
+
+// Every stock's name in list order: the products, then the user's stocks.
+QStringList StockNames();
 
 std::optional<int> LabelCountForStyle(QStringView name);
 
@@ -79,6 +131,6 @@ struct LabelSlot {
     int column;
     int row;
 };
-LabelSlot SlotOfLabel(LayoutFamily family, int label);
+LabelSlot SlotOfLabel(const StockGeometry& geometry, int label);
 
 } // namespace kestro

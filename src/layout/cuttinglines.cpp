@@ -13,23 +13,23 @@ constexpr double kDotSize = 5;
 
 } // namespace
 
-void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelCount, int cuttingLineType, double zoom)
+void DrawCuttingFigures(DrawingSurface& surface, const StockGeometry& geometry, int labelCount, int cuttingLineType,
+                        double zoom)
 {
-    const std::optional<CuttingGrid> grid = CuttingGridFor(family, labelCount);
+    const std::optional<CuttingGrid> grid = CuttingGridFor(geometry, labelCount);
     if (!grid)
         return;
     const auto z = [zoom](double twips) { return Zoomed(twips, zoom); };
-    const double firstX = grid->columnX[0];
-    const double lastX = grid->columnX[grid->columnCount - 1];
-    const auto rowY = [&grid](int i) { return grid->firstRowY + i * grid->rowPitch; };
+    const double firstX = grid->columnX.front();
+    const double lastX = grid->columnX.back();
+    const double firstY = grid->rowY.front();
+    const double lastY = grid->rowY.back();
 
     switch (static_cast<CuttingLineKind>(cuttingLineType)) {
     case CuttingLineKind::CornerCrosses:
         surface.DrawStyle = kDrawStyleSolid;
-        for (int i = 0; i <= grid->rowCount; ++i) {
-            const double y = rowY(i);
-            for (int c = 0; c < grid->columnCount; ++c) {
-                const double x = grid->columnX[c];
+        for (const double y : grid->rowY) {
+            for (const double x : grid->columnX) {
                 surface.Line(z(x), z(y - kCrossArm), z(x), z(y + kCrossArm));
                 surface.Line(z(x - kCrossArm), z(y), z(x + kCrossArm), z(y));
             }
@@ -37,10 +37,8 @@ void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelC
         break;
     case CuttingLineKind::CornerDots:
         surface.DrawStyle = kDrawStyleSolid;
-        for (int i = 0; i <= grid->rowCount; ++i) {
-            const double y = rowY(i);
-            for (int c = 0; c < grid->columnCount; ++c) {
-                const double x = grid->columnX[c];
+        for (const double y : grid->rowY) {
+            for (const double x : grid->columnX) {
                 surface.Line(z(x), z(y), z(x + kDotSize), z(y + kDotSize), std::nullopt, LineKind::FilledBox);
             }
         }
@@ -52,12 +50,10 @@ void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelC
     case CuttingLineKind::DashDotDot:
         // The list runs Solid, Dashed, Dotted, DashDot, DashDotDot in the order of the draw styles.
         surface.DrawStyle = cuttingLineType - static_cast<int>(CuttingLineKind::Solid);
-        for (int i = 0; i <= grid->rowCount; ++i)
-            surface.Line(z(firstX), z(rowY(i)), z(lastX), z(rowY(i)), std::nullopt, LineKind::Box);
-        for (int c = 0; c < grid->columnCount; ++c) {
-            const double x = grid->columnX[c];
-            surface.Line(z(x), z(grid->firstRowY), z(x), z(rowY(grid->rowCount)));
-        }
+        for (const double y : grid->rowY)
+            surface.Line(z(firstX), z(y), z(lastX), z(y), std::nullopt, LineKind::Box);
+        for (const double x : grid->columnX)
+            surface.Line(z(x), z(firstY), z(x), z(lastY));
         break;
     default:
         break;
@@ -67,11 +63,11 @@ void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelC
 
 void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style || !Family(style->family).generic)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return;
-    DrawCuttingFigures(surface, style->family, LabelsToDraw(document, style->family), document.Options.CuttingLineType,
-                       view.ZoomFactor);
+    DrawCuttingFigures(surface, stock->geometry, LabelsToDraw(document, stock->geometry),
+                       document.Options.CuttingLineType, view.ZoomFactor);
 }
 
 } // namespace kestro

@@ -4,10 +4,11 @@
 
 namespace kestro {
 
-// The cutting figures of a generic sheet in the foreground colour and the current DrawWidth: crosses or dots at
-// the cell corners, or full lines in the kind's pattern. Nothing on a maker sheet or for a kind outside 0 to 6.
-// Leaves DrawStyle 0.
-void DrawCuttingFigures(DrawingSurface& surface, LayoutFamily family, int labelCount, int cuttingLineType, double zoom);
+// The cutting figures of a sheet that has them, in the foreground colour and the current DrawWidth: crosses or dots
+// at the label corners, or full lines in the kind's pattern. Nothing on a sheet without cutting lines or for a kind
+// outside 0 to 6. Leaves DrawStyle 0.
+void DrawCuttingFigures(DrawingSurface& surface, const StockGeometry& geometry, int labelCount, int cuttingLineType,
+                        double zoom);
 
 void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
 

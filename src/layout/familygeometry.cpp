@@ -3,6 +3,8 @@
 #include "layout/textplacement.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace kestro {
 
@@ -19,8 +21,6 @@ struct GenericSheet {
     MarginStrip strip;
 };
 
-// The cell grid of the generic sheets starts 100 twips in from the corner.
-constexpr double kGridOrigin = 100;
 constexpr double kMarginStripHeight = 850;
 
 constexpr std::array<GenericSheet, 5> kGenericSheets{{
@@ -72,53 +72,75 @@ const GenericSheet* FindGenericSheet(LayoutFamily family)
     return it == kGenericSheets.end() ? nullptr : &*it;
 }
 
+StockGeometry BuiltGeometry(LayoutFamily family)
+{
+    const FamilyInfo& info = Family(family);
+    const TextPlacement& placement = TextPlacementFor(family);
+    StockGeometry geometry{{info.sheetWidth, info.sheetHeight},
+                           info.columns,
+                           info.rows,
+                           placement.originX,
+                           placement.originY,
+                           placement.pitchX,
+                           placement.pitchY,
+                           0,
+                           0,
+                           kRoundedCornerRadius};
+    geometry.corrected = placement.corrected;
+    if (const GenericSheet* sheet = FindGenericSheet(family)) {
+        geometry.labelWidth = sheet->cellWidth;
+        geometry.labelHeight = sheet->cellHeight;
+        geometry.stripTop = sheet->strip == MarginStrip::Top ? kMarginStripHeight : 0;
+        geometry.stripBottom = sheet->strip == MarginStrip::Bottom ? kMarginStripHeight : 0;
+        geometry.ruledLines = true;
+        geometry.cuttingLines = true;
+    } else {
+        const auto outline = std::ranges::find(kMakerOutlines, family, &MakerOutline::family);
+        geometry.labelWidth = outline->right - placement.originX;
+        geometry.labelHeight = outline->height;
+    }
+    return geometry;
+}
+
+// The distinct edges of `count` labels of one size at one pitch, in order.
+std::vector<double> Edges(double origin, double pitch, double size, int count)
+{
+    std::vector<double> edges;
+    for (int i = 0; i < count; ++i) {
+        for (const double edge : {origin + i * pitch, origin + i * pitch + size}) {
+            if (std::ranges::none_of(edges, [edge](double e) { return std::abs(e - edge) < 0.5; }))
+                edges.push_back(edge);
+        }
+    }
+    std::ranges::sort(edges);
+    return edges;
+}
+
 } // namespace
 
-std::optional<TwipsRect> LabelCell(LayoutFamily family, int label)
+const StockGeometry& GeometryOf(LayoutFamily family)
 {
-    const GenericSheet* sheet = FindGenericSheet(family);
-    if (!sheet)
-        return std::nullopt;
-    const LabelSlot slot = SlotOfLabel(family, label);
-    const double left = kGridOrigin + slot.column * sheet->cellWidth;
-    const double top = kGridOrigin + (slot.row - 1) * sheet->cellHeight;
-    return TwipsRect{left, top, left + sheet->cellWidth, top + sheet->cellHeight};
+    static const std::array<StockGeometry, kLayoutFamilyCount> geometries = [] {
+        std::array<StockGeometry, kLayoutFamilyCount> all{};
+        for (int i = 0; i < kLayoutFamilyCount; ++i)
+            all[i] = BuiltGeometry(static_cast<LayoutFamily>(i));
+        return all;
+    }();
+    return geometries[static_cast<int>(family)];
 }
 
-std::optional<TwipsRect> RuledFrame(LayoutFamily family, int label)
+TwipsRect LabelRect(const StockGeometry& geometry, int label)
 {
-    std::optional<TwipsRect> frame = LabelCell(family, label);
-    if (!frame)
-        return std::nullopt;
-    switch (FindGenericSheet(family)->strip) {
-    case MarginStrip::Top:
-        frame->top += kMarginStripHeight;
-        break;
-    case MarginStrip::Bottom:
-        frame->bottom -= kMarginStripHeight;
-        break;
-    case MarginStrip::None:
-        break;
-    }
+    const TwipsPoint corner = LabelTextOrigin(geometry, label);
+    return {corner.x, corner.y, corner.x + geometry.labelWidth, corner.y + geometry.labelHeight};
+}
+
+TwipsRect RuledFrame(const StockGeometry& geometry, int label)
+{
+    TwipsRect frame = LabelRect(geometry, label);
+    frame.top += geometry.stripTop;
+    frame.bottom -= geometry.stripBottom;
     return frame;
-}
-
-std::optional<TwipsRect> ProductOutline(LayoutFamily family, int label)
-{
-    const auto it = std::ranges::find(kMakerOutlines, family, &MakerOutline::family);
-    if (it == kMakerOutlines.end())
-        return std::nullopt;
-    const TextPlacement& placement = TextPlacementFor(family);
-    const TwipsPoint corner = LabelTextOrigin(family, label);
-    const double right = it->right + SlotOfLabel(family, label).column * placement.pitchX;
-    return TwipsRect{corner.x, corner.y, right, corner.y + it->height};
-}
-
-TwipsRect LabelOutline(LayoutFamily family, int label)
-{
-    if (const std::optional<TwipsRect> cell = LabelCell(family, label))
-        return *cell;
-    return ProductOutline(family, label).value_or(TwipsRect{0, 0, 0, 0});
 }
 
 const RuledLineStyle* FindRuledLineStyle(int ruledLineLen)
@@ -128,22 +150,22 @@ const RuledLineStyle* FindRuledLineStyle(int ruledLineLen)
     return &kRuledLineStyles[ruledLineLen];
 }
 
-double RuledLineInset(const RuledLineStyle& style, LayoutFamily family)
+double RuledLineInset(const RuledLineStyle& style, const StockGeometry& geometry)
 {
-    if (style.kind == RuledLineKind::MediumRounded && family == A4_FD35_BottomMargin)
+    if (style.kind == RuledLineKind::MediumRounded && geometry.stripBottom > 0)
         return kBottomMarginMediumRoundedInset;
     return style.inset;
 }
 
-std::optional<CuttingGrid> CuttingGridFor(LayoutFamily family, int labelCount)
+std::optional<CuttingGrid> CuttingGridFor(const StockGeometry& geometry, int labelCount)
 {
-    const GenericSheet* sheet = FindGenericSheet(family);
-    if (!sheet)
+    if (!geometry.cuttingLines)
         return std::nullopt;
-    const int columns = Family(family).columns;
-    CuttingGrid grid{{}, columns + 1, kGridOrigin, sheet->cellHeight, columns == 2 ? labelCount / 2 : labelCount};
-    for (int c = 0; c <= columns; ++c)
-        grid.columnX[c] = kGridOrigin + c * sheet->cellWidth;
+    const int rows = labelCount / std::max(geometry.columns, 1);
+    CuttingGrid grid{Edges(geometry.originX, geometry.pitchX, geometry.labelWidth, geometry.columns),
+                     Edges(geometry.originY, geometry.pitchY, geometry.labelHeight, rows)};
+    if (grid.rowY.empty())
+        grid.rowY.push_back(geometry.originY);
     return grid;
 }
 

@@ -2,11 +2,14 @@
 
 #include "layout/catalogue.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kestro {
+
+// The corner radius of the makers' pre-cut labels and of the rounded ruled frames.
+inline constexpr double kRoundedCornerRadius = 200;
 
 // Values of the document's RuledLineLen.
 enum class RuledLineKind : std::int16_t { Thin, Medium, Thick, ThinRounded, MediumRounded, ThickRounded };
@@ -23,20 +26,12 @@ struct TwipsRect {
     bool operator==(const TwipsRect&) const = default;
 };
 
-// The cell of label k (1-based) of a generic sheet, margin strip included; none on the maker sheets. Text is
-// placed in the same cells.
-std::optional<TwipsRect> LabelCell(LayoutFamily family, int label);
+// The rectangle of label k (1-based): its corner and size. On the generic sheets it is the whole cell, margin strip
+// included; on the maker sheets the outline of the maker's pre-cut label.
+TwipsRect LabelRect(const StockGeometry& geometry, int label);
 
-// The part of the cell that a ruled outline surrounds: the cell without its 850-twip margin strip on the two margin
-// sheets, the whole cell elsewhere; none on the maker sheets.
-std::optional<TwipsRect> RuledFrame(LayoutFamily family, int label);
-
-// The outline of label k (1-based) of a maker sheet as pre-cut by the maker; none on the generic sheets.
-std::optional<TwipsRect> ProductOutline(LayoutFamily family, int label);
-
-// Where label k (1-based) lies on either kind of sheet: its cell on a generic sheet, the maker's outline on a maker
-// sheet; an empty rectangle at the corner for a label the sheet does not have.
-TwipsRect LabelOutline(LayoutFamily family, int label);
+// The part of label k that a ruled outline surrounds: the label without its margin strips.
+TwipsRect RuledFrame(const StockGeometry& geometry, int label);
 
 // Pen of a ruled-line kind. The preview uses the narrow width below 100 % zoom; the printer counts dots.
 struct RuledLineStyle {
@@ -51,21 +46,18 @@ struct RuledLineStyle {
 // None for a value outside 0 to 5.
 const RuledLineStyle* FindRuledLineStyle(int ruledLineLen);
 
-// The inset of a kind on a family: MediumRounded sits 70 twips in on A4_FD35_BottomMargin.
-double RuledLineInset(const RuledLineStyle& style, LayoutFamily family);
+// The inset of a kind on a sheet: MediumRounded sits 70 twips in on the sheet whose labels have a bottom strip.
+double RuledLineInset(const RuledLineStyle& style, const StockGeometry& geometry);
 
-// The corner grid of the cutting lines of a generic sheet: column boundaries left to right, row boundaries
-// firstRowY + i·rowPitch for i = 0 to rowCount.
+// The cutting lines of a sheet run along every label edge: the distinct left and right edges of the columns, left
+// to right, and the distinct top and bottom edges of the rows the labels drawn fill, top to bottom. Where labels
+// abut, their shared edge is one line.
 struct CuttingGrid {
-    std::array<double, 3> columnX;
-    int columnCount;
-    double firstRowY;
-    double rowPitch;
-    int rowCount;
+    std::vector<double> columnX;
+    std::vector<double> rowY;
 };
 
-// Rows follow the label count: half of it on the two-column sheets, all of it on A4_FD5_Long. None on the maker
-// sheets.
-std::optional<CuttingGrid> CuttingGridFor(LayoutFamily family, int labelCount);
+// Rows follow the label count: whole rows of it only. None on a sheet without cutting lines.
+std::optional<CuttingGrid> CuttingGridFor(const StockGeometry& geometry, int labelCount);
 
 } // namespace kestro

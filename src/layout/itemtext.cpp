@@ -14,13 +14,13 @@ void ApplyFontStyle(DrawingSurface& surface, std::int16_t fontStyle)
 
 void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return;
     const double zoom = view.ZoomFactor;
-    const int labels = LabelsToDraw(document, style->family);
+    const int labels = LabelsToDraw(document, stock->geometry);
     for (int label = 1; label <= labels; ++label) {
-        const TwipsPoint origin = LabelTextOrigin(style->family, label);
+        const TwipsPoint origin = LabelTextOrigin(stock->geometry, label);
         const LabelItemSettings& settings = document.ItemSettings[label - 1];
         const LabelTexts& texts = document.Texts[label - 1];
         for (int item = 0; item < kItemsPerLabel; ++item) {

@@ -2,6 +2,7 @@
 
 #include "layout/familygeometry.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
@@ -10,8 +11,6 @@ namespace kestro {
 namespace {
 
 using enum LayoutFamily;
-
-constexpr double kCornerRadius = 200;
 
 // The makers' pre-printed decorations, imitated in the product's colour P.
 class Decorator {
@@ -129,19 +128,20 @@ void DecorateLabel(Decorator& d, LayoutFamily family, const TwipsRect& label)
     }
 }
 
-void DrawProductOutlines(DrawingSurface& surface, LayoutFamily family, int labelCount, std::optional<OleColor> colour,
-                         double zoom)
+// The pre-cut labels' outlines, with a maker family's own decorations.
+void DrawProductOutlines(DrawingSurface& surface, const Stock& stock, int labelCount, double zoom)
 {
-    Decorator decorator(surface, zoom, colour);
-    DecorateSheet(decorator, family);
+    Decorator decorator(surface, zoom, stock.previewColour);
+    if (stock.family)
+        DecorateSheet(decorator, *stock.family);
     for (int label = 1; label <= labelCount; ++label) {
-        const std::optional<TwipsRect> outline = ProductOutline(family, label);
-        if (!outline)
-            break;
+        const TwipsRect outline = LabelRect(stock.geometry, label);
         surface.DrawStyle = kDrawStyleSolid;
         surface.DrawWidth = 1;
-        DecorateLabel(decorator, family, *outline);
-        RoundedFrame(surface, zoom, outline->left, outline->top, outline->right, outline->bottom);
+        if (stock.family)
+            DecorateLabel(decorator, *stock.family, outline);
+        RoundedFrame(surface, zoom, outline.left, outline.top, outline.right, outline.bottom,
+                     stock.geometry.cornerRadius);
     }
     surface.DrawWidth = 1;
     surface.DrawStyle = kDrawStyleSolid;
@@ -162,10 +162,15 @@ int PenWidth(const RuledLineStyle& style, RuledPen pen)
 
 } // namespace
 
-void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top, double right, double bottom)
+void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top, double right, double bottom,
+                  double radius)
 {
     const auto z = [zoom](double twips) { return Zoomed(twips, zoom); };
-    constexpr double r = kCornerRadius;
+    const double r = std::clamp(radius, 0.0, std::min(right - left, bottom - top) / 2);
+    if (r <= 0) {
+        surface.Line(z(left), z(top), z(right), z(bottom), std::nullopt, LineKind::Box);
+        return;
+    }
     surface.Line(z(left + r), z(top), z(right - r), z(top));
     surface.Line(z(left + r), z(bottom), z(right - r), z(bottom));
     surface.Line(z(left), z(top + r), z(left), z(bottom - r));
@@ -177,19 +182,19 @@ void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top,
     surface.Circle(z(right - r), z(bottom - r), z(r), 4.71f, 6.28f);
 }
 
-void DrawRuledFrames(DrawingSurface& surface, LayoutFamily family, int labelCount, int ruledLineLen, double zoom,
-                     RuledPen pen, const LabelPositions& skipped)
+void DrawRuledFrames(DrawingSurface& surface, const StockGeometry& geometry, int labelCount, int ruledLineLen,
+                     double zoom, RuledPen pen, const LabelPositions& skipped)
 {
+    if (!geometry.ruledLines)
+        return;
     const RuledLineStyle* style = FindRuledLineStyle(ruledLineLen);
     for (int label = 1; label <= labelCount; ++label) {
-        const std::optional<TwipsRect> frame = RuledFrame(family, label);
-        if (!frame)
-            break;
+        const TwipsRect frame = RuledFrame(geometry, label);
         surface.DrawStyle = kDrawStyleSolid;
         if (!style || skipped.test(label - 1))
             continue;
-        const double inset = RuledLineInset(*style, family);
-        const TwipsRect box{frame->left + inset, frame->top + inset, frame->right - inset, frame->bottom - inset};
+        const double inset = RuledLineInset(*style, geometry);
+        const TwipsRect box{frame.left + inset, frame.top + inset, frame.right - inset, frame.bottom - inset};
         surface.DrawWidth = PenWidth(*style, pen);
         if (style->rounded) {
             RoundedFrame(surface, zoom, box.left, box.top, box.right, box.bottom);
@@ -204,15 +209,15 @@ void DrawRuledFrames(DrawingSurface& surface, LayoutFamily family, int labelCoun
 
 void DrawLabelOutlines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return;
-    const int labels = LabelsToDraw(document, style->family);
-    if (Family(style->family).generic) {
+    const int labels = LabelsToDraw(document, stock->geometry);
+    if (stock->geometry.ruledLines) {
         const RuledPen pen = view.ZoomType >= 2 ? RuledPen::PreviewFull : RuledPen::PreviewReduced;
-        DrawRuledFrames(surface, style->family, labels, document.Options.RuledLineLen, view.ZoomFactor, pen);
+        DrawRuledFrames(surface, stock->geometry, labels, document.Options.RuledLineLen, view.ZoomFactor, pen);
     } else {
-        DrawProductOutlines(surface, style->family, labels, style->previewColour, view.ZoomFactor);
+        DrawProductOutlines(surface, *stock, labels, view.ZoomFactor);
     }
 }
 

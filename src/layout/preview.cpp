@@ -8,9 +8,9 @@
 
 namespace kestro {
 
-int LabelsToDraw(const LabelDocument& document, LayoutFamily family)
+int LabelsToDraw(const LabelDocument& document, const StockGeometry& geometry)
 {
-    return std::clamp(static_cast<int>(document.LabelCount), 0, Family(family).labelCount);
+    return std::clamp(static_cast<int>(document.LabelCount), 0, geometry.labelCount());
 }
 
 void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)

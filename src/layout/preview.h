@@ -30,6 +30,6 @@ void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, co
 void DrawGrid(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
 
 // Labels 1 to this are drawn: the document's count, never more than the sheet has.
-int LabelsToDraw(const LabelDocument& document, LayoutFamily family);
+int LabelsToDraw(const LabelDocument& document, const StockGeometry& geometry);
 
 } // namespace kestro

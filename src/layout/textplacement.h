@@ -4,13 +4,12 @@
 
 namespace kestro {
 
-// Where item text goes on a family's sheet: label k's reference corner is (originX + c·pitchX, originY + r·pitchY)
-// for column c and row r counted from 0. The printer adds the position correction only where corrected is set;
-// the preview uses the same corners scaled by the zoom and never corrects.
+// Where item text goes on a family's sheet, which its geometry carries: label k's reference corner is
+// (originX + c·pitchX, originY + r·pitchY) for column c and row r counted from 0 of the family's grid. The printer adds
+// the position correction only where corrected is set; the preview uses the same corners scaled by the zoom and never
+// corrects.
 struct TextPlacement {
     LayoutFamily family;
-    int columns;
-    int rows;
     double originX; // twips
     double pitchX;  // twips, 0 on one-column families
     double originY; // twips
@@ -26,6 +25,6 @@ struct TwipsPoint {
 };
 
 // The reference corner of label k (1-based), from which the item start positions are measured.
-TwipsPoint LabelTextOrigin(LayoutFamily family, int label);
+TwipsPoint LabelTextOrigin(const StockGeometry& geometry, int label);
 
 } // namespace kestro

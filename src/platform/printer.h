@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/cupsqueue.h"
+
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -19,6 +23,9 @@ public:
     virtual QPainter* beginJob(const QString& documentName) = 0;
     // Throws the open job away, so that nothing of it reaches the spooler; harmless without one.
     virtual void abortJob() = 0;
+    // Hands the job whose painter has ended to the spooler and tells what the queue made of it. `keepWaiting` is
+    // asked while the printing system does not answer; false gives the job up with nothing printed.
+    virtual SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) = 0;
     // The platform's printer setup (printer, paper, orientation) for later jobs. False when the user cancelled or
     // the dialog could not be shown.
     virtual bool showSetup(QWidget* owner, const QString& title) = 0;

@@ -1,6 +1,8 @@
 #include "platform/qtprinter.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -51,26 +53,70 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
         return nullptr;
     target->setDocName(documentName);
     target->setFullPage(false);
-    if (!m_painter.begin(target))
+    // A name without ".pdf" keeps Qt's printer engine, with the queue's paper and margins, writing its PDF there
+    // instead of handing it to the queue.
+    m_jobFile = m_spool.filePath(QStringLiteral("job.prn"));
+    target->setOutputFileName(m_jobFile);
+    if (!m_painter.begin(target)) {
+        dropJobFile();
         return nullptr;
+    }
     return &m_painter;
+}
+
+void QtPrinterDevice::dropJobFile()
+{
+    if (m_jobFile.isEmpty())
+        return;
+    m_printer->setOutputFileName(QString());
+    QFile::remove(m_jobFile);
+    m_jobFile.clear();
+}
+
+SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)
+{
+    if (m_jobFile.isEmpty() || m_painter.isActive())
+        return SpoolOutcome::Refused;
+    // What Qt's own hand-over would have asked for, then the options of the printer setup.
+    CupsOptions options{{"media", m_printer->pageLayout().pageSize().key().toUtf8()}};
+    if (m_printer->copyCount() > 1) {
+        options.emplace_back("copies", QByteArray::number(m_printer->copyCount()));
+        if (m_printer->collateCopies())
+            options.emplace_back("Collate", "True");
+    }
+    const bool portrait = m_printer->pageLayout().orientation() == QPageLayout::Portrait;
+    switch (m_printer->duplex()) {
+    case QPrinter::DuplexNone:
+        options.emplace_back("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        options.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        options.emplace_back("sides", "two-sided-short-edge");
+        break;
+    }
+    if (!portrait)
+        options.emplace_back("landscape", "");
+    const QStringList extra = m_printer->printEngine()->property(kCupsOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < extra.size(); i += 2)
+        options.emplace_back(extra[i].toUtf8(), extra[i + 1].toUtf8());
+    // The queue's own name, without an instance.
+    const QString queue = m_printer->printerName().section(u'/', 0, 0);
+    const SpoolOutcome outcome = SpoolToCupsQueue(queue, m_jobFile, m_printer->docName(), options, keepWaiting);
+    dropJobFile();
+    return outcome;
 }
 
 void QtPrinterDevice::abortJob()
 {
-    if (!m_painter.isActive())
-        return;
-    if (m_printer->abort()) {
+    // The job drawn so far is only a file: ending the painter sends nothing.
+    if (m_painter.isActive())
         m_painter.end();
-        return;
-    }
-    // Qt's CUPS engine cannot abort and spools the page when the painter ends; a copy count of 0 makes the
-    // scheduler refuse the job instead. The printer keeps its options for the next job.
-    QPrintEngine* engine = m_printer->printEngine();
-    const QVariant options = engine->property(kCupsOptionsKey);
-    engine->setProperty(kCupsOptionsKey, options.toStringList() << QStringLiteral("copies") << QStringLiteral("0"));
-    m_painter.end();
-    engine->setProperty(kCupsOptionsKey, options);
+    dropJobFile();
 }
 
 bool QtPrinterDevice::showSetup(QWidget* owner, const QString& title)

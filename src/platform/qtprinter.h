@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -20,13 +21,19 @@ public:
     bool isInstalled() const override;
     QPainter* beginJob(const QString& documentName) override;
     void abortJob() override;
+    SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;
     bool showSetup(QWidget* owner, const QString& title) override;
 
 private:
     QPrinter* printer();
+    // Back to the printer itself, the job's file removed.
+    void dropJobFile();
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
+    // The job is drawn into a file here and handed to the queue by spoolJob, not by Qt.
+    QTemporaryDir m_spool;
+    QString m_jobFile;
 };
 
 } // namespace kestro

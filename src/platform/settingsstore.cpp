@@ -1,13 +1,15 @@
 #include "platform/settingsstore.h"
 
 #include "platform/regularfile.h"
+#include "platform/setaside.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -50,15 +52,85 @@ std::optional<SetAsideStoreFile> DamagedStoreFile(const QString& path)
     return std::nullopt;
 }
 
-// The file's name with the time it was found damaged, and a number when that name is taken.
-QString SetAsidePath(const QString& path)
+enum class IniLine { Blank, Comment, Header, Key, Damaged };
+
+// What one line (without its line end) is to an INI file. A line that is not valid UTF-8 text, holds a control
+// character or is neither a section header, a key, a comment nor blank is damaged: what a crash or a failing disk
+// leaves behind.
+IniLine ClassifyIniLine(QByteArrayView line)
 {
-    const QString stem =
-        path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString candidate = stem;
-    for (int n = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = stem + u'-' + QString::number(n);
-    return candidate;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return IniLine::Damaged;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(line);
+    if (utf8.hasError())
+        return IniLine::Damaged;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return IniLine::Blank;
+    if (trimmed.startsWith(u';'))
+        return IniLine::Comment;
+    if (trimmed.startsWith(u'['))
+        return trimmed.size() > 2 && trimmed.endsWith(u']') ? IniLine::Header : IniLine::Damaged;
+    const qsizetype equals = trimmed.indexOf(u'=');
+    return equals > 0 && !QStringView(trimmed).left(equals).trimmed().isEmpty() ? IniLine::Key : IniLine::Damaged;
+}
+
+struct RepairedStoreText {
+    bool damaged = false;
+    bool keptSettings = false;
+    QByteArray text;
+};
+
+// The readable lines of a settings file, its damaged lines dropped. Keys before the first readable section header
+// go to `section` when one is named.
+RepairedStoreText RepairStoreText(const QByteArray& bytes, const QString& section)
+{
+    RepairedStoreText repaired;
+    QByteArray orphans;
+    QByteArray rest;
+    bool underHeader = false;
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line(bytes.constData() + start, end - start);
+        start = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        switch (ClassifyIniLine(line)) {
+        case IniLine::Damaged:
+            repaired.damaged = true;
+            continue;
+        case IniLine::Header:
+            underHeader = true;
+            break;
+        case IniLine::Key:
+            repaired.keptSettings = true;
+            if (!underHeader && !section.isEmpty()) {
+                repaired.damaged = true;
+                orphans.append(line).append('\n');
+                continue;
+            }
+            break;
+        case IniLine::Blank:
+        case IniLine::Comment:
+            break;
+        }
+        rest.append(line).append('\n');
+    }
+    if (!orphans.isEmpty())
+        repaired.text = '[' + section.toUtf8() + "]\n" + orphans;
+    repaired.text += rest;
+    return repaired;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -70,6 +142,8 @@ SettingsStore::SettingsStore(QString configRoot)
 
 SettingsStore::~SettingsStore()
 {
+    // Whoever would tell of a failure may be gone by now.
+    m_writeFailureHandler = nullptr;
     Sync();
 }
 
@@ -89,12 +163,13 @@ QString SettingsStore::StoreFilePath(const QString& configRoot, const QString& a
     return configRoot + u'/' + application + u'/' + application + QLatin1String(".conf");
 }
 
-std::optional<SetAsideStoreFile> SettingsStore::Open(const QString& application)
+std::optional<SetAsideStoreFile> SettingsStore::Open(const QString& application, const QString& section)
 {
-    return openApplication(application);
+    return openApplication(application, section);
 }
 
-std::optional<SetAsideStoreFile> SettingsStore::openApplication(const QString& application) const
+std::optional<SetAsideStoreFile> SettingsStore::openApplication(const QString& application,
+                                                                const QString& section) const
 {
     if (m_settings.contains(application))
         return std::nullopt;
@@ -104,6 +179,17 @@ std::optional<SetAsideStoreFile> SettingsStore::openApplication(const QString& a
         return std::nullopt;
     }
     auto damaged = DamagedStoreFile(path);
+    QByteArray readable;
+    if (!damaged && QFileInfo(path).isFile()) {
+        QString error;
+        if (const auto bytes = ReadRegularFile(path, kMaxStoreFileBytes, error)) {
+            RepairedStoreText repaired = RepairStoreText(*bytes, section);
+            if (repaired.damaged) {
+                damaged = SetAsideStoreFile{path, {}, {}, repaired.keptSettings};
+                readable = std::move(repaired.text);
+            }
+        }
+    }
     if (damaged) {
         const QString keptAs = SetAsidePath(path);
         if (QDir().rename(path, keptAs)) {
@@ -112,7 +198,10 @@ std::optional<SetAsideStoreFile> SettingsStore::openApplication(const QString& a
             if (!m_scratch)
                 m_scratch = std::make_unique<QTemporaryDir>();
             path = StoreFilePath(m_scratch->path(), application);
+            QDir().mkpath(QFileInfo(path).path());
         }
+        if (damaged->keptSettings)
+            damaged->keptSettings = WriteWholeFile(path, readable);
     }
     m_settings.emplace(application, std::make_unique<QSettings>(path, QSettings::IniFormat));
     return damaged;
@@ -120,7 +209,7 @@ std::optional<SetAsideStoreFile> SettingsStore::openApplication(const QString& a
 
 QSettings& SettingsStore::settingsOf(const QString& application) const
 {
-    openApplication(application);
+    openApplication(application, QString());
     return *m_settings.at(application);
 }
 
@@ -135,6 +224,15 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
 void SettingsStore::Write(const QString& application, const QString& section, const QString& key, const QString& value)
 {
     settingsOf(application).setValue(section + u'/' + key, value);
+}
+
+QStringList SettingsStore::Keys(const QString& application, const QString& section) const
+{
+    QSettings& settings = settingsOf(application);
+    settings.beginGroup(section);
+    const QStringList keys = settings.childKeys();
+    settings.endGroup();
+    return keys;
 }
 
 bool SettingsStore::DeleteSection(const QString& application, const QString& section)
@@ -153,8 +251,19 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
 
 void SettingsStore::Sync()
 {
-    for (auto& [application, settings] : m_settings)
+    for (auto& [application, settings] : m_settings) {
         settings->sync();
+        // QSettings keeps the first error it met, so a failure is seen here whichever sync met it.
+        if (settings->status() == QSettings::AccessError && m_writeFailureHandler && !m_writeFailureTold) {
+            m_writeFailureTold = true;
+            m_writeFailureHandler(settings->fileName());
+        }
+    }
+}
+
+void SettingsStore::SetWriteFailureHandler(std::function<void(const QString& path)> handler)
+{
+    m_writeFailureHandler = std::move(handler);
 }
 
 } // namespace kestro

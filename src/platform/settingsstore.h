@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,14 +16,17 @@ namespace kestro {
 // No real settings file comes near this size; a larger one is taken as damaged.
 inline constexpr qint64 kMaxStoreFileBytes = 1024 * 1024;
 
-// An application's settings file that could not be a real one (a folder, FIFO or device, or a file larger than
-// kMaxStoreFileBytes), moved out of the way so that the application starts as on its first start.
+// An application's settings file that could not be used as it stood, moved out of the way: a folder, FIFO or device,
+// a file larger than kMaxStoreFileBytes, or a file with lines that are not settings (a crash can leave one with a
+// damaged first line or all NUL bytes). The settings that could still be read from such a file are kept.
 struct SetAsideStoreFile {
     QString path;
-    // The system's description when it is no regular file; empty when it was too large.
+    // The system's description when it is no regular file; empty otherwise.
     QString reason;
     // Where it is kept now; empty when it could not be renamed, and the store then keeps nothing beyond this run.
     QString keptAs;
+    // Whether some of its settings were read and kept; otherwise the store starts empty.
+    bool keptSettings = false;
 };
 
 // The per-user store of string values addressed by application, section and key. On Windows an application is the
@@ -35,6 +40,7 @@ struct SetAsideStoreFile {
 class SettingsStore {
 public:
     explicit SettingsStore(QString configRoot = StandardConfigRoot());
+    const QString& ConfigRoot() const { return m_configRoot; }
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -46,28 +52,36 @@ public:
 
     // Opens the application's part of the store, unless it is open already, and tells what it set aside in doing
     // so; nullopt when nothing was set aside or the part was open before. Every other operation opens it as well,
-    // without telling.
-    std::optional<SetAsideStoreFile> Open(const QString& application);
+    // without telling. Settings that stand under no readable section header (the header line damaged or missing)
+    // are taken to belong to `section`, the one section the application keeps; without it they stay where they are.
+    std::optional<SetAsideStoreFile> Open(const QString& application, const QString& section = QString());
 
     // The stored text; empty when the key, its section or its application does not exist. A value kept as a
     // list (a hand-edited INI value with commas and no quotes) comes back joined by ",".
     QString Read(const QString& application, const QString& section, const QString& key) const;
     void Write(const QString& application, const QString& section, const QString& key, const QString& value);
+    // The keys the section holds.
+    QStringList Keys(const QString& application, const QString& section) const;
     // Removes the section with all its keys and syncs. True when the file or registry key itself no longer holds
     // the section, as a reader that shares no cache with this store sees it; a section that was never there counts
     // as deleted and nothing is written. False when the section is still stored, for instance because the store
     // could not be rewritten or because QSettings' in-process cache hid it from this store.
     bool DeleteSection(const QString& application, const QString& section);
+    // Writes what is pending. The first time in the life of the store that this fails (a read-only file or folder),
+    // the handler is called with the path that could not be written; later failures are not told again.
     void Sync();
+    void SetWriteFailureHandler(std::function<void(const QString& path)> handler);
 
 private:
-    std::optional<SetAsideStoreFile> openApplication(const QString& application) const;
+    std::optional<SetAsideStoreFile> openApplication(const QString& application, const QString& section) const;
     QSettings& settingsOf(const QString& application) const;
 
     QString m_configRoot;
     mutable std::map<QString, std::unique_ptr<QSettings>> m_settings;
     // Holds the settings of an application whose damaged file could not be moved out of the way.
     mutable std::unique_ptr<QTemporaryDir> m_scratch;
+    std::function<void(const QString&)> m_writeFailureHandler;
+    bool m_writeFailureTold = false;
 };
 
 } // namespace kestro

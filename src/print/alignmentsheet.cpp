@@ -61,9 +61,8 @@ void Scale(DrawingSurface& printer, bool vertical, double edge, double at)
     }
 }
 
-QStringList Instructions(const LabelStyle& style, bool corrected)
+QStringList Instructions(const QString& stock, bool corrected)
 {
-    const QString stock = style.displayName.toString();
     if (!corrected)
         return {kAlignmentTitle + QStringLiteral(" - ") + stock,
                 QStringLiteral("このラベル用紙は位置の補正を使いません. ラベルの外形だけを印刷しています.")};
@@ -80,22 +79,22 @@ QStringList Instructions(const LabelStyle& style, bool corrected)
 LabelDocument AlignmentDocument(const QString& stock)
 {
     LabelDocument document;
-    const LabelStyle* style = FindLabelStyle(stock.trimmed());
-    document.LabelStyleName = style ? style->displayName.toString() : QString();
+    const std::optional<Stock> found = FindStock(stock.trimmed());
+    document.LabelStyleName = found ? found->name : QString();
     UpdateLabelCount(document);
     return document;
 }
 
 PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return PrintOutcome::NotPrinted;
-    const LayoutFamily family = style->family;
-    const bool corrected = TextPlacementFor(family).corrected;
+    const StockGeometry& geometry = stock->geometry;
+    const bool corrected = geometry.corrected;
     const double dx = corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
     const double dy = corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
-    const int labels = Family(family).labelCount;
+    const int labels = geometry.labelCount();
     try {
         TouchPrinter(printer);
         printer.DrawWidth = 1;
@@ -105,21 +104,21 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         printer.FontBold = false;
         printer.FontItalic = false;
         for (int label = 1; label <= labels; ++label) {
-            const TwipsRect r = LabelOutline(family, label);
+            const TwipsRect r = LabelRect(geometry, label);
             printer.Line(float(r.left + dx), float(r.top + dy), float(r.right + dx), float(r.bottom + dy), std::nullopt,
                          LineKind::Box);
         }
         if (corrected) {
             const double arm = kAlignmentCrossArm * kTwipsPerMillimetre;
             for (int label = 1; label <= labels; ++label) {
-                const TwipsPoint origin = LabelTextOrigin(family, label);
+                const TwipsPoint origin = LabelTextOrigin(geometry, label);
                 const double x = origin.x + dx;
                 const double y = origin.y + dy;
                 printer.Line(float(x - arm), float(y), float(x + arm), float(y));
                 printer.Line(float(x), float(y - arm), float(x), float(y + arm));
             }
-            const TwipsRect first = LabelOutline(family, 1);
-            const TwipsRect last = LabelOutline(family, labels);
+            const TwipsRect first = LabelRect(geometry, 1);
+            const TwipsRect last = LabelRect(geometry, labels);
             Scale(printer, true, first.left + dx, first.top + dy + (first.bottom - first.top) * 0.4);
             Scale(printer, false, first.top + dy, first.left + dx + (first.right - first.left) * 0.4);
             Scale(printer, true, last.right + dx, last.top + dy + (last.bottom - last.top) * 0.6);
@@ -127,13 +126,13 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         }
         // Below the labels where the sheet has room for the instructions, otherwise inside the first label.
         printer.FontSize = kInstructionFontSize;
-        const QStringList lines = Instructions(*style, corrected);
+        const QStringList lines = Instructions(stock->name, corrected);
         const double lineHeight = kInstructionFontSize * 20 * 1.3;
         double lowest = 0;
         for (int label = 1; label <= labels; ++label)
-            lowest = std::max(lowest, LabelOutline(family, label).bottom + dy);
-        const TwipsRect first = LabelOutline(family, 1);
-        const bool below = lowest + (lines.size() + 2) * lineHeight <= Family(family).sheetHeight;
+            lowest = std::max(lowest, LabelRect(geometry, label).bottom + dy);
+        const TwipsRect first = LabelRect(geometry, 1);
+        const bool below = lowest + (lines.size() + 2) * lineHeight <= geometry.sheet.height;
         double y = below ? lowest + lineHeight : first.top + dy + (first.bottom - first.top) * 0.55;
         for (const QString& line : lines) {
             Text(printer, first.left + dx + (below ? 0 : 300), y, line);

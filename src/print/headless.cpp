@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace kestro {
@@ -58,10 +60,30 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
         return {};
     case PrintOutcome::NotPrinted:
         return Failed(kUnknownStockText);
+    case PrintOutcome::Waiting:
+        return {0, kJobWaitingText};
     case PrintOutcome::PrinterError:
+    case PrintOutcome::Cancelled:
         break;
     }
     return Failed(kPrinterErrorText);
+}
+
+// The job on a thread of its own, given up with the printer error after kPrintTimeLimit without progress: a print
+// server that stopped answering does not hold the command up. The job holds its printer and a copy of its document.
+PrintOutcome PrintBounded(PrinterDevice& device, int pageCount,
+                          std::function<PrintOutcome(SheetPrinter&, JobControl&)> print)
+{
+    const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
+    const auto printer = std::make_shared<SheetPrinter>(device);
+    const JobOutcome ran = BackgroundJob::Start(
+                               [found, printer, print = std::move(print)](JobControl& control) {
+                                   *found = print(*printer, control);
+                                   return JobOutcome::Done;
+                               },
+                               pageCount, kPrintTimeLimit)
+                               ->wait();
+    return ran == JobOutcome::Done ? *found : PrintOutcome::PrinterError;
 }
 
 // The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
@@ -71,12 +93,11 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
 {
     PrintSelection job;
     job.copies = selection.copies;
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (selection.labels.isEmpty() || !style)
+    const std::optional<int> positions = LabelCountForStyle(document.LabelStyleName);
+    if (selection.labels.isEmpty() || !positions)
         return job;
     QString error;
-    const std::optional<LabelPositions> skipped =
-        SkippedPositionsFromList(selection.labels, Family(style->family).labelCount, error);
+    const std::optional<LabelPositions> skipped = SkippedPositionsFromList(selection.labels, *positions, error);
     if (!skipped) {
         failure = {kUsageErrorStatus, error};
         return std::nullopt;
@@ -121,10 +142,15 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
     const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
         return read;
-    SheetPrinter sheetPrinter(printer);
-    const HeadlessResult printed =
-        FromOutcome(sheetPrinter.PrintLabelSheet(document, PrintDocumentName(document), *job));
-    return printed.exitCode != 0 ? FailedAfter(read, printed) : read;
+    const HeadlessResult printed = FromOutcome(
+        PrintBounded(printer, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
+            return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
+        }));
+    if (printed.exitCode != 0)
+        return FailedAfter(read, printed);
+    if (printed.message.isEmpty())
+        return read;
+    return {read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message};
 }
 
 namespace {
@@ -160,8 +186,9 @@ HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& print
     const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
     if (!document)
         return failure;
-    SheetPrinter sheetPrinter(printer);
-    return FromOutcome(sheetPrinter.PrintAlignmentSheet(*document, kAlignmentTitle));
+    return FromOutcome(PrintBounded(printer, 1, [sheet = *document](SheetPrinter& printer, JobControl& control) {
+        return printer.PrintAlignmentSheet(sheet, kAlignmentTitle, &control);
+    }));
 }
 
 } // namespace kestro

@@ -18,12 +18,6 @@ namespace kestro {
 
 namespace {
 
-const LabelStyle* GenericStyleOf(const LabelDocument& document)
-{
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    return style && Family(style->family).generic ? style : nullptr;
-}
-
 // Whole twips as a 16-bit integer takes them: nearest, halves to even. A position beyond its range is an error of
 // the job, as an overflowing conversion is.
 double WholeTwips(double twips)
@@ -53,40 +47,38 @@ void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document,
 
 void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped)
 {
-    const LabelStyle* style = GenericStyleOf(document);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock || !stock->geometry.ruledLines)
         return;
     TouchPrinter(printer);
-    DrawRuledFrames(printer, style->family, LabelsToDraw(document, style->family), document.Options.RuledLineLen, 1.0,
-                    RuledPen::Printer, skipped);
+    DrawRuledFrames(printer, stock->geometry, LabelsToDraw(document, stock->geometry), document.Options.RuledLineLen,
+                    1.0, RuledPen::Printer, skipped);
 }
 
 void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document)
 {
-    const LabelStyle* style = GenericStyleOf(document);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock || !stock->geometry.cuttingLines)
         return;
     TouchPrinter(printer);
-    DrawCuttingFigures(printer, style->family, LabelsToDraw(document, style->family), document.Options.CuttingLineType,
-                       1.0);
+    DrawCuttingFigures(printer, stock->geometry, LabelsToDraw(document, stock->geometry),
+                       document.Options.CuttingLineType, 1.0);
 }
 
 namespace {
 
 // The text phase of one page, up to and including its NewPage. Raises SurfaceError when the printer fails.
-void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, const LabelStyle& style,
+void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
                     const LabelPositions& skipped)
 {
-    const TextPlacement& placement = TextPlacementFor(style.family);
-    const double correctX = placement.corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
-    const double correctY = placement.corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
+    const double correctX = geometry.corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
+    const double correctY = geometry.corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
     TouchPrinter(printer);
-    const int labels = LabelsToDraw(document, style.family);
+    const int labels = LabelsToDraw(document, geometry);
     for (int label = 0; label < labels; ++label) {
         if (skipped.test(label))
             continue;
-        const int column = placement.columns == 2 ? label % 2 : 0;
-        const int row = placement.columns == 2 ? label / 2 : label;
+        const TwipsPoint corner = LabelTextOrigin(geometry, label + 1);
         const LabelItemSettings& settings = document.ItemSettings[label];
         for (int item = 0; item < kItemsPerLabel; ++item) {
             if (settings.ItemEnabled[item] != 1)
@@ -94,10 +86,8 @@ void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, cons
             printer.FontName = settings.FontName[item];
             printer.FontSize = settings.FontSize[item];
             SetPrinterFontStyle(printer, document, label, item);
-            printer.CurrentX = placement.originX + column * placement.pitchX +
-                               double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX;
-            printer.CurrentY = placement.originY + row * placement.pitchY +
-                               double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY;
+            printer.CurrentX = corner.x + double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX;
+            printer.CurrentY = corner.y + double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY;
             printer.ForeColor = settings.FontColor[item];
             printer.Print(TrimBlanks(document.Texts[label].ItemText[item]).toString());
             printer.ForeColor = kBlack;
@@ -110,24 +100,11 @@ void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, cons
 
 } // namespace
 
-PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped)
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection,
+                             const std::function<bool(int pagesDone)>& pageDone)
 {
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
-        return PrintOutcome::NotPrinted;
-    try {
-        PrintPageTexts(printer, document, *style, skipped);
-        printer.EndDoc();
-    } catch (const SurfaceError&) {
-        return PrintOutcome::PrinterError;
-    }
-    return PrintOutcome::Printed;
-}
-
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection)
-{
-    const LabelStyle* style = FindLabelStyle(document.LabelStyleName);
-    if (!style)
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return PrintOutcome::NotPrinted;
     try {
         for (int copy = 0; copy < selection.copies; ++copy) {
@@ -140,7 +117,9 @@ PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& docum
                 PrintRuledLines(printer, document, selection.skipped);
             if (document.Options.CuttingLine == 0)
                 PrintCuttingLines(printer, document);
-            PrintPageTexts(printer, document, *style, selection.skipped);
+            PrintPageTexts(printer, document, stock->geometry, selection.skipped);
+            if (pageDone && !pageDone(copy + 1))
+                return PrintOutcome::Cancelled;
         }
         printer.EndDoc();
     } catch (const SurfaceError&) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kestro {
@@ -30,7 +31,11 @@ enum class PrintOutcome {
     Printed,      // one page a copy, each ended with NewPage, then EndDoc
     NotPrinted,   // the stock has no catalogue entry: the printer was not touched
     PrinterError, // the printer failed; the page was neither ended nor the document finished
+    Waiting,      // printed into a queue that is stopped: it holds the job until the queue is started again
+    Cancelled,    // stopped on request or out of time between pages: nothing was handed over
 };
+inline const QString kJobWaitingText =
+    QStringLiteral("プリンタが停止しているため、印刷は順番待ちになっています. プリンタが再開されると印刷されます.");
 
 // Rounds the text position to whole twips (halves to even) after an empty line in the current font, which makes
 // the printer start its page. Raises SurfaceError for a position beyond ±32767 twips.
@@ -39,20 +44,19 @@ void TouchPrinter(DrawingSurface& printer);
 // TouchPrinter, then bold and italic from the style code of item `item` of label `label` (both 0-based).
 void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document, int label, int item);
 
-// The outlines and cutting figures of a generic sheet in printer dots; nothing on the other sheets. Raise
-// SurfaceError when the printer fails.
+// The ruled frames and cutting figures of a sheet that has them, in printer dots; nothing on the other sheets.
+// Raise SurfaceError when the printer fails.
 void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
 void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
 
-// Every enabled item of the positions not skipped, trimmed, at its label's text corner plus its start position
-// and, on the maker sheets, the position correction; then NewPage and EndDoc. A failure stops at once, before the
-// page is ended.
-PrintOutcome PrintItemTexts(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
-
-// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then the texts, on a page of
-// its own; then EndDoc. A failure in any phase ends the job with PrinterError, before its page is ended.
+// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then every enabled item of the
+// positions not skipped, trimmed, at its label's corner plus its start position and, where the sheet takes it, the
+// position correction, on a page of its own; then EndDoc. A failure in any phase ends the job with PrinterError,
+// before its page is ended. After each page `pageDone` (when given) is told how many pages are done; false from it
+// ends the job with Cancelled, before the document is finished.
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
-                             const PrintSelection& selection = {});
+                             const PrintSelection& selection = {},
+                             const std::function<bool(int pagesDone)>& pageDone = {});
 
 // Reads a list of positions counted from 1, such as "1-4,7,12", for a sheet of `positions` labels. Blanks around
 // the numbers are ignored; the positions not named are the skipped ones. On a fault (an empty list or part, a

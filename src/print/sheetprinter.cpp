@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <memory>
+
 namespace kestro {
 
 double DotsPerTwip(const QPainter& painter)
@@ -37,52 +39,110 @@ PrinterState SavedPrinterState(const DrawingSurface& printer)
 PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
                                      const PrintSelection& selection)
 {
-    return kestro::PrintLabelSheet(printer, document, selection);
+    return kestro::PrintLabelSheet(printer, document, selection, m_pageDone);
 }
 
 template <typename Draw>
-PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, Draw draw)
+PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, JobControl* control,
+                               Draw draw)
 {
-    if (!FindLabelStyle(document.LabelStyleName))
+    if (!FindStock(document.LabelStyleName))
         return PrintOutcome::NotPrinted;
+    // The device serves one job at a time; one given up while stuck in the printing system may still hold it.
+    if (m_busy.exchange(true))
+        return PrintOutcome::PrinterError;
+    struct Release {
+        std::atomic<bool>& busy;
+        ~Release() { busy.store(false); }
+    } release{m_busy};
+    JobControl own(1, kPrintTimeLimit);
+    JobControl& job = control ? *control : own;
+    const auto stopped = [&] { return job.cancelled() ? PrintOutcome::Cancelled : PrintOutcome::PrinterError; };
+
     QPainter* painter = m_device.beginJob(documentName);
     if (!painter || !painter->isActive())
-        return PrintOutcome::PrinterError;
+        return job.stopRequested() ? stopped() : PrintOutcome::PrinterError;
+    if (job.stopRequested()) {
+        m_device.abortJob();
+        return stopped();
+    }
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
-    const PrintOutcome outcome = draw(surface);
+    m_pageDone = [&job](int) {
+        if (job.stopRequested())
+            return false;
+        job.pageDone();
+        return true;
+    };
+    PrintOutcome outcome = draw(surface);
+    m_pageDone = nullptr;
     m_state = SavedPrinterState(surface);
-    if (outcome != PrintOutcome::Printed)
+    if (outcome == PrintOutcome::Cancelled)
+        outcome = stopped();
+    if (outcome != PrintOutcome::Printed) {
         m_device.abortJob();
-    return outcome;
+        return outcome;
+    }
+    switch (m_device.spoolJob([&job] { return !job.stopRequested(); })) {
+    case SpoolOutcome::Spooled:
+        return PrintOutcome::Printed;
+    case SpoolOutcome::Waiting:
+        return PrintOutcome::Waiting;
+    case SpoolOutcome::Stopped:
+        return stopped();
+    case SpoolOutcome::Refused:
+        break;
+    }
+    return PrintOutcome::PrinterError;
 }
 
 PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
-                                           const PrintSelection& selection)
+                                           const PrintSelection& selection, JobControl* control)
 {
-    return run(document, documentName,
+    return run(document, documentName, control,
                [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
 }
 
-PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName)
+PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
+                                               JobControl* control)
 {
-    return run(document, documentName,
+    return run(document, documentName, control,
                [&](DrawingSurface& surface) { return kestro::PrintAlignmentSheet(surface, document); });
 }
 
 namespace {
 
-template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
+// The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
+// read only once the runner says the job has ended.
+template <typename Job> bool AskThenPrint(MessageBoxService& messages, const JobRunner& runner, int pageCount, Job job)
 {
     if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
         MessageAnswer::Ok)
         return false;
-    PrintOutcome outcome;
+    const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
+    JobOutcome ran;
     {
         BusyCursor busy;
-        outcome = job();
+        ran = runner(pageCount, [found, job](JobControl& control) {
+            *found = job(control);
+            switch (*found) {
+            case PrintOutcome::Printed:
+            case PrintOutcome::NotPrinted:
+            case PrintOutcome::Waiting:
+                return JobOutcome::Done;
+            case PrintOutcome::Cancelled:
+                return JobOutcome::Cancelled;
+            case PrintOutcome::PrinterError:
+                break;
+            }
+            return JobOutcome::Failed;
+        });
     }
-    if (outcome == PrintOutcome::PrinterError)
+    if (ran == JobOutcome::Cancelled)
+        return true;
+    if (ran == JobOutcome::Done && *found == PrintOutcome::Waiting)
+        messages.show(kJobWaitingText, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    else if (ran != JobOutcome::Done)
         messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
 }
@@ -90,14 +150,20 @@ template <typename Job> bool AskThenPrint(MessageBoxService& messages, Job job)
 } // namespace
 
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const QString& documentName, const PrintSelection& selection)
+                                  const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
 {
-    return AskThenPrint(messages, [&] { return printer.PrintLabelSheet(document, documentName, selection); });
+    return AskThenPrint(messages, runner, selection.copies,
+                        [&printer, document, documentName, selection](JobControl& control) {
+                            return printer.PrintLabelSheet(document, documentName, selection, &control);
+                        });
 }
 
-bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages)
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                    const JobRunner& runner)
 {
-    return AskThenPrint(messages, [&] { return printer.PrintAlignmentSheet(document, kAlignmentTitle); });
+    return AskThenPrint(messages, runner, 1, [&printer, document](JobControl& control) {
+        return printer.PrintAlignmentSheet(document, kAlignmentTitle, &control);
+    });
 }
 
 QString PrintDocumentName(const LabelDocument& document)

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/longjob.h"
 #include "print/printjob.h"
 
 #include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
 
 class QPainter;
 
@@ -35,12 +40,16 @@ public:
     SheetPrinter(const SheetPrinter&) = delete;
     SheetPrinter& operator=(const SheetPrinter&) = delete;
 
-    // A stock without a catalogue entry prints nothing and does not touch the printer.
+    // A stock without a catalogue entry prints nothing and does not touch the printer. The job may run on any
+    // thread, one at a time: a job asked for while another still runs fails at once. With a control it reports
+    // each page done and stops (Cancelled, or PrinterError when out of time) once asked to, with nothing handed
+    // over; without one it is given kPrintTimeLimit.
     PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName,
-                                 const PrintSelection& selection = {});
+                                 const PrintSelection& selection = {}, JobControl* control = nullptr);
 
     // The alignment sheet of the document's stock with its position correction, under the same rules.
-    PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName);
+    PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
+                                     JobControl* control = nullptr);
 
     const PrinterState& state() const { return m_state; }
 
@@ -50,10 +59,13 @@ protected:
                                    const PrintSelection& selection);
 
 private:
-    template <typename Draw> PrintOutcome run(const LabelDocument& document, const QString& documentName, Draw draw);
+    template <typename Draw>
+    PrintOutcome run(const LabelDocument& document, const QString& documentName, JobControl* control, Draw draw);
 
     PrinterDevice& m_device;
     PrinterState m_state;
+    std::atomic<bool> m_busy{false};
+    std::function<bool(int pagesDone)> m_pageDone;
 };
 
 // Printer dots per twip of the painter's device, whose origin is the corner of the printable area.
@@ -62,13 +74,22 @@ double DotsPerTwip(const QPainter& painter);
 void RestorePrinterState(DrawingSurface& printer, const PrinterState& state);
 PrinterState SavedPrinterState(const DrawingSurface& printer);
 
-// The print command: asks first; prints under the busy pointer; reports a failure once, with the pointer back to
-// normal. False when the user declined.
+// How long a print job may go without progress (a page drawn, an answer of the print server) before it is given
+// up and the printer error shown.
+inline constexpr std::chrono::milliseconds kPrintTimeLimit{30000};
+inline const QString kPrintingText = QStringLiteral("印刷しています...");
+
+// The print command: asks first; prints through `runner` (off the window's thread) under the busy pointer; reports
+// a failure or a time limit passed once with the printer error, and a job a stopped queue holds with
+// kJobWaitingText, with the pointer back to normal; a cancelled job says nothing. False when the user declined.
+// The job prints a copy of the document, so the window may change it meanwhile.
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const QString& documentName, const PrintSelection& selection = {});
+                                  const JobRunner& runner, const QString& documentName,
+                                  const PrintSelection& selection = {});
 
 // The alignment sheet of the document's stock with its correction, asked and reported as the print command is.
-bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages);
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                    const JobRunner& runner);
 
 // The document name a job of the document carries in the spooler.
 QString PrintDocumentName(const LabelDocument& document);

@@ -178,7 +178,17 @@ void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& d
 {
     const QString version = ReadSetting(store, kKeyAboutAppVersion);
     if (version.isEmpty()) {
+        // A store that lost its version to a damaged file keeps the settings it still has; only the missing keys
+        // get their first-start values.
+        QList<std::pair<QString, QString>> kept;
+        for (const QString& key : store.Keys(kProductTitle, kSettingsSection))
+            kept.append({key, ReadSetting(store, key)});
         InitialiseSettings(store, settings, document, screen);
+        if (!kept.isEmpty()) {
+            for (const auto& [key, value] : kept)
+                WriteSetting(store, key, value);
+            store.Sync();
+        }
         return;
     }
     if (version == kAppVersionText)

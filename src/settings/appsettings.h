@@ -75,7 +75,9 @@ void ReadAboutAppVersion(const SettingsStore& store, AppSettings& settings);
 void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings);
 
 // Start-up's check of the store: an empty store is initialised, one written by another version gets the grid
-// keys it lacks and the current version text; other keys are left as they are.
+// keys it lacks and the current version text; other keys are left as they are. A store without the version but
+// with other keys (what a damaged file leaves) is initialised except for the keys it has, which keep their values;
+// the fields in memory are then the first-start ones, so the readers must follow.
 void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& document, const ScreenMetrics& screen);
 // Sets every setting, the document's default item settings and position correction to the built-in values and
 // writes all of them.

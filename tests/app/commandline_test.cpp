@@ -480,5 +480,55 @@ TEST(CommandLine, theAlignmentSheetWithoutAWindowFollowsTheRegisteredCorrection)
     EXPECT_NEAR(corrected - uncorrected, 5 / 25.4 * 72, 0.3);
 }
 
+// Import without a display: each template of the file is named, taken or refused with its reason, into the stocks
+// file beside the settings; a second import refuses what is there already; a sheet on an imported stock is put out
+// without a window. A file that is no template file, or other options with it, fail.
+TEST(CommandLine, theProgramImportsTemplateSheetsIntoTheUsersStocks)
+{
+    QTemporaryDir dir;
+    const QString templates = QStringLiteral(KESTRO_SOURCE_DIR "/fuzz/corpus/templates/two-brands-templates.xml");
+    const auto run = [&](const QStringList& arguments, QString& out, QString& err) {
+        QProcess program;
+        program.setProcessEnvironment(WindowlessEnvironment(dir.filePath(QStringLiteral("config"))));
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE), arguments);
+        EXPECT_TRUE(program.waitForFinished(20000));
+        out = QString::fromUtf8(program.readAllStandardOutput());
+        err = QString::fromUtf8(program.readAllStandardError());
+        return program.exitCode();
+    };
+    QString out;
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 0) << err.toStdString();
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines.filter(QStringLiteral("取り込みました: ")).size(), 5);
+    EXPECT_TRUE(lines.contains(QStringLiteral("取り込みました: Beta B-30 (Address labels, US-Letter)")));
+    EXPECT_EQ(
+        lines.filter(QRegularExpression(QStringLiteral("^取り込めません: Gamma G-CD \\(Disc, A4\\): .*CD"))).size(), 1);
+    const QString stocksFile = dir.filePath(QStringLiteral("config/Velmora for Win/stocks.xml"));
+    ASSERT_TRUE(QFile::exists(stocksFile));
+
+    ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 0);
+    EXPECT_TRUE(out.contains(QStringLiteral("取り込めません: Beta B-30 (Address labels, US-Letter): ")));
+    EXPECT_FALSE(out.contains(QStringLiteral("取り込みました")));
+
+    LabelDocument document = test::BuiltInDocument();
+    document.LabelStyleName = QStringLiteral("Beta B-30");
+    document.Texts[29].setItem(0, QStringLiteral("Last"));
+    const QString sheet = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, document).saved);
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    EXPECT_EQ(
+        run({QStringLiteral("--export-pdf"), pdf, QStringLiteral("--labels"), QStringLiteral("30"), sheet}, out, err),
+        0)
+        << err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    EXPECT_EQ(run({QStringLiteral("--import-stocks"), sheet}, out, err), 1);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("kestro-v: ")));
+    EXPECT_TRUE(err.contains(QDir::toNativeSeparators(sheet))) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("--import-stocks"), templates, sheet}, out, err), 2);
+}
+
 } // namespace
 } // namespace kestro

@@ -6,6 +6,7 @@
 #include "layout/paintersurface.h"
 #include "platform/settingsstore.h"
 #include "print/pdftools.h"
+#include "settings/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/diskimages.h"
 #include "support/fakes.h"
@@ -19,13 +20,16 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -240,6 +244,116 @@ TEST_F(MainWindowTest, aDamagedSettingsFileThatCannotBeMovedIsToldAndTheProgramS
     EXPECT_TRUE(closeWindow());
 }
 
+// A crash can leave the settings file with its first line damaged or gone, or as nothing but NUL bytes. What can
+// still be read (the zoom, the correction, the grid) is kept, the file is kept under a new name and the start says
+// so once; a file with nothing readable in it starts as the first start does.
+TEST_F(MainWindowTest, aSettingsFileWithDamagedLinesKeepsWhatCanBeReadAndSaysSoOnce)
+{
+    const QString file = SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win"));
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(closeWindow());
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Settings/MainViewZoomType"), QStringLiteral("3"));
+        ini.setValue(QStringLiteral("Settings/PosCorrect"), QStringLiteral("2,-1"));
+        ini.setValue(QStringLiteral("Settings/MainGridLineSpase"), QStringLiteral("5"));
+    }
+    QFile original(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    ASSERT_TRUE(bytes.startsWith("[Settings]\n"));
+    const QByteArray rest = bytes.mid(bytes.indexOf('\n') + 1);
+
+    const struct {
+        const char* name;
+        QByteArray damaged;
+        bool kept;
+    } cases[] = {
+        {"damaged first line", QByteArray(6, '\0') + "ings]\n" + rest, true},
+        {"missing first line", rest, true},
+        {"all NUL bytes", QByteArray(bytes.size(), '\0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(out.write(c.damaged), c.damaged.size());
+        }
+        messages.shown.clear();
+        start();
+        ASSERT_EQ(messages.shown.size(), 1);
+        const QStringList kept = QFileInfo(file).dir().entryList({QStringLiteral("*.damaged-*")});
+        ASSERT_EQ(kept.size(), 1);
+        QFile keptFile(QFileInfo(file).dir().filePath(kept[0]));
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), c.damaged);
+        const QString keptPath = QDir::toNativeSeparators(keptFile.fileName());
+        EXPECT_EQ(messages.shown[0].text,
+                  c.kept ? QStringLiteral(
+                               "設定ファイルの一部が壊れていたため、元のファイルを「%1」という名前で残しました.\n\n"
+                               "読み取れた設定はそのまま使い、そのほかは初めて起動したときの設定で始めます.")
+                               .arg(keptPath)
+                         : QStringLiteral("設定ファイルが壊れていたため、「%1」という名前で残しました.\n\n"
+                                          "初めて起動したときの設定で始めます.")
+                               .arg(keptPath));
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(checkedZoomItem(), c.kept ? 3 : 1);
+        EXPECT_EQ(m_window->document().Options.PosCorrectX, c.kept ? 2 : 0);
+        EXPECT_EQ(m_window->document().Options.PosCorrectY, c.kept ? -1 : 0);
+        EXPECT_EQ(stored(QStringLiteral("MainGridLineSpase")), c.kept ? QStringLiteral("5") : QStringLiteral("10"));
+        EXPECT_EQ(stored(QStringLiteral("AboutAppVersion")), QStringLiteral("Ver 2.11"));
+        EXPECT_EQ(storedAll().size(), 11 + 215);
+
+        ASSERT_TRUE(closeWindow());
+        messages.shown.clear();
+        ASSERT_TRUE(load());
+        EXPECT_TRUE(messages.shown.isEmpty());
+        ASSERT_TRUE(closeWindow());
+        keptFile.remove();
+    }
+}
+
+// Settings that cannot be written are told once per run however many writes fail: the first start writing every
+// key, and a later run's shutdown writing its four groups.
+TEST_F(MainWindowTest, settingsThatCannotBeWrittenAreToldOncePerRun)
+{
+    const QString file = SettingsStore::StoreFilePath(m_root.path(), QStringLiteral("Velmora for Win"));
+    const QString told = QStringLiteral("設定ファイル「%1」に書き込めないため、設定を保存できません.\n\n"
+                                        "今回変えた設定は次の起動に残りません.")
+                             .arg(file);
+    {
+        const test::SmallDisk disk(m_root.path());
+        if (!disk.mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.error().toStdString();
+        ASSERT_TRUE(disk.makeReadOnly());
+        messages.shown.clear();
+        start();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text, told);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+        ASSERT_TRUE(closeWindow());
+        EXPECT_EQ(messages.shown.size(), 1);
+    }
+    const test::SmallDisk disk(m_root.path());
+    ASSERT_TRUE(disk.mounted());
+    start();
+    ASSERT_TRUE(closeWindow());
+    ASSERT_TRUE(disk.makeReadOnly());
+    messages.shown.clear();
+    start();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    QTest::keyClick(m_window.get(), Qt::Key_F8);
+    ASSERT_TRUE(closeWindow());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, told);
+    // The file itself: a QSettings in this process would show the cached value that never reached it.
+    QFile onDisk(file);
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(onDisk.readAll().contains("\nMainViewZoomType=1\n"));
+}
+
 TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
 {
     start();
@@ -265,6 +379,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuOtherZoomItem2", u"100㌫(&3)", "F7"},
         {"mnuOtherZoomItem3", u"200㌫(&4)", "F8"},
         {"mnuOtherGridLine", u"グリッドの設定(&G)...", ""},
+        {"mnuOtherStocks", u"ユーザー定義の用紙(&U)...", ""},
         {"mnuPrintSetting", u"プリンタの設定(&S)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
         {"mnuHelpCommand", u"目次(&C)", ""},
@@ -1582,6 +1697,146 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
     find("mnuInputCsv")->trigger();
     ASSERT_EQ(messages.shown.size(), boxes + 1);
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
+}
+
+// A sheet of the user's own made in the stocks dialog: its form refuses an overlap naming the field, the list holds
+// it, the item settings list it after the 44 products; a sheet on it is saved, exported with every item at
+// x0 + c·dx + start, and is the same sheet after a restart. Only then is there a stocks file; the settings store
+// gets no key of it.
+TEST_F(MainWindowTest, aStockMadeInTheDialogCarriesASheetThroughSaveExportAndRestart)
+{
+    frmMain& window = start();
+    const QString stocksFile = StocksFilePath(m_root.path());
+    EXPECT_FALSE(QFileInfo::exists(stocksFile));
+    const QMap<QString, QString> settingsBefore = storedAll();
+    const QString name = QStringLiteral("自作 A4 3×4");
+
+    int refusals = 0;
+    test::OnNextModal([&](QDialog* stocks) {
+        EXPECT_EQ(stocks->objectName(), QStringLiteral("frmStocks"));
+        test::OnNextModal([&](QDialog* form) {
+            form->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(name);
+            const auto set = [form](const char* box, double mm) {
+                form->findChild<QDoubleSpinBox*>(QLatin1String(box))->setValue(mm);
+            };
+            set("spnLabelWidth", 60);
+            set("spnLabelHeight", 65);
+            set("spnCorner", 2);
+            form->findChild<QSpinBox*>(QStringLiteral("spnColumns"))->setValue(3);
+            form->findChild<QSpinBox*>(QStringLiteral("spnRows"))->setValue(4);
+            set("spnX0", 12);
+            set("spnY0", 10.5);
+            set("spnDx", 59.99); // overlapping by a hundredth
+            set("spnDy", 70);
+            auto* decide = form->findChild<QPushButton*>(QStringLiteral("cmdDecision"));
+            decide->click();
+            refusals = int(messages.shown.size());
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->focusWidget(), form->findChild<QDoubleSpinBox*>(QStringLiteral("spnDx")));
+            set("spnDx", 64);
+            decide->click();
+        });
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+        EXPECT_EQ(stocks->findChild<QListWidget*>(QStringLiteral("lstStocks"))->count(), 1);
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+    });
+    find("mnuOtherStocks")->trigger();
+    ASSERT_EQ(refusals, 1);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("横の間隔")));
+    EXPECT_TRUE(QFileInfo::exists(stocksFile));
+    EXPECT_EQ(storedAll(), settingsBefore);
+
+    test::OnNextModal([&](QDialog* dialog) {
+        auto* style = dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"));
+        ASSERT_EQ(style->count(), kLabelStyleCount + 1);
+        EXPECT_EQ(style->itemText(kLabelStyleCount), name);
+        style->setCurrentIndex(kLabelStyleCount);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
+    });
+    find("mnuOtherItem")->trigger();
+    ASSERT_EQ(window.document().LabelStyleName, name);
+    ASSERT_EQ(window.document().LabelCount, 12);
+    for (int label = 0; label < 12; ++label) {
+        window.document().Texts[label].setItem(0, QStringLiteral("Q%1").arg(label + 1));
+        LabelItemSettings& item = window.document().ItemSettings[label];
+        item.ItemEnabled.fill(0);
+        item.ItemEnabled[0] = 1;
+        item.LeftLineStartPoi[0] = 3;
+        item.UpperLineStartPoi[0] = 5;
+    }
+    const QString sheet = m_root.filePath(QStringLiteral("own.dat"));
+    files.answer(sheet);
+    find("mnuFileUpdate")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(sheet));
+
+    const auto exportAndCheck = [&](const QString& pdf) {
+        if (!test::HasPoppler())
+            return;
+        files.answer(pdf);
+        find("mnuPrintPdf")->trigger();
+        const QList<test::PdfWord> words = test::PdfWords(pdf);
+        ASSERT_EQ(words.size(), 12);
+        const double mm = 72 / 25.4;
+        for (const test::PdfWord& word : words) {
+            SCOPED_TRACE(word.text.toStdString());
+            const int k = word.text.mid(1).toInt() - 1;
+            EXPECT_NEAR(word.xMin, (12 + (k % 3) * 64 + 3) * mm, 0.5);
+            EXPECT_NEAR(word.yMin, (10.5 + (k / 3) * 70 + 5) * mm, 0.5);
+        }
+    };
+    exportAndCheck(m_root.filePath(QStringLiteral("before.pdf")));
+
+    ASSERT_TRUE(closeWindow());
+    frmMain& again = start();
+    again.OpenDocumentFile(sheet);
+    EXPECT_EQ(again.document().LabelStyleName, name);
+    EXPECT_EQ(again.document().LabelCount, 12);
+    exportAndCheck(m_root.filePath(QStringLiteral("after.pdf")));
+    EXPECT_EQ(messages.shown.size(), 1);
+
+    // Editing the stock the sheet is on counts its labels again.
+    test::OnNextModal([&](QDialog* stocks) {
+        test::OnNextModal([&](QDialog* form) {
+            form->findChild<QSpinBox*>(QStringLiteral("spnRows"))->setValue(2);
+            form->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+        });
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdEdit"))->click();
+        stocks->findChild<QPushButton*>(QStringLiteral("cmdDecision"))->click();
+    });
+    find("mnuOtherStocks")->trigger();
+    EXPECT_EQ(again.document().LabelCount, 6);
+}
+
+// On a machine without the stock, or with a stocks file that cannot be read, the sheet keeps the stock's name as
+// for any stock the program does not know; the damaged file is set aside and told once, the products still work.
+TEST_F(MainWindowTest, aDamagedStocksFileIsSetAsideOnceAndASheetOnAMissingStockKeepsItsName)
+{
+    const QString stocksFile = StocksFilePath(m_root.path());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(stocksFile).path()));
+    {
+        QFile damaged(stocksFile);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("<kestro-stocks version=\"1\"><stock name=\"cut off");
+    }
+    frmMain& window = start();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("組み込みのラベル用紙はそのまま使えます")));
+    EXPECT_FALSE(QFileInfo::exists(stocksFile));
+    EXPECT_EQ(window.document().LabelCount, 6);
+    EXPECT_EQ(QDir(QFileInfo(stocksFile).path()).entryList({QStringLiteral("stocks.xml.damaged-*")}).size(), 1);
+
+    LabelDocument elsewhere = window.document();
+    elsewhere.LabelStyleName = QStringLiteral("よその用紙");
+    const QString sheet = m_root.filePath(QStringLiteral("elsewhere.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, elsewhere).saved);
+    window.OpenDocumentFile(sheet);
+    EXPECT_EQ(window.document().LabelStyleName, QStringLiteral("よその用紙"));
+    EXPECT_EQ(window.document().LabelCount, 6);
+
+    ASSERT_TRUE(closeWindow());
+    start();
+    EXPECT_EQ(messages.shown.size(), 1);
 }
 
 TEST_F(MainWindowTest, aDiskLandsInTheChosenLabelOnlyAfterItsPreviewAsOneStepOfTheHistory_andAFailedReadChangesNothing)

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -170,6 +172,38 @@ TEST_F(FrmMainTest, confirmedDeletionRemovesTheSettingsAndASecondOneFindsNothing
     PressDelete();
     ASSERT_EQ(messages.shown.size(), 3);
     ExpectNotFound(2, Velmora);
+}
+
+// The user's own label stocks beside the settings are work, not settings: the deletion leaves the file as it was and
+// says so; another product's deletion does not mention it.
+TEST_F(FrmMainTest, deletingVelmorasSettingsLeavesTheUsersStocksFileAndSaysSo)
+{
+    WriteStoreText(root.path(), Velmora, VelmoraStore);
+    WriteStoreText(root.path(), Ostrelin, "[Settings]\nAboutAppVersion=1\n");
+    const QString stocks = root.filePath(QStringLiteral("Velmora for Win/stocks.xml"));
+    const QByteArray content = "<kestro-stocks version=\"1\"/>\n";
+    {
+        QFile file(stocks);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    Choose(Velmora);
+    messages.answer(MessageAnswer::Ok);
+    PressDelete();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("レジストリから Velmora for Win の設定情報を削除しました．\n\n"
+                                                     "ユーザー定義の用紙は設定情報ではないため削除していません (") +
+                                          QDir::toNativeSeparators(stocks) + QStringLiteral(")．"));
+    EXPECT_EQ(StoredSections(root.path(), Velmora), QStringList());
+    QFile file(stocks);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), content);
+
+    Choose(Ostrelin);
+    messages.answer(MessageAnswer::Ok);
+    PressDelete();
+    ASSERT_EQ(messages.shown.size(), 4);
+    ExpectDeleted(3, Ostrelin);
 }
 
 TEST_F(FrmMainTest, eachSettingsProductIsDeletedFromItsOwnApplicationByButtonOrMenu)

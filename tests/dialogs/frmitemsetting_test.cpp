@@ -220,6 +220,92 @@ TEST_F(ItemSettingTest, startBoxesTakeThreeDigitsAndNothingElse)
     EXPECT_EQ(document.ItemSettings[0].LeftLineStartPoi[0], 0);
 }
 
+// Start positions read from a file may have fractions or four digits. They are shown whole and, where the user does
+// not edit them, reach the document, the stored defaults and the setting copies exactly as they were.
+TEST_F(ItemSettingTest, storedStartPositionsAreShownWholeAndKeptUnlessEdited)
+{
+    const struct {
+        float upper;
+        float left;
+        const char* upperText;
+        const char* leftText;
+    } rows[] = {
+        {12.25f, 2.25f, "12.25", "2.25"},
+        {1000, 1234.5f, "1000", "1234.5"},
+        {0.5f, 999, ".5", "999"},
+        // More digits than the box shows: the text has seven, the value keeps all of them.
+        {12.345678f, 0, "12.34568", "0"},
+    };
+    LabelItemSettings& first = document.ItemSettings[0];
+    for (int i = 0; i < 4; ++i) {
+        first.UpperLineStartPoi[i] = rows[i].upper;
+        first.LeftLineStartPoi[i] = rows[i].left;
+    }
+    first.FontSize[0] = 10.123456f;
+    const LabelItemSettings before = first;
+    auto dialog = open();
+    for (int i = 0; i < 4; ++i) {
+        for (const auto& [stem, text] : {std::pair{"txtUpperLineStartPoi", rows[i].upperText},
+                                         std::pair{"txtLeftLineStartPoi", rows[i].leftText}}) {
+            QLineEdit* box = row<QLineEdit>(dialog.get(), stem, i);
+            EXPECT_EQ(box->text(), QLatin1String(text)) << stem << i;
+            // Nothing scrolled out of sight on the left: the whole text stands before the cursor at its end.
+            box->end(false);
+            EXPECT_GE(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() -
+                          box->fontMetrics().horizontalAdvance(box->text()),
+                      0)
+                << stem << i;
+        }
+    }
+    child<QCheckBox>(dialog.get(), QStringLiteral("chkSettingDefault"))->click();
+    tabs(dialog.get())->setCurrentIndex(1);
+    tabs(dialog.get())->setCurrentIndex(0);
+    click(dialog.get(), "cmdUpdate");
+    EXPECT_EQ(document.ItemSettings[0], before);
+    LabelDocument stored;
+    ReadDefaultItemSettings(store, stored);
+    EXPECT_EQ(stored.ItemSettings[0].UpperLineStartPoi[0], 12.25f);
+    EXPECT_EQ(stored.ItemSettings[0].LeftLineStartPoi[1], 1234.5f);
+
+    // Copied to every item of the label, the first row's values arrive whole.
+    test::OnNextModal([&](QDialog* copy) {
+        messages.answer(MessageAnswer::Ok);
+        child<QPushButton>(copy, QStringLiteral("cmdDecision"))->click();
+    });
+    click(dialog.get(), "cmdCommonItem0");
+    click(dialog.get(), "cmdUpdate");
+    for (int i = 0; i < kItemsPerLabel; ++i) {
+        EXPECT_EQ(document.ItemSettings[0].UpperLineStartPoi[i], 12.25f) << i;
+        EXPECT_EQ(document.ItemSettings[0].LeftLineStartPoi[i], 2.25f) << i;
+    }
+}
+
+// Typing is what is limited: three digits, counting what the typed digit replaces.
+TEST_F(ItemSettingTest, aStoredValueIsEditedByTypingOverItOrDeletingFromIt)
+{
+    document.ItemSettings[0].UpperLineStartPoi[0] = 12.25f;
+    document.ItemSettings[0].LeftLineStartPoi[0] = 1234.5f;
+    auto dialog = open();
+    QLineEdit* upper = row<QLineEdit>(dialog.get(), "txtUpperLineStartPoi", 0);
+    QLineEdit* left = row<QLineEdit>(dialog.get(), "txtLeftLineStartPoi", 0);
+
+    upper->setFocus();
+    QTest::keyClick(upper, Qt::Key_End);
+    QTest::keyClick(upper, Qt::Key_7);
+    EXPECT_EQ(upper->text(), QStringLiteral("12.25"));
+    QTest::keyClick(upper, Qt::Key_Home);
+    QTest::keyClick(upper, Qt::Key_Delete);
+    EXPECT_EQ(upper->text(), QStringLiteral("2.25"));
+
+    left->setFocus();
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("8765"));
+    EXPECT_EQ(left->text(), QStringLiteral("876"));
+    click(dialog.get(), "cmdUpdate");
+    EXPECT_EQ(document.ItemSettings[0].UpperLineStartPoi[0], 2.25f);
+    EXPECT_EQ(document.ItemSettings[0].LeftLineStartPoi[0], 876);
+}
+
 TEST_F(ItemSettingTest, defaultsAreStoredOnEveryUpdateWhileTheBoxIsTicked)
 {
     auto dialog = open();

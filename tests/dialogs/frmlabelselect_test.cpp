@@ -1,6 +1,7 @@
 #include "dialogs/frmlabelselect.h"
 
 #include "layout/sheetfixture.h"
+#include "layout/userstock.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,7 +28,7 @@ LabelPositions Skipped(std::initializer_list<int> positions) // 1-based
 
 TEST(LabelSheetPicker, aClickOrTheSpaceBarTogglesAPositionAndTheArrowsFollowTheSheet)
 {
-    frmLabelSelect dialog(nullptr, A4_FD35_TopMargin, {});
+    frmLabelSelect dialog(nullptr, GeometryOf(A4_FD35_TopMargin), {});
     dialog.show();
     auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
     ASSERT_NE(picker, nullptr);
@@ -62,7 +63,7 @@ TEST(LabelSheetPicker, aClickOrTheSpaceBarTogglesAPositionAndTheArrowsFollowTheS
 // Up and Down move by the sheet's columns: one on a sheet of 8 in a single column.
 TEST(LabelSheetPicker, upAndDownOnASingleColumnMoveByOnePosition)
 {
-    frmLabelSelect dialog(nullptr, A4_FD5_Long, {});
+    frmLabelSelect dialog(nullptr, GeometryOf(A4_FD5_Long), {});
     dialog.show();
     auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
     ASSERT_NE(picker, nullptr);
@@ -78,9 +79,42 @@ TEST(LabelSheetPicker, upAndDownOnASingleColumnMoveByOnePosition)
     }
 }
 
+// A sheet of the user's own with three columns and five rows: the arrows follow its grid, "すべて解除" covers its
+// fifteen positions, and a click lands on the label drawn at its place on the grid.
+TEST(LabelSheetPicker, followsTheGridOfASheetOfTheUsersOwn)
+{
+    UserStockDefinition own;
+    own.columns = 3;
+    own.rows = 5;
+    own.labelWidth = 6000;
+    own.labelHeight = 5000;
+    own.x0 = 850;
+    own.y0 = 1350;
+    own.dx = 6500;
+    own.dy = 5500;
+    frmLabelSelect dialog(nullptr, StockOf(own).geometry, {});
+    dialog.show();
+    auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
+    ASSERT_NE(picker, nullptr);
+    // Label 9 is the last of the third row: right of label 8, below label 6.
+    EXPECT_GT(picker->centreOf(8).x(), picker->centreOf(7).x());
+    EXPECT_EQ(picker->centreOf(8).x(), picker->centreOf(5).x());
+    EXPECT_GT(picker->centreOf(8).y(), picker->centreOf(5).y());
+    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(8));
+    EXPECT_EQ(picker->skipped(), Skipped({9}));
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(picker->current(), 11);
+    QTest::keyClick(picker, Qt::Key_Up);
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->current(), 5);
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdSelectNone"))->click();
+    EXPECT_EQ(picker->skipped(), Skipped({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+}
+
 TEST(frmLabelSelect, selectAllAndNoneAndTheCopiesMakeTheSelection)
 {
-    frmLabelSelect dialog(nullptr, Kokuyo_KJ8666, {Skipped({3}), 4});
+    frmLabelSelect dialog(nullptr, GeometryOf(Kokuyo_KJ8666), {Skipped({3}), 4});
     EXPECT_EQ(dialog.selection(), (PrintSelection{Skipped({3}), 4}));
     auto* print = dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
     auto* pdf = dialog.findChild<QPushButton*>(QStringLiteral("cmdPdf"));

@@ -136,8 +136,8 @@ TEST(Catalogue, familiesArrangeTheirLabelsOnTheSheet)
         }
         // Across each row, then down.
         for (int k = 1; k <= info.labelCount; ++k) {
-            EXPECT_EQ(SlotOfLabel(info.family, k).column, (k - 1) % info.columns) << k;
-            EXPECT_EQ(SlotOfLabel(info.family, k).row, (k - 1) / info.columns + 1) << k;
+            EXPECT_EQ(SlotOfLabel(GeometryOf(info.family), k).column, (k - 1) % info.columns) << k;
+            EXPECT_EQ(SlotOfLabel(GeometryOf(info.family), k).row, (k - 1) / info.columns + 1) << k;
         }
     }
 }

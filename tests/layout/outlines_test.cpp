@@ -57,7 +57,7 @@ TEST(RuledFrames, longSheetStacksEightFramesDownTo14612)
     ASSERT_EQ(boxes.size(), 8u);
     for (int i = 0; i < 8; ++i)
         ExpectSegment(boxes[i], {150, 150 + 1814.0 * i, 6854, 1864 + 1814.0 * i});
-    EXPECT_EQ(RuledFrame(A4_FD5_Long, 8)->bottom, 14612);
+    EXPECT_EQ(RuledFrame(GeometryOf(A4_FD5_Long), 8).bottom, 14612);
 }
 
 struct RoundedCase {
@@ -297,7 +297,7 @@ TEST(ProductOutlines, outlinesOfTheMakerSheets)
     };
     for (const OutlineCase& c : cases) {
         SCOPED_TRACE(Family(c.family).name);
-        EXPECT_EQ(ProductOutline(c.family, c.label), c.outline);
+        EXPECT_EQ(LabelRect(GeometryOf(c.family), c.label), c.outline);
         const std::vector<Call> lines = Only(Outlines(SheetOf(c.family)), Op::Line);
         const TwipsRect& o = c.outline;
         // The last label's frame closes the drawing: top, bottom, left and right edges.

@@ -54,12 +54,10 @@ TEST(TextPlacement, everyRowAgreesWithThePreviewOrigins)
         const TextPlacement& placement = TextPlacementFor(expected.family);
         SCOPED_TRACE(info.name);
         EXPECT_EQ(placement.family, expected.family);
-        EXPECT_EQ(placement.columns, info.columns);
-        EXPECT_EQ(placement.rows, info.rows);
         EXPECT_EQ(placement.corrected, !info.generic);
         for (int label = 1; label <= info.labelCount; ++label) {
-            const LabelSlot slot = SlotOfLabel(expected.family, label);
-            const TwipsPoint origin = LabelTextOrigin(expected.family, label);
+            const LabelSlot slot = SlotOfLabel(GeometryOf(expected.family), label);
+            const TwipsPoint origin = LabelTextOrigin(GeometryOf(expected.family), label);
             EXPECT_EQ(origin.x, expected.x0(slot.column)) << "label " << label;
             EXPECT_EQ(origin.y, expected.y0(slot.row)) << "label " << label;
             EXPECT_EQ(origin.x, placement.originX + slot.column * placement.pitchX);
@@ -73,10 +71,10 @@ TEST(TextPlacement, correctedFamiliesAndTheirPitches)
     const TextPlacement& tai = TextPlacementFor(Kokuyo_Tai6140W);
     EXPECT_EQ(tai.pitchX, 4309);
     EXPECT_EQ(tai.pitchY, 4309);
-    EXPECT_EQ(LabelTextOrigin(Kokuyo_Tai6140W, 4).x, 1814 + 4309);
-    EXPECT_EQ(LabelTextOrigin(Kokuyo_Tai6140W, 4).y, 1304 + 4309);
-    EXPECT_EQ(LabelTextOrigin(AOne_28321, 6).x, 1021 + 4241);
-    EXPECT_EQ(LabelTextOrigin(AOne_28321, 6).y, 1418 + 2 * 3856);
+    EXPECT_EQ(LabelTextOrigin(GeometryOf(Kokuyo_Tai6140W), 4).x, 1814 + 4309);
+    EXPECT_EQ(LabelTextOrigin(GeometryOf(Kokuyo_Tai6140W), 4).y, 1304 + 4309);
+    EXPECT_EQ(LabelTextOrigin(GeometryOf(AOne_28321), 6).x, 1021 + 4241);
+    EXPECT_EQ(LabelTextOrigin(GeometryOf(AOne_28321), 6).y, 1418 + 2 * 3856);
 }
 
 TEST(TextPlacement, genericCellsStartAtTheTextOrigins)
@@ -85,21 +83,23 @@ TEST(TextPlacement, genericCellsStartAtTheTextOrigins)
          {A4_FD35_NoMargin, A4_FD35_TopMargin, A4_FD35_BottomMargin, A4_FD5_Short, A4_FD5_Long}) {
         SCOPED_TRACE(Family(family).name);
         for (int label = 1; label <= Family(family).labelCount; ++label) {
-            const TwipsRect cell = *LabelCell(family, label);
-            const TwipsPoint origin = LabelTextOrigin(family, label);
+            const TwipsRect cell = LabelRect(GeometryOf(family), label);
+            const TwipsPoint origin = LabelTextOrigin(GeometryOf(family), label);
             EXPECT_EQ(cell.left, origin.x);
             EXPECT_EQ(cell.top, origin.y);
             const TextPlacement& placement = TextPlacementFor(family);
             EXPECT_EQ(cell.bottom - cell.top, placement.pitchY);
-            if (placement.columns == 2) {
+            if (Family(family).columns == 2) {
                 EXPECT_EQ(cell.right - cell.left, placement.pitchX);
             }
         }
     }
-    EXPECT_EQ(*LabelCell(A4_FD5_Long, 1), (TwipsRect{100, 100, 6904, 1914}));
-    EXPECT_EQ(*LabelCell(A4_FD35_NoMargin, 3), (TwipsRect{100, 3048, 4125, 5996}));
-    EXPECT_FALSE(LabelCell(Hisago_OP874, 1));
-    EXPECT_FALSE(ProductOutline(A4_FD5_Short, 1));
+    EXPECT_EQ(LabelRect(GeometryOf(A4_FD5_Long), 1), (TwipsRect{100, 100, 6904, 1914}));
+    EXPECT_EQ(LabelRect(GeometryOf(A4_FD35_NoMargin), 3), (TwipsRect{100, 3048, 4125, 5996}));
+    EXPECT_FALSE(GeometryOf(Hisago_OP874).ruledLines);
+    EXPECT_FALSE(GeometryOf(Hisago_OP874).cuttingLines);
+    EXPECT_TRUE(GeometryOf(A4_FD5_Short).ruledLines);
+    EXPECT_TRUE(GeometryOf(A4_FD5_Short).cuttingLines);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace kestro::test {
 namespace {
@@ -241,6 +242,179 @@ TEST_F(SettingsStoreTest, aDamagedFileThatCannotBeMovedIsLeftAloneAndTheRunStill
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(storeFile()).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// A crash or a failing disk can damage lines of the file. What can still be read is kept, in the section the header
+// line named, the damaged file is kept under a new name, and the repaired file is taken as it is by the next start.
+TEST_F(SettingsStoreTest, aFileWithDamagedLinesKeepsWhatCanBeReadAndIsSetAsideOnce)
+{
+    const QByteArray keys = QByteArrayLiteral("AboutAppVersion=Ver 2.11\nMainViewZoomType=3\nPosCorrect=\"2,-1\"\n");
+    const QMap<QString, QString> all = {
+        {"AboutAppVersion", "Ver 2.11"}, {"MainViewZoomType", "3"}, {"PosCorrect", "2,-1"}};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QMap<QString, QString> kept;
+    } cases[] = {
+        {"damaged first line", QByteArray("\xff\xfe\x01tings]\n", 10) + keys, all},
+        {"missing first line", keys, all},
+        {"first line cut short", "[Setti\n" + keys, all},
+        {"NUL block inside",
+         "[Settings]\nAboutAppVersion=Ver 2.11\n" + QByteArray(4096, '\0') + "\nMainViewZoomType=3\n",
+         {{"AboutAppVersion", "Ver 2.11"}, {"MainViewZoomType", "3"}}},
+        {"CR LF and a damaged key line",
+         "[Settings]\r\nAboutAppVersion=Ver 2.11\r\nMainView\x07ZoomType=3\r\nPosCorrect=\"2,-1\"\r\n",
+         {{"AboutAppVersion", "Ver 2.11"}, {"PosCorrect", "2,-1"}}},
+        {"all NUL bytes", QByteArray(4096, '\0'), {}},
+        {"no key left", "\x01\x02\n[Settings]\nnot a setting\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = SettingsStore::StoreFilePath(dir.path(), kProductTitle);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(c.bytes), c.bytes.size());
+        }
+        {
+            SettingsStore store(dir.path());
+            const auto setAside = store.Open(kProductTitle, kSection);
+            ASSERT_TRUE(setAside.has_value());
+            EXPECT_EQ(setAside->path, file);
+            EXPECT_TRUE(setAside->reason.isEmpty());
+            EXPECT_EQ(setAside->keptSettings, !c.kept.isEmpty());
+            QFile kept(setAside->keptAs);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.bytes);
+            QMap<QString, QString> read;
+            for (const QString& key : store.Keys(kProductTitle, kSection))
+                read.insert(key, store.Read(kProductTitle, kSection, key));
+            EXPECT_EQ(read, c.kept);
+        }
+        SettingsStore next(dir.path());
+        EXPECT_EQ(next.Open(kProductTitle, kSection), std::nullopt);
+        EXPECT_EQ(next.Read(kProductTitle, kSection, QStringLiteral("AboutAppVersion")),
+                  c.kept.value(QStringLiteral("AboutAppVersion")));
+    }
+}
+
+// Comments, blank lines, CR LF line ends, other sections and values QSettings quotes are all a settings file may
+// hold: such a file is read as it stands and not rewritten.
+TEST_F(SettingsStoreTest, aWellFormedFileIsNeitherSetAsideNorRewritten)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
+    const QByteArray bytes = "; kept by hand\r\n[Settings]\r\nAboutAppVersion=Ver 2.11\r\n\r\n"
+                             "SetFontName(0)=\"\xef\xbc\xad\xef\xbc\xb3 \xe6\x98\x8e\xe6\x9c\x9d,x\"\r\n"
+                             "[Other]\r\n  spaced key = 1 \r\n";
+    {
+        QFile out(storeFile());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    {
+        SettingsStore store(root());
+        EXPECT_EQ(store.Open(kProductTitle, kSection), std::nullopt);
+        EXPECT_EQ(store.Read(kProductTitle, kSection, QStringLiteral("SetFontName(0)")), QStringLiteral("ＭＳ 明朝,x"));
+    }
+    QFile in(storeFile());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), bytes);
+    EXPECT_TRUE(QDir(QFileInfo(storeFile()).path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
+}
+
+// Settings that cannot be written are told once in the life of the store, with the path, however often it syncs.
+TEST_F(SettingsStoreTest, aStoreThatCannotBeWrittenTellsItOnce)
+{
+    const auto writeTwice = [](SettingsStore& store) {
+        for (const char* value : {"1", "2"}) {
+            store.Write(kProductTitle, kSection, QStringLiteral("MainGridLine"), QLatin1String(value));
+            store.Sync();
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const QString& root)> block;
+    } cases[] = {
+        // A plain file where the store's folder belongs: nothing can be written there, not even by root.
+        {"file in place of the folder",
+         [](const QString& root) {
+             QFile blocker(QFileInfo(SettingsStore::StoreFilePath(root, kProductTitle)).path());
+             return blocker.open(QIODevice::WriteOnly);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(c.block(dir.path()));
+        SettingsStore store(dir.path());
+        QStringList told;
+        store.SetWriteFailureHandler([&](const QString& path) { told.append(path); });
+        writeTwice(store);
+        EXPECT_EQ(told, QStringList{SettingsStore::StoreFilePath(dir.path(), kProductTitle)});
+    }
+
+    SettingsStore writable(root());
+    int told = 0;
+    writable.SetWriteFailureHandler([&](const QString&) { ++told; });
+    writeTwice(writable);
+    EXPECT_EQ(told, 0);
+}
+
+// Writes the store once, then gives a store on it two writes, each synced, after `block` made it unwritable: the
+// failure is told once, with the path, and nothing reaches the file.
+class UnwritableStoreTest : public StoreFixture {
+protected:
+    void writeOnce()
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(storeFile()).path()));
+        SettingsStore store(root());
+        store.Write(kProductTitle, kSection, QStringLiteral("AboutAppVersion"), QStringLiteral("Ver 2.11"));
+    }
+
+    void expectToldOnce()
+    {
+        SettingsStore store(root());
+        QStringList told;
+        store.SetWriteFailureHandler([&](const QString& path) { told.append(path); });
+        for (const char* value : {"1", "2"}) {
+            store.Write(kProductTitle, kSection, QStringLiteral("MainGridLine"), QLatin1String(value));
+            store.Sync();
+        }
+        EXPECT_EQ(told, QStringList{storeFile()});
+        EXPECT_FALSE(onDisk().contains(QStringLiteral("MainGridLine")));
+    }
+};
+
+TEST_F(UnwritableStoreTest, aReadOnlyDiskIsToldOnce)
+{
+    const SmallDisk disk(root());
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.error().toStdString();
+    writeOnce();
+    ASSERT_TRUE(disk.makeReadOnly());
+    expectToldOnce();
+}
+
+TEST_F(UnwritableStoreTest, aReadOnlyFileOrFolderIsToldOnce)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, whom the mode of a file or folder does not stop";
+    writeOnce();
+    const QString folder = QFileInfo(storeFile()).path();
+    ASSERT_TRUE(QFile::setPermissions(storeFile(), QFile::ReadOwner));
+    {
+        SCOPED_TRACE("read-only file");
+        expectToldOnce();
+    }
+    ASSERT_TRUE(QFile::setPermissions(storeFile(), QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        SCOPED_TRACE("read-only folder");
+        expectToldOnce();
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 TEST_F(SettingsStoreTest, aSettingsFileOfExactly1MiBIsStillRead)

@@ -4,6 +4,7 @@
 #include "layout/sheetfixture.h"
 #include "print/pdfexport.h"
 #include "print/pdftools.h"
+#include "print/userstocksheet.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,8 +31,10 @@ std::vector<Point> FirstTextOrigins(LabelDocument document)
 {
     for (int label = 1; label <= Family(FindLabelStyle(document.LabelStyleName)->family).labelCount; ++label)
         EnableItem(document, label, 0, QStringLiteral("X"));
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLine = 1;
     RecordingSurface printer;
-    EXPECT_EQ(PrintItemTexts(printer, document), PrintOutcome::Printed);
+    EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
     std::vector<Point> origins;
     for (const Call& call : printer.of(Op::Print)) {
         if (call.text == QStringLiteral("X"))
@@ -94,13 +97,37 @@ TEST(PrintAlignmentSheet, crossesSitWhereThePrintJobStartsTheTextAndOutlinesMove
 
         const std::vector<Call> boxes = sheet.lines(LineKind::Box);
         ASSERT_EQ(int(boxes.size()), Family(c.family).labelCount);
-        const TwipsRect first = *ProductOutline(c.family, 1);
+        const TwipsRect first = LabelRect(GeometryOf(c.family), 1);
         ExpectSegment(boxes[0], {first.left + c.x * kTwipsPerMillimetre, first.top + c.y * kTwipsPerMillimetre,
                                  first.right + c.x * kTwipsPerMillimetre, first.bottom + c.y * kTwipsPerMillimetre});
         EXPECT_EQ(ScaleBaseLines(sheet).size(), 4u);
         EXPECT_EQ(sheet.calls[sheet.calls.size() - 2].op, Op::NewPage);
         EXPECT_EQ(sheet.calls.back().op, Op::EndDoc);
     }
+}
+
+// A pre-cut sheet of the user's own takes the correction: a cross at every label's corner, moved with it, and the
+// outlines of its grid; it is found by its name as the stock list shows it.
+TEST(PrintAlignmentSheet, aSheetOfTheUsersOwnShowsItsGridMovedByTheCorrection)
+{
+    UserStockSheet own;
+    LabelDocument document = AlignmentDocument(QStringLiteral("  ") + own.document.LabelStyleName);
+    ASSERT_EQ(document.LabelStyleName, own.document.LabelStyleName);
+    ASSERT_EQ(document.LabelCount, 15);
+    document.Options.PosCorrectX = 2;
+    document.Options.PosCorrectY = -1;
+    RecordingSurface sheet;
+    ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+    const std::vector<Point> crosses = CrossCentres(sheet);
+    ASSERT_EQ(crosses.size(), 15u);
+    // Label 11: column 1, row 3 of a grid from (8.5, 13.5) mm at 65 × 55 mm, corrected by (2, −1) mm.
+    EXPECT_NEAR(crosses[10].x, (8.5 + 65 + 2) * 56.7, 0.01);
+    EXPECT_NEAR(crosses[10].y, (13.5 + 3 * 55 - 1) * 56.7, 0.01);
+    const std::vector<Call> boxes = sheet.lines(LineKind::Box);
+    ASSERT_EQ(boxes.size(), 15u);
+    ExpectSegment(boxes[14], {(8.5 + 130 + 2) * 56.7, (13.5 + 220 - 1) * 56.7, (8.5 + 130 + 60 + 2) * 56.7,
+                              (13.5 + 220 + 50 - 1) * 56.7});
+    EXPECT_EQ(ScaleBaseLines(sheet).size(), 4u);
 }
 
 TEST(PrintAlignmentSheet, aFamilyWithoutCorrectionSaysSoAndShowsTheOutlinesOnly)
@@ -110,7 +137,7 @@ TEST(PrintAlignmentSheet, aFamilyWithoutCorrectionSaysSoAndShowsTheOutlinesOnly)
     ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
     const std::vector<Call> boxes = sheet.lines(LineKind::Box);
     ASSERT_EQ(boxes.size(), 6u);
-    const TwipsRect cell = *LabelCell(A4_FD35_TopMargin, 6);
+    const TwipsRect cell = LabelRect(GeometryOf(A4_FD35_TopMargin), 6);
     ExpectSegment(boxes[5], {cell.left, cell.top, cell.right, cell.bottom});
     EXPECT_TRUE(sheet.lines(LineKind::Plain).empty());
     bool told = false;

@@ -6,6 +6,7 @@
 #include "print/alignmentsheet.h"
 #include "print/failingprinter.h"
 #include "print/pdftools.h"
+#include "print/userstocksheet.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
@@ -34,15 +35,16 @@ using enum LayoutFamily;
 constexpr double kPointsPerTwip = 1.0 / 20;
 constexpr double kPlaceTolerance = 0.5 * 72 / 25.4; // half a millimetre in points
 
-// Jobs on the system's default printer, the PDF queue that scripts/printqueue sets up; its files land in
-// $KESTRO_PRINT_OUT.
+// Jobs on the default printer of the tests' own print server (scripts/printqueue start DIR), a PDF queue whose files
+// land in $KESTRO_PRINT_OUT.
 class CupsPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_out = qEnvironmentVariable("KESTRO_PRINT_OUT");
         if (m_out.isEmpty())
-            GTEST_SKIP() << "KESTRO_PRINT_OUT is not set: no PDF print queue (scripts/printqueue start)";
+            GTEST_SKIP()
+                << "KESTRO_PRINT_OUT is not set: no print server of the tests' own (scripts/printqueue start DIR)";
         if (!RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("scheduler is running")))
             GTEST_SKIP() << "the CUPS scheduler is not running";
         if (QPrinterInfo::defaultPrinter().isNull())
@@ -114,6 +116,29 @@ TEST_F(CupsPrintTest, theDefaultSheetPrintsOnePageWithEveryItemAtItsPlace)
     }
 }
 
+TEST_F(CupsPrintTest, aSheetOfTheUsersOwnPrintsEveryItemAtItsLabelOfTheGridWithTheCorrection)
+{
+    UserStockSheet sheet;
+    sheet.document.Options.PosCorrectX = 1; // a pre-cut sheet takes the correction, as the makers' do
+    sheet.document.Options.PosCorrectY = -2;
+    QtPrinterDevice device;
+    SheetPrinter printer(device);
+    const QString name = UniqueName("userstock");
+    ASSERT_EQ(printer.PrintLabelSheet(sheet.document, name, {{}, 2}), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    const QPointF corner = PrintableCorner();
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 8);
+    for (const PdfWord& word : words) {
+        SCOPED_TRACE(word.text.toStdString());
+        const QPointF expected = UserStockSheet::ExpectedPoints(word.text.mid(1).toInt()) + QPointF(1, -2) * 72 / 25.4;
+        EXPECT_NEAR(word.xMin, corner.x() + expected.x(), 0.5);
+        EXPECT_NEAR(word.yMin, corner.y() + expected.y(), 0.5);
+    }
+}
+
 TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
 {
     LabelDocument document = SheetOf(A4_FD5_Short);
@@ -150,7 +175,7 @@ TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
     messages.answer(MessageAnswer::Ok);
     BusyProbe probe;
     const QString failedName = UniqueName("failed");
-    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, failedName));
+    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, WaitingRunner(kPrintTimeLimit), failedName));
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
@@ -257,7 +282,7 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
         for (int label = 1; label <= 6; ++label)
             EnableItem(texts, label, 0, QStringLiteral("X"));
         RecordingSurface job;
-        ASSERT_EQ(PrintItemTexts(job, texts), PrintOutcome::Printed);
+        ASSERT_EQ(PrintLabelSheet(job, texts), PrintOutcome::Printed);
         int origins = 0;
         for (const Call& call : job.of(Op::Print)) {
             if (call.text != QStringLiteral("X"))

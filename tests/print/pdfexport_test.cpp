@@ -3,6 +3,7 @@
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "print/pdftools.h"
+#include "print/userstocksheet.h"
 #include "support/filebytes.h"
 #include "support/smalldisk.h"
 
@@ -138,6 +139,23 @@ TEST_F(PdfExportTest, makesOnePageOfTheSheetsOwnSizeWithItsLines)
     EXPECT_TRUE(dark(4125, 5000));       // the middle column boundary
     EXPECT_TRUE(dark(2000, 3048 + 100)); // label 3's thick frame, 100 twips inside its cell
     EXPECT_FALSE(dark(2000, 1500));      // inside label 1
+}
+
+TEST_F(PdfExportTest, aSheetOfTheUsersOwnPutsEveryItemAtItsLabelOfTheGrid)
+{
+    UserStockSheet sheet;
+    const QString pdf = exported(sheet.document);
+    const QSizeF size = PdfPageSize(pdf);
+    EXPECT_NEAR(size.width(), 210 * 72 / 25.4, 0.5);
+    EXPECT_NEAR(size.height(), 297 * 72 / 25.4, 0.5);
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 4);
+    for (const PdfWord& word : words) {
+        SCOPED_TRACE(word.text.toStdString());
+        const QPointF expected = UserStockSheet::ExpectedPoints(word.text.mid(1).toInt());
+        EXPECT_NEAR(word.xMin, expected.x(), 0.5);
+        EXPECT_NEAR(word.yMin, expected.y(), 0.5);
+    }
 }
 
 TEST_F(PdfExportTest, anUnknownStockOrAnUnwritablePathKeepsTheEarlierFileAndSaysWhy)

@@ -34,7 +34,7 @@ std::vector<Call> ItemPrints(const RecordingSurface& surface)
     return items;
 }
 
-TEST(PrintItemTexts, placesItemsAtTheirLabelCornerPlusStartAndCorrectionWhereTheFamilyTakesIt)
+TEST(PrintLabelSheetTexts, placesItemsAtTheirLabelCornerPlusStartAndCorrectionWhereTheFamilyTakesIt)
 {
     struct Case {
         const char* what;
@@ -64,7 +64,7 @@ TEST(PrintItemTexts, placesItemsAtTheirLabelCornerPlusStartAndCorrectionWhereThe
         document.Options.PosCorrectY = c.correctY;
         EnableItem(document, c.label, 4, QStringLiteral("ABC"), c.left, c.upper);
         RecordingSurface printer;
-        EXPECT_EQ(PrintItemTexts(printer, document), PrintOutcome::Printed);
+        EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
         const std::vector<Call> items = ItemPrints(printer);
         ASSERT_EQ(items.size(), 1u);
         EXPECT_NEAR(items[0].x1, c.x, 1e-9);
@@ -72,7 +72,7 @@ TEST(PrintItemTexts, placesItemsAtTheirLabelCornerPlusStartAndCorrectionWhereThe
     }
 }
 
-TEST(PrintItemTexts, printsEachEnabledItemTrimmedInItsFontStyleAndColourThenResets)
+TEST(PrintLabelSheetTexts, printsEachEnabledItemTrimmedInItsFontStyleAndColourThenResets)
 {
     LabelDocument document = QuietSheet(Hisago_OP875);
     EnableItem(document, 1, 0, QStringLiteral("  ABC  "));
@@ -86,7 +86,7 @@ TEST(PrintItemTexts, printsEachEnabledItemTrimmedInItsFontStyleAndColourThenRese
     document.Texts[0].setItem(1, QStringLiteral("hidden"));
 
     RecordingSurface printer;
-    ASSERT_EQ(PrintItemTexts(printer, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
     const std::vector<Call> items = ItemPrints(printer);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].text, QStringLiteral("ABC"));
@@ -103,7 +103,7 @@ TEST(PrintItemTexts, printsEachEnabledItemTrimmedInItsFontStyleAndColourThenRese
     EXPECT_FLOAT_EQ(printer.FontSize, 10.5f);
 }
 
-TEST(PrintItemTexts, touchesOnceThenBeforeEveryItemInItsFontAndEndsOnePage)
+TEST(PrintLabelSheetTexts, touchesOnceThenBeforeEveryItemInItsFontAndEndsOnePage)
 {
     LabelDocument document = QuietSheet(AOne_29151);
     EnableItem(document, 1, 0, QStringLiteral("A"), 1, 1);
@@ -112,7 +112,7 @@ TEST(PrintItemTexts, touchesOnceThenBeforeEveryItemInItsFontAndEndsOnePage)
     RecordingSurface printer;
     printer.FontSize = 9;
     printer.FontBold = false;
-    ASSERT_EQ(PrintItemTexts(printer, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
 
     std::vector<Op> ops;
     for (const Call& call : printer.calls)
@@ -151,7 +151,7 @@ TEST(TouchPrinter, aPositionBeyondSixteenBitsIsAPrinterErrorOfTheJob)
     EnableItem(document, 1, 1, QStringLiteral("B"), 0, 600); // 34020 twips down: the next touch overflows
     EnableItem(document, 1, 2, QStringLiteral("C"));
     RecordingSurface printer;
-    EXPECT_EQ(PrintItemTexts(printer, document), PrintOutcome::PrinterError);
+    EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::PrinterError);
     EXPECT_EQ(printer.texts(),
               (std::vector<QString>{QString(), QString(), QStringLiteral("A"), QString(), QStringLiteral("B")}));
     EXPECT_TRUE(printer.of(Op::EndDoc).empty());

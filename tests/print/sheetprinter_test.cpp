@@ -72,6 +72,49 @@ TEST(SheetPrinter, aJobThatFailsMidPageIsThrownAwayAndTheNextOneStillPrints)
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("next")});
 }
 
+// A job with a control counts its pages, stops when asked or out of time with nothing spooled, and turns what the
+// queue made of it into the outcome the print command tells.
+TEST(SheetPrinter, aControlledJobCountsItsPagesAndHandsNothingOverOnceStopped)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        const char* name;
+        bool cancelFirst;
+        std::chrono::milliseconds limit;
+        SpoolOutcome queue;
+        PrintOutcome outcome;
+        bool spooled;
+    } cases[] = {
+        {"printed", false, 10s, SpoolOutcome::Spooled, PrintOutcome::Printed, true},
+        {"held by a stopped queue", false, 10s, SpoolOutcome::Waiting, PrintOutcome::Waiting, true},
+        {"refused by the queue", false, 10s, SpoolOutcome::Refused, PrintOutcome::PrinterError, false},
+        {"cancelled", true, 10s, SpoolOutcome::Spooled, PrintOutcome::Cancelled, false},
+        {"out of time", false, 0ms, SpoolOutcome::Spooled, PrintOutcome::PrinterError, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryPrinter device;
+        device.spoolAnswer = c.queue;
+        SheetPrinter printer(device);
+        PrintSelection three;
+        three.copies = 3;
+        JobControl control(3, c.limit);
+        if (c.cancelFirst)
+            control.cancel();
+        EXPECT_EQ(printer.PrintLabelSheet(BuiltInDocument(), QStringLiteral("job"), three, &control), c.outcome);
+        EXPECT_EQ(device.spooled().size(), c.spooled ? 1 : 0);
+        EXPECT_EQ(control.pagesDone(), c.spooled || c.queue == SpoolOutcome::Refused ? 3 : 0);
+        if (c.spooled && HasPoppler()) {
+            QTemporaryDir dir;
+            QFile pdf(dir.filePath(QStringLiteral("job.pdf")));
+            ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+            pdf.write(device.spooled().front());
+            pdf.close();
+            EXPECT_EQ(PdfPageCount(pdf.fileName()), 3);
+        }
+    }
+}
+
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }

@@ -142,6 +142,31 @@ TEST_F(AppSettingsTest, storeOfAnotherVersion_keepsAStoredGridSpacing)
     EXPECT_EQ(onDisk().value("AboutAppVersion"), "Ver 2.11");
 }
 
+// What a damaged file leaves: settings without the version line. They keep their values, and the keys that are
+// missing get their first-start values.
+TEST_F(AppSettingsTest, storeWithoutItsVersion_keepsItsKeysAndGetsTheMissingOnes)
+{
+    editOnDisk([](QSettings& s) {
+        s.setValue("MainViewZoomType", "3");
+        s.setValue("PosCorrect", "2,-1");
+        s.setValue("SetFontSize(0)", "12.25,9,9,9,9,9,9,9,9,9");
+    });
+    AppSettings settings;
+    LabelDocument document;
+    startUp(settings, document);
+
+    EXPECT_EQ(settings.ZoomType, 3);
+    EXPECT_EQ(document.Options.PosCorrectX, 2);
+    EXPECT_EQ(document.Options.PosCorrectY, -1);
+    EXPECT_EQ(document.ItemSettings[0].FontSize[0], 12.25f);
+    const auto disk = onDisk();
+    EXPECT_EQ(disk.value("MainViewZoomType"), "3");
+    EXPECT_EQ(disk.value("PosCorrect"), "2,-1");
+    EXPECT_EQ(disk.value("MainPos"), "6202.5,4545,6000,7000");
+    EXPECT_EQ(disk.value("AboutAppVersion"), "Ver 2.11");
+    EXPECT_EQ(disk.size(), 11 + 215);
+}
+
 TEST_F(AppSettingsTest, storeOfThisVersion_isLeftAlone)
 {
     editOnDisk([](QSettings& s) {

@@ -59,6 +59,17 @@ void MemoryPrinter::abortJob()
     ++aborted;
 }
 
+SpoolOutcome MemoryPrinter::spoolJob(const std::function<bool()>& keepWaiting)
+{
+    const SpoolOutcome outcome = keepWaiting() ? spoolAnswer : SpoolOutcome::Stopped;
+    if (outcome != SpoolOutcome::Spooled && outcome != SpoolOutcome::Waiting) {
+        m_writer.reset();
+        m_buffer.reset();
+    }
+    collect();
+    return outcome;
+}
+
 bool MemoryPrinter::showSetup(QWidget*, const QString& title)
 {
     setupTitles.append(title);

@@ -22,6 +22,8 @@ public:
     bool refusesJobs = false;
     QList<QString> setupTitles;
     int aborted = 0;
+    // What the queue makes of an ended job; a job that is not Spooled or Waiting does not count as spooled.
+    SpoolOutcome spoolAnswer = SpoolOutcome::Spooled;
 
     // The jobs handed to the spooler so far, as PDF files.
     QList<QByteArray> spooled();
@@ -31,6 +33,7 @@ public:
     bool isInstalled() const override { return installed; }
     QPainter* beginJob(const QString& documentName) override;
     void abortJob() override;
+    SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;
     bool showSetup(QWidget* owner, const QString& title) override;
 
 private:

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace kestro {
+
+// What a CUPS queue made of a job handed to it.
+enum class SpoolOutcome {
+    Spooled,
+    Waiting, // the queue is stopped: it holds the job and prints it once it is started again
+    Refused, // the queue does not accept jobs, or could not be reached, or refused this one: no job exists
+    Stopped, // given up on request, with nothing sent that could print
+};
+
+using CupsOptions = QList<std::pair<QByteArray, QByteArray>>;
+
+// Hands a finished PDF file to a CUPS queue over a connection of its own, so that a print server that stops
+// answering holds nothing up: `keepWaiting` is asked about once a second while it waits, and false stops the
+// hand-over (a job created but not whole is left unfinished, which the server throws away). The queue's state is
+// read first, because CUPS tells a job refused by a queue that does not accept jobs only to its caller.
+SpoolOutcome SpoolToCupsQueue(const QString& queue, const QString& file, const QString& title,
+                              const CupsOptions& options, const std::function<bool()>& keepWaiting);
+
+} // namespace kestro

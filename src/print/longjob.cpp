@@ -1,0 +1,93 @@
+#include "print/longjob.h"
+
+#include <thread>
+
+namespace kestro {
+
+namespace {
+
+qint64 DeadlineAfter(std::chrono::milliseconds limit)
+{
+    return QDeadlineTimer(limit).deadline();
+}
+
+} // namespace
+
+JobControl::JobControl(int pageCount, std::chrono::milliseconds timeLimit)
+    : m_pageCount(pageCount)
+    , m_timeLimit(timeLimit)
+    , m_deadline(DeadlineAfter(timeLimit))
+{
+}
+
+bool JobControl::timedOut() const
+{
+    QDeadlineTimer deadline;
+    deadline.setDeadline(m_deadline.load());
+    return deadline.hasExpired();
+}
+
+void JobControl::pageDone()
+{
+    m_pagesDone.fetch_add(1);
+    m_deadline.store(DeadlineAfter(m_timeLimit));
+}
+
+JobOutcome RunPages(JobControl& control, const std::function<bool(int page)>& drawPage)
+{
+    for (int page = 0; page < control.pageCount(); ++page) {
+        if (control.cancelled())
+            return JobOutcome::Cancelled;
+        if (control.timedOut())
+            return JobOutcome::TimedOut;
+        if (!drawPage(page))
+            return JobOutcome::Failed;
+        // A page that outlasted the limit was given up by the watcher while it ran.
+        if (control.stopRequested())
+            return control.cancelled() ? JobOutcome::Cancelled : JobOutcome::TimedOut;
+        control.pageDone();
+    }
+    return JobOutcome::Done;
+}
+
+BackgroundJob::BackgroundJob(int pageCount, std::chrono::milliseconds timeLimit)
+    : m_control(pageCount, timeLimit)
+{
+}
+
+std::shared_ptr<BackgroundJob> BackgroundJob::Start(JobWork work, int pageCount, std::chrono::milliseconds timeLimit)
+{
+    std::shared_ptr<BackgroundJob> job(new BackgroundJob(pageCount, timeLimit));
+    // The thread holds the job and its work, so both outlive whoever stopped waiting for them.
+    std::thread([job, work = std::move(work)]() mutable {
+        const JobOutcome outcome = work(job->m_control);
+        work = nullptr;
+        job->m_outcome.store(outcome);
+        job->m_finished.store(true);
+    }).detach();
+    return job;
+}
+
+JobOutcome BackgroundJob::outcome() const
+{
+    if (finished())
+        return m_outcome.load();
+    return m_control.timedOut() ? JobOutcome::TimedOut : JobOutcome::Failed;
+}
+
+JobRunner WaitingRunner(std::chrono::milliseconds timeLimit)
+{
+    return [timeLimit](int pageCount, const JobWork& work) {
+        return BackgroundJob::Start(work, pageCount, timeLimit)->wait();
+    };
+}
+
+JobOutcome BackgroundJob::wait()
+{
+    using namespace std::chrono_literals;
+    while (!finished() && !m_control.timedOut())
+        std::this_thread::sleep_for(10ms);
+    return outcome();
+}
+
+} // namespace kestro

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDeadlineTimer>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace kestro {
+
+enum class JobOutcome {
+    Done,
+    Failed,
+    Cancelled, // stopped on request: nothing of it was handed over
+    TimedOut,  // no progress within the time limit: told as a failure, and nothing more of it is handed over
+};
+
+// What a long job and whoever watches it share across threads: its progress in pages, a request to stop and a time
+// limit that starts again with every page done.
+class JobControl {
+public:
+    JobControl(int pageCount, std::chrono::milliseconds timeLimit);
+
+    int pageCount() const { return m_pageCount; }
+    int pagesDone() const { return m_pagesDone.load(); }
+    void cancel() { m_cancelled.store(true); }
+    bool cancelled() const { return m_cancelled.load(); }
+    bool timedOut() const;
+
+    // The job's side: whether to stop now (cancelled or out of time), and one more page done.
+    bool stopRequested() const { return cancelled() || timedOut(); }
+    void pageDone();
+
+private:
+    const int m_pageCount;
+    const std::chrono::milliseconds m_timeLimit;
+    std::atomic<int> m_pagesDone{0};
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<qint64> m_deadline; // QDeadlineTimer's milliseconds since its reference, of the current limit
+};
+
+// A job's work on its thread: reports pages done to the control, looks at stopRequested() between steps and in
+// every wait, and returns Cancelled when it stopped on request.
+using JobWork = std::function<JobOutcome(JobControl&)>;
+
+// Runs a job's work off the window's thread and returns once it ended, was cancelled or ran out of time; the window
+// supplies one with a progress dialog.
+using JobRunner = std::function<JobOutcome(int pageCount, const JobWork& work)>;
+
+// A runner without a window: the work on a thread of its own, waited for up to the time limit.
+JobRunner WaitingRunner(std::chrono::milliseconds timeLimit);
+
+// A job of pages: page i (0-based) drawn by drawPage, which returns false on failure. The pages are drawn in order;
+// a stop requested before or while a page is drawn ends the job with Cancelled (TimedOut when out of time), that
+// page not counted as done.
+JobOutcome RunPages(JobControl& control, const std::function<bool(int page)>& drawPage);
+
+// A job running on a thread of its own. Nobody waits for the thread beyond the time limit: a job stuck in a call
+// that does not return (a print server that stopped answering) is told to stop, its result counts as TimedOut, and
+// the thread ends by itself once the call returns, holding what its work captured until then.
+class BackgroundJob {
+public:
+    static std::shared_ptr<BackgroundJob> Start(JobWork work, int pageCount, std::chrono::milliseconds timeLimit);
+
+    JobControl& control() { return m_control; }
+    bool finished() const { return m_finished.load(); }
+    // The outcome once finished; TimedOut while the job is out of time and still running.
+    JobOutcome outcome() const;
+    // Waits until the job has finished or is out of time (or cancelled), then gives outcome().
+    JobOutcome wait();
+
+private:
+    BackgroundJob(int pageCount, std::chrono::milliseconds timeLimit);
+
+    JobControl m_control;
+    std::atomic<bool> m_finished{false};
+    std::atomic<JobOutcome> m_outcome{JobOutcome::Failed};
+};
+
+} // namespace kestro

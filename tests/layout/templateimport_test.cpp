@@ -1,0 +1,133 @@
+#include "layout/templateimport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kestro {
+namespace {
+
+QString TemplateFile()
+{
+    return QStringLiteral(KESTRO_SOURCE_DIR "/fuzz/corpus/templates/two-brands-templates.xml");
+}
+
+const LabelTemplate* Find(const TemplateFileRead& read, const char* part)
+{
+    for (const LabelTemplate& t : read.templates) {
+        if (t.part == QLatin1String(part))
+            return &t;
+    }
+    return nullptr;
+}
+
+TEST(TemplateImport, takesTheRectanglesWithTheirSizesInEveryUnitAndNamesTheOthersWithReasons)
+{
+    const TemplateFileRead read = ReadLabelTemplateFile(TemplateFile());
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    ASSERT_EQ(read.templates.size(), 11u);
+
+    struct Taken {
+        const char* part;
+        PaperKind paper;
+        int width, height, corner, columns, rows, x0, y0, dx, dy;
+    };
+    const Taken taken[] = {
+        {"A-210", PaperKind::A4, 8500, 5400, 300, 2, 5, 1500, 1350, 9500, 5400},
+        {"A-211", PaperKind::A4, 8500, 5400, 300, 2, 5, 1500, 1350, 9500, 5400}, // by equiv
+        // 2.625 × 1 in, corner 1/16 in, from (3/16, 1/2) in at 2.75 × 1 in: to the hundredth of a millimetre.
+        {"B-30", PaperKind::Letter, 6668, 2540, 159, 3, 10, 476, 1270, 6985, 2540},
+        // 144 pt × 72 (points) from (36, 1 in) at 158.4 pt × 2 in; 182 × 257 mm is B5 as in Japan.
+        {"B-12", PaperKind::B5, 5080, 2540, 0, 3, 4, 1270, 2540, 5588, 5080},
+        // Two blocks of 2 × 3 make one grid of 2 × 6; the corner is one pica.
+        {"G-2L", PaperKind::A4, 9000, 4000, 423, 2, 6, 1000, 2000, 10000, 4000},
+    };
+    for (const Taken& t : taken) {
+        SCOPED_TRACE(t.part);
+        const LabelTemplate* found = Find(read, t.part);
+        ASSERT_NE(found, nullptr);
+        ASSERT_TRUE(found->stock) << found->refusal.toStdString();
+        const UserStockDefinition& d = *found->stock;
+        EXPECT_EQ(d.name, found->brand + u' ' + found->part);
+        EXPECT_EQ(d.paper, t.paper);
+        EXPECT_EQ(d.labelWidth, t.width);
+        EXPECT_EQ(d.labelHeight, t.height);
+        EXPECT_EQ(d.cornerRadius, t.corner);
+        EXPECT_EQ(d.columns, t.columns);
+        EXPECT_EQ(d.rows, t.rows);
+        EXPECT_EQ(d.x0, t.x0);
+        EXPECT_EQ(d.y0, t.y0);
+        EXPECT_EQ(d.dx, t.dx);
+        EXPECT_EQ(d.dy, t.dy);
+        EXPECT_FALSE(d.ruledLines);
+        EXPECT_FALSE(d.cuttingLines);
+    }
+    EXPECT_EQ(Find(read, "A-211")->description, QStringLiteral("Business cards, white"));
+    EXPECT_EQ(Find(read, "B-12")->size, QStringLiteral("182 × 257 mm"));
+
+    const struct {
+        const char* part;
+        const char* reason;
+    } refused[] = {
+        {"A-999", "A-000"},   {"A-R", "丸い"},         {"B-A3", "A3"},
+        {"B-ROLL", "連続紙"}, {"G-MIX", "一つの格子"}, {"G-CD", "CD"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.part);
+        const LabelTemplate* found = Find(read, r.part);
+        ASSERT_NE(found, nullptr);
+        EXPECT_FALSE(found->stock);
+        EXPECT_TRUE(found->refusal.contains(QString::fromUtf8(r.reason))) << found->refusal.toStdString();
+    }
+}
+
+TEST(TemplateImport, takingTheChosenAddsThemOnceAndNamesTheRefused)
+{
+    const TemplateFileRead read = ReadLabelTemplateFile(TemplateFile());
+    std::vector<UserStockDefinition> stocks;
+    const TakenTemplates first = TakeTemplates({*Find(read, "A-210"), *Find(read, "G-CD")}, stocks);
+    EXPECT_EQ(first.taken, 1);
+    ASSERT_EQ(first.refused.size(), 1);
+    EXPECT_TRUE(first.refused[0].startsWith(QStringLiteral("Gamma G-CD: ")));
+    const TakenTemplates again = TakeTemplates({*Find(read, "A-210"), *Find(read, "B-30")}, stocks);
+    EXPECT_EQ(again.taken, 1);
+    ASSERT_EQ(again.refused.size(), 1);
+    EXPECT_TRUE(again.refused[0].contains(QStringLiteral("すでにあります")));
+    ASSERT_EQ(stocks.size(), 2u);
+    EXPECT_EQ(stocks[1].name, QStringLiteral("Beta B-30"));
+}
+
+TEST(TemplateImport, refusesWhatIsNoTemplateFileOrTooDeepOrTooLarge)
+{
+    const QByteArray deep = QByteArray("<Glabels-templates>") + QByteArray("<a>").repeated(40);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"another root", "<?xml version=\"1.0\"?><kestro-stocks version=\"1\"/>"},
+        {"not XML", "Glabels-templates"},
+        {"cut short", "<Glabels-templates><Template brand=\"A\" part=\"1\" size=\"A4\">"},
+        {"entities", "<!DOCTYPE g [<!ENTITY x \"xxxx\">]><Glabels-templates><Template brand=\"&x;\"/>"
+                     "</Glabels-templates>"},
+        {"nested too deep", deep},
+        {"too large", QByteArray(kMaxTemplateFileBytes + 1, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TemplateFileRead read = ParseLabelTemplates(c.bytes);
+        EXPECT_FALSE(read.error.isEmpty());
+        EXPECT_TRUE(read.templates.empty());
+    }
+    // A layout that puts more labels on the sheet than a label file holds.
+    const TemplateFileRead many = ParseLabelTemplates(
+        "<Glabels-templates><Template brand=\"A\" part=\"40\" size=\"A4\"><Label-rectangle width=\"10mm\" "
+        "height=\"5mm\"><Layout nx=\"4\" ny=\"10\" x0=\"0\" y0=\"0\" dx=\"10mm\" dy=\"5mm\"/></Label-rectangle>"
+        "</Template></Glabels-templates>");
+    ASSERT_EQ(many.templates.size(), 1u);
+    EXPECT_FALSE(many.templates[0].stock);
+    EXPECT_TRUE(many.templates[0].refusal.contains(QStringLiteral("30")));
+}
+
+} // namespace
+} // namespace kestro
