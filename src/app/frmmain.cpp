@@ -231,6 +231,14 @@ void frmMain::CreateCommandActions()
     follow(Command::Redo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
 }
 
+// A change made here rather than in a dialog: one step of the history, shown on the sheet and in the caption.
+void frmMain::TakeStep(const QString& step)
+{
+    MarkDocumentModified();
+    m_history.record(step);
+    RedrawPreview();
+}
+
 void frmMain::UndoStep()
 {
     m_history.stack().undo();
@@ -418,18 +426,7 @@ void frmMain::PlaceWindow()
     m_layoutEnabled = false;
     m_frame.place({m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight});
     m_layoutEnabled = true;
-
-    switch (m_settings.MainWindowState) {
-    case 1:
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case 2:
-        setWindowState(Qt::WindowMaximized);
-        break;
-    default:
-        setWindowState(Qt::WindowNoState);
-        break;
-    }
+    SetWindowStateCode(*this, m_settings.MainWindowState);
     CheckZoomItem(m_zoomType);
 }
 
@@ -489,7 +486,7 @@ int frmMain::CheckedZoomType() const
 void frmMain::SetZoom(int index)
 {
     CheckZoomItem(index);
-    m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    m_settings.MainWindowState = std::int16_t(WindowStateCode(*this));
     m_zoomType = CheckedZoomType();
     if (m_zoomType != m_drawnZoomType)
         RedrawPreview();
@@ -657,9 +654,7 @@ void frmMain::ImportCsvCommand()
     const std::optional<CsvImportPlan> plan = ChooseCsvImport(this, path, m_document, std::move(read));
     if (!plan || !ApplyCsvImport(*plan, m_document))
         return;
-    MarkDocumentModified();
-    m_history.record(kStepCsvImport);
-    RedrawPreview();
+    TakeStep(kStepCsvImport);
 }
 
 void frmMain::ReadDiskCommand()
@@ -669,9 +664,7 @@ void frmMain::ReadDiskCommand()
                         {[this](int label) { return m_document.Texts[label]; }, m_document.LabelCount, 0, false});
     if (!outcome || !ApplyDiskLabel(outcome->plan, m_document.Texts[outcome->label]))
         return;
-    MarkDocumentModified();
-    m_history.record(kStepDiskRead);
-    RedrawPreview();
+    TakeStep(kStepDiskRead);
 }
 
 void frmMain::OpenItemSettingDialog()
@@ -789,7 +782,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     RecordWindowPlacement();
-    m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    m_settings.MainWindowState = std::int16_t(WindowStateCode(*this));
     m_zoomType = CheckedZoomType();
     m_settings.ZoomType = std::int16_t(m_zoomType);
     WriteShutdownSettings(m_services.store, m_settings);

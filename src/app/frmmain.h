@@ -134,6 +134,7 @@ private:
     QAction* CommandAction(Command command) const;
     // The dialogs' services; a change they make is one step of the history, named `step`.
     EditDialogServices EditServices(const QString& step);
+    void TakeStep(const QString& step);
     void ShowRestoredDocument();
     void BuildMenus();
     void BuildPopupMenu();

@@ -95,6 +95,16 @@ WindowRect FramePlacement::twips(const QRect& rect) const
             m_screen.twipsY(rect.height())};
 }
 
+int WindowStateCode(const QWidget& window)
+{
+    return window.isMinimized() ? 1 : window.isMaximized() ? 2 : 0;
+}
+
+void SetWindowStateCode(QWidget& window, int code)
+{
+    window.setWindowState(code == 1 ? Qt::WindowMinimized : code == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
 void FramePlacement::setClient(const WindowRect& frame, const FrameMargins& margins)
 {
     const WindowRect client = ClientOfFrame(frame, margins);

@@ -45,4 +45,9 @@ private:
     QMargins m_normalMargins;
 };
 
+// The window's state as the settings keep it: 0 normal, 1 minimised, 2 maximised; any other code sets the normal
+// state.
+int WindowStateCode(const QWidget& window);
+void SetWindowStateCode(QWidget& window, int code);
+
 } // namespace kestro
