@@ -64,7 +64,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProductTitle);
     QTranslator qtTranslations;
-    UseJapaneseForQt(qtTranslations);
+    QTranslator extraTranslations;
+    UseJapaneseForQt(qtTranslations, extraTranslations);
     InstallJapaneseFontSubstitutions();
 
     QTemporaryDir root;

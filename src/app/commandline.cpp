@@ -1,10 +1,12 @@
 #include "app/commandline.h"
 
 #include "base/product.h"
+#include "layout/stocknames.h"
 #include "platform/filemessage.h"
 #include "print/printjob.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -18,6 +20,16 @@ CommandLineRequest EndsWith(int status)
     CommandLineRequest request;
     request.exitStatus = status;
     return request;
+}
+
+// Qt's usage line names the program by the path it was started by.
+QString HelpWithProgramName(QString help)
+{
+    const QString started = QCoreApplication::arguments().value(0) + u' ';
+    const qsizetype at = help.indexOf(started);
+    if (!started.trimmed().isEmpty() && at >= 0 && at < help.indexOf(u'\n'))
+        help.replace(at, started.size() - 1, kProgramName);
+    return help;
 }
 
 QString ProgramName(const QString& path)
@@ -76,7 +88,10 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("この説明を表示します."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    // Not addVersionOption, whose text would not end as the others do.
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("バージョン情報を表示します."));
+    parser.addOption(version);
     const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
                                        QStringLiteral("ウィンドウを開かずに FILE のラベル用紙を PDF ファイル OUT.pdf "
                                                       "に出力します."),
@@ -98,7 +113,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     parser.addOption(copies);
     const QCommandLineOption printAlignment(QStringLiteral("print-alignment"),
                                             QStringLiteral("ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
-                                                           "印刷します (STOCK は一覧に出る名前)."),
+                                                           "印刷します (STOCK は名前, 番号か製品番号)."),
                                             QStringLiteral("STOCK"));
     parser.addOption(printAlignment);
     const QCommandLineOption exportAlignment(QStringLiteral("export-alignment"),
@@ -106,29 +121,59 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                                             "PDF ファイル OUT.pdf に出力します."),
                                              QStringLiteral("OUT.pdf"));
     parser.addOption(exportAlignment);
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("--print と --export-pdf で、CSV ファイル DATA.csv の一行を一枚のラベル"
+                                                "に、FILE のラベル用紙を必要なだけ続けて出力します."),
+                                 QStringLiteral("DATA.csv"));
+    parser.addOption(csv);
+    const QCommandLineOption start(QStringLiteral("start"),
+                                   QStringLiteral("--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1."),
+                                   QStringLiteral("N"));
+    parser.addOption(start);
+    const QCommandLineOption encoding(
+        QStringLiteral("encoding"), QStringLiteral("--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します."),
+        QStringLiteral("utf-8|cp932"));
+    parser.addOption(encoding);
+    const QCommandLineOption printer(QStringLiteral("printer"),
+                                     QStringLiteral("--print と --print-alignment で使うプリンタ NAME. 省略すると通常"
+                                                    "使うプリンタ."),
+                                     QStringLiteral("NAME"));
+    parser.addOption(printer);
+    const QCommandLineOption listStocks(QStringLiteral("list-stocks"),
+                                        QStringLiteral("ラベル用紙の一覧 (番号, 名前, 製品番号, ラベルの数, 用紙の"
+                                                       "大きさ) を表示します. STOCK には名前, 番号, 製品番号を指定"
+                                                       "できます."));
+    parser.addOption(listStocks);
     const QCommandLineOption importStocks(QStringLiteral("import-stocks"),
                                           QStringLiteral("ラベルのテンプレートのファイル TEMPLATES (*-templates.xml) "
                                                          "の四角いラベルの用紙をユーザー定義の用紙に取り込みます."),
                                           QStringLiteral("TEMPLATES"));
     parser.addOption(importStocks);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル"),
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル."),
                                  QStringLiteral("[FILE]"));
 
+    const QString usage = HelpWithProgramName(parser.helpText());
     const auto fail = [&](const QString& reason) {
         err << ProgramName(arguments.value(0)) << ": " << EscapedControls(reason) << '\n'
-            << parser.helpText().section(u'\n', 0, 0) << '\n';
+            << usage.section(u'\n', 0, 0) << '\n';
         err.flush();
         return EndsWith(kUsageErrorStatus);
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(help)) {
-        out << parser.helpText() << kExitStatusHelp;
+        out << usage << kExitStatusHelp;
         out.flush();
         return EndsWith(0);
     }
     if (parser.isSet(version)) {
-        out << QFileInfo(arguments.value(0)).fileName() << ' ' << kAppVersionText << '\n';
+        out << kProgramName << ' ' << kAppVersionText << '\n';
+        out.flush();
+        return EndsWith(0);
+    }
+    if (parser.isSet(listStocks)) {
+        for (const QString& line : StockListLines())
+            out << line << '\n';
         out.flush();
         return EndsWith(0);
     }
@@ -156,7 +201,18 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         1)
         return fail(
             QStringLiteral("--export-pdf, --print, --print-alignment, --export-alignment は一つだけ指定できます."));
+    if (parser.isSet(printer)) {
+        if (!parser.isSet(print) && !parser.isSet(printAlignment))
+            return fail(QStringLiteral("--printer は --print か --print-alignment と一緒に指定します."));
+        request.printer = parser.value(printer);
+        if (request.printer.trimmed().isEmpty())
+            return fail(QStringLiteral("--printer にプリンタの名前を指定してください."));
+    }
+    if (!parser.isSet(csv) && (parser.isSet(start) || parser.isSet(encoding)))
+        return fail(QStringLiteral("--start と --encoding は --csv と一緒に指定します."));
     if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
+        if (parser.isSet(csv))
+            return fail(QStringLiteral("位置合わせ用紙には --csv を指定できません."));
         if (parser.isSet(labels) || parser.isSet(copies))
             return fail(QStringLiteral("位置合わせ用紙には --labels と --copies を指定できません."));
         if (parser.isSet(printAlignment)) {
@@ -183,10 +239,39 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     if (request.action == CommandLineAction::OpenWindow) {
         if (parser.isSet(labels) || parser.isSet(copies))
             return fail(QStringLiteral("--labels と --copies は --print か --export-pdf と一緒に指定します."));
+        if (parser.isSet(csv))
+            return fail(QStringLiteral("--csv は --print か --export-pdf と一緒に指定します."));
         return request;
     }
     if (request.file.isEmpty())
         return fail(QStringLiteral("出力するラベルファイル FILE を指定してください."));
+    if (parser.isSet(csv)) {
+        // The positions of one sheet and its copies say nothing plain about a run of many sheets.
+        if (parser.isSet(labels) || parser.isSet(copies))
+            return fail(QStringLiteral("--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start "
+                                       "で指定します."));
+        HeadlessCsvMerge merge;
+        merge.csvPath = QFileInfo(parser.value(csv)).absoluteFilePath();
+        if (parser.isSet(start)) {
+            bool number = false;
+            merge.firstLabel = parser.value(start).trimmed().toInt(&number);
+            if (!number || merge.firstLabel < 1)
+                return fail(QStringLiteral("開始位置 \"%1\" が正しくありません. 1 から数えた位置を指定してください.")
+                                .arg(parser.value(start)));
+        }
+        if (parser.isSet(encoding)) {
+            const QString name = parser.value(encoding).trimmed().toLower();
+            if (name == QStringLiteral("utf-8") || name == QStringLiteral("utf8"))
+                merge.encoding = CsvEncoding::Utf8;
+            else if (name == QStringLiteral("cp932"))
+                merge.encoding = CsvEncoding::Cp932;
+            else
+                return fail(QStringLiteral("文字コード \"%1\" は使えません. utf-8 か cp932 を指定してください.")
+                                .arg(parser.value(encoding)));
+        }
+        request.merge = merge;
+        return request;
+    }
     request.selection.labels = parser.value(labels);
     if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
         return fail(QStringLiteral("--labels にラベルの位置を指定してください."));

@@ -29,18 +29,25 @@ struct CommandLineRequest {
     QString file;
     CommandLineAction action = CommandLineAction::OpenWindow;
     QString pdfPath;
-    QString stock; // as the stock list shows it
+    QString stock; // as the user named it: FindStock takes it
     HeadlessSelection selection;
+    // Set for --csv: the sheets of a merge of the file's rows over FILE's sheet instead of the one sheet.
+    std::optional<HeadlessCsvMerge> merge;
+    // The print queue for --print and --print-alignment; empty for the default one.
+    QString printer;
 };
+
+// The program's name in the usage line and in its messages, whatever path it was started by.
+inline const QString kProgramName = QStringLiteral("kestro-v");
 
 // The arguments as texts, or nothing when one of them is not UTF-8 (such as a file name in the code page of an old
 // disk): no file could be read or written by the name given, so the argument is refused on `err`, with its bytes.
 std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], QTextStream& err);
 
-// Reads the arguments (the program's name first). --help and --version are answered on `out`; an unknown option,
-// a surplus or missing argument, an option given twice, or an option that does not fit the others is reported on
-// `err` and ends the program with kUsageErrorStatus. What the user typed is echoed with its control characters
-// escaped.
+// Reads the arguments (the program's name first). --help, --version and --list-stocks are answered on `out`; an
+// unknown option, a surplus or missing argument, an option given twice, or an option that does not fit the others is
+// reported on `err` and ends the program with kUsageErrorStatus. What the user typed is echoed with its control
+// characters escaped.
 CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace kestro

@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/csvmergecommand.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/product.h"
@@ -32,6 +33,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -65,6 +69,10 @@ const QString kStepCsvImport = QStringLiteral("CSVファイルから読み込む
 const QString kStepDiskRead = QStringLiteral("ディスクから読み込む");
 const QString kStepItemSettings = QStringLiteral("項目の設定");
 const QString kStepPositionCorrection = QStringLiteral("位置の補正");
+constexpr int kRecentFileWidthInCharacters = 60;
+constexpr int kNoticeInset = 4; // pixels
+constexpr int kNoticeMilliseconds = 8000;
+const QString kPdfWrittenNotice = QStringLiteral("PDFファイルに出力しました: %1");
 const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
 
 struct CommandEntry {
@@ -116,6 +124,8 @@ constexpr CommandEntry kCommands[] = {
      &frmMain::PrintAlignmentSheet, false},
     {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
      &frmMain::ExportPdfCommand, true},
+    {Command::PrintCsvMerge, "mnuPrintCsv", u"CSVファイルから印刷(&M)...", kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintCsvMergeCommand, true},
     {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
      true},
     {Command::HelpSearch, "mnuHelpSerh", u"キーワードで検索(&S)...", kNoShortcut, nullptr, nullptr,
@@ -306,9 +316,9 @@ void frmMain::BuildMenus()
     other->addAction(CommandAction(Command::GridSettings));
     other->addAction(CommandAction(Command::UserStocks));
 
-    addMenu(
-        "mnuPrint", QStringLiteral("印刷(&P)"),
-        {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintAlignment, Command::ExportPdf});
+    addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
+            {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintCsvMerge,
+             Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -325,10 +335,17 @@ void frmMain::ShowRecentFiles()
     QAction* separator = m_fileMenu->addSeparator();
     separator->setObjectName(QStringLiteral("mnuFileLine2"));
     m_recentItems.append(separator);
+    // A long path is shortened in its middle, so that the folder's start and the file name stay readable and the
+    // menu never grows wider than the screen; the whole path is the item's tool tip.
+    const QFontMetrics metrics(m_fileMenu->font());
+    const int widest = kRecentFileWidthInCharacters * metrics.averageCharWidth();
+    m_fileMenu->setToolTipsVisible(true);
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
-        QAction* item = m_fileMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
-            QDir::toNativeSeparators(path).replace(u'&', QStringLiteral("&&"))));
+        const QString shown = metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, widest);
+        QAction* item = m_fileMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(u'&', QStringLiteral("&&"))));
+        item->setToolTip(QDir::toNativeSeparators(path));
         item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
         m_recentItems.append(item);
@@ -638,8 +655,7 @@ void frmMain::OpenTextEditDialog()
 
 void frmMain::ImportCsvCommand()
 {
-    const QString path = m_services.fileDialogs.openFileName(
-        {kCsvDialogTitle, kCsvFilterDescription, kCsvFilterPattern, kCsvSuffix, m_lastCsvFileName});
+    const QString path = m_services.fileDialogs.openFileName(CsvOpenRequest(m_lastCsvFileName));
     if (path.isEmpty())
         return;
     m_lastCsvFileName = path;
@@ -736,6 +752,13 @@ void frmMain::PrintAlignmentSheet()
         FocusPaper();
 }
 
+void frmMain::PrintCsvMergeCommand()
+{
+    kestro::PrintCsvMergeCommand(
+        {this, m_document, m_printer, m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
+    FocusPaper();
+}
+
 void frmMain::ExportPdfOf(const PrintSelection& selection)
 {
     const QString path = m_services.fileDialogs.saveFileName(
@@ -749,6 +772,31 @@ void frmMain::ExportPdfOf(const PrintSelection& selection)
     }
     if (!error.isEmpty())
         m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+    else
+        ShowNotice(kPdfWrittenNotice.arg(QDir::toNativeSeparators(path)));
+}
+
+void frmMain::ShowNotice(const QString& text)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(m_client);
+        m_notice->setObjectName(QStringLiteral("lblNotice"));
+        m_notice->setFrameShape(QFrame::Box);
+        m_notice->setAutoFillBackground(true);
+        m_notice->setBackgroundRole(QPalette::ToolTipBase);
+        m_notice->setForegroundRole(QPalette::ToolTipText);
+        m_notice->setMargin(4);
+        m_noticeTimer.setSingleShot(true);
+        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    const QRect shown(m_sheet->mapTo(m_client, m_sheet->viewport()->pos()), m_sheet->viewport()->size());
+    const int room = std::max(0, shown.width() - 2 * kNoticeInset);
+    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideMiddle, room - 2 * m_notice->margin() - 2));
+    m_notice->adjustSize();
+    m_notice->move(shown.left() + kNoticeInset, shown.bottom() + 1 - m_notice->height() - kNoticeInset);
+    m_notice->show();
+    m_notice->raise();
+    m_noticeTimer.start(kNoticeMilliseconds);
 }
 
 void frmMain::OpenAboutBox()

@@ -17,11 +17,13 @@
 #include "settings/stockfile.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -50,6 +52,7 @@ enum class Command {
     PrintSelected,
     PrintAlignment,
     ExportPdf,
+    PrintCsvMerge,
     HelpContents,
     HelpSearch,
     About,
@@ -105,6 +108,8 @@ public:
     void ExportPdfCommand();
     void PrintSelectedLabels();
     void PrintAlignmentSheet();
+    // The sheet as the template of as many sheets as a comma-separated file has rows for; the document stays as it is.
+    void PrintCsvMergeCommand();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();
@@ -130,6 +135,8 @@ protected:
 private:
     // The PDF export of the command of that name and of the label selection.
     void ExportPdfOf(const PrintSelection& selection);
+    // Shows `text` over the foot of the sheet for a few seconds, without a box to click away.
+    void ShowNotice(const QString& text);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
     // The dialogs' services; a change they make is one step of the history, named `step`.
@@ -167,6 +174,8 @@ private:
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
     SheetView* m_sheet = nullptr;
+    QLabel* m_notice = nullptr; // a passing word over the sheet's foot, made on first use
+    QTimer m_noticeTimer;
     std::array<QAction*, kCommandCount> m_commands{};
     std::array<QAction*, kZoomTypeCount> m_zoomItems{};
     QMenu* m_popup = nullptr;

@@ -20,8 +20,49 @@
 #include <QTranslator>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
+
+bool StandardErrorIsTerminal()
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) != 0;
+#endif
+}
+
+// The sheets done so far on a terminal's standard error, on one line that ends before anything else is written there;
+// nothing where it is not a terminal.
+class TerminalProgress {
+public:
+    kestro::MergeProgress callback()
+    {
+        if (!StandardErrorIsTerminal())
+            return {};
+        return [this](int sheetsDone, int sheetCount) {
+            std::fprintf(stderr, "\r%d / %d", sheetsDone, sheetCount);
+            std::fflush(stderr);
+            m_lineOpen = true;
+            return true;
+        };
+    }
+
+    void endLine()
+    {
+        if (m_lineOpen)
+            std::fputc('\n', stderr);
+        m_lineOpen = false;
+    }
+
+private:
+    bool m_lineOpen = false;
+};
 
 // Export and printing from the command line: no window, so no widgets and no display; the printer alone is built
 // for printing.
@@ -45,41 +86,52 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         if (!setAside->reason.isEmpty())
             err << program << ": " << kestro::FileMessage(setAside->path, setAside->reason) << '\n';
         err << program << ": " << kestro::SetAsideStoreNotice(*setAside) << '\n';
+        err.flush();
     };
     QTextStream out(stdout);
     kestro::UserStockLibrary stocks(kestro::StocksFilePath(store.ConfigRoot()));
     if (const kestro::StocksFileRead read = stocks.Load(); read.damaged)
         err << program << ": " << kestro::StocksSetAsideMessage(read, stocks.path()) << '\n';
-    switch (request.action) {
-    case kestro::CommandLineAction::ExportPdf:
-        result = kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
-        break;
-    case kestro::CommandLineAction::ExportAlignment:
-        openStore();
-        result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
-        break;
-    case kestro::CommandLineAction::Print: {
-        kestro::QtPrinterDevice printer;
-        result = kestro::PrintFromFile(request.file, printer, request.selection);
-        break;
+    kestro::QtPrinterDevice printer(request.printer);
+    TerminalProgress progress;
+    const QStringList queues = request.printer.isEmpty() ? QStringList() : kestro::QtPrinterDevice::QueueNames();
+    if (!request.printer.isEmpty() && !queues.contains(request.printer)) {
+        result = kestro::UnknownPrinter(request.printer, queues);
+    } else {
+        switch (request.action) {
+        case kestro::CommandLineAction::ExportPdf:
+            result = request.merge ? kestro::ExportCsvMergeFromFile(request.file, *request.merge, request.pdfPath,
+                                                                    progress.callback())
+                                   : kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
+            break;
+        case kestro::CommandLineAction::ExportAlignment:
+            openStore();
+            result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
+            break;
+        case kestro::CommandLineAction::Print:
+            result = request.merge
+                         ? kestro::PrintCsvMergeFromFile(request.file, *request.merge, printer, progress.callback())
+                         : kestro::PrintFromFile(request.file, printer, request.selection);
+            break;
+        case kestro::CommandLineAction::PrintAlignment:
+            openStore();
+            result = kestro::PrintAlignmentForStock(request.stock, printer, store);
+            break;
+        case kestro::CommandLineAction::ImportStocks: {
+            const kestro::StocksImport import = kestro::ImportTemplateFile(request.file, stocks);
+            for (const QString& line : import.lines)
+                out << line << '\n';
+            if (!import.error.isEmpty())
+                result = {1, import.error, {}};
+            break;
+        }
+        case kestro::CommandLineAction::OpenWindow:
+            break;
+        }
     }
-    case kestro::CommandLineAction::PrintAlignment: {
-        openStore();
-        kestro::QtPrinterDevice printer;
-        result = kestro::PrintAlignmentForStock(request.stock, printer, store);
-        break;
-    }
-    case kestro::CommandLineAction::ImportStocks: {
-        const kestro::StocksImport import = kestro::ImportTemplateFile(request.file, stocks);
-        for (const QString& line : import.lines)
-            out << line << '\n';
-        if (!import.error.isEmpty())
-            result = {1, import.error};
-        break;
-    }
-    case kestro::CommandLineAction::OpenWindow:
-        break;
-    }
+    progress.endLine();
+    for (const QString& warning : std::as_const(result.warnings))
+        err << program << ": " << warning << '\n';
     if (!result.message.isEmpty())
         err << program << ": " << result.message << '\n';
     return result.exitCode;
@@ -94,7 +146,8 @@ int main(int argc, char* argv[])
     {
         QCoreApplication console(argc, argv);
         QTranslator qtTranslations;
-        kestro::UseJapaneseForQt(qtTranslations);
+        QTranslator extraTranslations;
+        kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
         QTextStream out(stdout);
         QTextStream err(stderr);
         const std::optional<QStringList> arguments = kestro::DecodeArguments(argc, argv, err);
@@ -110,7 +163,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
     QTranslator qtTranslations;
-    kestro::UseJapaneseForQt(qtTranslations);
+    QTranslator extraTranslations;
+    kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
     kestro::InstallJapaneseFontSubstitutions();
 
     kestro::SettingsStore store;

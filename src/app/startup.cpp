@@ -61,13 +61,15 @@ QString SetAsideStoreNotice(const SetAsideStoreFile& file)
     return text.arg(QDir::toNativeSeparators(file.keptAs.isEmpty() ? file.path : file.keptAs));
 }
 
-void UseJapaneseForQt(QTranslator& translator)
+void UseJapaneseForQt(QTranslator& qt, QTranslator& extra)
 {
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     QLocale::setDefault(japanese);
-    if (translator.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
+    if (qt.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    if (extra.load(japanese, QStringLiteral("qtbase_extra"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&extra);
 }
 
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,

@@ -1,5 +1,9 @@
 #include "dialogs/editdialogs.h"
 
+#include "document/fontstyle.h"
+#include "document/labeldocument.h"
+#include "layout/itemtext.h"
+#include "layout/paintersurface.h"
 #include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 
@@ -51,6 +55,17 @@ void ChainTabOrder(const std::vector<QWidget*>& widgets)
 {
     for (std::size_t i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text)
+{
+    const LabelItemSettings& settings = document.ItemSettings[label - 1];
+    if (settings.ItemEnabled[item] != 1 || text.isEmpty())
+        return false;
+    const std::optional<double> room = ItemRoom(document, label, item);
+    return room &&
+           TextWidthTwips(settings.FontName[item], settings.FontSize[item], FontStyleIsBold(settings.FontStyle[item]),
+                          FontStyleIsItalic(settings.FontStyle[item]), text) > *room;
 }
 
 QString ItemRowCaption(int item)

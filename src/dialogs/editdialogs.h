@@ -55,6 +55,14 @@ QPushButton* MakeDialogButton(const QString& text, const QString& name, QWidget*
 // Sets the keyboard focus order to the order of the list.
 void ChainTabOrder(const std::vector<QWidget*>& widgets);
 
+// True when item `item` (0-based) of label `label` (1-based) is printed and `text`, at the item's font and size, runs
+// past its label's right edge.
+bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text);
+
+// The quiet mark beside a text that runs past its label: its tool tip says so.
+inline const QString kRunsPastLabelText = QStringLiteral("はみ出し");
+inline const QString kRunsPastLabelTip = QStringLiteral("ラベルの右端をはみ出しています");
+
 // "項目１" … "項目９", "項目10" for item i (0-based).
 QString ItemRowCaption(int item);
 

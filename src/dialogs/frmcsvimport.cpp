@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,9 @@ const QString kCaption = QStringLiteral("CSVファイルから読み込む");
 const QString kFileLabel = QStringLiteral("ファイル:");
 const QString kEncodingLabel = QStringLiteral("文字コード(&E):");
 const QString kFirstLabelLabel = QStringLiteral("読み込み開始位置(&S):");
+const QString kCommasLabel = QStringLiteral("「\"」の中の「,」(&R):");
+const QString kCommaReplacedTip = QStringLiteral("「,」を「%1」に置き換えます.");
+const QColor kReplacedBackground(255, 240, 160);
 const QString kPreviewLabel = QStringLiteral("読み込まれる内容(&P):");
 const QString kMessagesLabel = QStringLiteral("読み込まれないもの(&M):");
 const QString kRowHeader = QStringLiteral("行");
@@ -39,13 +43,55 @@ constexpr int kWidestColumn = 160; // pixels; a long text shows whole in its too
 
 constexpr CsvEncoding kEncodings[] = {CsvEncoding::Utf8, CsvEncoding::Cp932};
 constexpr const char16_t* kEncodingNames[] = {u"UTF-8", u"シフトJIS (CP932)"};
-
-int EncodingIndex(CsvEncoding encoding)
-{
-    return encoding == CsvEncoding::Cp932 ? 1 : 0;
-}
+constexpr CommaReplacement kCommaChoices[] = {CommaReplacement::Refuse, CommaReplacement::FullWidth,
+                                              CommaReplacement::Ideographic};
+constexpr const char16_t* kCommaChoiceNames[] = {u"読み込まない (ファイルを直す)", u"「，」(全角のコンマ) に置き換える",
+                                                 u"「、」(読点) に置き換える"};
 
 } // namespace
+
+FileDialogService::Request CsvOpenRequest(const QString& lastName)
+{
+    return {QStringLiteral("CSVファイルを開く"), QStringLiteral("CSVファイル (*.csv)"), QStringLiteral("*.csv"),
+            QStringLiteral("csv"), lastName};
+}
+
+void FillEncodingChoices(QComboBox& choices, CsvEncoding detected)
+{
+    choices.setObjectName(QStringLiteral("cmbEncoding"));
+    for (const char16_t* name : kEncodingNames)
+        choices.addItem(QString::fromUtf16(name));
+    choices.setCurrentIndex(detected == CsvEncoding::Cp932 ? 1 : 0);
+}
+
+CsvEncoding ChosenEncoding(const QComboBox& choices)
+{
+    return kEncodings[std::clamp(choices.currentIndex(), 0, int(std::size(kEncodings)) - 1)];
+}
+
+void FillCommaChoices(QComboBox& choices)
+{
+    choices.setObjectName(QStringLiteral("cmbCommas"));
+    for (const char16_t* name : kCommaChoiceNames)
+        choices.addItem(QString::fromUtf16(name));
+}
+
+CommaReplacement ChosenCommas(const QComboBox& choices)
+{
+    return kCommaChoices[std::clamp(choices.currentIndex(), 0, int(std::size(kCommaChoices)) - 1)];
+}
+
+void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan)
+{
+    messages.clear();
+    for (const QString& refusal : std::as_const(plan.refusals)) {
+        auto* entry = new QListWidgetItem(refusal, &messages);
+        entry->setForeground(kRefusalColour);
+    }
+    messages.addItems(plan.warnings);
+    if (messages.count() == 0)
+        messages.addItem(kNothingLeftOut);
+}
 
 frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, CsvReadResult read)
     : QDialog(owner, EditDialogFlags())
@@ -54,6 +100,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     , m_read(std::move(read))
     , cmbEncoding(new QComboBox(this))
     , spnFirstLabel(new QSpinBox(this))
+    , cmbCommas(new QComboBox(this))
     , grdPreview(new QTableWidget(this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
@@ -61,14 +108,12 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
 {
     setObjectName(QStringLiteral("frmCsvImport"));
     setWindowTitle(kCaption);
-    cmbEncoding->setObjectName(QStringLiteral("cmbEncoding"));
     spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
 
-    for (const char16_t* name : kEncodingNames)
-        cmbEncoding->addItem(QString::fromUtf16(name));
-    cmbEncoding->setCurrentIndex(EncodingIndex(m_read.table.encoding));
+    FillEncodingChoices(*cmbEncoding, m_read.table.encoding);
+    FillCommaChoices(*cmbCommas);
     spnFirstLabel->setRange(1, std::max<int>(1, std::min<int>(document.LabelCount, kLabelPositions)));
 
     QStringList headers{kRowHeader, kLabelHeader};
@@ -79,6 +124,8 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     grdPreview->verticalHeader()->hide();
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPreview->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the preview for the next control instead of walking its cells; the arrow keys move in it.
+    grdPreview->setTabKeyNavigation(false);
     grdPreview->setMinimumSize(720, 260);
     lstMessages->setMinimumHeight(80);
     lstMessages->setWordWrap(true);
@@ -90,6 +137,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     form->addRow(kFileLabel, file);
     form->addRow(kEncodingLabel, cmbEncoding);
     form->addRow(kFirstLabelLabel, spnFirstLabel);
+    form->addRow(kCommasLabel, cmbCommas);
     const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
         label->setBuddy(buddy);
@@ -110,6 +158,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
 
     connect(cmbEncoding, &QComboBox::currentIndexChanged, this, &frmCsvImport::readWithChosenEncoding);
     connect(spnFirstLabel, &QSpinBox::valueChanged, this, &frmCsvImport::showPlan);
+    connect(cmbCommas, &QComboBox::currentIndexChanged, this, &frmCsvImport::showPlan);
     connect(cmdDecision, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     showPlan();
@@ -119,7 +168,7 @@ void frmCsvImport::readWithChosenEncoding()
 {
     {
         BusyCursor busy;
-        m_read = ReadCsvFile(m_path, kEncodings[cmbEncoding->currentIndex()]);
+        m_read = ReadCsvFile(m_path, ChosenEncoding(*cmbEncoding));
     }
     showPlan();
 }
@@ -128,7 +177,7 @@ void frmCsvImport::readWithChosenEncoding()
 void frmCsvImport::showPlan()
 {
     if (m_read.ok()) {
-        m_plan = PlanCsvImport(m_document, m_read.table, spnFirstLabel->value());
+        m_plan = PlanCsvImport(m_document, m_read.table, spnFirstLabel->value(), ChosenCommas(*cmbCommas));
     } else {
         m_plan = CsvImportPlan{};
         m_plan.refusals << m_read.error;
@@ -142,7 +191,16 @@ void frmCsvImport::showPlan()
         for (int item = 0; item < kItemsPerLabel; ++item) {
             const QString text = TrimBlanks(placement.texts[std::size_t(item)]).toString();
             auto* cell = new QTableWidgetItem(text);
-            cell->setToolTip(text);
+            QString tip = text;
+            if (placement.commasReplaced.test(std::size_t(item))) {
+                cell->setBackground(kReplacedBackground);
+                tip = kCommaReplacedTip.arg(*CommaReplacementCharacter(ChosenCommas(*cmbCommas))) + u'\n' + tip;
+            }
+            if (RunsPastLabel(m_document, placement.label + 1, item, text)) {
+                cell->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+                tip += u'\n' + kRunsPastLabelTip;
+            }
+            cell->setToolTip(tip);
             grdPreview->setItem(row, 2 + item, cell);
         }
     }
@@ -150,14 +208,7 @@ void frmCsvImport::showPlan()
     for (int column = 0; column < grdPreview->columnCount(); ++column)
         grdPreview->setColumnWidth(column, std::min(grdPreview->columnWidth(column), kWidestColumn));
 
-    lstMessages->clear();
-    for (const QString& refusal : std::as_const(m_plan.refusals)) {
-        auto* entry = new QListWidgetItem(refusal, lstMessages);
-        entry->setForeground(kRefusalColour);
-    }
-    lstMessages->addItems(m_plan.warnings);
-    if (lstMessages->count() == 0)
-        lstMessages->addItem(kNothingLeftOut);
+    ShowPlanMessages(*lstMessages, m_plan);
     cmdDecision->setEnabled(!m_plan.refused());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/csvimport.h"
+#include "platform/filedialogs.h"
 
 #include <QDialog>
 
@@ -35,11 +36,24 @@ private:
 
     QComboBox* cmbEncoding;
     QSpinBox* spnFirstLabel;
+    QComboBox* cmbCommas;
     QTableWidget* grdPreview;
     QListWidget* lstMessages;
     QPushButton* cmdDecision;
     QPushButton* cmdCancel;
 };
+
+// The open dialog for a comma-separated file, starting from the one chosen last.
+FileDialogService::Request CsvOpenRequest(const QString& lastName);
+
+// The choices both CSV dialogs offer: the encoding (detected first) and what becomes of a comma in a quoted field.
+void FillEncodingChoices(QComboBox& choices, CsvEncoding detected);
+CsvEncoding ChosenEncoding(const QComboBox& choices);
+void FillCommaChoices(QComboBox& choices);
+CommaReplacement ChosenCommas(const QComboBox& choices);
+// Refusals first, in red, then what is left out, cut or replaced; a line saying there is nothing when the plan is
+// clean.
+void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan);
 
 // The dialog over a file already read with its encoding detected; the plan the user confirmed, or nothing.
 std::optional<CsvImportPlan> ChooseCsvImport(QWidget* owner, const QString& path, const LabelDocument& document,

@@ -12,6 +12,7 @@
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/qtcolour.h"
+#include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
@@ -30,10 +31,13 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestro {
 
@@ -60,6 +64,9 @@ constexpr int kFontSizeWidth = 40;
 constexpr int kFontStyleWidth = 78;
 constexpr int kColourBoxSize = 18;
 constexpr int kStartBoxWidth = 34;
+constexpr double kItemRowPitch = 540; // twips
+constexpr int kRowSpacing = 2;        // pixels
+constexpr int kSeparatorHeight = 3;
 
 ClickLabel* MakeFontLabel(const QString& name, int width, QWidget* parent)
 {
@@ -111,6 +118,27 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+void ClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
 frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     : QDialog(owner, EditDialogFlags())
     , m_services(std::move(services))
@@ -141,7 +169,9 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     // Items.
     auto* panel = new QWidget;
     auto* rows = new QGridLayout(panel);
-    rows->setVerticalSpacing(2);
+    rows->setVerticalSpacing(kRowSpacing);
+    // The form's item rows stand 540 twips apart, the separator line between them included.
+    const int rowPitch = int(std::lround(kItemRowPitch / m_services.screen.twipsPerPixelY()));
     auto header = [&](const QString& text, int row, int column, int span = 1) {
         auto* label = new QLabel(text, panel);
         rows->addWidget(label, row, column, 1, span, Qt::AlignCenter);
@@ -165,6 +195,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
             line->setObjectName(QStringLiteral("linItem%1").arg(i - 1));
             line->setFrameShape(QFrame::HLine);
             line->setStyleSheet(QStringLiteral("color: black"));
+            line->setFixedHeight(kSeparatorHeight);
             rows->addWidget(line, row - 1, 0, 1, 10);
         }
         chkItem[i] = new QCheckBox(ItemRowCaption(i), panel);
@@ -179,16 +210,20 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         picFontColor[i]->setFrameShape(QFrame::Box);
         picFontColor[i]->setAutoFillBackground(true);
         picFontColor[i]->setFixedSize(kColourBoxSize, kColourBoxSize);
+        // The font name stands for its row's three font cells: Space or Enter on it opens the chooser.
+        for (QWidget* cell : std::initializer_list<QWidget*>{lblFontName[i], picFontColor[i]})
+            cell->setFocusPolicy(Qt::StrongFocus);
         txtUpperLineStartPoi[i] = new QLineEdit(panel);
         txtUpperLineStartPoi[i]->setObjectName(QStringLiteral("txtUpperLineStartPoi%1").arg(i));
         txtLeftLineStartPoi[i] = new QLineEdit(panel);
         txtLeftLineStartPoi[i]->setObjectName(QStringLiteral("txtLeftLineStartPoi%1").arg(i));
         cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
 
+        rows->setRowMinimumHeight(row, rowPitch - kSeparatorHeight - 2 * kRowSpacing);
         rows->addWidget(chkItem[i], row, 0);
-        rows->addWidget(lblFontName[i], row, 1);
-        rows->addWidget(lblFontSize[i], row, 2);
-        rows->addWidget(lblFontStyle[i], row, 3);
+        rows->addWidget(lblFontName[i], row, 1, Qt::AlignVCenter);
+        rows->addWidget(lblFontSize[i], row, 2, Qt::AlignVCenter);
+        rows->addWidget(lblFontStyle[i], row, 3, Qt::AlignVCenter);
         rows->addWidget(picFontColor[i], row, 4, Qt::AlignCenter);
         int column = 5;
         for (QLineEdit* box : {txtUpperLineStartPoi[i], txtLeftLineStartPoi[i]}) {
@@ -259,7 +294,8 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
 
     std::vector<QWidget*> order{cmbStyle, tabItemSetting};
     for (int i = 0; i < kItemsPerLabel; ++i)
-        order.insert(order.end(), {chkItem[i], txtUpperLineStartPoi[i], txtLeftLineStartPoi[i], cmdCommonItem[i]});
+        order.insert(order.end(), {chkItem[i], lblFontName[i], picFontColor[i], txtUpperLineStartPoi[i],
+                                   txtLeftLineStartPoi[i], cmdCommonItem[i]});
     for (QButtonGroup* options : {optCuttingLine, optRuledLine}) {
         order.insert(order.end(), {options->button(0), options->button(1)});
         order.push_back(options == optCuttingLine ? cmbCuttingLine : cmbRuledLine);
@@ -509,6 +545,9 @@ bool frmItemSetting::eventFilter(QObject* watched, QEvent* event)
             return false;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Backspace)
             return true;
+        // The main keyboard's Delete comes with the character U+007F on X11.
+        if (key->key() == Qt::Key_Delete)
+            return false;
         const QString text = key->text();
         if (!text.isEmpty()) {
             const bool digit = text.size() == 1 && text[0] >= u'0' && text[0] <= u'9';

@@ -19,7 +19,7 @@ class QScrollArea;
 
 namespace kestro {
 
-// A label that reports a click of the left button while it is enabled.
+// A label that reports a click of the left button while it is enabled, and Space or Enter while it has the focus.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -30,6 +30,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The item settings dialog: the label stock, per item of every label whether it is printed, its font, colour and

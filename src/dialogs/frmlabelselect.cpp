@@ -47,7 +47,7 @@ LabelSheetPicker::LabelSheetPicker(const StockGeometry& geometry, LabelPositions
     setObjectName(QStringLiteral("picSheet"));
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("ラベルの位置"));
-    setToolTip(QStringLiteral("クリックかスペースキーで印刷する位置を切り替えます"));
+    setToolTip(QStringLiteral("クリックかスペースキーで位置を使用済みにします (もう一度で元に戻ります)"));
 }
 
 void LabelSheetPicker::setSkipped(const LabelPositions& skipped)
@@ -79,6 +79,12 @@ QPoint LabelSheetPicker::centreOf(int label) const
     return rectOf(label).center().toPoint();
 }
 
+QString LabelSheetPicker::captionOf(int label) const
+{
+    return QStringLiteral("%1\n%2").arg(label + 1).arg(m_skipped.test(label) ? QStringLiteral("(使用済)")
+                                                                             : QStringLiteral("印刷"));
+}
+
 void LabelSheetPicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -95,8 +101,10 @@ void LabelSheetPicker::paintEvent(QPaintEvent*)
         painter.setBrush(used ? QBrush(QColor(160, 160, 160), Qt::BDiagPattern) : QBrush(QColor(255, 255, 224)));
         painter.drawRect(r);
         painter.setPen(used ? QColor(128, 128, 128) : Qt::black);
-        painter.drawText(r, Qt::AlignCenter,
-                         used ? QStringLiteral("%1\n(使用済)").arg(label + 1) : QString::number(label + 1));
+        QFont caption = font();
+        caption.setBold(!used);
+        painter.setFont(caption);
+        painter.drawText(r, Qt::AlignCenter, captionOf(label));
         if (hasFocus() && label == m_current) {
             painter.setPen(QPen(palette().highlight().color(), 2, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
@@ -162,9 +170,9 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     picSheet = new LabelSheetPicker(geometry, selection.skipped, this);
     const int positions = geometry.labelCount();
 
-    auto* cmdAll = new QPushButton(QStringLiteral("すべて選択(&A)"), this);
+    auto* cmdAll = new QPushButton(QStringLiteral("すべて印刷する(&A)"), this);
     cmdAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    auto* cmdNone = new QPushButton(QStringLiteral("すべて解除(&N)"), this);
+    auto* cmdNone = new QPushButton(QStringLiteral("すべて使用済み(&N)"), this);
     cmdNone->setObjectName(QStringLiteral("cmdSelectNone"));
     connect(cmdAll, &QPushButton::clicked, this, [this] { picSheet->setSkipped({}); });
     LabelPositions all;
@@ -191,7 +199,14 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("印刷する位置をクリックで\n選んでください."), this));
+    auto* lblGuide =
+        new QLabel(QStringLiteral("使用済みの位置を\nクリックしてください.\n残りの位置に印刷します."), this);
+    lblGuide->setObjectName(QStringLiteral("lblGuide"));
+    auto* lblCount = new QLabel(this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    side->addWidget(lblGuide);
+    side->addWidget(lblCount);
+    side->addSpacing(6);
     side->addWidget(cmdAll);
     side->addWidget(cmdNone);
     side->addSpacing(12);
@@ -205,10 +220,11 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     layout->addLayout(top);
     layout->addWidget(buttons);
     // A job without a single position would only waste a sheet.
-    const auto enableOutput = [this, all] {
-        const bool any = (~picSheet->skipped() & all).any();
-        cmdPrint->setEnabled(any);
-        cmdPdf->setEnabled(any);
+    const auto enableOutput = [this, all, positions, lblCount] {
+        const int printed = int((~picSheet->skipped() & all).count());
+        lblCount->setText(QStringLiteral("印刷する位置: %1\n使用済み: %2").arg(printed).arg(positions - printed));
+        cmdPrint->setEnabled(printed > 0);
+        cmdPdf->setEnabled(printed > 0);
     };
     connect(picSheet, &LabelSheetPicker::skippedChanged, this, enableOutput);
     enableOutput();

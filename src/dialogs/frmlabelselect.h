@@ -25,8 +25,8 @@ private:
     PrintSelection m_selection;
 };
 
-// A small picture of the sheet whose positions are switched on and off by a click, or by the arrow keys and the
-// space bar; a switched-off position is drawn as already used.
+// A small picture of the sheet on which a click (or the arrow keys and the space bar) marks a position as already
+// used, and another brings it back; every position says whether it is printed or used.
 class LabelSheetPicker : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +37,8 @@ public:
     int current() const { return m_current; }
     // The centre of position `label` (0-based) in the widget's pixels.
     QPoint centreOf(int label) const;
+    // What position `label` shows: its number and whether it is printed or already used.
+    QString captionOf(int label) const;
 
     QSize sizeHint() const override;
 

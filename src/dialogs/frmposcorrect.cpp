@@ -27,8 +27,7 @@ namespace {
 constexpr int kCorrectionLimit = 30; // mm either way
 constexpr double kFormWidth = 4395;  // twips
 constexpr double kFormHeight = 4950;
-constexpr double kAlignmentRowHeight = 550; // the row of the alignment sheet's button, where it is offered
-constexpr double kPaperRest = 1000;         // the paper's corner in the panel at no correction
+constexpr double kPaperRest = 1000; // the paper's corner in the panel at no correction
 constexpr double kPaperSize = 5000;
 const QColor kFormColour(192, 192, 192);
 
@@ -89,8 +88,7 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
     QPalette grey = palette();
     grey.setColor(QPalette::Window, kFormColour);
     setPalette(grey);
-    setFixedSize(
-        twipsRect(0, 0, kFormWidth, kFormHeight + (m_context.printAlignment ? kAlignmentRowHeight : 0)).size());
+    setFixedSize(twipsRect(0, 0, kFormWidth, kFormHeight).size());
 
     const auto named = [](QWidget* widget, const char* name) {
         widget->setObjectName(QLatin1String(name));
@@ -112,6 +110,8 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->installEventFilter(this);
     }
+    SpnXPos->stepWithArrowKeys(txtXPos);
+    SpnYPos->stepWithArrowKeys(txtYPos);
 
     PnlViewWindow = new QFrame(this);
     named(PnlViewWindow, "PnlViewWindow")->setGeometry(twipsRect(945, 855, 2895, 2760));
@@ -146,8 +146,11 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
     named(cmdDecision, "cmdDecision")->setGeometry(twipsRect(2990, 4400, 1250, 400));
     cmdDecision->setDefault(true);
     if (m_context.printAlignment) {
-        cmdAlignment = new QPushButton(QStringLiteral("位置合わせ用紙の印刷(&A)..."), this);
-        named(cmdAlignment, "cmdAlignment")->setGeometry(twipsRect(150, 4900, 4090, 400));
+        // Under the panel, right of its mark, so that the form keeps its height.
+        cmdAlignment = new QPushButton(QStringLiteral("位置合わせ用紙(&A)..."), this);
+        named(cmdAlignment, "cmdAlignment")->setGeometry(twipsRect(2160, 3650, 2080, 300));
+        cmdAlignment->setToolTip(QStringLiteral("位置合わせ用紙を普通紙に印刷します"));
+        QWidget::setTabOrder(txtYPos, cmdAlignment);
         connect(cmdAlignment, &QPushButton::clicked, this, [this] {
             LabelDocument shown = m_context.document;
             shown.Options.PosCorrectX = std::int16_t(WholeNumberIn(txtXPos));

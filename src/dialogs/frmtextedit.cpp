@@ -8,6 +8,7 @@
 #include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 
@@ -18,7 +19,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace kestro {
 
@@ -30,8 +34,11 @@ const QString kCharacterRefused = QStringLiteral("項目に\"%1\"の文字を入
 const QString kReadDiskButtonText = QStringLiteral("ﾃﾞｨｽｸから(&D)...");
 const QString kItemFontName = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kItemFontSize = 11.25;
-constexpr int kItemAreaHeight = 230; // pixels: seven of the ten rows at a time
+constexpr int kItemAreaHeight = 230; // pixels: about eight of the ten rows at a time
 constexpr int kItemBoxWidth = 290;
+constexpr double kRowPitch = 405; // twips
+constexpr double kRowHeight = 330;
+constexpr double kFirstRowTop = 225;
 
 } // namespace
 
@@ -52,7 +59,14 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     cmdDecision->setDefault(true);
 
     auto* panel = new QWidget;
+    // The form's rows: a box 330 twips high every 405 twips, the first 225 twips down.
+    const double twipsPerPixel = m_services.screen.twipsPerPixelY();
+    const auto pixels = [twipsPerPixel](double twips) { return int(std::lround(twips / twipsPerPixel)); };
     auto* rows = new QGridLayout(panel);
+    rows->setVerticalSpacing(pixels(kRowPitch) - pixels(kRowHeight));
+    const QMargins margins = rows->contentsMargins();
+    rows->setContentsMargins(margins.left(), pixels(kFirstRowTop), margins.right(), margins.bottom());
+    const QIcon overflowMark = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     QFont itemFont(kItemFontName);
     itemFont.setPointSizeF(kItemFontSize);
     for (int i = 0; i < kItemsPerLabel; ++i) {
@@ -64,7 +78,15 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
         txtItemEdit[i]->setFont(itemFont);
         txtItemEdit[i]->setMinimumWidth(kItemBoxWidth);
         lblItemEditTytle[i]->setBuddy(txtItemEdit[i]);
+        actOverflow[i] = txtItemEdit[i]->addAction(overflowMark, QLineEdit::TrailingPosition);
+        actOverflow[i]->setObjectName(QStringLiteral("actOverflow%1").arg(i));
+        actOverflow[i]->setText(kRunsPastLabelText);
+        actOverflow[i]->setToolTip(kRunsPastLabelTip);
+        actOverflow[i]->setVisible(false);
+        connect(txtItemEdit[i], &QLineEdit::textChanged, this, [this, i] { markOverflow(i); });
         cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
+        txtItemEdit[i]->setFixedHeight(pixels(kRowHeight));
+        cmdCommonItem[i]->setFixedHeight(pixels(kRowHeight));
         rows->addWidget(lblItemEditTytle[i], i, 0);
         rows->addWidget(txtItemEdit[i], i, 1);
         rows->addWidget(cmdCommonItem[i], i, 2);
@@ -148,8 +170,17 @@ PageCommit frmTextEdit::CommitTextEditPage()
 void frmTextEdit::ShowTextEditPage()
 {
     const LabelTexts& working = m_services.working.WorkingTexts[m_currentLabel];
-    for (int i = 0; i < kItemsPerLabel; ++i)
+    for (int i = 0; i < kItemsPerLabel; ++i) {
         txtItemEdit[i]->setText(TrimBlanks(working.ItemText[i]).toString());
+        markOverflow(i);
+    }
+}
+
+// Neither the preview nor the printout clips a long text, so the box says when it will run past its label.
+void frmTextEdit::markOverflow(int item)
+{
+    actOverflow[item]->setVisible(
+        RunsPastLabel(m_services.document, m_currentLabel + 1, item, TrimBlanks(txtItemEdit[item]->text()).toString()));
 }
 
 bool frmTextEdit::ApplyTextEdit()

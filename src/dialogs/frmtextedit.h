@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ protected:
 
 private:
     void copyItem(int item);
+    void markOverflow(int item);
     void readDisk();
 
     EditDialogServices m_services;
@@ -42,6 +44,7 @@ private:
     QScrollArea* picItem;
     std::array<QLabel*, kItemsPerLabel> lblItemEditTytle{};
     std::array<QLineEdit*, kItemsPerLabel> txtItemEdit{};
+    std::array<QAction*, kItemsPerLabel> actOverflow{}; // the mark inside a box whose text runs past its label
     std::array<QPushButton*, kItemsPerLabel> cmdCommonItem{};
     QPushButton* cmdReadDisk;
     QPushButton* cmdHelp;

@@ -28,6 +28,7 @@ const QString kTextCut = QStringLiteral("%1 行目 %2 列目は %3 文字を超�
 const QString kUndecodable =
     QStringLiteral("%1 行目 %2 列目に、%3 として読めない文字があります. 文字コードを確かめてください.");
 const QString kLineBreakName = QStringLiteral("改行");
+const QString kCommaReplaced = QStringLiteral("%1 行目 %2 列目の「,」を「%3」に置き換えます.");
 
 QString Located(const QString& message, qsizetype row, int column)
 {
@@ -47,9 +48,10 @@ CsvEncoding DetectEncoding(QByteArrayView bytes)
 // so the rows are split on the bytes and only the fields that are kept are decoded.
 class CsvParser {
 public:
-    CsvParser(QByteArrayView bytes, CsvEncoding encoding)
+    CsvParser(QByteArrayView bytes, CsvEncoding encoding, CsvRowsKept kept)
         : m_bytes(bytes)
         , m_encoding(encoding)
+        , m_kept(kept)
     {
     }
 
@@ -57,7 +59,7 @@ public:
     {
         while (m_position < m_bytes.size()) {
             ++table.rowCount;
-            const bool keep = table.rows.size() < std::size_t(kMaxLabelCount);
+            const bool keep = m_kept == CsvRowsKept::All || table.rows.size() < std::size_t(kLabelPositions);
             CsvRow row;
             if (!parseRow(table.rowCount, keep, row))
                 return m_error;
@@ -138,6 +140,7 @@ private:
 
     QByteArrayView m_bytes;
     CsvEncoding m_encoding;
+    CsvRowsKept m_kept;
     qsizetype m_position = 0;
     QString m_error;
 };
@@ -162,12 +165,21 @@ QString EncodingName(CsvEncoding encoding)
     return encoding == CsvEncoding::Cp932 ? QStringLiteral("CP932") : QStringLiteral("UTF-8");
 }
 
-void PlanRow(const CsvRow& row, CsvEncoding encoding, CsvPlacement& placement, CsvImportPlan& plan)
+void PlanRow(const CsvRow& row, CsvEncoding encoding, CommaReplacement commas, CsvPlacement& placement,
+             CsvImportPlan& plan)
 {
+    const std::optional<QChar> commaReplacement = CommaReplacementCharacter(commas);
     const int columns = int(std::min<qsizetype>(row.fields.size(), kItemsPerLabel));
     for (int column = 1; column <= columns; ++column) {
         const QString& field = row.fields[column - 1];
-        const QStringView text = QStringView(field).first(std::min<qsizetype>(field.size(), kItemTextLength));
+        QString replaced;
+        QStringView text = QStringView(field).first(std::min<qsizetype>(field.size(), kItemTextLength));
+        if (commaReplacement && text.contains(u',')) {
+            replaced = text.toString().replace(u',', *commaReplacement);
+            text = replaced;
+            placement.commasReplaced.set(std::size_t(column - 1));
+            plan.warnings << Located(kCommaReplaced, placement.row, column).arg(*commaReplacement);
+        }
         // Bytes that the encoding cannot read decode to the replacement character; saying so points at the encoding.
         if (text.contains(QChar::ReplacementCharacter))
             plan.refusals << Located(kUndecodable, placement.row, column).arg(EncodingName(encoding));
@@ -175,7 +187,8 @@ void PlanRow(const CsvRow& row, CsvEncoding encoding, CsvPlacement& placement, C
             plan.refusals << Located(kUnstorable, placement.row, column).arg(CharacterName(*bad));
         if (field.size() > kItemTextLength)
             plan.warnings << Located(kTextCut, placement.row, column).arg(kItemTextLength);
-        placement.texts[column - 1] = text.toString();
+        // A whole field is shared rather than copied: a merge holds every row of a large file.
+        placement.texts[column - 1] = text.size() == field.size() && replaced.isEmpty() ? field : text.toString();
     }
     if (row.fieldCount > kItemsPerLabel)
         plan.warnings << Located(kColumnsBeyond, placement.row, kItemsPerLabel + 1).arg(kItemsPerLabel);
@@ -183,19 +196,19 @@ void PlanRow(const CsvRow& row, CsvEncoding encoding, CsvPlacement& placement, C
 
 } // namespace
 
-CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding)
+CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding, CsvRowsKept kept)
 {
     CsvReadResult result;
     result.table.encoding = encoding == CsvEncoding::Detect ? DetectEncoding(bytes) : encoding;
     if (result.table.encoding == CsvEncoding::Utf8 && bytes.startsWith(kUtf8Bom))
         bytes = bytes.sliced(kUtf8Bom.size());
-    result.error = CsvParser(bytes, result.table.encoding).parse(result.table);
+    result.error = CsvParser(bytes, result.table.encoding, kept).parse(result.table);
     if (!result.ok())
         result.table = CsvTable{{}, 0, result.table.encoding};
     return result;
 }
 
-CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding)
+CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding, CsvRowsKept kept)
 {
     QFile file(path);
     if (QString error; !OpenRegularFile(file, error))
@@ -213,30 +226,70 @@ CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding)
             return {{}, kFileTooLarge.arg(kMaxCsvFileBytes / (1024 * 1024))};
         bytes.append(piece.constData(), length);
     }
-    return ParseCsv(bytes, encoding);
+    return ParseCsv(bytes, encoding, kept);
 }
 
-CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel)
+std::optional<QChar> CommaReplacementCharacter(CommaReplacement commas)
 {
-    CsvImportPlan plan;
-    const int labelCount = std::min<int>(document.LabelCount, kLabelPositions);
+    switch (commas) {
+    case CommaReplacement::Refuse:
+        break;
+    case CommaReplacement::FullWidth:
+        return QChar(u'，');
+    case CommaReplacement::Ideographic:
+        return QChar(u'、');
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+void PlanCsvRows(const CsvTable& table, qsizetype rows, int firstPosition, CommaReplacement commas, CsvImportPlan& plan)
+{
+    plan.placements.reserve(plan.placements.size() + std::size_t(rows));
+    for (qsizetype i = 0; i < rows; ++i) {
+        CsvPlacement placement{int(i) + 1, firstPosition + int(i), {}, {}};
+        PlanRow(table.rows[std::size_t(i)], table.encoding, commas, placement, plan);
+        plan.placements.push_back(std::move(placement));
+    }
+}
+
+// Refuses a first label outside the sheet and a file without rows.
+bool CanStart(const CsvTable& table, int firstLabel, int labelCount, CsvImportPlan& plan)
+{
     if (firstLabel < 1 || firstLabel > labelCount) {
         plan.refusals << kFirstLabelOutside.arg(firstLabel).arg(labelCount);
-        return plan;
+        return false;
     }
     if (table.rowCount == 0) {
         plan.refusals << kNoData;
-        return plan;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel,
+                            CommaReplacement commas)
+{
+    CsvImportPlan plan;
+    const int labelCount = std::min<int>(document.LabelCount, kLabelPositions);
+    if (!CanStart(table, firstLabel, labelCount, plan))
+        return plan;
     const qsizetype fitting =
         std::min({table.rowCount, qsizetype(labelCount - firstLabel + 1), qsizetype(table.rows.size())});
-    for (qsizetype i = 0; i < fitting; ++i) {
-        CsvPlacement placement{int(i) + 1, firstLabel - 1 + int(i), {}};
-        PlanRow(table.rows[i], table.encoding, placement, plan);
-        plan.placements.push_back(std::move(placement));
-    }
+    PlanCsvRows(table, fitting, firstLabel - 1, commas, plan);
     if (table.rowCount > fitting)
         plan.warnings << kRowsBeyond.arg(fitting + 1).arg(table.rowCount - fitting);
+    return plan;
+}
+
+CsvImportPlan PlanCsvMergeRows(const CsvTable& table, int firstLabel, int labelCount, CommaReplacement commas)
+{
+    CsvImportPlan plan;
+    if (CanStart(table, firstLabel, labelCount, plan))
+        PlanCsvRows(table, qsizetype(table.rows.size()), firstLabel - 1, commas, plan);
     return plan;
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <array>
+#include <bitset>
+#include <optional>
 #include <vector>
 
 namespace kestro {
@@ -28,10 +30,13 @@ struct CsvRow {
     int fieldCount = 0; // all fields of the row, kept or not
 };
 
-// A file as read. No more rows than a sheet can take are kept, so that a large file costs little memory; the rest
-// are only counted.
+// How many rows a read keeps: an import takes no more than a sheet, so that a large file costs little memory; a merge
+// takes them all.
+enum class CsvRowsKept { OneSheet, All };
+
+// A file as read. The rows beyond those kept are only counted.
 struct CsvTable {
-    std::vector<CsvRow> rows;                 // the first kMaxLabelCount rows
+    std::vector<CsvRow> rows;                 // the first kLabelPositions rows, or all of them
     qsizetype rowCount = 0;                   // all rows of the file
     CsvEncoding encoding = CsvEncoding::Utf8; // the one the texts were decoded with, never Detect
 };
@@ -48,17 +53,25 @@ struct CsvReadResult {
 // UTF-8 for a file with a UTF-8 byte order mark or one that is valid UTF-8 as a whole, else CP932; a UTF-8 byte order
 // mark is skipped. Fails with a message naming row and column for a quoted field that is never closed or is followed
 // by anything but a comma or a line end.
-CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding);
+CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding, CsvRowsKept kept = CsvRowsKept::OneSheet);
 
 // ParseCsv on a file's content; fails with the system's description when the file cannot be read, and with a message
 // of its own when it is larger than kMaxCsvFileBytes.
-CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding);
+CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding, CsvRowsKept kept = CsvRowsKept::OneSheet);
+
+// What a comma inside a quoted field, which a label file cannot hold, becomes: the import is refused, or the comma is
+// replaced by a full-width comma or an ideographic comma.
+enum class CommaReplacement { Refuse, FullWidth, Ideographic };
+
+// The character that takes the comma's place; nothing for Refuse.
+std::optional<QChar> CommaReplacementCharacter(CommaReplacement commas);
 
 // What one row will put into one label position: all ten items, those without a column blank, texts cut to 60.
 struct CsvPlacement {
     int row = 0;   // 1-based row of the file
     int label = 0; // 0-based label position
     std::array<QString, kItemsPerLabel> texts;
+    std::bitset<kItemsPerLabel> commasReplaced; // the items whose commas were replaced
 };
 
 struct CsvImportPlan {
@@ -71,9 +84,16 @@ struct CsvImportPlan {
 
 // Plans the rows of the table into the document's label positions from firstLabel (1-based, in the sheet's order),
 // without changing anything: rows beyond the label count, columns beyond the tenth and texts beyond 60 characters
-// are left out with a warning; a character the label file cannot hold (a comma or a line break in a quoted field
-// among them) or the encoding could not read, an empty file and a first label outside the sheet refuse the import.
-CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel);
+// are left out with a warning, and commas replaced as `commas` says with a warning each; a character the label file
+// cannot hold (a comma that is not replaced or a line break in a quoted field among them) or the encoding could not
+// read, an empty file and a first label outside the sheet refuse the import.
+CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table, int firstLabel,
+                            CommaReplacement commas = CommaReplacement::Refuse);
+
+// Every row of the table by the same rules, from position firstLabel (1-based) of a sheet of `labelCount` labels on,
+// over as many sheets as the rows need: a placement's label counts on from sheet to sheet (label / labelCount is its
+// sheet). Nothing is left out for want of room.
+CsvImportPlan PlanCsvMergeRows(const CsvTable& table, int firstLabel, int labelCount, CommaReplacement commas);
 
 // A refused character as messages name it: "改行" for a line break, U+XXXX for half a surrogate pair, else itself.
 QString CharacterName(QStringView character);

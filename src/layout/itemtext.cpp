@@ -1,5 +1,6 @@
 #include "layout/itemtext.h"
 
+#include "layout/familygeometry.h"
 #include "layout/textplacement.h"
 
 namespace kestro {
@@ -10,6 +11,17 @@ void ApplyFontStyle(DrawingSurface& surface, std::int16_t fontStyle)
         return;
     surface.FontBold = (fontStyle & 2) != 0;
     surface.FontItalic = (fontStyle & 1) != 0;
+}
+
+std::optional<double> ItemRoom(const LabelDocument& document, int label, int item)
+{
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
+        return std::nullopt;
+    const TwipsRect bounds = LabelRect(stock->geometry, label);
+    const double start = LabelTextOrigin(stock->geometry, label).x +
+                         document.ItemSettings[label - 1].LeftLineStartPoi[item] * kTwipsPerMillimetre;
+    return bounds.right - start;
 }
 
 void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)

@@ -22,21 +22,26 @@ namespace kestro {
 
 namespace {
 
-Qt::PenStyle QtPenStyle(int drawStyle)
+// The patterns of the non-solid styles in pixels of the preview, dash and gap alternating. On paper they keep the
+// lengths they have on the sheet at 100 %, where a pixel is 15 twips (a 96-dpi screen), so that a dashed line on
+// paper looks as it does in the preview instead of shrinking with the printer's dots.
+QList<qreal> DashPattern(int drawStyle)
 {
     switch (drawStyle) {
     case kDrawStyleDash:
-        return Qt::DashLine;
+        return {4, 2};
     case kDrawStyleDot:
-        return Qt::DotLine;
+        return {1, 2};
     case kDrawStyleDashDot:
-        return Qt::DashDotLine;
+        return {4, 2, 1, 2};
     case kDrawStyleDashDotDot:
-        return Qt::DashDotDotLine;
+        return {4, 2, 1, 2, 1, 2};
     default:
-        return Qt::SolidLine;
+        return {};
     }
 }
+
+constexpr double kPreviewPixelTwips = 15;
 
 // Qt counts arcs in sixteenths of a degree, counter-clockwise from 3 o'clock, as the surface does in radians.
 int SixteenthsOfDegree(double radians)
@@ -61,13 +66,14 @@ struct PreparedFont {
     QHash<QString, QStaticText> texts;
 };
 
-// Fonts and laid-out texts shared by all surfaces on the user-interface thread. Emptied when the application
-// ends, before the font system goes.
+// Fonts and laid-out texts shared by all surfaces of one thread: print jobs and exports run beside the window's
+// thread, which keeps drawing the preview meanwhile. The window's thread's is emptied when the application ends,
+// before the font system goes; another thread's when the thread ends.
 class FontCache {
 public:
     static FontCache& instance()
     {
-        static FontCache cache;
+        thread_local FontCache cache;
         static const bool registered = [] {
             qAddPostRoutine([] { instance().clear(); });
             return true;
@@ -134,6 +140,18 @@ QImage MakePreviewImage(QSize pixels, double twipsPerPixel)
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;
+}
+
+double TextWidthTwips(const QString& fontName, double pointSize, bool bold, bool italic, const QString& text)
+{
+    // Measured where a pixel is a twip, so the widths are those of paper and not of the screen's pixel grid.
+    static QImage twips = MakePreviewImage(QSize(1, 1), 1.0);
+    QFont requested(fontName);
+    requested.setPointSizeF(pointSize);
+    requested.setBold(bold);
+    requested.setItalic(italic);
+    const QFont font(requested, &twips);
+    return QFontMetricsF(font, &twips).horizontalAdvance(TrimTrailingBlanks(text).toString());
 }
 
 QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel)
@@ -212,9 +230,16 @@ void PainterSurface::usePen(OleColor colour)
     const int width = penWidth();
     const int style = width == 1 ? DrawStyle : kDrawStyleSolid;
     if (colour != m_penColour || width != m_penWidth || style != m_penStyle) {
-        const Qt::PenStyle penStyle = QtPenStyle(style);
-        const Qt::PenCapStyle cap = penStyle == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap;
-        m_pen = QPen(QBrush(colourOf(colour)), width, penStyle, cap, Qt::RoundJoin);
+        QList<qreal> pattern = DashPattern(style);
+        const Qt::PenCapStyle cap = pattern.isEmpty() ? Qt::RoundCap : Qt::FlatCap;
+        m_pen = QPen(QBrush(colourOf(colour)), width, Qt::SolidLine, cap, Qt::RoundJoin);
+        if (!pattern.isEmpty()) {
+            // The pattern counts in pen widths, which patterned lines keep at 1.
+            const double devicePerPixel = m_paged ? kPreviewPixelTwips * m_scale : 1.0;
+            for (qreal& length : pattern)
+                length *= devicePerPixel;
+            m_pen.setDashPattern(pattern);
+        }
         m_penColour = colour;
         m_penWidth = width;
         m_penStyle = style;

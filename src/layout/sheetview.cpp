@@ -209,9 +209,33 @@ void SheetView::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+// The arrow keys move the sheet by a small change, Page Up and Page Down (with Shift: sideways) by a large one; other
+// keys go on to the window.
 void SheetView::keyPressEvent(QKeyEvent* event)
 {
-    QWidget::keyPressEvent(event);
+    const bool sideways = event->modifiers() & Qt::ShiftModifier;
+    const auto scroll = [event](QScrollBar* bar, QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+        event->accept();
+    };
+    QScrollBar* vertical = verticalScrollBar();
+    QScrollBar* horizontal = horizontalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return scroll(vertical, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Down:
+        return scroll(vertical, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_Left:
+        return scroll(horizontal, QAbstractSlider::SliderSingleStepSub);
+    case Qt::Key_Right:
+        return scroll(horizontal, QAbstractSlider::SliderSingleStepAdd);
+    case Qt::Key_PageUp:
+        return scroll(sideways ? horizontal : vertical, QAbstractSlider::SliderPageStepSub);
+    case Qt::Key_PageDown:
+        return scroll(sideways ? horizontal : vertical, QAbstractSlider::SliderPageStepAdd);
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace kestro

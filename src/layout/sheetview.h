@@ -49,7 +49,8 @@ protected:
 
 // The sheet to scale on a light-yellow backdrop 630 twips wider on every side, with scroll bars whose values are
 // twips. The sheet picture ("picPaper") lies on the backdrop ("picForm"); both report double-clicks and the right
-// button. Keys are left to the window; the mouse wheel scrolls by 300 twips a notch, adding up a touchpad's fractions.
+// button. The arrow and page keys scroll, other keys go on to the window; the mouse wheel scrolls by 300 twips a notch,
+// adding up a touchpad's fractions.
 class SheetView : public QAbstractScrollArea {
     Q_OBJECT
 public:

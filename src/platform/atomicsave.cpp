@@ -148,7 +148,11 @@ void RemoveLeftovers(const QByteArray& target)
 
 } // namespace
 
-std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+
+// The one save rule, with the content put into the temporary file by `fill`, which returns false to give the save up
+// (errno 0 when that was its own choice, as a drawing stopped half-way, rather than a failed write).
+template <typename Fill> std::optional<QString> Save(const QString& path, Fill fill)
 {
 #ifdef Q_OS_UNIX
     QByteArray target = QFile::encodeName(path);
@@ -182,12 +186,12 @@ std::optional<QString> SaveAtomically(const QString& path, const QByteArray& byt
     }
     // The creation's mode was narrowed by the umask; a replaced file keeps the mode it had. The file is closed only
     // after the rename, so that its lock tells every other save that it is in use until then.
-    if ((replacing && ::fchmod(fd, mode) != 0) || !WriteAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0 ||
+    if ((replacing && ::fchmod(fd, mode) != 0) || !fill(fd) || ::fsync(fd) != 0 ||
         ::rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         ::unlink(temporary.constData());
         ::close(fd);
-        return FileMessage(targetPath, qt_error_string(error));
+        return error == 0 ? QString() : FileMessage(targetPath, qt_error_string(error));
     }
     ::close(fd);
     // Without this the rename itself may be lost with the machine, leaving the old file after a reported save.
@@ -203,9 +207,47 @@ std::optional<QString> SaveAtomically(const QString& path, const QByteArray& byt
     if (existing.exists() && !existing.isWritable())
         return FileMessage(target, kReadOnlyFileText);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return FileMessage(target, file.errorString());
+    if (!fill(file)) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        return error == QFileDevice::NoError ? QString() : FileMessage(target, file.errorString());
+    }
+    if (!file.flush() || !file.commit())
         return FileMessage(target, file.errorString());
     return std::nullopt;
+#endif
+}
+
+} // namespace
+
+std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    return Save(path, [&bytes](int fd) { return WriteAll(fd, bytes.constData(), bytes.size()); });
+#else
+    return Save(path, [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+#endif
+}
+
+std::optional<QString> SaveAtomicallyWriting(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+#ifdef Q_OS_UNIX
+    return Save(path, [&write](int fd) {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return false;
+        errno = 0;
+        const bool written = write(file) && file.flush();
+        if (!written && file.error() != QFileDevice::NoError && errno == 0)
+            errno = EIO;
+        if (!written && file.error() == QFileDevice::NoError)
+            errno = 0;
+        return written;
+    });
+#else
+    return Save(path, [&write](QSaveFile& file) { return write(file); });
 #endif
 }
 

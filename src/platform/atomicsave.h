@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 namespace kestro {
 
@@ -18,6 +21,11 @@ namespace kestro {
 // in place then, but may not survive a crash of the machine, and the caller should not count it as saved. nullopt
 // once saved.
 std::optional<QString> SaveAtomically(const QString& path, const QByteArray& bytes);
+
+// The same save with the content written by `write` into the temporary file as it is made, so that a large file is
+// never held whole. When `write` returns false the old file stays as it was and no temporary file is left; the
+// message is then empty unless writing itself failed.
+std::optional<QString> SaveAtomicallyWriting(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Whether a save to `path` would replace `file`: both name the same existing file, through any links.
 bool SaveWouldReplace(const QString& path, const QString& file);

@@ -97,9 +97,15 @@ FontChooserDialog::FontChooserDialog(QWidget* owner, const ChosenFont& start, bo
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("フォント名(&F):"), this), 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("スタイル(&Y):"), this), 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("サイズ(&S):"), this), 0, 2);
+    const struct {
+        const char* text;
+        QWidget* buddy;
+    } captions[] = {{"フォント名(&F):", m_families}, {"スタイル(&Y):", m_styles}, {"サイズ(&S):", m_size}};
+    for (int column = 0; column < 3; ++column) {
+        auto* caption = new QLabel(QString::fromUtf8(captions[column].text), this);
+        caption->setBuddy(captions[column].buddy);
+        layout->addWidget(caption, 0, column);
+    }
     layout->addWidget(m_families, 1, 0, 2, 1);
     layout->addWidget(m_styles, 1, 1, 2, 1);
     layout->addWidget(m_size, 1, 2);

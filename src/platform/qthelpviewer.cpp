@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -137,6 +138,13 @@ void QtHelpViewer::createWindow()
     QObject::connect(forward, &QAction::triggered, browser, &QTextBrowser::forward);
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    // Esc and Ctrl+W close it, as they close other viewer windows.
+    auto* close = new QAction(window);
+    close->setObjectName(QStringLiteral("actHelpClose"));
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(close);
+    QObject::connect(close, &QAction::triggered, window, &QWidget::close);
 
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

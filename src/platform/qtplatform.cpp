@@ -2,11 +2,29 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QScreen>
 
 namespace kestro {
 
 namespace {
+
+// Qt's file list writes its dates in the system's locale, which may be C; the program's own (Japanese) is used.
+class FileDatesInProgramLocale : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kDateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && index.column() == kDateColumn && role == Qt::DisplayRole)
+            return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 void PrepareFileDialog(QFileDialog& dialog, const FileDialogService::Request& request)
 {
@@ -14,6 +32,7 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogService::Request& re
     // Qt's own dialog: it appends the default suffix before it asks about replacing a file, which native dialogs
     // do not, and it speaks the program's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileDatesInProgramLocale(&dialog));
     const QString pattern = QStringLiteral("(") + request.filterPattern + u')';
     dialog.setNameFilter(request.filterDescription.endsWith(pattern) ? request.filterDescription
                                                                      : request.filterDescription + u' ' + pattern);

@@ -1,5 +1,6 @@
 #include "platform/qtprinter.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPageLayout>
@@ -8,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+
+#include <utility>
 
 namespace kestro {
 
@@ -18,7 +21,20 @@ constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 } // namespace
 
-QtPrinterDevice::QtPrinterDevice() = default;
+QtPrinterDevice::QtPrinterDevice(QString queue)
+    : m_queue(std::move(queue))
+{
+}
+
+QStringList QtPrinterDevice::QueueNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QPrinterInfo QtPrinterDevice::chosenQueue() const
+{
+    return m_queue.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(m_queue);
+}
 
 QtPrinterDevice::~QtPrinterDevice()
 {
@@ -28,7 +44,7 @@ QtPrinterDevice::~QtPrinterDevice()
 QPrinter* QtPrinterDevice::printer()
 {
     if (!m_printer) {
-        const QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+        const QPrinterInfo chosen = chosenQueue();
         if (chosen.isNull())
             return nullptr;
         m_printer = std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
@@ -40,7 +56,7 @@ bool QtPrinterDevice::isInstalled() const
 {
     if (m_printer)
         return !QPrinterInfo::printerInfo(m_printer->printerName()).isNull();
-    return !QPrinterInfo::defaultPrinter().isNull();
+    return !chosenQueue().isNull();
 }
 
 QPainter* QtPrinterDevice::beginJob(const QString& documentName)
@@ -53,6 +69,20 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
         return nullptr;
     target->setDocName(documentName);
     target->setFullPage(false);
+    // The program prints its copies as pages of one job, one page to a sheet: a count, range, page set or several
+    // pages to a sheet left on the printer by its setup would multiply, drop or shrink them.
+    target->setCopyCount(1);
+    QPrintEngine* engine = target->printEngine();
+    QStringList options = engine->property(kCupsOptionsKey).toStringList();
+    static const QStringList kNotForLabels = {QStringLiteral("number-up"), QStringLiteral("number-up-layout"),
+                                              QStringLiteral("page-ranges"), QStringLiteral("page-set")};
+    for (qsizetype i = 0; i + 1 < options.size();) {
+        if (kNotForLabels.contains(options[i]))
+            options.remove(i, 2);
+        else
+            i += 2;
+    }
+    engine->setProperty(kCupsOptionsKey, options);
     // A name without ".pdf" keeps Qt's printer engine, with the queue's paper and margins, writing its PDF there
     // instead of handing it to the queue.
     m_jobFile = m_spool.filePath(QStringLiteral("job.prn"));
@@ -124,11 +154,17 @@ bool QtPrinterDevice::showSetup(QWidget* owner, const QString& title)
     QPrinter* target = printer();
     if (!target || m_painter.isActive())
         return false;
-    // The setup form: printer, paper and orientation, without page range or copies.
+    // The setup form: printer, paper and orientation (under its properties), without page range or copies, so
+    // the button that unfolds those options is left out.
     QPrintDialog dialog(target, owner);
     dialog.setObjectName(QStringLiteral("PrinterSetup"));
     dialog.setWindowTitle(title);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    const QString unfoldOptions = QCoreApplication::translate("QPrintDialog", "&Options >>");
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == unfoldOptions)
+            button->hide();
+    }
     // It sets the printer up rather than print, so its button confirms.
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))

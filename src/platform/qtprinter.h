@@ -3,6 +3,8 @@
 #include "platform/printer.h"
 
 #include <QPainter>
+#include <QPrinterInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,8 +17,12 @@ namespace kestro {
 // printer behind it into a PDF writer, so the printer counts as installed only while the system names it.
 class QtPrinterDevice : public PrinterDevice {
 public:
-    QtPrinterDevice();
+    // The queue of that name instead of the default printer, when one is named.
+    explicit QtPrinterDevice(QString queue = QString());
     ~QtPrinterDevice() override;
+
+    // The system's print queues.
+    static QStringList QueueNames();
 
     bool isInstalled() const override;
     QPainter* beginJob(const QString& documentName) override;
@@ -29,6 +35,9 @@ private:
     // Back to the printer itself, the job's file removed.
     void dropJobFile();
 
+    QPrinterInfo chosenQueue() const;
+
+    QString m_queue;
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     // The job is drawn into a file here and handed to the queue by spoolJob, not by Qt.

@@ -2,6 +2,7 @@
 
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
+#include "layout/stocknames.h"
 #include "platform/filemessage.h"
 #include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
@@ -11,6 +12,7 @@
 #include "settings/defaultitemsettings.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <functional>
 #include <memory>
@@ -20,9 +22,12 @@ namespace kestro {
 
 namespace {
 
+const QString kMoreRefusals = QStringLiteral("ほかに %1 件あります.");
+constexpr int kRefusalsShown = 20;
+
 HeadlessResult Failed(const QString& message)
 {
-    return {1, message};
+    return {1, message, {}};
 }
 
 // The label file read as the window reads it into a new sheet, from the built-in settings: the values of a damaged
@@ -40,7 +45,7 @@ HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
     document.FileName = QFileInfo(path).fileName();
     UpdateLabelCount(document);
     if (!read.message.isEmpty())
-        return {kDamagedFileStatus, FileMessage(path, read.message)};
+        return {kDamagedFileStatus, FileMessage(path, read.message), {}};
     return {};
 }
 
@@ -49,7 +54,7 @@ HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& fai
 {
     if (read.message.isEmpty())
         return failure;
-    return {failure.exitCode, read.message + u'\n' + failure.message};
+    return {failure.exitCode, read.message + u'\n' + failure.message, failure.warnings};
 }
 
 // A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
@@ -61,7 +66,7 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
     case PrintOutcome::NotPrinted:
         return Failed(kUnknownStockText);
     case PrintOutcome::Waiting:
-        return {0, kJobWaitingText};
+        return {0, kJobWaitingText, {}};
     case PrintOutcome::PrinterError:
     case PrintOutcome::Cancelled:
         break;
@@ -72,17 +77,26 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
 // The job on a thread of its own, given up with the printer error after kPrintTimeLimit without progress: a print
 // server that stopped answering does not hold the command up. The job holds its printer and a copy of its document.
 PrintOutcome PrintBounded(PrinterDevice& device, int pageCount,
-                          std::function<PrintOutcome(SheetPrinter&, JobControl&)> print)
+                          std::function<PrintOutcome(SheetPrinter&, JobControl&)> print,
+                          const MergeProgress& progress = {})
 {
     const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
     const auto printer = std::make_shared<SheetPrinter>(device);
-    const JobOutcome ran = BackgroundJob::Start(
-                               [found, printer, print = std::move(print)](JobControl& control) {
-                                   *found = print(*printer, control);
-                                   return JobOutcome::Done;
-                               },
-                               pageCount, kPrintTimeLimit)
-                               ->wait();
+    const auto job = BackgroundJob::Start(
+        [found, printer, print = std::move(print)](JobControl& control) {
+            *found = print(*printer, control);
+            return JobOutcome::Done;
+        },
+        pageCount, kPrintTimeLimit);
+    // Told of the pages done while it waits, when someone watches.
+    for (int told = 0; progress && !job->finished() && !job->control().timedOut();) {
+        if (const int done = job->control().pagesDone(); done != told)
+            progress(told = done, pageCount);
+        QThread::msleep(50);
+    }
+    const JobOutcome ran = job->wait();
+    if (progress && ran == JobOutcome::Done)
+        progress(job->control().pagesDone(), pageCount);
     return ran == JobOutcome::Done ? *found : PrintOutcome::PrinterError;
 }
 
@@ -99,7 +113,7 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
     QString error;
     const std::optional<LabelPositions> skipped = SkippedPositionsFromList(selection.labels, *positions, error);
     if (!skipped) {
-        failure = {kUsageErrorStatus, error};
+        failure = {kUsageErrorStatus, error, {}};
         return std::nullopt;
     }
     job.skipped = *skipped;
@@ -150,19 +164,106 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
         return FailedAfter(read, printed);
     if (printed.message.isEmpty())
         return read;
-    return {read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message};
+    return {read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message, {}};
+}
+
+namespace {
+
+// The merge of the CSV over the label file's sheet; a usage error, naming the CSV and the rows at fault, when it does
+// not read or is refused. `read` is the label file's reading, a damaged file's warning among it.
+std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const HeadlessCsvMerge& merge,
+                                          LabelDocument& document, HeadlessResult& read, HeadlessResult& failure)
+{
+    read = ReadDocument(labelFile, document);
+    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus) {
+        failure = read;
+        return std::nullopt;
+    }
+    const CsvReadResult csv = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
+    if (!csv.ok()) {
+        failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, csv.error), {}});
+        return std::nullopt;
+    }
+    CsvMergePlan plan = PlanCsvMerge(document, csv.table, merge.firstLabel, CommaReplacement::Refuse);
+    if (plan.refused()) {
+        QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
+        if (plan.rows.refusals.size() > kRefusalsShown)
+            lines << kMoreRefusals.arg(plan.rows.refusals.size() - kRefusalsShown);
+        failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, lines.join(u'\n')), {}});
+        return std::nullopt;
+    }
+    return plan;
+}
+
+// The outcome of a merge after the label file's reading: a failure keeps a damaged file's warning before it, a
+// success is the reading's own status; what the merge left out or cut is told either way.
+HeadlessResult MergeResult(const HeadlessResult& read, HeadlessResult done, const CsvMergePlan& plan)
+{
+    HeadlessResult result = done.exitCode != 0 || read.message.isEmpty() ? FailedAfter(read, done) : read;
+    result.warnings = plan.rows.warnings;
+    return result;
+}
+
+} // namespace
+
+HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, const QString& pdfPath,
+                                      const MergeProgress& progress)
+{
+    LabelDocument document;
+    HeadlessResult read;
+    HeadlessResult failure;
+    const std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure);
+    if (!plan)
+        return failure;
+    QString error;
+    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, pdfPath, error, progress);
+    return MergeResult(read,
+                       outcome == PrintOutcome::Printed ? HeadlessResult{}
+                       : error.isEmpty()                ? FromOutcome(outcome)
+                                                        : Failed(error),
+                       *plan);
+}
+
+HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
+                                     const MergeProgress& progress)
+{
+    LabelDocument document;
+    HeadlessResult read;
+    HeadlessResult failure;
+    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure);
+    if (!plan)
+        return failure;
+    const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
+    return MergeResult(read,
+                       FromOutcome(PrintBounded(
+                           printer, shared->sheetCount,
+                           [document, shared](SheetPrinter& sheet, JobControl& control) {
+                               return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
+                           },
+                           progress)),
+                       *shared);
+}
+
+HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)
+{
+    const QString name = EscapedControls(queue);
+    const QString message = queues.isEmpty()
+                                ? QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタはありません.").arg(name)
+                                : QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタ: %2")
+                                      .arg(name, queues.join(QStringLiteral(", ")));
+    return {kUsageErrorStatus, message, {}};
 }
 
 namespace {
 
 std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsStore& store, HeadlessResult& failure)
 {
-    LabelDocument document = AlignmentDocument(stock);
-    if (document.LabelStyleName.isEmpty()) {
-        failure = {kUsageErrorStatus,
-                   QStringLiteral("ラベル用紙 \"%1\" はありません.").arg(EscapedControls(stock.trimmed()))};
+    const StockLookup lookup = LookUpStock(stock);
+    if (lookup.name.isEmpty()) {
+        failure = {kUsageErrorStatus, StockLookupError(EscapedControls(stock), lookup), {}};
         return std::nullopt;
     }
+    LabelDocument document = AlignmentDocument(lookup.name);
     ReadPosCorrect(store, document);
     return document;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "document/csvimport.h"
+#include "print/csvmerge.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace kestro {
 
@@ -20,6 +24,7 @@ inline constexpr int kDamagedFileStatus = 3;
 struct HeadlessResult {
     int exitCode = 0;
     QString message;
+    QStringList warnings; // what was left out or cut, for standard error also on success
 };
 
 // Which positions a command without a window puts out, as a list such as "1-4,7" (empty for all of them), and how
@@ -43,8 +48,29 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 // system that does not answer fails after kPrintTimeLimit.
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
 
-// The alignment sheet of a stock named as the stock list shows it, with the position correction registered as the
-// default. A stock that the catalogue does not have fails with kUsageErrorStatus.
+// A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first
+// row goes to (1-based) and its encoding.
+struct HeadlessCsvMerge {
+    QString csvPath;
+    int firstLabel = 1;
+    CsvEncoding encoding = CsvEncoding::Detect;
+};
+
+// Reads the label file and the comma-separated file and writes every sheet of the merge as one PDF. A file that does
+// not read as comma-separated rows, or rows the sheets cannot take, fail with kUsageErrorStatus and the rows and
+// columns at fault, before anything is written; a stop leaves no PDF, and an earlier file of that name as it was.
+HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, const QString& pdfPath,
+                                      const MergeProgress& progress = {});
+
+// The same merge as one print job, under the same refusals; a stop sends nothing to the printer.
+HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
+                                     const MergeProgress& progress = {});
+
+// A print queue asked for that the system does not have: kUsageErrorStatus, with the queues there are.
+HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues);
+
+// The alignment sheet of a stock named as FindStock takes it, with the position correction registered as the
+// default. A name that is unknown or names several stocks fails with kUsageErrorStatus.
 HeadlessResult ExportAlignmentForStock(const QString& stock, const QString& pdfPath, const SettingsStore& store);
 HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& printer, const SettingsStore& store);
 

@@ -101,4 +101,30 @@ QString ExportAlignmentPdf(const LabelDocument& document, const QString& path)
     return ExportSheetPdf(document, path, [&](QIODevice& file) { return WriteAlignmentPdf(document, file); });
 }
 
+PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& path,
+                               QString& error, const MergeProgress& progress)
+{
+    error.clear();
+    if (!SheetSizeForStyle(templateSheet.LabelStyleName)) {
+        error = kUnknownStockText;
+        return PrintOutcome::NotPrinted;
+    }
+    if (!templateSheet.FilePath.isEmpty() && SaveWouldReplace(path, templateSheet.FilePath)) {
+        error = FileMessage(path, kPdfOverLabelFileText);
+        return PrintOutcome::PrinterError;
+    }
+    // Every page reaches the file as it is drawn, so that a merge of any length holds no more than its page.
+    PrintOutcome outcome = PrintOutcome::NotPrinted;
+    const std::optional<QString> failed = SaveAtomicallyWriting(path, [&](QIODevice& file) {
+        return WriteSheetPdf(templateSheet, file, templateSheet.FileName, [&](DrawingSurface& surface) {
+            outcome = PrintCsvMerge(surface, templateSheet, plan, progress);
+            return outcome;
+        });
+    });
+    if (!failed || outcome == PrintOutcome::Cancelled)
+        return outcome;
+    error = failed->isEmpty() ? kPdfOutOfRangeText : *failed;
+    return outcome == PrintOutcome::Printed ? PrintOutcome::PrinterError : outcome;
+}
+
 } // namespace kestro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/csvmerge.h"
 #include "print/printjob.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ class QIODevice;
 namespace kestro {
 
 inline const QString kPdfDialogTitle = QStringLiteral("PDFファイルに出力");
-inline const QString kPdfFilterDescription = QStringLiteral("PDF file (*.pdf)");
+inline const QString kPdfFilterDescription = QStringLiteral("PDFファイル (*.pdf)");
 inline const QString kPdfFilterPattern = QStringLiteral("*.pdf");
 inline const QString kPdfSuffix = QStringLiteral("pdf");
 
@@ -39,5 +40,10 @@ inline const QString kPdfOverLabelFileText =
 // WritePdf into a file, replaced by SaveAtomically: a failure leaves an earlier file as it was, and the document's own
 // label file (through any link) is never replaced. Returns an empty text on success, otherwise the message to show.
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection = {});
+
+// The sheets of a merge as one PDF of one page a sheet, each page written out as it is drawn, into a file replaced
+// atomically: a failure or a stop leaves an earlier file as it was. Sets `error` to the message of a failure.
+PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& path,
+                               QString& error, const MergeProgress& progress = {});
 
 } // namespace kestro

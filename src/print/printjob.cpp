@@ -100,6 +100,20 @@ void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, cons
 
 } // namespace
 
+void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
+                    const LabelPositions& skipped, bool firstPage)
+{
+    if (!firstPage) {
+        printer.CurrentX = 0;
+        printer.CurrentY = 0;
+    }
+    if (document.Options.RuledLine == 0)
+        PrintRuledLines(printer, document, skipped);
+    if (document.Options.CuttingLine == 0)
+        PrintCuttingLines(printer, document);
+    PrintPageTexts(printer, document, geometry, skipped);
+}
+
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection,
                              const std::function<bool(int pagesDone)>& pageDone)
 {
@@ -108,16 +122,7 @@ PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& docum
         return PrintOutcome::NotPrinted;
     try {
         for (int copy = 0; copy < selection.copies; ++copy) {
-            if (copy > 0) {
-                // A new page starts at its corner, as the first did.
-                printer.CurrentX = 0;
-                printer.CurrentY = 0;
-            }
-            if (document.Options.RuledLine == 0)
-                PrintRuledLines(printer, document, selection.skipped);
-            if (document.Options.CuttingLine == 0)
-                PrintCuttingLines(printer, document);
-            PrintPageTexts(printer, document, stock->geometry, selection.skipped);
+            PrintSheetPage(printer, document, stock->geometry, selection.skipped, copy == 0);
             if (pageDone && !pageDone(copy + 1))
                 return PrintOutcome::Cancelled;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "layout/catalogue.h"
 #include "layout/drawingsurface.h"
 #include "layout/outlines.h"
 
@@ -48,6 +49,12 @@ void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document,
 // Raise SurfaceError when the printer fails.
 void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
 void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
+
+// One page of the job: ruled lines (RuledLine 0), cutting lines (CuttingLine 0), the texts of the positions not
+// skipped on the sheet of `geometry`, then NewPage. A page after the first starts at its corner, as the first did.
+// Raises SurfaceError when the printer fails.
+void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
+                    const LabelPositions& skipped, bool firstPage);
 
 // The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then every enabled item of the
 // positions not skipped, trimmed, at its label's corner plus its start position and, where the sheet takes it, the

@@ -103,6 +103,15 @@ PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const 
                [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
 }
 
+PrintOutcome SheetPrinter::PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
+                                         const QString& documentName, JobControl* control)
+{
+    return run(templateSheet, documentName, control, [&](DrawingSurface& surface) {
+        return kestro::PrintCsvMerge(surface, templateSheet, plan,
+                                     [this](int sheetsDone, int) { return m_pageDone(sheetsDone); });
+    });
+}
+
 PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
                                                JobControl* control)
 {
@@ -112,12 +121,16 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
 
 namespace {
 
+// The alignment sheet goes on plain paper, not on a sheet of labels.
+const QString kAlignmentConfirmText = QStringLiteral(
+    "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+
 // The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
 // read only once the runner says the job has ended.
-template <typename Job> bool AskThenPrint(MessageBoxService& messages, const JobRunner& runner, int pageCount, Job job)
+template <typename Job>
+bool AskThenPrint(MessageBoxService& messages, const QString& question, const JobRunner& runner, int pageCount, Job job)
 {
-    if (messages.show(kPrintConfirmText, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
-        MessageAnswer::Ok)
+    if (messages.show(question, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return false;
     const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
     JobOutcome ran;
@@ -152,7 +165,7 @@ template <typename Job> bool AskThenPrint(MessageBoxService& messages, const Job
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
 {
-    return AskThenPrint(messages, runner, selection.copies,
+    return AskThenPrint(messages, kPrintConfirmText, runner, selection.copies,
                         [&printer, document, documentName, selection](JobControl& control) {
                             return printer.PrintLabelSheet(document, documentName, selection, &control);
                         });
@@ -161,9 +174,21 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                     const JobRunner& runner)
 {
-    return AskThenPrint(messages, runner, 1, [&printer, document](JobControl& control) {
+    return AskThenPrint(messages, kAlignmentConfirmText, runner, 1, [&printer, document](JobControl& control) {
         return printer.PrintAlignmentSheet(document, kAlignmentTitle, &control);
     });
+}
+
+bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
+                                   std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
+                                   const JobRunner& runner)
+{
+    const int sheets = plan->sheetCount;
+    return AskThenPrint(messages, kPrintConfirmText, runner, sheets,
+                        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+                            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
+                                                         &control);
+                        });
 }
 
 QString PrintDocumentName(const LabelDocument& document)

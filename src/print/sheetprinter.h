@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/csvmerge.h"
 #include "print/longjob.h"
 #include "print/printjob.h"
 
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -46,6 +48,10 @@ public:
     // over; without one it is given kPrintTimeLimit.
     PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName,
                                  const PrintSelection& selection = {}, JobControl* control = nullptr);
+
+    // The sheets of a merge as one job of one page a sheet, under the same rules; a stopped job is thrown away too.
+    PrintOutcome PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
+                               const QString& documentName, JobControl* control = nullptr);
 
     // The alignment sheet of the document's stock with its position correction, under the same rules.
     PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
@@ -90,6 +96,12 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
 // The alignment sheet of the document's stock with its correction, asked and reported as the print command is.
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                     const JobRunner& runner);
+
+// The sheets of a merge as one job, asked and reported as the print command is, with one page a sheet as its
+// progress.
+bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
+                                   std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
+                                   const JobRunner& runner);
 
 // The document name a job of the document carries in the spooler.
 QString PrintDocumentName(const LabelDocument& document);

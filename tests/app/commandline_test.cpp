@@ -1,7 +1,9 @@
 #include "app/commandline.h"
 
+#include "base/cp932.h"
 #include "base/product.h"
 #include "document/labelfile.h"
+#include "layout/sheetfixture.h"
 #include "platform/settingsstore.h"
 #include "print/pdftools.h"
 #include "support/documents.h"
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -92,6 +95,12 @@ TEST(CommandLine, readsExportAndPrintWithTheirPositionsAndCopies)
         {{"--print", "--copies", "100", "sheet.dat"}, 2, Print, {}, {}, 1},
         {{"--print", "--copies", "two", "sheet.dat"}, 2, Print, {}, {}, 1},
         {{"--print", "--labels", " ", "sheet.dat"}, 2, Print, {}, {}, 1},
+        {{"--print", "--printer", "", "sheet.dat"}, 2, Print, {}, {}, 1},
+        {{"--export-pdf", "out.pdf", "--printer", "Second", "sheet.dat"}, 2, ExportPdf, {}, {}, 1},
+        {{"--printer", "Second", "sheet.dat"}, 2, OpenWindow, {}, {}, 1},
+        {{"--csv", "box.csv", "sheet.dat"}, 2, OpenWindow, {}, {}, 1},
+        {{"--start", "3", "--print", "sheet.dat"}, 2, Print, {}, {}, 1},
+        {{"--encoding", "cp932", "--print", "sheet.dat"}, 2, Print, {}, {}, 1},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
@@ -110,6 +119,45 @@ TEST(CommandLine, readsExportAndPrintWithTheirPositionsAndCopies)
         EXPECT_EQ(request.pdfPath, c.pdfPath);
         EXPECT_EQ(request.selection.labels, c.labels);
         EXPECT_EQ(request.selection.copies, c.copies);
+    }
+}
+
+TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
+{
+    const QString sheet = QDir::current().absoluteFilePath(QStringLiteral("sheet.dat"));
+    const QString csv = QDir::current().absoluteFilePath(QStringLiteral("box.csv"));
+    using enum CommandLineAction;
+    const struct {
+        QStringList arguments;
+        CommandLineAction action;
+        int firstLabel;
+        CsvEncoding encoding;
+        QString printer;
+    } cases[] = {
+        {{"--csv", "box.csv", "--export-pdf", "out.pdf", "sheet.dat"}, ExportPdf, 1, CsvEncoding::Detect, {}},
+        {{"--print", "--csv=box.csv", "--start", " 5 ", "--encoding", "CP932", "--printer", "Second", "sheet.dat"},
+         Print,
+         5,
+         CsvEncoding::Cp932,
+         "Second"},
+        {{"--print", "--csv", "box.csv", "--encoding", "utf-8", "sheet.dat"}, Print, 1, CsvEncoding::Utf8, {}},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        ASSERT_EQ(request.exitStatus, std::nullopt) << err.toStdString();
+        EXPECT_EQ(request.action, c.action);
+        EXPECT_EQ(request.file, sheet);
+        ASSERT_TRUE(request.merge.has_value());
+        EXPECT_EQ(request.merge->csvPath, csv);
+        EXPECT_EQ(request.merge->firstLabel, c.firstLabel);
+        EXPECT_EQ(request.merge->encoding, c.encoding);
+        EXPECT_EQ(request.printer, c.printer);
     }
 }
 
@@ -132,6 +180,7 @@ TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
         {{"--print-alignment", "Stock A", "--copies", "2"}, 2, PrintAlignment, {}, {}},
         {{"--print-alignment", "Stock A", "--labels", "1"}, 2, PrintAlignment, {}, {}},
         {{"--export-alignment", "align.pdf", "--labels", "1-2", "Stock A"}, 2, ExportAlignment, {}, {}},
+        {{"--print-alignment", "Stock A", "--csv", "box.csv"}, 2, PrintAlignment, {}, {}},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
@@ -223,6 +272,79 @@ TEST(CommandLine, theProgramAnswersWithoutOpeningAWindow)
     }
 }
 
+// The real program with its environment for a run without a window: no display, and a settings folder of its own.
+QProcessEnvironment WindowlessEnvironment(const QString& configRoot)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configRoot);
+    return environment;
+}
+
+// The program with no display to open a window on, and no settings of the user's.
+class ProgramRun {
+public:
+    explicit ProgramRun(const QString& configFolder)
+    {
+        m_program.setProcessEnvironment(WindowlessEnvironment(configFolder));
+    }
+
+    int run(const QStringList& arguments) { return runProgram(QStringLiteral(KESTRO_V_EXECUTABLE), arguments); }
+
+    int runProgram(const QString& executable, const QStringList& arguments)
+    {
+        m_program.start(executable, arguments);
+        EXPECT_TRUE(m_program.waitForFinished(60000));
+        EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+        out = QString::fromUtf8(m_program.readAllStandardOutput());
+        err = QString::fromUtf8(m_program.readAllStandardError());
+        return m_program.exitCode();
+    }
+
+    QString out;
+    QString err;
+
+private:
+    QProcess m_program;
+};
+
+// Started by its whole path, the program still calls itself kestro-v; every option's text ends as the others do.
+TEST(CommandLine, theUsageLineSaysKestroVAndTheOptionTextsEndAlike)
+{
+    QTemporaryDir dir;
+    ProgramRun program(dir.path());
+    ASSERT_EQ(program.run({QStringLiteral("--help")}), 0);
+    const QStringList lines = program.out.split(u'\n');
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" kestro-v [")) && !lines[0].contains(u'/')) << lines[0].toStdString();
+    QStringList options;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("  -")))
+            options << line.simplified();
+        else if (!options.isEmpty() && line.startsWith(QStringLiteral("   ")))
+            options.last() += line.simplified();
+        else if (!options.isEmpty() && line.trimmed().isEmpty())
+            break;
+    }
+    EXPECT_GE(options.size(), 12);
+    options << lines.filter(QStringLiteral("  FILE ")).value(0).simplified();
+    for (const QString& option : options)
+        EXPECT_TRUE(option.endsWith(u'.')) << option.toStdString();
+    EXPECT_TRUE(program.out.contains(QStringLiteral("--list-stocks")));
+
+    EXPECT_EQ(program.run({QStringLiteral("--version")}), 0);
+    EXPECT_TRUE(program.out.startsWith(QStringLiteral("kestro-v Ver "))) << program.out.toStdString();
+    EXPECT_EQ(program.run({QStringLiteral("--no-such-option")}), 2);
+    EXPECT_TRUE(program.err.contains(QStringLiteral(" kestro-v [")) && !program.err.contains(u'/'))
+        << program.err.toStdString();
+
+    ASSERT_EQ(program.run({QStringLiteral("--list-stocks")}), 0);
+    const QStringList stocks = program.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(stocks.size(), 44);
+    EXPECT_EQ(stocks[41],
+              QStringLiteral("42\tコクヨ社製品    ＬＢＰ－７６６４    (ＦＤ 3.5inh)\tLBP-7664\t8\tA4 210x297mm"));
+}
+
 // Export without a display: the PDF is written with the pages and positions asked for; a list that the sheet does not
 // have is refused with status 2 before anything is written; a file that cannot be read fails with its message.
 TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHave)
@@ -250,6 +372,9 @@ TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHa
         {{"--export-pdf", pdf, dir.filePath(QStringLiteral("missing.dat"))}, 1, 0, {}},
         {{"--export-alignment", pdf, QStringLiteral(" ") + document.LabelStyleName + QStringLiteral(" ")}, 0, 1, {}},
         {{"--export-alignment", pdf, "no such stock"}, 2, 0, {}},
+        {{"--export-alignment", pdf, "42"}, 0, 1, {}},
+        {{"--export-alignment", pdf, "ＬＢＰ－７６６４"}, 0, 1, {}},
+        {{"--export-alignment", pdf, "OP874"}, 2, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -281,14 +406,155 @@ TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHa
     }
 }
 
-// The real program with its environment for a run without a window: no display, and a settings folder of its own.
-QProcessEnvironment WindowlessEnvironment(const QString& configRoot)
+// A 16-label sheet (2 columns of 8) whose first two items are on at the label's corner and 5 mm below it, every
+// position holding a text of its own.
+LabelDocument MergeTemplate()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configRoot);
-    return environment;
+    LabelDocument document = test::SheetOf(LayoutFamily::A4_FD5_Short);
+    for (int label = 1; label <= 16; ++label) {
+        test::EnableItem(document, label, 0, QStringLiteral("Old%1").arg(label));
+        test::EnableItem(document, label, 1, QStringLiteral("Older%1").arg(label), 0, 5);
+    }
+    return document;
+}
+
+// 300 rows from position 5 of a 16-label sheet take 19 sheets (12 on the first, 16 on each of the next 17, 16 on the
+// last): every row's two texts stand at its label's corner of its page, the first four labels of page 1 stay empty,
+// and the label file is as it was.
+TEST(CommandLine, aCsvInEitherEncodingIsMergedOverAsManySheetsAsItsRowsNeed)
+{
+    if (!test::HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    constexpr double kPointsPerTwip = 1.0 / 20;
+    constexpr double kTolerance = 0.5 * 72 / 25.4;
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    const QByteArray sheetBytes = test::FileBytes(sheet);
+    QString rows;
+    for (int row = 1; row <= 300; ++row)
+        rows += QStringLiteral("R%1,\"箱%1番\",\r\n").arg(row);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList options;
+    } files[] = {
+        {"utf8", rows.toUtf8(), {}},
+        {"cp932", cp932::Encode(rows).value(), {QStringLiteral("--encoding"), QStringLiteral("cp932")}},
+        {"cp932Detected", cp932::Encode(rows).value(), {}},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString csv = dir.filePath(QStringLiteral("box.csv"));
+        ASSERT_TRUE(test::WriteFileBytes(csv, file.bytes));
+        const QString pdf = dir.filePath(QStringLiteral("box.pdf"));
+        ProgramRun program(dir.filePath(QStringLiteral("config")));
+        ASSERT_EQ(program.run(QStringList{QStringLiteral("--csv"), csv, QStringLiteral("--start"), QStringLiteral("5"),
+                                          QStringLiteral("--export-pdf"), pdf, sheet} +
+                              file.options),
+                  0)
+            << program.err.toStdString();
+        // Standard error is no terminal here: no progress on it.
+        EXPECT_EQ(program.err, QString());
+        EXPECT_EQ(test::FileBytes(sheet), sheetBytes);
+
+        const QList<QList<test::PdfWord>> pages = test::PdfPageWords(pdf);
+        ASSERT_EQ(pages.size(), 19);
+        int found = 0;
+        for (int row = 1; row <= 300; ++row) {
+            const int label = 4 + row - 1;
+            const int page = label / 16;
+            const int column = label % 16 % 2;
+            const int line = label % 16 / 2;
+            const double x = (100 + 3969 * column) * kPointsPerTwip;
+            const double y = (100 + 1814 * line) * kPointsPerTwip;
+            for (const test::PdfWord& word : pages[page]) {
+                const bool first = word.text == QStringLiteral("R%1").arg(row);
+                const bool second = word.text == QStringLiteral("箱%1番").arg(row);
+                if (!first && !second)
+                    continue;
+                ++found;
+                EXPECT_NEAR(word.xMin, x, kTolerance) << word.text.toStdString();
+                EXPECT_NEAR(word.yMin, y + (second ? 5 * 56.7 * kPointsPerTwip : 0), kTolerance)
+                    << word.text.toStdString();
+            }
+        }
+        EXPECT_EQ(found, 600);
+        for (const QList<test::PdfWord>& page : pages)
+            for (const test::PdfWord& word : page)
+                EXPECT_FALSE(word.text.startsWith(QStringLiteral("Old"))) << word.text.toStdString();
+        // Nothing in the first two rows of labels of page 1, where positions 1 to 4 are.
+        for (const test::PdfWord& word : pages[0])
+            EXPECT_GT(word.yMin, (100 + 1814 * 2) * kPointsPerTwip - kTolerance) << word.text.toStdString();
+        EXPECT_EQ(pages[0].size(), 24);
+        EXPECT_EQ(pages[18].size(), 32);
+    }
+}
+
+// On a terminal the merge tells the sheets done on one line of standard error, which it ends; elsewhere it says nothing
+// (the merge of 300 rows above).
+TEST(CommandLine, aMergeShowsItsProgressOnATerminal)
+{
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty())
+        GTEST_SKIP() << "script (util-linux) is not installed";
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    const QString csv = dir.filePath(QStringLiteral("box.csv"));
+    QByteArray rows;
+    for (int row = 1; row <= 40; ++row)
+        rows += "R" + QByteArray::number(row) + "\n";
+    ASSERT_TRUE(test::WriteFileBytes(csv, rows));
+    const QString command =
+        QStringLiteral("'%1' --csv '%2' --export-pdf '%3' '%4'")
+            .arg(QStringLiteral(KESTRO_V_EXECUTABLE), csv, dir.filePath(QStringLiteral("box.pdf")), sheet);
+    ProgramRun program(dir.filePath(QStringLiteral("config")));
+    // script runs the command on a terminal of its own and copies what it writes there.
+    program.runProgram(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    EXPECT_TRUE(program.out.contains(QStringLiteral("\r1 / 3\r2 / 3\r3 / 3\r\n"))) << program.out.toStdString();
+}
+
+// What the merge cannot take ends the program with status 2 and the place of the fault, before anything is written:
+// an earlier PDF of that name stays as it was.
+TEST(CommandLine, aCsvThatCannotBeMergedIsRefusedWithItsRowAndColumnAndNothingIsWritten)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    const QString csv = dir.filePath(QStringLiteral("box.csv"));
+    const QString pdf = dir.filePath(QStringLiteral("box.pdf"));
+    const QByteArray earlier("an earlier file");
+    const struct {
+        QByteArray csv;
+        QStringList options;
+        const char16_t* said;
+    } cases[] = {
+        {"a,b\nc,\"d\ne\n", {}, u"box.csv: 2 行目 2 列目の「\"」が閉じられていません."},
+        {"a\nb\n\"c,d\"\n", {}, u"box.csv: 3 行目 1 列目に、ラベルファイルに保存できない文字「,」があります."},
+        {"a\n", {"--start", "17"}, u"開始位置 17 はラベル用紙にありません (1 から 16 まで)."},
+        {"ok,\x82\xa0\n", {"--encoding", "utf-8"}, u"1 行目 2 列目に、UTF-8 として読めない文字があります."},
+        {"", {}, u"ファイルに読み込むデータがありません."},
+        {"a\n", {"--labels", "1-4"}, u"--csv には --labels と --copies を指定できません."},
+        {"a\n", {"--copies", "2"}, u"--csv には --labels と --copies を指定できません."},
+        {"a\n", {"--start", "0"}, u"開始位置 \"0\" が正しくありません."},
+        {"a\n", {"--encoding", "latin-1"}, u"文字コード \"latin-1\" は使えません."},
+    };
+    for (const auto& c : cases) {
+        const QString said = QString::fromUtf16(c.said);
+        SCOPED_TRACE(said.toStdString());
+        ASSERT_TRUE(test::WriteFileBytes(csv, c.csv));
+        ASSERT_TRUE(test::WriteFileBytes(pdf, earlier));
+        ProgramRun program(dir.filePath(QStringLiteral("config")));
+        EXPECT_EQ(program.run(QStringList{QStringLiteral("--csv"), csv, QStringLiteral("--export-pdf"), pdf, sheet} +
+                              c.options),
+                  2);
+        EXPECT_TRUE(program.err.startsWith(QStringLiteral("kestro-v: "))) << program.err.toStdString();
+        EXPECT_TRUE(program.err.contains(said)) << program.err.toStdString();
+        EXPECT_EQ(test::FileBytes(pdf), earlier);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    }
 }
 
 // What the window would say, the command line says too, naming the file it is about: a damaged file is put out with
@@ -359,7 +625,7 @@ TEST(CommandLine, theProgramSaysWhatTheWindowWouldAndNamesTheFile)
          false},
         {{"--export-alignment", pdf, QStringLiteral("no\x1b[2Jsuch\astock")},
          2,
-         QStringLiteral("ラベル用紙 \"no\\x1b[2Jsuch\\x07stock\" はありません."),
+         QStringLiteral("ラベル用紙 \"no\\x1b[2Jsuch\\x07stock\" はありません. 一覧は --list-stocks で表示できます."),
          false},
     };
     for (const auto& c : cases) {

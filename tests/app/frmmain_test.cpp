@@ -28,6 +28,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -382,6 +383,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuOtherStocks", u"ユーザー定義の用紙(&U)...", ""},
         {"mnuPrintSetting", u"プリンタの設定(&S)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
+        {"mnuPrintCsv", u"CSVファイルから印刷(&M)...", ""},
         {"mnuHelpCommand", u"目次(&C)", ""},
         {"mnuHelpSerh", u"キーワードで検索(&S)...", ""},
         {"mnuHelpAbout", u"バージョン情報(&A)...", ""},
@@ -516,6 +518,33 @@ TEST_F(MainWindowTest, scrollingMovesSheetAndBackdropTogether)
     find<QScrollBar>("vscView")->setValue(600);
     EXPECT_EQ(InClient(client, paper).topLeft(), QPoint(22, 26 + 2));
     EXPECT_EQ(InClient(client, backdrop).topLeft(), QPoint(-20, 26 - 40));
+}
+
+TEST_F(MainWindowTest, theArrowsAndPageKeysScrollTheSheetFromThePaper)
+{
+    frmMain& window = start();
+    window.SetZoom(3);
+    auto* vertical = find<QScrollBar>("vscView");
+    auto* horizontal = find<QScrollBar>("hscView");
+    QWidget* paper = find<QWidget>("picPaper");
+    paper->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int vertical;
+        int horizontal;
+    } steps[] = {
+        {Qt::Key_Down, {}, 100, 0},     {Qt::Key_PageDown, {}, 1100, 0},
+        {Qt::Key_Right, {}, 1100, 100}, {Qt::Key_PageDown, Qt::ShiftModifier, 1100, 1100},
+        {Qt::Key_Up, {}, 1000, 1100},   {Qt::Key_PageUp, {}, 0, 1100},
+        {Qt::Key_Left, {}, 0, 1000},    {Qt::Key_PageUp, Qt::ShiftModifier, 0, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(QTest::toString(step.key));
+        QTest::keyClick(paper, step.key, step.modifiers);
+        EXPECT_EQ(vertical->value(), step.vertical);
+        EXPECT_EQ(horizontal->value(), step.horizontal);
+    }
 }
 
 TEST_F(MainWindowTest, windowNeverShrinksBelow5000By3000Twips)
@@ -975,10 +1004,15 @@ TEST_F(MainWindowTest, pdfExportWritesTheSheetBesideTheLabelFileAndReportsAFailu
     ASSERT_EQ(files.saved.size(), 1);
     EXPECT_EQ(files.saved[0].initialName, pdf);
     EXPECT_EQ(files.saved[0].filterPattern, QStringLiteral("*.pdf"));
+    EXPECT_EQ(files.saved[0].filterDescription, QStringLiteral("PDFファイル (*.pdf)"));
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
     EXPECT_TRUE(messages.shown.isEmpty());
+    // Where it went is said over the sheet's foot, not in a box to click away.
+    auto* notice = find<QLabel>("lblNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("PDFファイルに出力しました: ") + QDir::toNativeSeparators(pdf));
 
     files.answer(m_root.filePath(QStringLiteral("no/such/folder/disks.pdf")));
     exportItem->trigger();
@@ -1061,7 +1095,9 @@ TEST_F(MainWindowTest, theAlignmentSheetIsAskedForThenPrintedForTheSheetsStock)
     EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
     item->trigger(); // answered Cancel
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("印刷を開始します、よろしいですか？"));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセット"
+                             "してください. よろしいですか？"));
     EXPECT_TRUE(printer.spooled().isEmpty());
 
     messages.answer(MessageAnswer::Ok);
@@ -1518,6 +1554,30 @@ QStringList RecentEntries(frmMain& window)
     return entries;
 }
 
+TEST_F(MainWindowTest, aLongRecentPathIsShortenedInItsMiddleAndStillOpensTheWholePath)
+{
+    frmMain& window = start();
+    QString folder = m_root.path();
+    while (folder.size() < 450)
+        folder += QStringLiteral("/a-folder-with-a-rather-long-name-%1").arg(folder.size());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/disks.dat");
+    files.answer(path);
+    window.SaveDocumentAs();
+    ASSERT_EQ(RecentEntries(window).size(), 1);
+    const QString entry = RecentEntries(window).first();
+    EXPECT_TRUE(entry.startsWith(QStringLiteral("&1 ") + QDir::toNativeSeparators(m_root.path()).left(5)))
+        << entry.toStdString();
+    EXPECT_TRUE(entry.endsWith(QStringLiteral("disks.dat"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QChar(0x2026)));
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    EXPECT_LT(menu->sizeHint().width(), 1280);
+
+    window.document().FilePath.clear();
+    find("mnuFileRecent1")->trigger();
+    EXPECT_EQ(window.document().FilePath, path);
+}
+
 TEST_F(MainWindowTest, theLastFilesSurviveARestartAndAFileThatIsGoneLeavesTheListWithAMessage)
 {
     frmMain& window = start();
@@ -1621,6 +1681,31 @@ QString CellText(QTableWidget* grid, int row, int column)
     return cell ? cell->text() : QString();
 }
 
+// A merge prints from the document without changing it: no mark in the caption, nothing to undo.
+TEST_F(MainWindowTest, aCsvMergeFromThePrintMenuLeavesTheDocumentAsItWas)
+{
+    frmMain& window = start();
+    QAction* item = find("mnuPrintCsv");
+    EXPECT_TRUE(find<QMenu>("mnuPrint")->actions().contains(item));
+    const QString csv = m_root.filePath(QStringLiteral("box.csv"));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int row = 1; row <= 20; ++row)
+        file.write(QStringLiteral("R%1\n").arg(row).toUtf8());
+    file.close();
+    const QString caption = window.caption();
+    const QString pdf = m_root.filePath(QStringLiteral("box.pdf"));
+    files.answer(csv);
+    files.answer(pdf);
+    test::OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
+    item->trigger();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(window.document().Modified);
+    EXPECT_EQ(window.caption(), caption);
+    EXPECT_FALSE(find("mnuInputUndo")->isEnabled());
+    EXPECT_EQ(window.document().Texts[0].ItemText[0].trimmed(), QString());
+}
+
 TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfTheHistory)
 {
     frmMain& window = start();
@@ -1653,6 +1738,9 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
         {"cp932 read as UTF-8.csv", cp932,
          [](QDialog* dialog) { dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->setCurrentIndex(0); }, 0,
          true, Then::Confirm, 0, nullptr},
+        {"comma replaced.csv", "\"a,b\"\n",
+         [](QDialog* dialog) { dialog->findChild<QComboBox*>(QStringLiteral("cmbCommas"))->setCurrentIndex(1); }, 0,
+         false, Then::Confirm, 0, u"a，b"},
         {"cancelled.csv", "not,this\n", nullptr, 0, false, Then::Cancel, 0, nullptr},
     };
     QAction* undo = find("mnuInputUndo");
@@ -1696,6 +1784,7 @@ TEST_F(MainWindowTest, aCsvFileLandsOnlyAfterItsPreviewIsConfirmedAsOneStepOfThe
     files.answer(csv("unclosed.csv", "\"open\n"));
     find("mnuInputCsv")->trigger();
     ASSERT_EQ(messages.shown.size(), boxes + 1);
+    EXPECT_EQ(files.opened.back().filterDescription, QStringLiteral("CSVファイル (*.csv)"));
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::Critical);
 }
 

@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QTranslator>
@@ -185,23 +188,32 @@ TEST_F(LegacyMigrationTest, pointerIsNeverBusyWhileTheUserIsAsked_andIsRestoredA
     }
 }
 
-// Qt's file dialog and dates speak Japanese even where the system's locale is C.
+// Qt's file dialog and dates speak Japanese even where the system's locale is C, also where Qt's own translation
+// has no Japanese: the file dialog's "Folder" and the printer properties' "Advanced".
 TEST(UseJapaneseForQt, givesQtsOwnDialogsJapaneseTextsAndDates)
 {
     const QLocale before;
     QLocale::setDefault(QLocale::c());
-    QTranslator translator;
-    UseJapaneseForQt(translator);
+    QTranslator qt;
+    QTranslator extra;
+    UseJapaneseForQt(qt, extra);
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
     ASSERT_NE(fileName, nullptr);
     const QString label = fileName->text();
     const QString date = QLocale().toString(QDate(2026, 12, 21), QLocale::LongFormat);
-    QCoreApplication::removeTranslator(&translator);
+    const QString folder = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
+    const QString advanced = QCoreApplication::translate("QPrintPropertiesWidget", "Advanced");
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QCoreApplication::removeTranslator(&extra);
+    QCoreApplication::removeTranslator(&qt);
     QLocale::setDefault(before);
     EXPECT_TRUE(label.contains(QStringLiteral("ファイル名"))) << label.toStdString();
     EXPECT_EQ(date, QStringLiteral("2026年12月21日月曜日"));
+    EXPECT_EQ(folder, QStringLiteral("フォルダ"));
+    EXPECT_EQ(advanced, QStringLiteral("詳細設定"));
+    EXPECT_EQ(cancel, QStringLiteral("キャンセル")); // Qt's own Japanese still comes through
 }
 
 } // namespace

@@ -110,6 +110,35 @@ TEST_F(GridSettingTest, theArrowsKeepTheSpacingBetween0And100AndBeepBeyond)
     EXPECT_TRUE(stored().isEmpty());
 }
 
+TEST_F(GridSettingTest, tabReachesTheSpinButtonWhoseArrowKeysStepTheSpacingWithTheSameLimits)
+{
+    settings.MainGridLineSpase = 99;
+    withDialog([&](QDialog& dialog) {
+        QStringList reached;
+        child<QWidget>(dialog, "chkShowGridLine")->setFocus();
+        for (int i = 0; i < 10 && !reached.contains(dialog.focusWidget()->objectName()); ++i) {
+            reached.append(dialog.focusWidget()->objectName());
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        for (const char* name : {"chkShowGridLine", "spnGridLineSpase", "cmdGridLineColor", "cmdDecision"})
+            EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << " in " << reached.join(u' ').toStdString();
+
+        QWidget* spin = child<QWidget>(dialog, "spnGridLineSpase");
+        spin->setFocus();
+        const struct {
+            Qt::Key key;
+            const char* shown;
+            int beeps;
+        } steps[] = {{Qt::Key_Up, "100", 0}, {Qt::Key_Up, "100", 1}, {Qt::Key_Down, "99", 1}};
+        for (const auto& step : steps) {
+            QTest::keyClick(spin, step.key);
+            EXPECT_EQ(spacing(dialog), QLatin1String(step.shown));
+            EXPECT_EQ(beeps.count(), step.beeps);
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+}
+
 TEST_F(GridSettingTest, untickingDisablesTheFrameAndDecisionStoresAllThreeAndRedraws)
 {
     settings.MainGridLineColor = Rgb(1, 2, 3);

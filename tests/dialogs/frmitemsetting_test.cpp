@@ -6,6 +6,7 @@
 #include "settings/defaultitemsettings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -89,13 +90,26 @@ TEST_F(ItemSettingTest, theTabKeyFollowsTheRows)
 {
     auto dialog = open();
     child<QCheckBox>(dialog.get(), QStringLiteral("chkItem0"))->setFocus();
-    for (const char* name : {"txtUpperLineStartPoi0", "txtLeftLineStartPoi0", "cmdCommonItem0", "chkItem1"}) {
+    for (const char* name : {"lblFontName0", "picFontColor0", "txtUpperLineStartPoi0", "txtLeftLineStartPoi0",
+                             "cmdCommonItem0", "chkItem1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(name));
     }
     child<QPushButton>(dialog.get(), QStringLiteral("cmdCommonItem9"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optCuttingLine0"));
+}
+
+// The form's item rows stand 540 twips apart.
+TEST_F(ItemSettingTest, theItemRowsStand540TwipsApart)
+{
+    auto dialog = open();
+    const QWidget* panel = child<QWidget>(dialog.get(), QStringLiteral("picItemScroll"));
+    const auto top = [&](int item) {
+        return row<QWidget>(dialog.get(), "chkItem", item)->mapTo(panel, QPoint(0, 0)).y();
+    };
+    for (int item = 1; item < kItemsPerLabel; ++item)
+        EXPECT_EQ(top(item) - top(item - 1), 540 / 15) << item;
 }
 
 TEST_F(ItemSettingTest, anUnknownStockShowsTheFirstEntryAndApplyingTakesItWithItsCount)
@@ -218,6 +232,36 @@ TEST_F(ItemSettingTest, startBoxesTakeThreeDigitsAndNothingElse)
     dialog->ApplyItemSetting();
     EXPECT_EQ(document.ItemSettings[0].UpperLineStartPoi[0], 23);
     EXPECT_EQ(document.ItemSettings[0].LeftLineStartPoi[0], 0);
+}
+
+// Without a mouse: Tab goes from a row's tick to its font and colour cells, Space or Enter opens their choosers, and
+// the main keyboard's Delete (which X11 sends with U+007F) empties a selected start box.
+TEST_F(ItemSettingTest, fontAndColourCellsAreReachedByTabAndOpenedBySpaceOrEnter)
+{
+    auto dialog = open();
+    row<QCheckBox>(dialog.get(), "chkItem", 3)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), row<QLabel>(dialog.get(), "lblFontName", 3));
+    choosers.answerFont({QStringLiteral("IPAMincho"), 14, true, false});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(choosers.fontStarts.size(), 1);
+    EXPECT_EQ(row<QLabel>(dialog.get(), "lblFontName", 3)->text(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(row<QLabel>(dialog.get(), "lblFontStyle", 3)->text(), QStringLiteral("Bold"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), row<QLabel>(dialog.get(), "picFontColor", 3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(choosers.colourStarts.size(), 1);
+    EXPECT_TRUE(dialog->isVisible()); // Enter opened the chooser instead of confirming
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), row<QLineEdit>(dialog.get(), "txtUpperLineStartPoi", 3));
+
+    QLineEdit* box = row<QLineEdit>(dialog.get(), "txtLeftLineStartPoi", 3);
+    box->setText(QStringLiteral("12"));
+    box->selectAll();
+    QKeyEvent mainDelete(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(box, &mainDelete);
+    EXPECT_TRUE(box->text().isEmpty());
 }
 
 // Start positions read from a file may have fractions or four digits. They are shown whole and, where the user does

@@ -4,6 +4,7 @@
 #include "layout/userstock.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -79,7 +80,30 @@ TEST(LabelSheetPicker, upAndDownOnASingleColumnMoveByOnePosition)
     }
 }
 
-// A sheet of the user's own with three columns and five rows: the arrows follow its grid, "すべて解除" covers its
+// A user who clicks positions 1 to 3 marks them used: the dialog says so before the click, and afterwards every
+// position and the count say what will be printed.
+TEST(frmLabelSelect, aClickMarksAPositionUsedAndEveryPositionSaysWhetherItIsPrinted)
+{
+    frmLabelSelect dialog(nullptr, GeometryOf(A4_FD5_Short), {});
+    dialog.show();
+    auto* guide = dialog.findChild<QLabel*>(QStringLiteral("lblGuide"));
+    auto* count = dialog.findChild<QLabel*>(QStringLiteral("lblCount"));
+    auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
+    ASSERT_TRUE(guide && count && picker);
+    EXPECT_TRUE(guide->text().remove(u'\n').startsWith(QStringLiteral("使用済みの位置をクリックしてください")));
+    EXPECT_EQ(count->text(), QStringLiteral("印刷する位置: 16\n使用済み: 0"));
+
+    for (int label = 0; label < 3; ++label)
+        QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(label));
+    EXPECT_EQ(dialog.selection().skipped, Skipped({1, 2, 3}));
+    EXPECT_EQ(count->text(), QStringLiteral("印刷する位置: 13\n使用済み: 3"));
+    EXPECT_EQ(picker->captionOf(0), QStringLiteral("1\n(使用済)"));
+    EXPECT_EQ(picker->captionOf(2), QStringLiteral("3\n(使用済)"));
+    EXPECT_EQ(picker->captionOf(3), QStringLiteral("4\n印刷"));
+    EXPECT_EQ(picker->captionOf(15), QStringLiteral("16\n印刷"));
+}
+
+// A sheet of the user's own with three columns and five rows: the arrows follow its grid, "すべて使用済み" covers its
 // fifteen positions, and a click lands on the label drawn at its place on the grid.
 TEST(LabelSheetPicker, followsTheGridOfASheetOfTheUsersOwn)
 {

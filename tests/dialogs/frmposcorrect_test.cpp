@@ -107,7 +107,13 @@ TEST_F(PosCorrectTest, theAlignmentSheetButtonPrintsWithTheCorrectionShown)
     };
     document.Options.PosCorrectX = 2;
     withDialog([&](QDialog& dialog) {
-        EXPECT_EQ(dialog.height(), 330 + 37); // one row more for the button
+        // Beside the check box, within the form's 4950 twips, its caption whole, clear of the other controls.
+        EXPECT_EQ(dialog.size(), QSize(293, 330));
+        const QRect button = child<QPushButton>(dialog, "cmdAlignment")->geometry();
+        EXPECT_TRUE(dialog.rect().contains(button));
+        EXPECT_GE(button.width(), child<QPushButton>(dialog, "cmdAlignment")->sizeHint().width());
+        for (const char* other : {"chkCorrectDefault", "cmdHelp", "cmdCancel", "cmdDecision", "PnlViewWindow"})
+            EXPECT_FALSE(button.intersects(child<QWidget>(dialog, other)->geometry())) << other;
         press(dialog, "SpnXPos", "Right");
         press(dialog, "SpnYPos", "Up");
         child<QPushButton>(dialog, "cmdAlignment")->click();
@@ -146,6 +152,51 @@ TEST_F(PosCorrectTest, spinsStepByOneAndOnlyBeepAtTheLimits)
         });
         EXPECT_EQ(beeps.count(), c.beeps);
         EXPECT_EQ(document.Options.PosCorrectX, c.start); // cancelled
+    }
+}
+
+// Without a mouse: Tab reaches both spin buttons and both boxes, and the arrow keys step them with the arrows'
+// limits. In a box Up raises X and, as the up arrow beside it, lowers Y.
+TEST_F(PosCorrectTest, tabReachesTheSpinButtonsAndTheArrowKeysStepTheValues)
+{
+    withDialog([&](QDialog& dialog) {
+        QStringList reached;
+        child<QWidget>(dialog, "SpnXPos")->setFocus();
+        for (int i = 0; i < 10 && !reached.contains(dialog.focusWidget()->objectName()); ++i) {
+            reached.append(dialog.focusWidget()->objectName());
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+        }
+        for (const char* name : {"SpnXPos", "txtXPos", "SpnYPos", "txtYPos", "chkCorrectDefault", "cmdDecision"})
+            EXPECT_TRUE(reached.contains(QLatin1String(name))) << name << " in " << reached.join(u' ').toStdString();
+        dialog.reject();
+    });
+
+    const struct {
+        const char* widget;
+        Qt::Key key;
+        std::int16_t start;
+        const char* shown;
+        int beeps;
+    } cases[] = {
+        {"txtXPos", Qt::Key_Up, 5, "6", 0},       {"txtXPos", Qt::Key_Down, 5, "4", 0},
+        {"txtXPos", Qt::Key_Up, 30, "30", 1},     {"txtYPos", Qt::Key_Up, 5, "4", 0},
+        {"txtYPos", Qt::Key_Down, 30, "30", 1},   {"SpnXPos", Qt::Key_Right, -30, "-29", 0},
+        {"SpnXPos", Qt::Key_Left, -30, "-30", 1}, {"SpnYPos", Qt::Key_Down, 0, "1", 0},
+        {"SpnYPos", Qt::Key_Up, 0, "-1", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.widget) + " from " + std::to_string(c.start));
+        document.Options.PosCorrectX = document.Options.PosCorrectY = c.start;
+        beeps.reset();
+        withDialog([&](QDialog& dialog) {
+            QWidget* target = child<QWidget>(dialog, c.widget);
+            target->setFocus();
+            QTest::keyClick(target, c.key);
+            const bool x = c.widget[3] == 'X';
+            EXPECT_EQ(child<QLineEdit>(dialog, x ? "txtXPos" : "txtYPos")->text(), QLatin1String(c.shown));
+            dialog.reject();
+        });
+        EXPECT_EQ(beeps.count(), c.beeps);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "dialogfixture.h"
 #include "layout/catalogue.h"
+#include "layout/sheetfixture.h"
 #include "platform/helpviewer.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +103,17 @@ TEST_F(TextEditTest, theTabKeyFollowsTheRowsAndThenTheButtons)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdHelp"));
 }
 
+// The form's rows: text boxes 405 twips apart, the first 225 twips below the top of the item area.
+TEST_F(TextEditTest, theRowsStand405TwipsApartFromTheFirstAt225)
+{
+    auto dialog = open();
+    const QWidget* panel = child<QWidget>(dialog.get(), QStringLiteral("picItemScroll"));
+    const auto top = [&](int item) { return box(dialog.get(), item)->mapTo(panel, QPoint(0, 0)).y(); };
+    EXPECT_EQ(top(0), 225 / 15);
+    for (int item = 1; item < kItemsPerLabel; ++item)
+        EXPECT_EQ(top(item) - top(item - 1), 405 / 15) << item;
+}
+
 TEST_F(TextEditTest, aTextBoxTakesSixtyCharacters)
 {
     auto dialog = open();
@@ -132,6 +145,53 @@ TEST_F(TextEditTest, commasInItemsSevenAndThreeGiveOneMessageAndTheFocusInItemTh
     EXPECT_EQ(messages.shown.size(), 3);
     click(dialog.get(), "cmdCancel");
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// On A4_FD35_NoMargin label 1's cell runs from x 100 to 4125 twips; an item 2 mm in has 3911.6 twips, room for 16
+// full-width characters of 12-point IPAGothic (240 twips each) but not for 17.
+TEST_F(TextEditTest, aTextThatRunsPastItsLabelsRightEdgeIsMarkedInItsBox)
+{
+    document.LabelStyleName = LabelStyles()[test::StyleIndexOf(LayoutFamily::A4_FD35_NoMargin)].displayName.toString();
+    UpdateLabelCount(document);
+    for (int label = 0; label < 2; ++label) {
+        LabelItemSettings& settings = document.ItemSettings[label];
+        for (int item = 0; item < 2; ++item) {
+            settings.ItemEnabled[item] = 1;
+            settings.FontName[item] = QStringLiteral("IPAGothic");
+            settings.FontSize[item] = 12;
+            settings.FontStyle[item] = 0;
+            settings.LeftLineStartPoi[item] = 2;
+        }
+    }
+    document.ItemSettings[0].ItemEnabled[1] = 0;
+    auto dialog = open();
+    const auto marked = [&](int item) {
+        return child<QAction>(dialog.get(), QStringLiteral("actOverflow%1").arg(item))->isVisible();
+    };
+    const QString sixteen = QString(16, QChar(0x3042)); // あ
+    const struct {
+        int item;
+        QString text;
+        bool marked;
+    } cases[] = {
+        {0, sixteen, false},
+        {0, sixteen + QChar(0x3042), true},
+        {0, QStringLiteral("  ") + sixteen + QStringLiteral("  "), false}, // outer blanks are trimmed
+        {1, sixteen + sixteen, false},                                     // not printed
+        {0, QString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        box(dialog.get(), c.item)->setText(c.text);
+        EXPECT_EQ(marked(c.item), c.marked);
+    }
+    box(dialog.get(), 0)->setText(sixteen + sixteen);
+    tabs(dialog.get())->setCurrentIndex(1);
+    EXPECT_FALSE(marked(0)); // label 2 has its own, empty, text
+    box(dialog.get(), 1)->setText(sixteen + QChar(0x3042));
+    EXPECT_TRUE(marked(1)); // and prints its item 2
+    EXPECT_EQ(child<QAction>(dialog.get(), QStringLiteral("actOverflow1"))->toolTip(),
+              QStringLiteral("ラベルの右端をはみ出しています"));
 }
 
 TEST_F(TextEditTest, aCharacterALabelFileCannotHoldIsRefusedByName)

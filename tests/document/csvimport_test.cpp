@@ -63,6 +63,7 @@ struct ImportCase {
     QStringList warnings;
     int firstLabel = 1;
     CsvEncoding encoding = CsvEncoding::Detect;
+    CommaReplacement commas = CommaReplacement::Refuse;
 };
 
 void PrintTo(const ImportCase& c, std::ostream* out)
@@ -87,7 +88,7 @@ TEST_P(CsvImportFile, landsAsPlannedOrChangesNothing)
     QStringList refusals{read.error};
     QStringList warnings;
     if (read.ok()) {
-        const CsvImportPlan plan = PlanCsvImport(document, read.table, c.firstLabel);
+        const CsvImportPlan plan = PlanCsvImport(document, read.table, c.firstLabel, c.commas);
         refusals = plan.refusals;
         warnings = plan.warnings;
         EXPECT_EQ(ApplyCsvImport(plan, document), !plan.refused());
@@ -147,6 +148,30 @@ const ImportCase kImportCases[] = {
      {},
      {}},
     {"commaInAQuotedField", Utf8("x,y\n\"a,b\",c\n"), {}, {Unstorable(2, 1, ",")}, {}},
+    {"commasReplacedByFullWidthCommas",
+     Utf8("x,y\n\"a,b\",\"1,2,,\"\n"),
+     {{1, {"x", "y"}}, {2, {"a，b", "1，2，，"}}},
+     {},
+     {"2 行目 1 列目の「,」を「，」に置き換えます.", "2 行目 2 列目の「,」を「，」に置き換えます."},
+     1,
+     CsvEncoding::Detect,
+     CommaReplacement::FullWidth},
+    {"commasReplacedByIdeographicCommasInCp932",
+     Cp932(QStringLiteral("\"ＦＤ,１\"\r\n")),
+     {{1, {"ＦＤ、１"}}},
+     {},
+     {"1 行目 1 列目の「,」を「、」に置き換えます."},
+     1,
+     CsvEncoding::Detect,
+     CommaReplacement::Ideographic},
+    {"aReplacedCommaLeavesALineBreakRefused",
+     Utf8("\"a,b\nc\""),
+     {},
+     {Unstorable(1, 1, "改行")},
+     {"1 行目 1 列目の「,」を「、」に置き換えます."},
+     1,
+     CsvEncoding::Detect,
+     CommaReplacement::Ideographic},
     {"lineBreaksInAQuotedFieldStayInTheirRow",
      Utf8("x,\"1行\r\n2行\",\"3\n4\"\ny\n"),
      {},
@@ -217,7 +242,7 @@ QByteArray LargeCp932File(int rows)
         const QByteArray number = QByteArray::number(row);
         bytes += plain + number;
         for (int column = 2; column <= kItemsPerLabel; ++column)
-            bytes += column % 3 == 0 && row > kMaxLabelCount ? ',' + quoted : ',' + plain + number;
+            bytes += column % 3 == 0 && row > kLabelPositions ? ',' + quoted : ',' + plain + number;
         bytes += "\r\n";
     }
     return bytes;
@@ -233,10 +258,17 @@ TEST_F(CsvFiles, aTenMegabyteFileIsReadWholeAndKeepsOnlyTheRowsASheetCanTake)
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     EXPECT_EQ(read.table.encoding, CsvEncoding::Cp932);
     EXPECT_EQ(read.table.rowCount, kRows);
-    ASSERT_EQ(read.table.rows.size(), std::size_t(kMaxLabelCount));
+    ASSERT_EQ(read.table.rows.size(), std::size_t(kLabelPositions));
     const CsvRow& last = read.table.rows.back();
     EXPECT_EQ(last.fieldCount, kItemsPerLabel);
-    EXPECT_EQ(last.fields, QStringList(kItemsPerLabel, QStringLiteral("ﾗﾍﾞﾙ 表題 %1").arg(kMaxLabelCount)));
+    EXPECT_EQ(last.fields, QStringList(kItemsPerLabel, QStringLiteral("ﾗﾍﾞﾙ 表題 %1").arg(kLabelPositions)));
+
+    // A sheet of the user's own may have as many labels as the document has positions: every one of them is filled.
+    LabelDocument widest = FilledDocument();
+    widest.LabelCount = kLabelPositions;
+    const CsvImportPlan whole = PlanCsvImport(widest, read.table, 1);
+    ASSERT_EQ(whole.placements.size(), std::size_t(kLabelPositions));
+    EXPECT_EQ(whole.placements.back().texts[0], QStringLiteral("ﾗﾍﾞﾙ 表題 %1").arg(kLabelPositions));
 
     const CsvImportPlan plan = PlanCsvImport(FilledDocument(), read.table, 1);
     EXPECT_EQ(plan.refusals, QStringList());

@@ -146,7 +146,18 @@ TEST_F(SheetViewTest, theWheelScrolls300TwipsANotchAndAddsUpFractionsAndShiftScr
     EXPECT_EQ(bar("vscView")->value(), 10);
 }
 
-TEST_F(SheetViewTest, sheetAndBackdropReportTheDoubleClickAndTheRightButtonAndLeaveKeysToTheWindow)
+TEST_F(SheetViewTest, theArrowAndPageKeysScrollAndShiftTurnsThePageKeysSideways)
+{
+    view.showSheet(test::SheetOf(AOne_28321), test::ViewAt(3));
+    view.paper()->setFocus();
+    QTest::keyClick(view.paper(), Qt::Key_Down);
+    QTest::keyClick(view.paper(), Qt::Key_PageDown, Qt::ShiftModifier);
+    QTest::keyClick(view.paper(), Qt::Key_Right);
+    EXPECT_EQ(bar("vscView")->value(), 100);
+    EXPECT_EQ(bar("hscView")->value(), 1100);
+}
+
+TEST_F(SheetViewTest, sheetAndBackdropReportTheDoubleClickAndTheRightButton)
 {
     QSignalSpy doubleClicks(&view, &SheetView::doubleClicked);
     QSignalSpy rightButton(&view, &SheetView::rightButtonReleased);
@@ -159,12 +170,6 @@ TEST_F(SheetViewTest, sheetAndBackdropReportTheDoubleClickAndTheRightButtonAndLe
     EXPECT_EQ(doubleClicks.count(), 2);
     ASSERT_EQ(rightButton.count(), 2);
     EXPECT_EQ(rightButton[0][0].toPoint(), view.paper()->mapToGlobal(QPoint(5, 5)));
-
-    view.showSheet(test::SheetOf(AOne_28321), test::ViewAt(3));
-    view.paper()->setFocus();
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End})
-        QTest::keyClick(view.paper(), key);
-    EXPECT_EQ(bar("vscView")->value(), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,25 @@ TEST(FontChooser, startsOnTheRowsFontAndReportsTheChoiceOrTheCancel)
         dialog->reject();
     });
     EXPECT_FALSE(choosers.ChooseItemFont({QStringLiteral("ＭＳ 明朝"), 12, std::nullopt, std::nullopt}).has_value());
+}
+
+// Each caption underlines its key, and Alt with the key takes the focus to the field under it.
+TEST(FontChooser, altWithACaptionsKeyGoesToItsField)
+{
+    FontChooserDialog dialog(nullptr, {QStringLiteral("ＭＳ 明朝"), 9.5, false, false}, false, false);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const struct {
+        Qt::Key key;
+        const char* field;
+    } keys[] = {{Qt::Key_S, "size"}, {Qt::Key_Y, "styles"}, {Qt::Key_F, "families"}};
+    for (const auto& [key, field] : keys) {
+        SCOPED_TRACE(field);
+        QTest::keyClick(&dialog, key, Qt::AltModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(field));
+    }
 }
 
 TEST(ColourChooser, startsOnTheGivenColourAndCancelLeavesIt)

@@ -7,6 +7,9 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <QKeySequence>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -88,6 +91,18 @@ TEST_F(QtHelpViewerTest, quit_closesTheWindowAndTheNextRequestReopensIt)
     viewer.showContents();
     EXPECT_EQ(viewer.window(), window);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(QtHelpViewerTest, escAndCtrlW_closeTheWindow)
+{
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        viewer.showContents();
+        QWidget* window = viewer.window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->findChild<QWidget*>(QStringLiteral("txtHelpPage")), key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(QtHelpViewerTest, toolbar_movesBetweenContentsKeywordsAndHistory)

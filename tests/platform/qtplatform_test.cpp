@@ -1,6 +1,9 @@
 #include "platform/qtplatform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +53,34 @@ TEST(QtFileDialogService, offersOneDataFileFilterAndAppendsTheExtension)
     EXPECT_EQ(title, QStringLiteral("ラベルファイルの保存"));
     EXPECT_FALSE(native);
     EXPECT_EQ(QFileInfo(chosen).fileName(), QStringLiteral("labels.dat"));
+}
+
+// The system's locale here is C; the program's is Japanese, and the file list's dates follow it.
+TEST(QtFileDialogService, theFileListsDatesAreInTheProgramsLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("disks.dat")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 21), QTime(9, 13)), QFileDevice::FileModificationTime));
+    file.close();
+    QtFileDialogService dialogs;
+    QString shown;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->setDirectory(folder.path());
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        const QAbstractItemModel* model = list->model();
+        const QModelIndex root = list->rootIndex();
+        QTRY_VERIFY(model->rowCount(root) == 1);
+        shown = model->index(0, 3, root).data().toString();
+        dialog->reject();
+    });
+    dialogs.openFileName(kRequest);
+    QLocale::setDefault(before);
+    EXPECT_EQ(shown, QStringLiteral("2026/12/21 9:13"));
 }
 
 TEST(QtFileDialogService, cancelGivesAnEmptyPath)

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -164,6 +165,75 @@ TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
     EXPECT_EQ(ink(4069, 100 + 1814 + 150), 255); // beyond the arm
 }
 
+// Pages per sheet chosen in the setup's properties would shrink the sheet off its labels; a job prints one page to a
+// sheet whatever was chosen there.
+TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
+{
+    QtPrinterDevice device;
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* properties = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("properties")) : nullptr;
+        if (!properties) {
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        QTimer::singleShot(0, [&, dialog] {
+            if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                if (auto* perSheet = page->findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"))) {
+                    perSheet->setCurrentIndex(1); // two pages to a sheet
+                    chosen = true;
+                }
+                page->accept();
+            }
+            dialog->accept();
+        });
+        properties->click();
+    });
+    device.showSetup(nullptr, QStringLiteral("プリンタの設定"));
+    ASSERT_TRUE(chosen);
+
+    LabelDocument document = BuiltInDocument();
+    document.Texts[0].setItem(0, u"L1I0");
+    SheetPrinter printer(device);
+    const QString name = UniqueName("perSheet");
+    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(words.size(), 1);
+    // Label 1 of the A-One 28321 sheet: corner (1021, 1418), the item 2 mm right and 2 mm down.
+    const QPointF corner = PrintableCorner();
+    EXPECT_NEAR(words[0].xMin, corner.x() + (1021 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
+    EXPECT_NEAR(words[0].yMin, corner.y() + (1418 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
+}
+
+// On paper a dashed cutting line has the dashes of the preview at 100 %: 4 pixels of 15 twips inked, 2 bare.
+TEST_F(CupsPrintTest, aDashedCuttingLineHasThePreviewsDashLengthsOnPaper)
+{
+    LabelDocument document = SheetOf(A4_FD35_NoMargin);
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLineType = 3;
+    QtPrinterDevice device;
+    SheetPrinter printer(device);
+    const QString name = UniqueName("dashes");
+    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+
+    constexpr int kDpi = 300;
+    const QImage page = PdfRaster(pdf, kDpi);
+    const QPointF corner = PrintableCorner() * kDpi / 72.0;
+    const auto dots = [](double twips) { return twips / 1440 * kDpi; };
+    const int x0 = int(corner.x() + dots(300));
+    const int x1 = int(corner.x() + dots(7900));
+    const int y = int(corner.y() + dots(3048));
+    const std::vector<int> runs = InkRuns(page, InkiestRow(page, y - 3, y + 3, x0, x1), x0, x1);
+    ASSERT_GT(runs.size(), 20u);
+    EXPECT_TRUE(FollowsPattern(runs, {dots(4 * 15), dots(2 * 15)}, 1.5)) << testing::PrintToString(runs);
+}
+
 TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
 {
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
@@ -256,6 +326,48 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetup)
     while (completedOn(other) == before && !deadline.hasExpired())
         QThread::msleep(100);
     EXPECT_EQ(completedOn(other), before + 1);
+}
+
+// The setup offers no copies: even a count set on its hidden spin box does not multiply later jobs, which print
+// exactly the pages the program asks for.
+TEST_F(CupsPrintTest, copiesSetInThePrinterSetupNeverMultiplyALaterJob)
+{
+    QtPrinterDevice device;
+    bool copiesSet = false;
+    bool copiesShown = true;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text().contains(u'>'))
+                button->click();
+        }
+        if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
+            copiesShown = copies->isVisible();
+            copies->setValue(3);
+            copiesSet = true;
+        }
+        dialog->accept();
+    });
+    EXPECT_TRUE(device.showSetup(nullptr, QStringLiteral("プリンタの設定")));
+    ASSERT_TRUE(copiesSet);
+    EXPECT_FALSE(copiesShown);
+
+    SheetPrinter printer(device);
+    const QString sheet = UniqueName("setupsheet");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), sheet), PrintOutcome::Printed);
+    const QString sheetPdf = printedFile(sheet);
+    ASSERT_FALSE(sheetPdf.isEmpty());
+    EXPECT_EQ(PdfPageCount(sheetPdf), 1);
+
+    PrintSelection two;
+    two.copies = 2;
+    const QString chosen = UniqueName("setupcopies");
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), chosen, two), PrintOutcome::Printed);
+    const QString chosenPdf = printedFile(chosen);
+    ASSERT_FALSE(chosenPdf.isEmpty());
+    EXPECT_EQ(PdfPageCount(chosenPdf), 2);
 }
 
 // Through the queue, the crosses of the alignment sheet stand where the print job starts each label's first item, with

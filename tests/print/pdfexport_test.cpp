@@ -1,5 +1,6 @@
 #include "print/pdfexport.h"
 
+#include "layout/paintersurface.h"
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "print/pdftools.h"
@@ -10,12 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kestro {
 namespace {
@@ -139,6 +143,51 @@ TEST_F(PdfExportTest, makesOnePageOfTheSheetsOwnSizeWithItsLines)
     EXPECT_TRUE(dark(4125, 5000));       // the middle column boundary
     EXPECT_TRUE(dark(2000, 3048 + 100)); // label 3's thick frame, 100 twips inside its cell
     EXPECT_FALSE(dark(2000, 1500));      // inside label 1
+}
+
+// Dashed and dotted cutting lines have, in the PDF, the lengths they have in the preview at 100 %, where a pixel
+// is 15 twips: a dash of 4 pixels is 60 twips, 1.06 mm, on paper.
+TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
+{
+    const struct {
+        std::int16_t kind;
+        std::vector<double> pixels; // inked and bare, in pixels of the preview at 100 %
+    } kinds[] = {
+        {3, {4, 2}},
+        {4, {1, 2}},
+        {5, {4, 2, 1, 2}},
+        {6, {4, 2, 1, 2, 1, 2}},
+    };
+    constexpr double kTwipsPerPixel = 15;
+    constexpr int kDpi = 300;
+    for (const auto& [kind, pixels] : kinds) {
+        SCOPED_TRACE(kind);
+        LabelDocument document = SheetOf(A4_FD35_NoMargin);
+        document.Options.RuledLine = 1;
+        document.Options.CuttingLineType = kind;
+
+        // The preview at 100 %: the boundary at y = 3048 twips, between the corner columns at 100 and 8150.
+        const QSize size = PreviewPixelSize(11907, 16840, 1.0, kTwipsPerPixel);
+        QImage preview = MakePreviewImage(size, kTwipsPerPixel);
+        {
+            QPainter painter(&preview);
+            PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+            DrawPreviewSheet(surface, document, ViewAt(2));
+        }
+        const std::vector<int> shown = InkRuns(preview, InkiestRow(preview, 200, 206, 20, 520), 20, 520);
+        ASSERT_GT(shown.size(), 20u);
+        EXPECT_TRUE(FollowsPattern(shown, pixels, 0)) << testing::PrintToString(shown);
+
+        // On paper, rendered at 300 dpi: the same lengths in millimetres.
+        const QImage page = PdfRaster(exported(document), kDpi);
+        std::vector<double> dots;
+        for (const double length : pixels)
+            dots.push_back(length * kTwipsPerPixel / 1440 * kDpi);
+        const int y = int(3048 / 1440.0 * kDpi);
+        const std::vector<int> printed = InkRuns(page, InkiestRow(page, y - 3, y + 3, 100, 1600), 100, 1600);
+        ASSERT_GT(printed.size(), 20u);
+        EXPECT_TRUE(FollowsPattern(printed, dots, 1.5)) << testing::PrintToString(printed);
+    }
 }
 
 TEST_F(PdfExportTest, aSheetOfTheUsersOwnPutsEveryItemAtItsLabelOfTheGrid)

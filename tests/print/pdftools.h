@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace kestro::test {
 
@@ -36,9 +39,8 @@ inline QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-inline QList<PdfWord> PdfWords(const QString& pdf)
+inline QList<PdfWord> WordsOfBboxHtml(const QString& html)
 {
-    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
@@ -48,6 +50,22 @@ inline QList<PdfWord> PdfWords(const QString& pdf)
                       m.captured(4).toDouble()});
     }
     return words;
+}
+
+inline QList<PdfWord> PdfWords(const QString& pdf)
+{
+    return WordsOfBboxHtml(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+}
+
+// The words of every page, page by page.
+inline QList<QList<PdfWord>> PdfPageWords(const QString& pdf)
+{
+    const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<QList<PdfWord>> pages;
+    const QStringList parts = html.split(QStringLiteral("<page "));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        pages.append(WordsOfBboxHtml(parts[i]));
+    return pages;
 }
 
 inline int PdfPageCount(const QString& pdf)
@@ -92,6 +110,55 @@ inline int InkAround(const QImage& image, QPointF point)
         }
     }
     return darkest;
+}
+
+// The lengths of the inked and bare stretches along row `y` between x0 and x1, starting with the first whole inked
+// stretch and leaving out the last, which the ends may cut short.
+inline std::vector<int> InkRuns(const QImage& image, int y, int x0, int x1)
+{
+    std::vector<std::pair<bool, int>> stretches; // inked?, length
+    for (int x = x0; x <= x1; ++x) {
+        const bool dark = image.pixelColor(x, y).lightness() < 160;
+        if (stretches.empty() || stretches.back().first != dark)
+            stretches.emplace_back(dark, 1);
+        else
+            ++stretches.back().second;
+    }
+    std::size_t first = 1;
+    if (first < stretches.size() && !stretches[first].first)
+        ++first;
+    std::vector<int> runs;
+    for (std::size_t i = first; i + 1 < stretches.size(); ++i)
+        runs.push_back(stretches[i].second);
+    return runs;
+}
+
+// The row between `from` and `to` with the most ink.
+inline int InkiestRow(const QImage& image, int from, int to, int x0, int x1)
+{
+    int best = from;
+    int bestInk = -1;
+    for (int y = from; y <= to; ++y) {
+        int ink = 0;
+        for (int x = x0; x <= x1; ++x)
+            ink += image.pixelColor(x, y).lightness() < 160 ? 1 : 0;
+        if (ink > bestInk)
+            best = y, bestInk = ink;
+    }
+    return best;
+}
+
+// True when the runs repeat `pattern` (in the same units, inked first) from some place in it, within `tolerance`.
+inline bool FollowsPattern(const std::vector<int>& runs, const std::vector<double>& pattern, double tolerance)
+{
+    for (std::size_t start = 0; start < pattern.size(); start += 2) {
+        bool all = true;
+        for (std::size_t i = 0; i < runs.size() && all; ++i)
+            all = std::abs(runs[i] - pattern[(start + i) % pattern.size()]) <= tolerance;
+        if (all)
+            return true;
+    }
+    return false;
 }
 
 } // namespace kestro::test

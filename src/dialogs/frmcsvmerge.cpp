@@ -1,0 +1,228 @@
+#include "dialogs/frmcsvmerge.h"
+
+#include "dialogs/editdialogs.h"
+#include "dialogs/frmcsvimport.h"
+#include "layout/catalogue.h"
+#include "layout/paintersurface.h"
+#include "layout/preview.h"
+#include "platform/busycursor.h"
+#include "platform/dialogbuttons.h"
+#include "platform/widgetplacement.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kestro {
+
+namespace {
+
+const QString kCaption = QStringLiteral("CSVファイルから印刷");
+const QString kFileLabel = QStringLiteral("ファイル:");
+const QString kEncodingLabel = QStringLiteral("文字コード(&E):");
+const QString kFirstLabelLabel = QStringLiteral("一枚目の開始位置(&S):");
+const QString kCommasLabel = QStringLiteral("「\"」の中の「,」(&R):");
+const QString kMessagesLabel = QStringLiteral("印刷されないもの(&M):");
+const QString kSummary = QStringLiteral("%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.");
+const QString kNothingToPrint = QStringLiteral("印刷できません.");
+const QString kSheetOf = QStringLiteral("%1 / %2 枚目 (%3 行目から %4 行目)");
+const QString kPreviousText = QStringLiteral("< 前へ(&B)");
+const QString kNextText = QStringLiteral("次へ(&N) >");
+const QString kPrintText = QStringLiteral("印刷(&P)");
+const QString kPdfText = QStringLiteral("PDFファイルに出力(&F)...");
+const QColor kSheetGround(128, 128, 128);
+constexpr double kPictureZoom = 0.5;
+constexpr double kTwipsPerPicturePixel = 15;
+
+} // namespace
+
+QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
+{
+    const std::optional<SheetSize> size = SheetSizeForStyle(sheet.LabelStyleName);
+    if (!size)
+        return QImage();
+    QImage image(int(std::ceil(size->width * zoomFactor / kTwipsPerPicturePixel)),
+                 int(std::ceil(size->height * zoomFactor / kTwipsPerPicturePixel)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(painter, 1.0 / kTwipsPerPicturePixel, kSystemWindow);
+    PreviewView view;
+    view.ZoomFactor = zoomFactor;
+    DrawPreviewSheet(surface, sheet, view);
+    return image;
+}
+
+frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read)
+    : QDialog(owner, EditDialogFlags())
+    , m_path(std::move(path))
+    , m_template(templateSheet)
+    , m_read(std::move(read))
+    , cmbEncoding(new QComboBox(this))
+    , spnFirstLabel(new QSpinBox(this))
+    , cmbCommas(new QComboBox(this))
+    , lblSummary(new QLabel(this))
+    , picSheet(new QLabel(this))
+    , cmdPrevious(MakeDialogButton(kPreviousText, QStringLiteral("cmdPrevious"), this))
+    , lblSheet(new QLabel(this))
+    , cmdNext(MakeDialogButton(kNextText, QStringLiteral("cmdNext"), this))
+    , lstMessages(new QListWidget(this))
+    , cmdPrint(MakeDialogButton(kPrintText, QStringLiteral("cmdPrint"), this))
+    , cmdPdf(MakeDialogButton(kPdfText, QStringLiteral("cmdPdf"), this))
+    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+{
+    setObjectName(QStringLiteral("frmCsvMerge"));
+    setWindowTitle(kCaption);
+    spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    picSheet->setObjectName(QStringLiteral("picSheet"));
+    lblSheet->setObjectName(QStringLiteral("lblSheet"));
+    lstMessages->setObjectName(QStringLiteral("lstMessages"));
+
+    FillEncodingChoices(*cmbEncoding, m_read.table.encoding);
+    FillCommaChoices(*cmbCommas);
+    spnFirstLabel->setRange(1, std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1)));
+    lstMessages->setMinimumSize(360, 120);
+    lstMessages->setWordWrap(true);
+    lblSummary->setWordWrap(true);
+    // The sheet on a darker ground, so that its edges show.
+    picSheet->setAlignment(Qt::AlignCenter);
+    picSheet->setAutoFillBackground(true);
+    QPalette ground = picSheet->palette();
+    ground.setColor(QPalette::Window, kSheetGround);
+    picSheet->setPalette(ground);
+    const QImage blank = MergeSheetPicture(templateSheet, kPictureZoom);
+    picSheet->setMinimumSize((blank.isNull() ? QSize(200, 280) : blank.size()) + QSize(16, 16));
+    lblSheet->setAlignment(Qt::AlignCenter);
+
+    auto* file = new QLabel(QDir::toNativeSeparators(m_path), this);
+    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->addRow(kFileLabel, file);
+    form->addRow(kEncodingLabel, cmbEncoding);
+    form->addRow(kFirstLabelLabel, spnFirstLabel);
+    form->addRow(kCommasLabel, cmbCommas);
+    auto* messagesLabel = new QLabel(kMessagesLabel, this);
+    messagesLabel->setBuddy(lstMessages);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(lblSummary);
+    left->addWidget(messagesLabel);
+    left->addWidget(lstMessages, 1);
+    auto* paging = new QHBoxLayout;
+    paging->addWidget(cmdPrevious);
+    paging->addStretch();
+    paging->addWidget(cmdNext);
+    auto* right = new QVBoxLayout;
+    right->addWidget(lblSheet);
+    right->addWidget(picSheet, 1);
+    right->addLayout(paging);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdPdf);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+    cmdPrint->setDefault(true);
+
+    connect(cmbEncoding, &QComboBox::currentIndexChanged, this, &frmCsvMerge::readWithChosenEncoding);
+    connect(spnFirstLabel, &QSpinBox::valueChanged, this, &frmCsvMerge::showPlan);
+    connect(cmbCommas, &QComboBox::currentIndexChanged, this, &frmCsvMerge::showPlan);
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { showSheet(m_sheet - 1); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { showSheet(m_sheet + 1); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Choice::Print); });
+    connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    showPlan();
+}
+
+void frmCsvMerge::readWithChosenEncoding()
+{
+    {
+        BusyCursor busy;
+        m_read = ReadCsvFile(m_path, ChosenEncoding(*cmbEncoding), CsvRowsKept::All);
+    }
+    showPlan();
+}
+
+// A file that no longer reads as it did is refused like rows that cannot be printed.
+void frmCsvMerge::showPlan()
+{
+    if (m_read.ok()) {
+        BusyCursor busy;
+        m_plan = PlanCsvMerge(m_template, m_read.table, spnFirstLabel->value(), ChosenCommas(*cmbCommas));
+    } else {
+        m_plan = CsvMergePlan{};
+        m_plan.rows.refusals << m_read.error;
+    }
+    ShowPlanMessages(*lstMessages, m_plan.rows);
+    lblSummary->setText(m_plan.refused()
+                            ? kNothingToPrint
+                            : kSummary.arg(m_plan.labelCount()).arg(m_plan.sheetCount).arg(m_plan.labelCount()));
+    cmdPrint->setEnabled(!m_plan.refused());
+    cmdPdf->setEnabled(!m_plan.refused());
+    showSheet(std::min(m_sheet, std::max(0, m_plan.sheetCount - 1)));
+}
+
+void frmCsvMerge::showSheet(int sheet)
+{
+    m_sheet = std::clamp(sheet, 0, std::max(0, m_plan.sheetCount - 1));
+    const bool shown = !m_plan.refused() && m_plan.sheetCount > 0;
+    cmdPrevious->setEnabled(shown && m_sheet > 0);
+    cmdNext->setEnabled(shown && m_sheet + 1 < m_plan.sheetCount);
+    if (!shown) {
+        lblSheet->clear();
+        picSheet->setPixmap(QPixmap::fromImage(MergeSheetPicture(m_template, kPictureZoom)));
+        return;
+    }
+    LabelPositions skipped;
+    const LabelDocument document = MergeSheet(m_template, m_plan, m_sheet, skipped);
+    picSheet->setPixmap(QPixmap::fromImage(MergeSheetPicture(document, kPictureZoom)));
+    const qsizetype firstPosition = m_plan.rows.placements.front().label;
+    const qsizetype first = std::max<qsizetype>(0, qsizetype(m_sheet) * m_plan.labelsPerSheet - firstPosition);
+    const qsizetype last =
+        std::min(m_plan.labelCount(), qsizetype(m_sheet + 1) * m_plan.labelsPerSheet - firstPosition) - 1;
+    lblSheet->setText(kSheetOf.arg(m_sheet + 1)
+                          .arg(m_plan.sheetCount)
+                          .arg(m_plan.rows.placements[std::size_t(first)].row)
+                          .arg(m_plan.rows.placements[std::size_t(last)].row));
+}
+
+void frmCsvMerge::finish(Choice choice)
+{
+    if (m_plan.refused())
+        return;
+    m_choice = choice;
+    accept();
+}
+
+std::optional<CsvMergeChoice> ChooseCsvMerge(QWidget* owner, const QString& path, const LabelDocument& templateSheet,
+                                             CsvReadResult read)
+{
+    frmCsvMerge dialog(owner, path, templateSheet, std::move(read));
+    dialog.adjustSize();
+    CentreWindowOverOwner(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted || !dialog.choice())
+        return std::nullopt;
+    return CsvMergeChoice{*dialog.choice(), dialog.plan()};
+}
+
+} // namespace kestro
