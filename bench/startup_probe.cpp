@@ -6,13 +6,13 @@
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
 #include "platform/settingsstore.h"
+#include "platform/uilanguage.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
 #include <sys/resource.h>
 
@@ -63,9 +63,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kProductTitle);
-    QTranslator qtTranslations;
-    QTranslator extraTranslations;
-    UseJapaneseForQt(qtTranslations, extraTranslations);
+    const InterfaceLanguage language(UserUiLanguage());
     InstallJapaneseFontSubstitutions();
 
     QTemporaryDir root;

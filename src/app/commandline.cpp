@@ -51,12 +51,16 @@ QString ShownBytes(QByteArrayView bytes)
     return shown;
 }
 
-const QString kExitStatusHelp = QStringLiteral("\n終了コード:\n"
-                                               "  0  正常に終わりました.\n"
-                                               "  1  読み書きか出力に失敗しました (理由は標準エラー出力に).\n"
-                                               "  2  指定に誤りがあります.\n"
-                                               "  3  ラベルファイルが壊れていたので、読めた値で出力しました "
-                                               "(どの行かは標準エラー出力に).\n");
+QString ExitStatusHelpText()
+{
+    return QCoreApplication::translate("kestro::CommandLine",
+                                       "\n終了コード:\n"
+                                       "  0  正常に終わりました.\n"
+                                       "  1  読み書きか出力に失敗しました (理由は標準エラー出力に).\n"
+                                       "  2  指定に誤りがあります.\n"
+                                       "  3  ラベルファイルが壊れていたので、読めた値で出力しました "
+                                       "(どの行かは標準エラー出力に).\n");
+}
 
 } // namespace
 
@@ -68,8 +72,10 @@ std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], Q
         QString text = QFile::decodeName(bytes.toByteArray());
         if (QFile::encodeName(text) != bytes) {
             err << ProgramName(QFile::decodeName(argv[0])) << ": "
-                << QStringLiteral("引数 \"%1\" は UTF-8 ではありません. この名前のファイルは読むことも書くこともでき"
-                                  "ないので、UTF-8 の名前に変えてください.")
+                << QCoreApplication::translate(
+                       "kestro::CommandLine",
+                       "引数 \"%1\" は UTF-8 ではありません. この名前のファイルは読むことも書くこともでき"
+                       "ないので、UTF-8 の名前に変えてください.")
                        .arg(ShownBytes(bytes))
                 << '\n';
             err.flush();
@@ -83,73 +89,95 @@ std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], Q
 CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(kProductTitle + QStringLiteral(" - フロッピーディスクと MO のラベルを印刷します"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("kestro::CommandLine", "%1 - フロッピーディスクと MO のラベルを印刷します")
+            .arg(kProductTitle));
     // Not addHelpOption: it also offers Qt's own options, which this program does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("この説明を表示します."));
+                                  QCoreApplication::translate("kestro::CommandLine", "この説明を表示します."));
     parser.addOption(help);
     // Not addVersionOption, whose text would not end as the others do.
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("バージョン情報を表示します."));
+                                     QCoreApplication::translate("kestro::CommandLine", "バージョン情報を表示します."));
     parser.addOption(version);
-    const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
-                                       QStringLiteral("ウィンドウを開かずに FILE のラベル用紙を PDF ファイル OUT.pdf "
-                                                      "に出力します."),
-                                       QStringLiteral("OUT.pdf"));
+    const QCommandLineOption exportPdf(
+        QStringLiteral("export-pdf"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "ウィンドウを開かずに FILE のラベル用紙を PDF ファイル OUT.pdf "
+                                    "に出力します."),
+        QStringLiteral("OUT.pdf"));
     parser.addOption(exportPdf);
     const QCommandLineOption print(
         QStringLiteral("print"),
-        QStringLiteral("ウィンドウを開かずに FILE のラベル用紙を通常使うプリンタで印刷します."));
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "ウィンドウを開かずに FILE のラベル用紙を通常使うプリンタで印刷します."));
     parser.addOption(print);
-    const QCommandLineOption labels(QStringLiteral("labels"),
-                                    QStringLiteral("--print と --export-pdf で出力するラベルの位置 (1 から数えて "
-                                                   "1-4,7,12 のように). 省略するとすべての位置."),
-                                    QStringLiteral("LIST"));
+    const QCommandLineOption labels(
+        QStringLiteral("labels"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --export-pdf で出力するラベルの位置 (1 から数えて "
+                                    "1-4,7,12 のように). 省略するとすべての位置."),
+        QStringLiteral("LIST"));
     parser.addOption(labels);
     const QCommandLineOption copies(
         QStringLiteral("copies"),
-        QStringLiteral("--print と --export-pdf の部数 (1 から %1, 一部が一ページ).").arg(kMaxCopies),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --export-pdf の部数 (1 から %1, 一部が一ページ).")
+            .arg(kMaxCopies),
         QStringLiteral("N"));
     parser.addOption(copies);
-    const QCommandLineOption printAlignment(QStringLiteral("print-alignment"),
-                                            QStringLiteral("ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
+    const QCommandLineOption printAlignment(
+        QStringLiteral("print-alignment"),
+        QCoreApplication::translate("kestro::CommandLine", "ラベル用紙 STOCK の位置合わせ用紙を通常使うプリンタで"
                                                            "印刷します (STOCK は名前, 番号か製品番号)."),
-                                            QStringLiteral("STOCK"));
+        QStringLiteral("STOCK"));
     parser.addOption(printAlignment);
-    const QCommandLineOption exportAlignment(QStringLiteral("export-alignment"),
-                                             QStringLiteral("ラベル用紙 STOCK (FILE の位置に指定) の位置合わせ用紙を "
-                                                            "PDF ファイル OUT.pdf に出力します."),
-                                             QStringLiteral("OUT.pdf"));
+    const QCommandLineOption exportAlignment(
+        QStringLiteral("export-alignment"),
+        QCoreApplication::translate("kestro::CommandLine", "ラベル用紙 STOCK (FILE の位置に指定) の位置合わせ用紙を "
+                                                           "PDF ファイル OUT.pdf に出力します."),
+        QStringLiteral("OUT.pdf"));
     parser.addOption(exportAlignment);
-    const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("--print と --export-pdf で、CSV ファイル DATA.csv の一行を一枚のラベル"
-                                                "に、FILE のラベル用紙を必要なだけ続けて出力します."),
-                                 QStringLiteral("DATA.csv"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --export-pdf で、CSV ファイル DATA.csv の一行を一枚のラベル"
+                                    "に、FILE のラベル用紙を必要なだけ続けて出力します."),
+        QStringLiteral("DATA.csv"));
     parser.addOption(csv);
-    const QCommandLineOption start(QStringLiteral("start"),
-                                   QStringLiteral("--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1."),
-                                   QStringLiteral("N"));
+    const QCommandLineOption start(
+        QStringLiteral("start"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1."),
+        QStringLiteral("N"));
     parser.addOption(start);
     const QCommandLineOption encoding(
-        QStringLiteral("encoding"), QStringLiteral("--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します."),
+        QStringLiteral("encoding"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します."),
         QStringLiteral("utf-8|cp932"));
     parser.addOption(encoding);
-    const QCommandLineOption printer(QStringLiteral("printer"),
-                                     QStringLiteral("--print と --print-alignment で使うプリンタ NAME. 省略すると通常"
-                                                    "使うプリンタ."),
-                                     QStringLiteral("NAME"));
+    const QCommandLineOption printer(
+        QStringLiteral("printer"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --print-alignment で使うプリンタ NAME. 省略すると通常"
+                                    "使うプリンタ."),
+        QStringLiteral("NAME"));
     parser.addOption(printer);
-    const QCommandLineOption listStocks(QStringLiteral("list-stocks"),
-                                        QStringLiteral("ラベル用紙の一覧 (番号, 名前, 製品番号, ラベルの数, 用紙の"
-                                                       "大きさ) を表示します. STOCK には名前, 番号, 製品番号を指定"
-                                                       "できます."));
+    const QCommandLineOption listStocks(
+        QStringLiteral("list-stocks"),
+        QCoreApplication::translate("kestro::CommandLine", "ラベル用紙の一覧 (番号, 名前, 製品番号, ラベルの数, 用紙の"
+                                                           "大きさ) を表示します. STOCK には名前, 番号, 製品番号を指定"
+                                                           "できます."));
     parser.addOption(listStocks);
-    const QCommandLineOption importStocks(QStringLiteral("import-stocks"),
-                                          QStringLiteral("ラベルのテンプレートのファイル TEMPLATES (*-templates.xml) "
-                                                         "の四角いラベルの用紙をユーザー定義の用紙に取り込みます."),
-                                          QStringLiteral("TEMPLATES"));
+    const QCommandLineOption importStocks(
+        QStringLiteral("import-stocks"),
+        QCoreApplication::translate("kestro::CommandLine", "ラベルのテンプレートのファイル TEMPLATES (*-templates.xml) "
+                                                           "の四角いラベルの用紙をユーザー定義の用紙に取り込みます."),
+        QStringLiteral("TEMPLATES"));
     parser.addOption(importStocks);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("開くラベルファイル."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("kestro::CommandLine", "開くラベルファイル."),
                                  QStringLiteral("[FILE]"));
 
     const QString usage = HelpWithProgramName(parser.helpText());
@@ -162,7 +190,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(help)) {
-        out << usage << kExitStatusHelp;
+        out << usage << ExitStatusHelpText();
         out.flush();
         return EndsWith(0);
     }
@@ -181,17 +209,18 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     const QStringList given = parser.optionNames();
     for (const QString& name : given)
         if (given.count(name) > 1)
-            return fail(QStringLiteral("%1%2 は一度だけ指定できます.")
+            return fail(QCoreApplication::translate("kestro::CommandLine", "%1%2 は一度だけ指定できます.")
                             .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return fail(QStringLiteral("開けるラベルファイルは一つだけです."));
+        return fail(QCoreApplication::translate("kestro::CommandLine", "開けるラベルファイルは一つだけです."));
 
     CommandLineRequest request;
     if (parser.isSet(importStocks)) {
         if (!files.isEmpty() || parser.isSet(exportPdf) || parser.isSet(print) || parser.isSet(printAlignment) ||
             parser.isSet(exportAlignment) || parser.isSet(labels) || parser.isSet(copies))
-            return fail(QStringLiteral("--import-stocks は他のオプションやファイルと一緒に指定できません."));
+            return fail(QCoreApplication::translate(
+                "kestro::CommandLine", "--import-stocks は他のオプションやファイルと一緒に指定できません."));
         request.action = CommandLineAction::ImportStocks;
         request.file = QFileInfo(parser.value(importStocks)).absoluteFilePath();
         return request;
@@ -199,30 +228,38 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     if (int(parser.isSet(exportPdf)) + parser.isSet(print) + parser.isSet(printAlignment) +
             parser.isSet(exportAlignment) >
         1)
-        return fail(
-            QStringLiteral("--export-pdf, --print, --print-alignment, --export-alignment は一つだけ指定できます."));
+        return fail(QCoreApplication::translate(
+            "kestro::CommandLine",
+            "--export-pdf, --print, --print-alignment, --export-alignment は一つだけ指定できます."));
     if (parser.isSet(printer)) {
         if (!parser.isSet(print) && !parser.isSet(printAlignment))
-            return fail(QStringLiteral("--printer は --print か --print-alignment と一緒に指定します."));
+            return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                    "--printer は --print か --print-alignment と一緒に指定します."));
         request.printer = parser.value(printer);
         if (request.printer.trimmed().isEmpty())
-            return fail(QStringLiteral("--printer にプリンタの名前を指定してください."));
+            return fail(
+                QCoreApplication::translate("kestro::CommandLine", "--printer にプリンタの名前を指定してください."));
     }
     if (!parser.isSet(csv) && (parser.isSet(start) || parser.isSet(encoding)))
-        return fail(QStringLiteral("--start と --encoding は --csv と一緒に指定します."));
+        return fail(
+            QCoreApplication::translate("kestro::CommandLine", "--start と --encoding は --csv と一緒に指定します."));
     if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
         if (parser.isSet(csv))
-            return fail(QStringLiteral("位置合わせ用紙には --csv を指定できません."));
+            return fail(
+                QCoreApplication::translate("kestro::CommandLine", "位置合わせ用紙には --csv を指定できません."));
         if (parser.isSet(labels) || parser.isSet(copies))
-            return fail(QStringLiteral("位置合わせ用紙には --labels と --copies を指定できません."));
+            return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                    "位置合わせ用紙には --labels と --copies を指定できません."));
         if (parser.isSet(printAlignment)) {
             if (!files.isEmpty())
-                return fail(QStringLiteral("--print-alignment にはファイルを指定できません."));
+                return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                        "--print-alignment にはファイルを指定できません."));
             request.action = CommandLineAction::PrintAlignment;
             request.stock = parser.value(printAlignment);
         } else {
             if (files.isEmpty())
-                return fail(QStringLiteral("位置合わせ用紙のラベル用紙 STOCK を指定してください."));
+                return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                        "位置合わせ用紙のラベル用紙 STOCK を指定してください."));
             request.action = CommandLineAction::ExportAlignment;
             request.pdfPath = QFileInfo(parser.value(exportAlignment)).absoluteFilePath();
             request.stock = files[0];
@@ -238,17 +275,21 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     }
     if (request.action == CommandLineAction::OpenWindow) {
         if (parser.isSet(labels) || parser.isSet(copies))
-            return fail(QStringLiteral("--labels と --copies は --print か --export-pdf と一緒に指定します."));
+            return fail(QCoreApplication::translate(
+                "kestro::CommandLine", "--labels と --copies は --print か --export-pdf と一緒に指定します."));
         if (parser.isSet(csv))
-            return fail(QStringLiteral("--csv は --print か --export-pdf と一緒に指定します."));
+            return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                    "--csv は --print か --export-pdf と一緒に指定します."));
         return request;
     }
     if (request.file.isEmpty())
-        return fail(QStringLiteral("出力するラベルファイル FILE を指定してください."));
+        return fail(
+            QCoreApplication::translate("kestro::CommandLine", "出力するラベルファイル FILE を指定してください."));
     if (parser.isSet(csv)) {
         // The positions of one sheet and its copies say nothing plain about a run of many sheets.
         if (parser.isSet(labels) || parser.isSet(copies))
-            return fail(QStringLiteral("--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start "
+            return fail(QCoreApplication::translate(
+                "kestro::CommandLine", "--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start "
                                        "で指定します."));
         HeadlessCsvMerge merge;
         merge.csvPath = QFileInfo(parser.value(csv)).absoluteFilePath();
@@ -256,7 +297,9 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
             bool number = false;
             merge.firstLabel = parser.value(start).trimmed().toInt(&number);
             if (!number || merge.firstLabel < 1)
-                return fail(QStringLiteral("開始位置 \"%1\" が正しくありません. 1 から数えた位置を指定してください.")
+                return fail(QCoreApplication::translate(
+                                "kestro::CommandLine",
+                                "開始位置 \"%1\" が正しくありません. 1 から数えた位置を指定してください.")
                                 .arg(parser.value(start)));
         }
         if (parser.isSet(encoding)) {
@@ -266,22 +309,26 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
             else if (name == QStringLiteral("cp932"))
                 merge.encoding = CsvEncoding::Cp932;
             else
-                return fail(QStringLiteral("文字コード \"%1\" は使えません. utf-8 か cp932 を指定してください.")
-                                .arg(parser.value(encoding)));
+                return fail(
+                    QCoreApplication::translate("kestro::CommandLine",
+                                                "文字コード \"%1\" は使えません. utf-8 か cp932 を指定してください.")
+                        .arg(parser.value(encoding)));
         }
         request.merge = merge;
         return request;
     }
     request.selection.labels = parser.value(labels);
     if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
-        return fail(QStringLiteral("--labels にラベルの位置を指定してください."));
+        return fail(QCoreApplication::translate("kestro::CommandLine", "--labels にラベルの位置を指定してください."));
     if (parser.isSet(copies)) {
         bool number = false;
         request.selection.copies = parser.value(copies).trimmed().toInt(&number);
         if (!number || request.selection.copies < 1 || request.selection.copies > kMaxCopies)
-            return fail(QStringLiteral("部数 \"%1\" が正しくありません. 1 から %2 までの数を指定してください.")
-                            .arg(parser.value(copies))
-                            .arg(kMaxCopies));
+            return fail(
+                QCoreApplication::translate("kestro::CommandLine",
+                                            "部数 \"%1\" が正しくありません. 1 から %2 までの数を指定してください.")
+                    .arg(parser.value(copies))
+                    .arg(kMaxCopies));
     }
     return request;
 }

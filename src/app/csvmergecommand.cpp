@@ -11,21 +11,30 @@
 #include "print/pdfexport.h"
 #include "print/sheetprinter.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace kestro {
 
 namespace {
 
-const QString kPrintingSheets = QStringLiteral("ラベル用紙 %1 枚を印刷しています...");
-const QString kExportingSheets = QStringLiteral("ラベル用紙 %1 枚を PDF ファイルに出力しています...");
+QString PrintingSheetsText()
+{
+    return QCoreApplication::translate("kestro::CsvMergeCommand", "ラベル用紙 %1 枚を印刷しています...");
+}
+QString ExportingSheetsText()
+{
+    return QCoreApplication::translate("kestro::CsvMergeCommand", "ラベル用紙 %1 枚を PDF ファイルに出力しています...");
+}
 
 // The export off the window's thread behind the progress dialog; the job holds what it writes, as the dialog may
 // stop waiting for it.
 void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const CsvMergePlan>& plan)
 {
-    const QString path = services.fileDialogs.saveFileName({kPdfDialogTitle, kPdfFilterDescription, kPdfFilterPattern,
-                                                            kPdfSuffix, PdfNameFor(services.document.FilePath)});
+    const QString path =
+        services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
+                                           kPdfSuffix, PdfNameFor(services.document.FilePath)});
     if (path.isEmpty())
         return;
     const auto error = std::make_shared<QString>();
@@ -33,7 +42,7 @@ void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const C
     {
         BusyCursor busy;
         ran = RunWithProgress(
-            services.owner, kExportingSheets.arg(plan->sheetCount), plan->sheetCount,
+            services.owner, ExportingSheetsText().arg(plan->sheetCount), plan->sheetCount,
             [plan, error, path, templateSheet = services.document](JobControl& control) {
                 const PrintOutcome outcome =
                     ExportCsvMergePdf(templateSheet, *plan, path, *error, [&control](int, int) {
@@ -49,7 +58,7 @@ void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const C
             kPrintTimeLimit);
     }
     if (ran == JobOutcome::Failed || ran == JobOutcome::TimedOut)
-        services.messages.show(ran == JobOutcome::Failed && !error->isEmpty() ? *error : kPrinterErrorText,
+        services.messages.show(ran == JobOutcome::Failed && !error->isEmpty() ? *error : PrinterErrorText(),
                                kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
 }
 
@@ -78,7 +87,7 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
     else
         PrintCsvMergeWithConfirmation(
             services.printer, services.document, plan, services.messages,
-            ProgressRunner(services.owner, kPrintingSheets.arg(plan->sheetCount), kPrintTimeLimit));
+            ProgressRunner(services.owner, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit));
 }
 
 } // namespace kestro

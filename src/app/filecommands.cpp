@@ -9,6 +9,7 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <utility>
@@ -17,9 +18,18 @@ namespace kestro {
 
 namespace {
 
-const QString kSavePrompt = QStringLiteral("データが変更されています、保存しますか？");
-const QString kOpenDialogTitle = QStringLiteral("ラベルファイルを開く");
-const QString kSaveDialogTitle = QStringLiteral("ラベルファイルの保存");
+QString SavePromptText()
+{
+    return QCoreApplication::translate("kestro::FileCommands", "データが変更されています、保存しますか？");
+}
+QString OpenDialogTitleText()
+{
+    return QCoreApplication::translate("kestro::FileCommands", "ラベルファイルを開く");
+}
+QString SaveDialogTitleText()
+{
+    return QCoreApplication::translate("kestro::FileCommands", "ラベルファイルの保存");
+}
 const QString kFilterDescription = QStringLiteral("Data file (*.dat)");
 const QString kFilterPattern = QStringLiteral("*.dat");
 const QString kDefaultSuffix = QStringLiteral("dat");
@@ -53,7 +63,8 @@ bool FileCommands::AskSaveChanges()
 {
     if (!m_document.Modified)
         return true;
-    switch (m_services.messages.show(kSavePrompt, kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
+    switch (
+        m_services.messages.show(SavePromptText(), kProductTitle, MessageButtons::YesNoCancel, MessageIcon::Question)) {
     case MessageAnswer::Yes:
         // The changes are only let go once they are in a file.
         return SaveDocument();
@@ -86,7 +97,7 @@ void FileCommands::OpenDocument()
     if (!AskSaveChanges())
         return;
     const QString path = m_services.fileDialogs.openFileName(
-        {kOpenDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_lastChosenFileName});
+        {OpenDialogTitleText(), kFilterDescription, kFilterPattern, kDefaultSuffix, m_lastChosenFileName});
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -137,7 +148,7 @@ bool FileCommands::SaveDocument()
 bool FileCommands::SaveDocumentAs()
 {
     const QString path = m_services.fileDialogs.saveFileName(
-        {kSaveDialogTitle, kFilterDescription, kFilterPattern, kDefaultSuffix, m_document.FilePath});
+        {SaveDialogTitleText(), kFilterDescription, kFilterPattern, kDefaultSuffix, m_document.FilePath});
     if (path.isEmpty())
         return false;
     m_lastChosenFileName = path;

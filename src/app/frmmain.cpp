@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -53,35 +54,32 @@ namespace {
 // Print jobs run off the window's thread behind a progress dialog that cancels.
 JobRunner PrintRunner(QWidget* owner)
 {
-    return ProgressRunner(owner, kPrintingText, kPrintTimeLimit);
+    return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
 }
 
 // Lengths of the window's furniture and layout, in twips.
 constexpr double kToolbarHeight = 390;
 constexpr WindowRect kMinimumFrame{0, 0, 5000, 3000};
-const QString kCsvDialogTitle = QStringLiteral("CSVファイルを開く");
-const QString kCsvFilterDescription = QStringLiteral("CSV file (*.csv)");
-const QString kCsvFilterPattern = QStringLiteral("*.csv");
-const QString kCsvSuffix = QStringLiteral("csv");
-// The steps of the history, as undo and redo name them: "元に戻す: 項目の入力(&U)".
-const QString kStepTextEntry = QStringLiteral("項目の入力");
-const QString kStepCsvImport = QStringLiteral("CSVファイルから読み込む");
-const QString kStepDiskRead = QStringLiteral("ディスクから読み込む");
-const QString kStepItemSettings = QStringLiteral("項目の設定");
-const QString kStepPositionCorrection = QStringLiteral("位置の補正");
 constexpr int kRecentFileWidthInCharacters = 60;
 constexpr int kNoticeInset = 4; // pixels
 constexpr int kNoticeMilliseconds = 8000;
-const QString kPdfWrittenNotice = QStringLiteral("PDFファイルに出力しました: %1");
-const QString kRecentFileMissing = QStringLiteral("%1 が見つかりません。最近使ったファイルの一覧から削除します。");
+QString PdfWrittenNoticeText()
+{
+    return QCoreApplication::translate("kestro::frmMain", "PDFファイルに出力しました: %1");
+}
+QString RecentFileMissingText()
+{
+    return QCoreApplication::translate("kestro::frmMain",
+                                       "%1 が見つかりません。最近使ったファイルの一覧から削除します。");
+}
 
 struct CommandEntry {
     Command command;
-    const char* name; // the action's object name, that of its menu item
-    const char16_t* caption;
+    const char* name;    // the action's object name, that of its menu item
+    const char* caption; // source texts, translated where the action is made
     QKeyCombination shortcut;
     const char* key; // the toolbar button's name and picture; nullptr off the toolbar
-    const char16_t* toolTip;
+    const char* toolTip;
     void (frmMain::*handler)();
     bool focusPaperAfter; // printing leaves the focus where its dialogs put it
 };
@@ -89,49 +87,58 @@ struct CommandEntry {
 constexpr QKeyCombination kNoShortcut{};
 
 constexpr CommandEntry kCommands[] = {
-    {Command::NewFile, "mnuFileNewFile", u"ラベルファイルを新規に作成する(&N)", kNoShortcut, "NewFile",
-     u"ラベルファイルを新規に作成します", &frmMain::NewDocument, true},
-    {Command::Open, "mnuFileOpen", u"ラベルファイルを開く(&O)...", Qt::CTRL | Qt::Key_O, "OpenFile",
-     u"ラベルファイルを開きます", &frmMain::OpenDocument, true},
-    {Command::Save, "mnuFileSave", u"ラベルファイルの上書き保存(&S)...", Qt::CTRL | Qt::Key_S, "SaveFile",
-     u"ラベルファイルを上書き保存します", &frmMain::SaveDocument, true},
-    {Command::SaveAs, "mnuFileUpdate", u"名前を付けてラベルファイルの保存(&A)...", Qt::CTRL | Qt::Key_A, nullptr,
-     nullptr, &frmMain::SaveDocumentAs, true},
-    {Command::Exit, "mnuFileExit", u"Velmora の終了(&X)", kNoShortcut, nullptr, nullptr, &frmMain::ExitProgram, false},
-    {Command::Undo, "mnuInputUndo", u"元に戻す(&U)", Qt::CTRL | Qt::Key_Z, nullptr, nullptr, &frmMain::UndoStep, true},
-    {Command::Redo, "mnuInputRedo", u"やり直し(&R)", Qt::CTRL | Qt::Key_Y, nullptr, nullptr, &frmMain::RedoStep, true},
-    {Command::Input, "mnuInputGrid", u"項目の入力(&I)...", Qt::CTRL | Qt::Key_I, "Input",
-     u"項目の入力ウインドウを開きます", &frmMain::OpenTextEditDialog, true},
-    {Command::ImportCsv, "mnuInputCsv", u"CSVファイルから読み込む(&C)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::ImportCsvCommand, true},
-    {Command::ReadDisk, "mnuInputDisk", u"ディスクから読み込む(&D)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::ReadDiskCommand, true},
-    {Command::ItemSettings, "mnuOtherItem", u"項目の設定(&S)...", kNoShortcut, "Item",
-     u"項目の設定ウインドウを開きます", &frmMain::OpenItemSettingDialog, true},
-    {Command::PositionCorrection, "mnuOtherCorrect", u"位置の補正(&C)...", kNoShortcut, "Correct",
-     u"位置の補正ウインドウを開きます", &frmMain::OpenPosCorrectDialog, true},
-    {Command::GridSettings, "mnuOtherGridLine", u"グリッドの設定(&G)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::OpenGridSettingDialog, true},
-    {Command::UserStocks, "mnuOtherStocks", u"ユーザー定義の用紙(&U)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::OpenUserStocksDialog, true},
-    {Command::PrinterSetup, "mnuPrintSetting", u"プリンタの設定(&S)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::ShowPrinterSetup, true},
-    {Command::Print, "mnuPrintPrint", u"印刷(&P)", Qt::CTRL | Qt::Key_P, "Print", u"印刷を開始します",
-     &frmMain::PrintCommand, false},
-    {Command::PrintSelected, "mnuPrintSelected", u"ラベルを選んで印刷(&L)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::PrintSelectedLabels, false},
-    {Command::PrintAlignment, "mnuPrintAlignment", u"位置合わせ用紙の印刷(&A)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::PrintAlignmentSheet, false},
-    {Command::ExportPdf, "mnuPrintPdf", u"PDFファイルに出力(&E)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::ExportPdfCommand, true},
-    {Command::PrintCsvMerge, "mnuPrintCsv", u"CSVファイルから印刷(&M)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::PrintCsvMergeCommand, true},
-    {Command::HelpContents, "mnuHelpCommand", u"目次(&C)", kNoShortcut, nullptr, nullptr, &frmMain::ShowHelpContents,
+    {Command::NewFile, "mnuFileNewFile", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルファイルを新規に作成する(&N)"),
+     kNoShortcut, "NewFile", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルファイルを新規に作成します"),
+     &frmMain::NewDocument, true},
+    {Command::Open, "mnuFileOpen", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルファイルを開く(&O)..."),
+     Qt::CTRL | Qt::Key_O, "OpenFile", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルファイルを開きます"),
+     &frmMain::OpenDocument, true},
+    {Command::Save, "mnuFileSave", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルファイルの上書き保存(&S)..."),
+     Qt::CTRL | Qt::Key_S, "SaveFile", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルファイルを上書き保存します"),
+     &frmMain::SaveDocument, true},
+    {Command::SaveAs, "mnuFileUpdate", QT_TRANSLATE_NOOP("kestro::frmMain", "名前を付けてラベルファイルの保存(&A)..."),
+     Qt::CTRL | Qt::Key_A, nullptr, nullptr, &frmMain::SaveDocumentAs, true},
+    {Command::Exit, "mnuFileExit", QT_TRANSLATE_NOOP("kestro::frmMain", "Velmora の終了(&X)"), kNoShortcut, nullptr,
+     nullptr, &frmMain::ExitProgram, false},
+    {Command::Undo, "mnuInputUndo", QT_TRANSLATE_NOOP("kestro::frmMain", "元に戻す(&U)"), Qt::CTRL | Qt::Key_Z, nullptr,
+     nullptr, &frmMain::UndoStep, true},
+    {Command::Redo, "mnuInputRedo", QT_TRANSLATE_NOOP("kestro::frmMain", "やり直し(&R)"), Qt::CTRL | Qt::Key_Y, nullptr,
+     nullptr, &frmMain::RedoStep, true},
+    {Command::Input, "mnuInputGrid", QT_TRANSLATE_NOOP("kestro::frmMain", "項目の入力(&I)..."), Qt::CTRL | Qt::Key_I,
+     "Input", QT_TRANSLATE_NOOP("kestro::frmMain", "項目の入力ウインドウを開きます"), &frmMain::OpenTextEditDialog,
      true},
-    {Command::HelpSearch, "mnuHelpSerh", u"キーワードで検索(&S)...", kNoShortcut, nullptr, nullptr,
-     &frmMain::ShowHelpKeywordIndex, true},
-    {Command::About, "mnuHelpAbout", u"バージョン情報(&A)...", kNoShortcut, "Help", u"ヘルプを表示します",
-     &frmMain::OpenAboutBox, true},
+    {Command::ImportCsv, "mnuInputCsv", QT_TRANSLATE_NOOP("kestro::frmMain", "CSVファイルから読み込む(&C)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::ImportCsvCommand, true},
+    {Command::ReadDisk, "mnuInputDisk", QT_TRANSLATE_NOOP("kestro::frmMain", "ディスクから読み込む(&D)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::ReadDiskCommand, true},
+    {Command::ItemSettings, "mnuOtherItem", QT_TRANSLATE_NOOP("kestro::frmMain", "項目の設定(&S)..."), kNoShortcut,
+     "Item", QT_TRANSLATE_NOOP("kestro::frmMain", "項目の設定ウインドウを開きます"), &frmMain::OpenItemSettingDialog,
+     true},
+    {Command::PositionCorrection, "mnuOtherCorrect", QT_TRANSLATE_NOOP("kestro::frmMain", "位置の補正(&C)..."),
+     kNoShortcut, "Correct", QT_TRANSLATE_NOOP("kestro::frmMain", "位置の補正ウインドウを開きます"),
+     &frmMain::OpenPosCorrectDialog, true},
+    {Command::GridSettings, "mnuOtherGridLine", QT_TRANSLATE_NOOP("kestro::frmMain", "グリッドの設定(&G)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::OpenGridSettingDialog, true},
+    {Command::UserStocks, "mnuOtherStocks", QT_TRANSLATE_NOOP("kestro::frmMain", "ユーザー定義の用紙(&U)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::OpenUserStocksDialog, true},
+    {Command::PrinterSetup, "mnuPrintSetting", QT_TRANSLATE_NOOP("kestro::frmMain", "プリンタの設定(&S)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::ShowPrinterSetup, true},
+    {Command::Print, "mnuPrintPrint", QT_TRANSLATE_NOOP("kestro::frmMain", "印刷(&P)"), Qt::CTRL | Qt::Key_P, "Print",
+     QT_TRANSLATE_NOOP("kestro::frmMain", "印刷を開始します"), &frmMain::PrintCommand, false},
+    {Command::PrintSelected, "mnuPrintSelected", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルを選んで印刷(&L)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::PrintSelectedLabels, false},
+    {Command::PrintAlignment, "mnuPrintAlignment", QT_TRANSLATE_NOOP("kestro::frmMain", "位置合わせ用紙の印刷(&A)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::PrintAlignmentSheet, false},
+    {Command::ExportPdf, "mnuPrintPdf", QT_TRANSLATE_NOOP("kestro::frmMain", "PDFファイルに出力(&E)..."), kNoShortcut,
+     nullptr, nullptr, &frmMain::ExportPdfCommand, true},
+    {Command::PrintCsvMerge, "mnuPrintCsv", QT_TRANSLATE_NOOP("kestro::frmMain", "CSVファイルから印刷(&M)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::PrintCsvMergeCommand, true},
+    {Command::HelpContents, "mnuHelpCommand", QT_TRANSLATE_NOOP("kestro::frmMain", "目次(&C)"), kNoShortcut, nullptr,
+     nullptr, &frmMain::ShowHelpContents, true},
+    {Command::HelpSearch, "mnuHelpSerh", QT_TRANSLATE_NOOP("kestro::frmMain", "キーワードで検索(&S)..."), kNoShortcut,
+     nullptr, nullptr, &frmMain::ShowHelpKeywordIndex, true},
+    {Command::About, "mnuHelpAbout", QT_TRANSLATE_NOOP("kestro::frmMain", "バージョン情報(&A)..."), kNoShortcut, "Help",
+     QT_TRANSLATE_NOOP("kestro::frmMain", "ヘルプを表示します"), &frmMain::OpenAboutBox, true},
 };
 
 static_assert(std::size(kCommands) == kCommandCount);
@@ -154,8 +161,12 @@ constexpr std::optional<Command> kToolbarLayout[] = {
     Command::About,
 };
 
-constexpr const char16_t* kZoomCaptions[kZoomTypeCount] = {u" 50㌫(&1)", u" 75㌫(&2)", u"100㌫(&3)", u"200㌫(&4)"};
-constexpr const char16_t* kPopupZoomCaptions[kZoomTypeCount] = {u"50㌫", u"75㌫", u"100㌫", u"200㌫"};
+constexpr const char* kZoomCaptions[kZoomTypeCount] = {
+    QT_TRANSLATE_NOOP("kestro::frmMain", " 50㌫(&1)"), QT_TRANSLATE_NOOP("kestro::frmMain", " 75㌫(&2)"),
+    QT_TRANSLATE_NOOP("kestro::frmMain", "100㌫(&3)"), QT_TRANSLATE_NOOP("kestro::frmMain", "200㌫(&4)")};
+constexpr const char* kPopupZoomCaptions[kZoomTypeCount] = {
+    QT_TRANSLATE_NOOP("kestro::frmMain", "50㌫"), QT_TRANSLATE_NOOP("kestro::frmMain", "75㌫"),
+    QT_TRANSLATE_NOOP("kestro::frmMain", "100㌫"), QT_TRANSLATE_NOOP("kestro::frmMain", "200㌫")};
 
 } // namespace
 
@@ -208,14 +219,14 @@ frmMain::~frmMain() = default;
 void frmMain::CreateCommandActions()
 {
     for (const CommandEntry& entry : kCommands) {
-        auto* action = new QAction(QString::fromUtf16(entry.caption), this);
+        auto* action = new QAction(tr(entry.caption), this);
         action->setObjectName(QLatin1String(entry.name));
         action->setShortcut(entry.shortcut);
         // The pop-up menu names no keys.
         action->setShortcutVisibleInContextMenu(false);
         if (entry.key) {
-            action->setToolTip(QString::fromUtf16(entry.toolTip));
-            action->setStatusTip(QString::fromUtf16(entry.toolTip));
+            action->setToolTip(tr(entry.toolTip));
+            action->setStatusTip(tr(entry.toolTip));
         }
         connect(action, &QAction::triggered, this, [this, entry] {
             (this->*entry.handler)();
@@ -226,15 +237,17 @@ void frmMain::CreateCommandActions()
     }
     CommandAction(Command::Redo)->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
 
-    // Each names the step it takes back or again: "元に戻す: 項目の入力(&U)".
+    // Each names the step it takes back or again: "元に戻す: 項目の入力(&U)", "&Undo: Enter Text".
     const auto follow = [this](Command command, auto canChanged, auto textChanged) {
         QAction* action = CommandAction(command);
         const QString caption = action->text();
         action->setEnabled(false);
         connect(&m_history.stack(), canChanged, action, &QAction::setEnabled);
         connect(&m_history.stack(), textChanged, action, [action, caption](const QString& step) {
-            action->setText(
-                step.isEmpty() ? caption : QString(caption).insert(caption.indexOf(u'('), QStringLiteral(": ") + step));
+            const qsizetype key = caption.indexOf(u'(');
+            const QString named = key >= 0 ? QString(caption).insert(key, QStringLiteral(": ") + step)
+                                           : caption + QStringLiteral(": ") + step;
+            action->setText(step.isEmpty() ? caption : named);
         });
     };
     follow(Command::Undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
@@ -242,11 +255,23 @@ void frmMain::CreateCommandActions()
 }
 
 // A change made here rather than in a dialog: one step of the history, shown on the sheet and in the caption.
-void frmMain::TakeStep(const QString& step)
+void frmMain::TakeStep(Command command)
 {
     MarkDocumentModified();
-    m_history.record(step);
+    RecordStep(command);
     RedrawPreview();
+}
+
+// A step is named after the command whose dialog made it, without its key and dots: "項目の入力", "Enter Text".
+void frmMain::RecordStep(Command command)
+{
+    QString name = tr(kCommands[std::size_t(command)].caption);
+    if (const qsizetype key = name.indexOf(u'('); key >= 0)
+        name.truncate(key);
+    name.remove(u'&');
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    m_history.record(name);
 }
 
 void frmMain::UndoStep()
@@ -288,26 +313,24 @@ void frmMain::BuildMenus()
         return menu;
     };
 
-    QMenu* file = addMenu("mnuFile", QStringLiteral("ﾌｧｲﾙ(&F)"),
-                          {Command::NewFile, Command::Open, Command::Save, Command::SaveAs});
+    QMenu* file = addMenu("mnuFile", tr("ﾌｧｲﾙ(&F)"), {Command::NewFile, Command::Open, Command::Save, Command::SaveAs});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine1"));
     file->addAction(CommandAction(Command::Exit));
     m_fileMenu = file;
     ShowRecentFiles();
 
-    QMenu* input = addMenu("mnuInput", QStringLiteral("入力(&I)"), {Command::Undo, Command::Redo});
+    QMenu* input = addMenu("mnuInput", tr("入力(&I)"), {Command::Undo, Command::Redo});
     input->addSeparator()->setObjectName(QStringLiteral("mnuInputLine1"));
     input->addAction(CommandAction(Command::Input));
     input->addAction(CommandAction(Command::ImportCsv));
     input->addAction(CommandAction(Command::ReadDisk));
 
-    QMenu* other =
-        addMenu("mnuOther", QStringLiteral("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
+    QMenu* other = addMenu("mnuOther", tr("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
     other->addSeparator()->setObjectName(QStringLiteral("mnuOtherLine1"));
-    QMenu* zoom = other->addMenu(QStringLiteral("倍率の設定(&Z)"));
+    QMenu* zoom = other->addMenu(tr("倍率の設定(&Z)"));
     zoom->setObjectName(QStringLiteral("mnuOtherZoom"));
     for (int index = 0; index < kZoomTypeCount; ++index) {
-        QAction* item = zoom->addAction(QString::fromUtf16(kZoomCaptions[index]));
+        QAction* item = zoom->addAction(tr(kZoomCaptions[index]));
         item->setObjectName(QStringLiteral("mnuOtherZoomItem%1").arg(index));
         item->setShortcut(QKeySequence(Qt::Key_F5 + index));
         connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
@@ -316,11 +339,11 @@ void frmMain::BuildMenus()
     other->addAction(CommandAction(Command::GridSettings));
     other->addAction(CommandAction(Command::UserStocks));
 
-    addMenu("mnuPrint", QStringLiteral("印刷(&P)"),
+    addMenu("mnuPrint", QCoreApplication::translate("kestro::frmMain", "印刷(&P)"),
             {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintCsvMerge,
              Command::PrintAlignment, Command::ExportPdf});
 
-    QMenu* help = addMenu("mnuHelp", QStringLiteral("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
+    QMenu* help = addMenu("mnuHelp", tr("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
     help->addAction(CommandAction(Command::About));
 }
@@ -363,11 +386,11 @@ void frmMain::BuildPopupMenu()
     m_popup->addAction(CommandAction(Command::ItemSettings));
     m_popup->addAction(CommandAction(Command::PositionCorrection));
     // The zoom sub-menu exists for the menu's shape but is never shown.
-    QMenu* zoom = m_popup->addMenu(QStringLiteral("倍率の設定(&Z)"));
+    QMenu* zoom = m_popup->addMenu(tr("倍率の設定(&Z)"));
     zoom->setObjectName(QStringLiteral("mnuPM_PeperZoom"));
     zoom->menuAction()->setVisible(false);
     for (int index = 0; index < kZoomTypeCount; ++index) {
-        QAction* item = zoom->addAction(QString::fromUtf16(kPopupZoomCaptions[index]));
+        QAction* item = zoom->addAction(tr(kPopupZoomCaptions[index]));
         item->setObjectName(QStringLiteral("mnuPM_PeperZoomItem%1").arg(index));
         connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
     }
@@ -603,7 +626,7 @@ void frmMain::OpenRecentFile(const QString& path)
     if (QFileInfo::exists(path)) {
         m_files.OpenFileAfterPrompt(path);
     } else {
-        m_services.messages.show(kRecentFileMissing.arg(QDir::toNativeSeparators(path)), kProductTitle,
+        m_services.messages.show(RecentFileMissingText().arg(QDir::toNativeSeparators(path)), kProductTitle,
                                  MessageButtons::Ok, MessageIcon::Exclamation);
         m_recentFiles.remove(path);
         ShowRecentFiles();
@@ -627,7 +650,7 @@ void frmMain::dropEvent(QDropEvent* event)
     FocusPaper();
 }
 
-EditDialogServices frmMain::EditServices(const QString& step)
+EditDialogServices frmMain::EditServices(Command command)
 {
     return {m_document,
             m_working,
@@ -638,8 +661,8 @@ EditDialogServices frmMain::EditServices(const QString& step)
             m_services.choosers,
             *m_help,
             m_services.screen,
-            [this, step] {
-                m_history.record(step);
+            [this, command] {
+                RecordStep(command);
                 RedrawPreview();
             },
             [this] { OpenPosCorrectDialog(); },
@@ -650,7 +673,7 @@ EditDialogServices frmMain::EditServices(const QString& step)
 
 void frmMain::OpenTextEditDialog()
 {
-    kestro::OpenTextEditDialog(this, EditServices(kStepTextEntry));
+    kestro::OpenTextEditDialog(this, EditServices(Command::Input));
 }
 
 void frmMain::ImportCsvCommand()
@@ -670,7 +693,7 @@ void frmMain::ImportCsvCommand()
     const std::optional<CsvImportPlan> plan = ChooseCsvImport(this, path, m_document, std::move(read));
     if (!plan || !ApplyCsvImport(*plan, m_document))
         return;
-    TakeStep(kStepCsvImport);
+    TakeStep(Command::ImportCsv);
 }
 
 void frmMain::ReadDiskCommand()
@@ -680,12 +703,12 @@ void frmMain::ReadDiskCommand()
                         {[this](int label) { return m_document.Texts[label]; }, m_document.LabelCount, 0, false});
     if (!outcome || !ApplyDiskLabel(outcome->plan, m_document.Texts[outcome->label]))
         return;
-    TakeStep(kStepDiskRead);
+    TakeStep(Command::ReadDisk);
 }
 
 void frmMain::OpenItemSettingDialog()
 {
-    kestro::OpenItemSettingDialog(this, EditServices(kStepItemSettings));
+    kestro::OpenItemSettingDialog(this, EditServices(Command::ItemSettings));
 }
 
 void frmMain::OpenPosCorrectDialog()
@@ -695,7 +718,7 @@ void frmMain::OpenPosCorrectDialog()
         {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
              PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages, PrintRunner(this));
          }});
-    m_history.record(kStepPositionCorrection);
+    RecordStep(Command::PositionCorrection);
 }
 
 void frmMain::OpenUserStocksDialog()
@@ -761,8 +784,9 @@ void frmMain::PrintCsvMergeCommand()
 
 void frmMain::ExportPdfOf(const PrintSelection& selection)
 {
-    const QString path = m_services.fileDialogs.saveFileName(
-        {kPdfDialogTitle, kPdfFilterDescription, kPdfFilterPattern, kPdfSuffix, PdfNameFor(m_document.FilePath)});
+    const QString path =
+        m_services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
+                                             kPdfSuffix, PdfNameFor(m_document.FilePath)});
     if (path.isEmpty())
         return;
     QString error;
@@ -773,7 +797,7 @@ void frmMain::ExportPdfOf(const PrintSelection& selection)
     if (!error.isEmpty())
         m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
     else
-        ShowNotice(kPdfWrittenNotice.arg(QDir::toNativeSeparators(path)));
+        ShowNotice(PdfWrittenNoticeText().arg(QDir::toNativeSeparators(path)));
 }
 
 void frmMain::ShowNotice(const QString& text)

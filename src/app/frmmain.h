@@ -139,9 +139,10 @@ private:
     void ShowNotice(const QString& text);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
-    // The dialogs' services; a change they make is one step of the history, named `step`.
-    EditDialogServices EditServices(const QString& step);
-    void TakeStep(const QString& step);
+    // The dialogs' services; a change they make is one step of the history, named after the command.
+    EditDialogServices EditServices(Command command);
+    void TakeStep(Command command);
+    void RecordStep(Command command);
     void ShowRestoredDocument();
     void BuildMenus();
     void BuildPopupMenu();

@@ -8,6 +8,7 @@
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
 #include "platform/settingsstore.h"
+#include "platform/uilanguage.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
 #include "settings/settingskeys.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 #ifdef Q_OS_WIN
@@ -72,6 +72,8 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(kestro::kProductTitle);
+    // No dialog of Qt's is shown here; the system's own words (file errors) and the locale stay as they are.
+    const kestro::InterfaceLanguage language(kestro::UserUiLanguage(), kestro::QtFollows::Nothing);
     kestro::InstallJapaneseFontSubstitutions();
     kestro::HeadlessResult result;
     kestro::SettingsStore store;
@@ -145,9 +147,7 @@ int main(int argc, char* argv[])
     kestro::CommandLineRequest request;
     {
         QCoreApplication console(argc, argv);
-        QTranslator qtTranslations;
-        QTranslator extraTranslations;
-        kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
+        const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
         QTextStream out(stdout);
         QTextStream err(stderr);
         const std::optional<QStringList> arguments = kestro::DecodeArguments(argc, argv, err);
@@ -162,9 +162,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
-    QTranslator qtTranslations;
-    QTranslator extraTranslations;
-    kestro::UseJapaneseForQt(qtTranslations, extraTranslations);
+    const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
     kestro::InstallJapaneseFontSubstitutions();
 
     kestro::SettingsStore store;

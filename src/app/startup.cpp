@@ -11,9 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace kestro {
 
@@ -21,28 +18,58 @@ namespace {
 
 QString MigrationQuestion()
 {
-    return QStringLiteral("ウインドウズのフォルダに ") + kProductTitle +
-           QStringLiteral(" の古いバージョン(16Bit版)の") + QStringLiteral("環境ファイルが見つかりました.") +
-           QStringLiteral("\n\n") + QStringLiteral("この環境ファイルの情報を引き継ぎますか？");
+    return QCoreApplication::translate(
+               "kestro::Startup",
+               "ウインドウズのフォルダに %1 の古いバージョン(16Bit版)の環境ファイルが見つかりました.\n\n"
+               "この環境ファイルの情報を引き継ぎますか？")
+        .arg(kProductTitle);
 }
 
-const QString kMigrated = QStringLiteral("環境ファイルの情報を引き継ぎました.");
-const QString kNotMigrated = QStringLiteral("環境ファイルの情報を引き継ぐことができませんでした.");
-const QString kCreatedAnew = QStringLiteral("新規に作成しました.");
-const QString kStoreSetAside = QStringLiteral("設定ファイルが壊れていたため、「%1」という名前で残しました.") +
-                               QStringLiteral("\n\n") + QStringLiteral("初めて起動したときの設定で始めます.");
-const QString kStoreNotSetAside =
-    QStringLiteral("設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした.") + QStringLiteral("\n\n") +
-    QStringLiteral("初めて起動したときの設定で始めます. 今回の設定は保存されません.");
-const QString kStoreRepaired =
-    QStringLiteral("設定ファイルの一部が壊れていたため、元のファイルを「%1」という名前で残しました.") +
-    QStringLiteral("\n\n") +
-    QStringLiteral("読み取れた設定はそのまま使い、そのほかは初めて起動したときの設定で始めます.");
-const QString kStoreRepairedNotSetAside =
-    QStringLiteral("設定ファイル「%1」の一部が壊れていて、別の名前で残すこともできませんでした.") +
-    QStringLiteral("\n\n") + QStringLiteral("読み取れた設定で始めます. 今回の設定は保存されません.");
-const QString kStoreNotWritten = QStringLiteral("設定ファイル「%1」に書き込めないため、設定を保存できません.") +
-                                 QStringLiteral("\n\n") + QStringLiteral("今回変えた設定は次の起動に残りません.");
+QString MigratedText()
+{
+    return QCoreApplication::translate("kestro::Startup", "環境ファイルの情報を引き継ぎました.");
+}
+QString NotMigratedText()
+{
+    return QCoreApplication::translate("kestro::Startup", "環境ファイルの情報を引き継ぐことができませんでした.");
+}
+QString CreatedAnewText()
+{
+    return QCoreApplication::translate("kestro::Startup", "新規に作成しました.");
+}
+QString StoreSetAsideText()
+{
+    return QCoreApplication::translate("kestro::Startup", "設定ファイルが壊れていたため、「%1」という名前で残しました."
+                                                          "\n\n"
+                                                          "初めて起動したときの設定で始めます.");
+}
+QString StoreNotSetAsideText()
+{
+    return QCoreApplication::translate("kestro::Startup",
+                                       "設定ファイル「%1」が壊れていて、別の名前で残すこともできませんでした."
+                                       "\n\n"
+                                       "初めて起動したときの設定で始めます. 今回の設定は保存されません.");
+}
+QString StoreRepairedText()
+{
+    return QCoreApplication::translate("kestro::Startup",
+                                       "設定ファイルの一部が壊れていたため、元のファイルを「%1」という名前で残しました."
+                                       "\n\n"
+                                       "読み取れた設定はそのまま使い、そのほかは初めて起動したときの設定で始めます.");
+}
+QString StoreRepairedNotSetAsideText()
+{
+    return QCoreApplication::translate("kestro::Startup",
+                                       "設定ファイル「%1」の一部が壊れていて、別の名前で残すこともできませんでした."
+                                       "\n\n"
+                                       "読み取れた設定で始めます. 今回の設定は保存されません.");
+}
+QString StoreNotWrittenText()
+{
+    return QCoreApplication::translate("kestro::Startup", "設定ファイル「%1」に書き込めないため、設定を保存できません."
+                                                          "\n\n"
+                                                          "今回変えた設定は次の起動に残りません.");
+}
 
 // A settings file that cannot be used as it stands is told once, on the start that moves it away.
 void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
@@ -56,20 +83,10 @@ void TellSetAsideStore(MessageBoxService& boxes, const SetAsideStoreFile& file)
 
 QString SetAsideStoreNotice(const SetAsideStoreFile& file)
 {
-    const QString& text = file.keptAs.isEmpty() ? (file.keptSettings ? kStoreRepairedNotSetAside : kStoreNotSetAside)
-                                                : (file.keptSettings ? kStoreRepaired : kStoreSetAside);
+    const QString& text = file.keptAs.isEmpty()
+                              ? (file.keptSettings ? StoreRepairedNotSetAsideText() : StoreNotSetAsideText())
+                              : (file.keptSettings ? StoreRepairedText() : StoreSetAsideText());
     return text.arg(QDir::toNativeSeparators(file.keptAs.isEmpty() ? file.path : file.keptAs));
-}
-
-void UseJapaneseForQt(QTranslator& qt, QTranslator& extra)
-{
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    QLocale::setDefault(japanese);
-    if (qt.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
-    if (extra.load(japanese, QStringLiteral("qtbase_extra"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&extra);
 }
 
 void ReadStartupSettings(const MainWindowServices& services, AppSettings& settings, LabelDocument& document,
@@ -79,7 +96,7 @@ void ReadStartupSettings(const MainWindowServices& services, AppSettings& settin
     if (const auto setAside = store.Open(kProductTitle, kSettingsSection))
         TellSetAsideStore(services.messages, *setAside);
     store.SetWriteFailureHandler([&messages = services.messages](const QString& path) {
-        messages.show(kStoreNotWritten.arg(QDir::toNativeSeparators(path)), kProductTitle, MessageButtons::Ok,
+        messages.show(StoreNotWrittenText().arg(QDir::toNativeSeparators(path)), kProductTitle, MessageButtons::Ok,
                       MessageIcon::Exclamation);
     });
     BusyCursor busy;
@@ -120,12 +137,12 @@ MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsSto
             }();
             if (!read.read)
                 ShowFileError(boxes, read.error);
-            boxes.show(read.read ? kMigrated : kNotMigrated, kProductTitle, MessageButtons::Ok,
+            boxes.show(read.read ? MigratedText() : NotMigratedText(), kProductTitle, MessageButtons::Ok,
                        MessageIcon::Exclamation);
             break;
         }
         case MessageAnswer::No:
-            boxes.show(kCreatedAnew, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+            boxes.show(CreatedAnewText(), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
             break;
         case MessageAnswer::Cancel:
         case MessageAnswer::Ok:

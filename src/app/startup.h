@@ -2,17 +2,11 @@
 
 #include "app/services.h"
 
-class QTranslator;
-
 namespace kestro {
 
 struct AppSettings;
 struct SetAsideStoreFile;
 
-// Qt's own texts and dialogs (file dialogs, buttons, dates) in Japanese whatever the system's locale is: Qt's
-// translation in `qt`, and in `extra`, looked up first, the program's Japanese for the texts Qt's lacks. The
-// translators must live as long as the application object they are installed in.
-void UseJapaneseForQt(QTranslator& qt, QTranslator& extra);
 struct LabelDocument;
 struct WorkingCopies;
 

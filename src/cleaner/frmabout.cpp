@@ -4,6 +4,7 @@
 #include "cleaner/titles.h"
 #include "platform/widgetplacement.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +15,6 @@ namespace {
 
 const QString VersionText = QStringLiteral("Ver 1.02");
 const QString LegalNotice = QStringLiteral("Copyright (C) Purgella developers. All rights reserved.");
-const QString CaptionSuffix = QStringLiteral(" のバージョン情報");
 
 } // namespace
 
@@ -34,7 +34,7 @@ frmAbout::frmAbout(QWidget* owner)
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
 
-    setWindowTitle(ProductTitle + CaptionSuffix);
+    setWindowTitle(tr("%1 のバージョン情報").arg(ProductTitle));
     setWindowIcon(AppIcon());
     ImgAboutIcon->setPixmap(AppPixmap());
     ImgAboutIcon->setFixedSize(32, 32);

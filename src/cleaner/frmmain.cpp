@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -41,38 +42,42 @@ const QString PosSection = QStringLiteral("Pos");
 
 QString ExplanationText()
 {
-    return QStringLiteral("解説：このソフトウェアは、レジストリに登録されている設定情報を削除するツールです．") +
-           QStringLiteral("ソフトウェアの動作が不安定になったり、設定情報を初期化したい場合にお使いください．") +
-           QStringLiteral("\n\n") +
-           QStringLiteral("使用方法：リストから削除したいソフトウェアを選択して、削除ボタンを押してください．") +
-           QStringLiteral("\n");
+    return QCoreApplication::translate(
+        "purgella::frmMain", "解説：このソフトウェアは、レジストリに登録されている設定情報を削除するツールです．"
+                             "ソフトウェアの動作が不安定になったり、設定情報を初期化したい場合にお使いください．\n\n"
+                             "使用方法：リストから削除したいソフトウェアを選択して、削除ボタンを押してください．\n");
 }
 
 QString NotFoundText(const QString& application)
 {
-    return QStringLiteral("レジストリに ") + application + QStringLiteral(" の設定情報は見つかりませんでした．");
+    return QCoreApplication::translate("purgella::frmMain", "レジストリに %1 の設定情報は見つかりませんでした．")
+        .arg(application);
 }
 
 QString QuestionText(const QString& application)
 {
-    return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除してもよろしいですか？");
+    return QCoreApplication::translate("purgella::frmMain", "レジストリから %1 の設定情報を削除してもよろしいですか？")
+        .arg(application);
 }
 
 QString DeletedText(const QString& application)
 {
-    return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除しました．");
+    return QCoreApplication::translate("purgella::frmMain", "レジストリから %1 の設定情報を削除しました．")
+        .arg(application);
 }
 
 // Kestro-V's own label stocks are the user's work, not settings: they stay, and the user is told where.
 QString KeptStocksText(const QString& stocksFile)
 {
-    return QStringLiteral("\n\nユーザー定義の用紙は設定情報ではないため削除していません (") +
-           QDir::toNativeSeparators(stocksFile) + QStringLiteral(")．");
+    return QCoreApplication::translate("purgella::frmMain",
+                                       "\n\nユーザー定義の用紙は設定情報ではないため削除していません (") +
+           QDir::toNativeSeparators(stocksFile) + QCoreApplication::translate("purgella::frmMain", ")．");
 }
 
 QString NotDeletedText(const QString& application)
 {
-    return QStringLiteral("レジストリから ") + application + QStringLiteral(" の設定情報を削除できませんでした．");
+    return QCoreApplication::translate("purgella::frmMain", "レジストリから %1 の設定情報を削除できませんでした．")
+        .arg(application);
 }
 
 QFont UiFont(qreal pointSize)
@@ -90,8 +95,8 @@ frmMain::frmMain(kestro::SettingsStore& store, kestro::MessageBoxService& messag
     , m_store(store)
     , m_messages(messages)
     , cmbAppName(new QComboBox(this))
-    , cmdDelete(new QPushButton(QStringLiteral("削除(&D)"), this))
-    , cmdExit(new QPushButton(QStringLiteral("終了(&X)"), this))
+    , cmdDelete(new QPushButton(tr("削除(&D)"), this))
+    , cmdExit(new QPushButton(tr("終了(&X)"), this))
     , lblMsg(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -101,16 +106,16 @@ frmMain::frmMain(kestro::SettingsStore& store, kestro::MessageBoxService& messag
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
 
     auto* menuBar = new QMenuBar(this);
-    mnuFile = menuBar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    mnuFile = menuBar->addMenu(tr("ﾌｧｲﾙ(&F)"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileDelete = mnuFile->addAction(QStringLiteral("レジストリの削除(&D)"));
+    mnuFileDelete = mnuFile->addAction(tr("レジストリの削除(&D)"));
     mnuFileDelete->setObjectName(QStringLiteral("mnuFileDelete"));
     mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QStringLiteral("Purgella を終了する(&X)"));
+    mnuFileExit = mnuFile->addAction(tr("Purgella を終了する(&X)"));
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
-    mnuHelp = menuBar->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHelp = menuBar->addMenu(tr("ﾍﾙﾌﾟ(&H)"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+    mnuHelpAbout = mnuHelp->addAction(tr("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
 
     cmbAppName->setEditable(true);

@@ -2,12 +2,14 @@
 #include "platform/fontsubstitutions.h"
 #include "platform/qtmessagebox.h"
 #include "platform/settingsstore.h"
+#include "platform/uilanguage.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
     kestro::InstallJapaneseFontSubstitutions();
 
     kestro::SettingsStore store;

@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,12 +19,17 @@ namespace kestro {
 
 namespace {
 
-const QString kCopyCaption = QStringLiteral("複写先の指定");
-const std::array<QString, 4> kOptionCaptions = {
-    QStringLiteral("他のすべての項目に複写する"), QStringLiteral("指定した項目に複写する"),
-    QStringLiteral("他のすべてのラベルに複写する"), QStringLiteral("指定したラベルに複写する")};
-const QString kQuestionHead = QStringLiteral("項目 %1 に入力されている設定情報を、");
-const QString kQuestionTail = QStringLiteral("複写します、よろしいですか？");
+QString CopyCaptionText()
+{
+    return QCoreApplication::translate("kestro::CopyDialog", "複写先の指定");
+}
+std::array<QString, 4> OptionCaptions()
+{
+    return {QCoreApplication::translate("kestro::CopyDialog", "他のすべての項目に複写する"),
+            QCoreApplication::translate("kestro::CopyDialog", "指定した項目に複写する"),
+            QCoreApplication::translate("kestro::CopyDialog", "他のすべてのラベルに複写する"),
+            QCoreApplication::translate("kestro::CopyDialog", "指定したラベルに複写する")};
+}
 constexpr int kListIndent = 24;
 
 QHBoxLayout* IndentedRow(QWidget* list, QWidget* label)
@@ -62,16 +68,21 @@ std::vector<ItemPosition> CopyDestinations(const CopyRequest& request, int sourc
 
 QString CopyQuestion(const CopyRequest& request, int source)
 {
-    const QString head = kQuestionHead.arg(source + 1);
     switch (request.target) {
     case CopyTarget::AllItems:
-        return head + QStringLiteral("すべての項目に") + kQuestionTail;
+        return CopyDialog::tr("項目 %1 に入力されている設定情報を、すべての項目に複写します、よろしいですか？")
+            .arg(source + 1);
     case CopyTarget::OneItem:
-        return head + QStringLiteral("項目 %1 に").arg(request.item + 1) + kQuestionTail;
+        return CopyDialog::tr("項目 %1 に入力されている設定情報を、項目 %2 に複写します、よろしいですか？")
+            .arg(source + 1)
+            .arg(request.item + 1);
     case CopyTarget::AllLabels:
-        return head + QStringLiteral("すべてのラベルに") + kQuestionTail;
+        return CopyDialog::tr("項目 %1 に入力されている設定情報を、すべてのラベルに複写します、よろしいですか？")
+            .arg(source + 1);
     case CopyTarget::OneLabel:
-        return head + QStringLiteral("ラベル %1 に").arg(request.label + 1) + kQuestionTail;
+        return CopyDialog::tr("項目 %1 に入力されている設定情報を、ラベル %2 に複写します、よろしいですか？")
+            .arg(source + 1)
+            .arg(request.label + 1);
     }
     return QString();
 }
@@ -82,16 +93,16 @@ CopyDialog::CopyDialog(QWidget* owner, const QString& stem, int sourceItem, int 
     , m_labelCount(labelCount)
     , m_messages(messages)
     , m_itemList(new QComboBox(this))
-    , m_itemLabel(new QLabel(QStringLiteral("番目の項目に複写する"), this))
+    , m_itemLabel(new QLabel(tr("番目の項目に複写する"), this))
     , m_labelList(new QComboBox(this))
-    , m_labelLabel(new QLabel(QStringLiteral("番目のラベルに複写する"), this))
-    , m_cancel(new QPushButton(kCancelButtonText, this))
-    , m_decision(new QPushButton(QStringLiteral("実行"), this))
+    , m_labelLabel(new QLabel(tr("番目のラベルに複写する"), this))
+    , m_cancel(new QPushButton(CancelButtonText(), this))
+    , m_decision(new QPushButton(tr("実行"), this))
 {
-    setWindowTitle(kCopyCaption);
+    setWindowTitle(CopyCaptionText());
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < int(m_options.size()); ++i) {
-        m_options[i] = new QRadioButton(kOptionCaptions[i], this);
+        m_options[i] = new QRadioButton(OptionCaptions()[i], this);
         m_options[i]->setObjectName(QStringLiteral("opt%1Copy%2").arg(stem).arg(i));
         group->addButton(m_options[i], i);
     }

@@ -7,6 +7,7 @@
 #include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +23,6 @@ namespace kestro {
 
 namespace {
 
-const QString kTabToolTipTail = QStringLiteral("枚目のラベルの編集を行ないます.");
 const QColor kItemPanelColour(0xC0, 0xC0, 0xC0);
 constexpr int kScrollSmallChangeTwips = 300;
 constexpr int kScrollLargeChangeTwips = 1500;
@@ -70,18 +70,21 @@ bool RunsPastLabel(const LabelDocument& document, int label, int item, const QSt
 
 QString ItemRowCaption(int item)
 {
-    static const QString kFullWidthDigits = QStringLiteral("１２３４５６７８９");
-    return QStringLiteral("項目") + (item < 9 ? QString(kFullWidthDigits[item]) : QString::number(item + 1));
+    // The digits of the interface's language: full width in Japanese.
+    const QString digits = QCoreApplication::translate("kestro::EditDialogs", "１２３４５６７８９");
+    return QCoreApplication::translate("kestro::EditDialogs", "項目%1")
+        .arg(item < digits.size() ? QString(digits[item]) : QString::number(item + 1));
 }
 
 QString LabelTabCaption(int label)
 {
-    return QStringLiteral("№") + LabelNumber(label);
+    return QCoreApplication::translate("kestro::EditDialogs", "№%1").arg(LabelNumber(label));
 }
 
 QString LabelTabToolTip(int label)
 {
-    return LabelNumber(label) + kTabToolTipTail;
+    return QCoreApplication::translate("kestro::EditDialogs", "%1枚目のラベルの編集を行ないます.")
+        .arg(LabelNumber(label));
 }
 
 LabelTabs::LabelTabs(QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "dialogs/frmdiskread.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,8 +61,14 @@ void ChainTabOrder(const std::vector<QWidget*>& widgets);
 bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text);
 
 // The quiet mark beside a text that runs past its label: its tool tip says so.
-inline const QString kRunsPastLabelText = QStringLiteral("はみ出し");
-inline const QString kRunsPastLabelTip = QStringLiteral("ラベルの右端をはみ出しています");
+inline QString RunsPastLabelText()
+{
+    return QCoreApplication::translate("kestro::EditDialogs", "はみ出し");
+}
+inline QString RunsPastLabelTipText()
+{
+    return QCoreApplication::translate("kestro::EditDialogs", "ラベルの右端をはみ出しています");
+}
 
 // "項目１" … "項目９", "項目10" for item i (0-based).
 QString ItemRowCaption(int item);

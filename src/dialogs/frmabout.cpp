@@ -5,6 +5,7 @@
 #include "platform/programicon.h"
 #include "platform/widgetplacement.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +14,12 @@ namespace kestro {
 
 namespace {
 
-const QString kLegalNotice = QStringLiteral(
-    "Copyright (C) Kestro-V 開発チーム\n本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。");
+QString LegalNoticeText()
+{
+    return QCoreApplication::translate(
+        "kestro::frmAbout",
+        "Copyright (C) Kestro-V 開発チーム\n本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。");
+}
 
 } // namespace
 
@@ -23,11 +28,11 @@ frmAbout::frmAbout(QWidget* owner, const QString& versionText)
     , ImgAboutIcon(new QLabel(this))
     , lblAppname(new QLabel(kProductTitle, this))
     , lblAppVersion(new QLabel(versionText, this))
-    , lblLegalNotice(new QLabel(kLegalNotice, this))
+    , lblLegalNotice(new QLabel(LegalNoticeText(), this))
     , cmdOk(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(kProductTitle + QStringLiteral(" のバージョン情報"));
+    setWindowTitle(tr("%1 のバージョン情報").arg(kProductTitle));
 
     ImgAboutIcon->setObjectName(QStringLiteral("ImgAboutIcon"));
     ImgAboutIcon->setFixedSize(32, 32);

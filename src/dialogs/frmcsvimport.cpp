@@ -7,6 +7,7 @@
 #include "platform/widgetplacement.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,41 +27,77 @@ namespace kestro {
 
 namespace {
 
-const QString kCaption = QStringLiteral("CSVファイルから読み込む");
-const QString kFileLabel = QStringLiteral("ファイル:");
-const QString kEncodingLabel = QStringLiteral("文字コード(&E):");
-const QString kFirstLabelLabel = QStringLiteral("読み込み開始位置(&S):");
-const QString kCommasLabel = QStringLiteral("「\"」の中の「,」(&R):");
-const QString kCommaReplacedTip = QStringLiteral("「,」を「%1」に置き換えます.");
+QString CaptionText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "CSVファイルから読み込む");
+}
+QString FileLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "ファイル:");
+}
+QString EncodingLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "文字コード(&E):");
+}
+QString FirstLabelLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "読み込み開始位置(&S):");
+}
+QString CommasLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "「\"」の中の「,」(&R):");
+}
+QString CommaReplacedTipText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "「,」を「%1」に置き換えます.");
+}
 const QColor kReplacedBackground(255, 240, 160);
-const QString kPreviewLabel = QStringLiteral("読み込まれる内容(&P):");
-const QString kMessagesLabel = QStringLiteral("読み込まれないもの(&M):");
-const QString kRowHeader = QStringLiteral("行");
-const QString kLabelHeader = QStringLiteral("ラベル");
-const QString kNothingLeftOut = QStringLiteral("ありません.");
+QString PreviewLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "読み込まれる内容(&P):");
+}
+QString MessagesLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "読み込まれないもの(&M):");
+}
+QString RowHeaderText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "行");
+}
+QString LabelHeaderText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "ラベル");
+}
+QString NothingLeftOutText()
+{
+    return QCoreApplication::translate("kestro::frmCsvImport", "ありません.");
+}
 const QColor kRefusalColour(192, 0, 0);
 constexpr int kWidestColumn = 160; // pixels; a long text shows whole in its tool tip
 
 constexpr CsvEncoding kEncodings[] = {CsvEncoding::Utf8, CsvEncoding::Cp932};
-constexpr const char16_t* kEncodingNames[] = {u"UTF-8", u"シフトJIS (CP932)"};
+constexpr const char* kEncodingNames[] = {"UTF-8", QT_TRANSLATE_NOOP("kestro::frmCsvImport", "シフトJIS (CP932)")};
 constexpr CommaReplacement kCommaChoices[] = {CommaReplacement::Refuse, CommaReplacement::FullWidth,
                                               CommaReplacement::Ideographic};
-constexpr const char16_t* kCommaChoiceNames[] = {u"読み込まない (ファイルを直す)", u"「，」(全角のコンマ) に置き換える",
-                                                 u"「、」(読点) に置き換える"};
+constexpr const char* kCommaChoiceNames[] = {
+    QT_TRANSLATE_NOOP("kestro::frmCsvImport", "読み込まない (ファイルを直す)"),
+    QT_TRANSLATE_NOOP("kestro::frmCsvImport", "「，」(全角のコンマ) に置き換える"),
+    QT_TRANSLATE_NOOP("kestro::frmCsvImport", "「、」(読点) に置き換える")};
 
 } // namespace
 
 FileDialogService::Request CsvOpenRequest(const QString& lastName)
 {
-    return {QStringLiteral("CSVファイルを開く"), QStringLiteral("CSVファイル (*.csv)"), QStringLiteral("*.csv"),
+    return {QCoreApplication::translate("kestro::frmCsvImport", "CSVファイルを開く"),
+            QCoreApplication::translate("kestro::frmCsvImport", "CSVファイル (*.csv)"), QStringLiteral("*.csv"),
             QStringLiteral("csv"), lastName};
 }
 
 void FillEncodingChoices(QComboBox& choices, CsvEncoding detected)
 {
     choices.setObjectName(QStringLiteral("cmbEncoding"));
-    for (const char16_t* name : kEncodingNames)
-        choices.addItem(QString::fromUtf16(name));
+    for (const char* name : kEncodingNames)
+        choices.addItem(QCoreApplication::translate("kestro::frmCsvImport", name));
     choices.setCurrentIndex(detected == CsvEncoding::Cp932 ? 1 : 0);
 }
 
@@ -72,8 +109,8 @@ CsvEncoding ChosenEncoding(const QComboBox& choices)
 void FillCommaChoices(QComboBox& choices)
 {
     choices.setObjectName(QStringLiteral("cmbCommas"));
-    for (const char16_t* name : kCommaChoiceNames)
-        choices.addItem(QString::fromUtf16(name));
+    for (const char* name : kCommaChoiceNames)
+        choices.addItem(QCoreApplication::translate("kestro::frmCsvImport", name));
 }
 
 CommaReplacement ChosenCommas(const QComboBox& choices)
@@ -90,7 +127,7 @@ void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan)
     }
     messages.addItems(plan.warnings);
     if (messages.count() == 0)
-        messages.addItem(kNothingLeftOut);
+        messages.addItem(NothingLeftOutText());
 }
 
 frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, CsvReadResult read)
@@ -104,10 +141,10 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     , grdPreview(new QTableWidget(this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+    , cmdCancel(MakeDialogButton(CancelButtonText(), QStringLiteral("cmdCancel"), this))
 {
     setObjectName(QStringLiteral("frmCsvImport"));
-    setWindowTitle(kCaption);
+    setWindowTitle(CaptionText());
     spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
@@ -116,7 +153,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     FillCommaChoices(*cmbCommas);
     spnFirstLabel->setRange(1, std::max<int>(1, std::min<int>(document.LabelCount, kLabelPositions)));
 
-    QStringList headers{kRowHeader, kLabelHeader};
+    QStringList headers{RowHeaderText(), LabelHeaderText()};
     for (int item = 0; item < kItemsPerLabel; ++item)
         headers << ItemRowCaption(item);
     grdPreview->setColumnCount(int(headers.size()));
@@ -134,10 +171,10 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(kFileLabel, file);
-    form->addRow(kEncodingLabel, cmbEncoding);
-    form->addRow(kFirstLabelLabel, spnFirstLabel);
-    form->addRow(kCommasLabel, cmbCommas);
+    form->addRow(FileLabelText(), file);
+    form->addRow(EncodingLabelText(), cmbEncoding);
+    form->addRow(FirstLabelLabelText(), spnFirstLabel);
+    form->addRow(CommasLabelText(), cmbCommas);
     const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
         label->setBuddy(buddy);
@@ -149,9 +186,9 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buddyLabel(kPreviewLabel, grdPreview));
+    layout->addWidget(buddyLabel(PreviewLabelText(), grdPreview));
     layout->addWidget(grdPreview, 3);
-    layout->addWidget(buddyLabel(kMessagesLabel, lstMessages));
+    layout->addWidget(buddyLabel(MessagesLabelText(), lstMessages));
     layout->addWidget(lstMessages, 1);
     layout->addLayout(buttons);
     cmdDecision->setDefault(true);
@@ -194,11 +231,11 @@ void frmCsvImport::showPlan()
             QString tip = text;
             if (placement.commasReplaced.test(std::size_t(item))) {
                 cell->setBackground(kReplacedBackground);
-                tip = kCommaReplacedTip.arg(*CommaReplacementCharacter(ChosenCommas(*cmbCommas))) + u'\n' + tip;
+                tip = CommaReplacedTipText().arg(*CommaReplacementCharacter(ChosenCommas(*cmbCommas))) + u'\n' + tip;
             }
             if (RunsPastLabel(m_document, placement.label + 1, item, text)) {
                 cell->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
-                tip += u'\n' + kRunsPastLabelTip;
+                tip += u'\n' + RunsPastLabelTipText();
             }
             cell->setToolTip(tip);
             grdPreview->setItem(row, 2 + item, cell);

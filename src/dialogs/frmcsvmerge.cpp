@@ -10,6 +10,7 @@
 #include "platform/widgetplacement.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,19 +31,58 @@ namespace kestro {
 
 namespace {
 
-const QString kCaption = QStringLiteral("CSVファイルから印刷");
-const QString kFileLabel = QStringLiteral("ファイル:");
-const QString kEncodingLabel = QStringLiteral("文字コード(&E):");
-const QString kFirstLabelLabel = QStringLiteral("一枚目の開始位置(&S):");
-const QString kCommasLabel = QStringLiteral("「\"」の中の「,」(&R):");
-const QString kMessagesLabel = QStringLiteral("印刷されないもの(&M):");
-const QString kSummary = QStringLiteral("%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.");
-const QString kNothingToPrint = QStringLiteral("印刷できません.");
-const QString kSheetOf = QStringLiteral("%1 / %2 枚目 (%3 行目から %4 行目)");
-const QString kPreviousText = QStringLiteral("< 前へ(&B)");
-const QString kNextText = QStringLiteral("次へ(&N) >");
-const QString kPrintText = QStringLiteral("印刷(&P)");
-const QString kPdfText = QStringLiteral("PDFファイルに出力(&F)...");
+QString CaptionText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "CSVファイルから印刷");
+}
+QString FileLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "ファイル:");
+}
+QString EncodingLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "文字コード(&E):");
+}
+QString FirstLabelLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "一枚目の開始位置(&S):");
+}
+QString CommasLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "「\"」の中の「,」(&R):");
+}
+QString MessagesLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "印刷されないもの(&M):");
+}
+QString SummaryText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.");
+}
+QString NothingToPrintText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "印刷できません.");
+}
+QString SheetOfText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "%1 / %2 枚目 (%3 行目から %4 行目)");
+}
+QString PreviousText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "< 前へ(&B)");
+}
+QString NextText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "次へ(&N) >");
+}
+QString PrintText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "印刷(&P)");
+}
+QString PdfText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "PDFファイルに出力(&F)...");
+}
 const QColor kSheetGround(128, 128, 128);
 constexpr double kPictureZoom = 0.5;
 constexpr double kTwipsPerPicturePixel = 15;
@@ -75,16 +115,16 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     , cmbCommas(new QComboBox(this))
     , lblSummary(new QLabel(this))
     , picSheet(new QLabel(this))
-    , cmdPrevious(MakeDialogButton(kPreviousText, QStringLiteral("cmdPrevious"), this))
+    , cmdPrevious(MakeDialogButton(PreviousText(), QStringLiteral("cmdPrevious"), this))
     , lblSheet(new QLabel(this))
-    , cmdNext(MakeDialogButton(kNextText, QStringLiteral("cmdNext"), this))
+    , cmdNext(MakeDialogButton(NextText(), QStringLiteral("cmdNext"), this))
     , lstMessages(new QListWidget(this))
-    , cmdPrint(MakeDialogButton(kPrintText, QStringLiteral("cmdPrint"), this))
-    , cmdPdf(MakeDialogButton(kPdfText, QStringLiteral("cmdPdf"), this))
-    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+    , cmdPrint(MakeDialogButton(PrintText(), QStringLiteral("cmdPrint"), this))
+    , cmdPdf(MakeDialogButton(PdfText(), QStringLiteral("cmdPdf"), this))
+    , cmdCancel(MakeDialogButton(CancelButtonText(), QStringLiteral("cmdCancel"), this))
 {
     setObjectName(QStringLiteral("frmCsvMerge"));
-    setWindowTitle(kCaption);
+    setWindowTitle(CaptionText());
     spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     picSheet->setObjectName(QStringLiteral("picSheet"));
@@ -111,11 +151,11 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     file->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(kFileLabel, file);
-    form->addRow(kEncodingLabel, cmbEncoding);
-    form->addRow(kFirstLabelLabel, spnFirstLabel);
-    form->addRow(kCommasLabel, cmbCommas);
-    auto* messagesLabel = new QLabel(kMessagesLabel, this);
+    form->addRow(FileLabelText(), file);
+    form->addRow(EncodingLabelText(), cmbEncoding);
+    form->addRow(FirstLabelLabelText(), spnFirstLabel);
+    form->addRow(CommasLabelText(), cmbCommas);
+    auto* messagesLabel = new QLabel(MessagesLabelText(), this);
     messagesLabel->setBuddy(lstMessages);
     auto* left = new QVBoxLayout;
     left->addLayout(form);
@@ -175,8 +215,8 @@ void frmCsvMerge::showPlan()
     }
     ShowPlanMessages(*lstMessages, m_plan.rows);
     lblSummary->setText(m_plan.refused()
-                            ? kNothingToPrint
-                            : kSummary.arg(m_plan.labelCount()).arg(m_plan.sheetCount).arg(m_plan.labelCount()));
+                            ? NothingToPrintText()
+                            : SummaryText().arg(m_plan.labelCount()).arg(m_plan.sheetCount).arg(m_plan.labelCount()));
     cmdPrint->setEnabled(!m_plan.refused());
     cmdPdf->setEnabled(!m_plan.refused());
     showSheet(std::min(m_sheet, std::max(0, m_plan.sheetCount - 1)));
@@ -200,7 +240,8 @@ void frmCsvMerge::showSheet(int sheet)
     const qsizetype first = std::max<qsizetype>(0, qsizetype(m_sheet) * m_plan.labelsPerSheet - firstPosition);
     const qsizetype last =
         std::min(m_plan.labelCount(), qsizetype(m_sheet + 1) * m_plan.labelsPerSheet - firstPosition) - 1;
-    lblSheet->setText(kSheetOf.arg(m_sheet + 1)
+    lblSheet->setText(SheetOfText()
+                          .arg(m_sheet + 1)
                           .arg(m_plan.sheetCount)
                           .arg(m_plan.rows.placements[std::size_t(first)].row)
                           .arg(m_plan.rows.placements[std::size_t(last)].row));

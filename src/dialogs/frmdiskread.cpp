@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -32,26 +33,84 @@ namespace kestro {
 
 namespace {
 
-const QString kCaption = QStringLiteral("ディスクから読み込む");
-const QString kVolumeOption = QStringLiteral("ドライブ(&V):");
-const QString kImageOption = QStringLiteral("イメージファイル(&F):");
-const QString kBrowseButton = QStringLiteral("参照(&B)...");
-const QString kReadButton = QStringLiteral("読み込む(&R)");
-const QString kLabelLabel = QStringLiteral("ラベル(&L):");
-const QString kLayoutLabel = QStringLiteral("書式(&T):");
-const QString kNamesPerLineLabel = QStringLiteral("1 項目の名前の数(&N):");
-const QString kPreviewLabel = QStringLiteral("ラベルの内容(&P):");
-const QString kMessagesLabel = QStringLiteral("切り捨てるもの、入力できないもの(&M):");
-const QString kNowHeader = QStringLiteral("今の内容");
-const QString kAfterHeader = QStringLiteral("読み込んだ後");
-const QString kNoVolumes = QStringLiteral("(マウントされたボリュームがありません)");
-const QString kNotReadYet = QStringLiteral("まだ読み込んでいません.");
-const QString kSummary = QStringLiteral("ボリュームラベル: %1    ファイルシステム: %2    最新の日付: %3\n"
-                                        "使用: %4 バイト / 全体: %5 バイト    最上位の名前: %6 個");
-const QString kNoLabel = QStringLiteral("(なし)");
-const QString kNothingLeftOut = QStringLiteral("ありません.");
-const QString kNothingChanges = QStringLiteral("ラベルの内容は今と変わりません.");
-const QString kImageDialogTitle = QStringLiteral("ディスクイメージを開く");
+QString CaptionText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ディスクから読み込む");
+}
+QString VolumeOptionText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ドライブ(&V):");
+}
+QString ImageOptionText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "イメージファイル(&F):");
+}
+QString BrowseButtonText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "参照(&B)...");
+}
+QString ReadButtonText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "読み込む(&R)");
+}
+QString LabelLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ラベル(&L):");
+}
+QString LayoutLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "書式(&T):");
+}
+QString NamesPerLineLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "1 項目の名前の数(&N):");
+}
+QString PreviewLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ラベルの内容(&P):");
+}
+QString MessagesLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "切り捨てるもの、入力できないもの(&M):");
+}
+QString NowHeaderText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "今の内容");
+}
+QString AfterHeaderText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "読み込んだ後");
+}
+QString NoVolumesText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "(マウントされたボリュームがありません)");
+}
+QString NotReadYetText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "まだ読み込んでいません.");
+}
+QString SummaryText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead",
+                                       "ボリュームラベル: %1    ファイルシステム: %2    最新の日付: %3\n"
+                                       "使用: %4 バイト / 全体: %5 バイト    最上位の名前: %6 個");
+}
+QString NoLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "(なし)");
+}
+QString NothingLeftOutText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ありません.");
+}
+QString NothingChangesText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ラベルの内容は今と変わりません.");
+}
+QString ImageDialogTitleText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ディスクイメージを開く");
+}
 const QString kImageFilterDescription = QStringLiteral("Disk image (%1)");
 const QColor kRefusalColour(192, 0, 0);
 
@@ -77,23 +136,23 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     : QDialog(owner, EditDialogFlags())
     , m_services(std::move(services))
     , m_target(std::move(target))
-    , optVolume(new QRadioButton(kVolumeOption, this))
+    , optVolume(new QRadioButton(VolumeOptionText(), this))
     , cmbVolume(new QComboBox(this))
-    , optImage(new QRadioButton(kImageOption, this))
+    , optImage(new QRadioButton(ImageOptionText(), this))
     , txtImage(new QLineEdit(this))
-    , cmdBrowse(MakeDialogButton(kBrowseButton, QStringLiteral("cmdBrowse"), this))
-    , cmdRead(MakeDialogButton(kReadButton, QStringLiteral("cmdRead"), this))
+    , cmdBrowse(MakeDialogButton(BrowseButtonText(), QStringLiteral("cmdBrowse"), this))
+    , cmdRead(MakeDialogButton(ReadButtonText(), QStringLiteral("cmdRead"), this))
     , spnLabel(new QSpinBox(this))
     , cmbLayout(new QComboBox(this))
     , spnNamesPerLine(new QSpinBox(this))
-    , lblRead(new QLabel(kNotReadYet, this))
+    , lblRead(new QLabel(NotReadYetText(), this))
     , grdPreview(new QTableWidget(kItemsPerLabel, 2, this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
+    , cmdCancel(MakeDialogButton(CancelButtonText(), QStringLiteral("cmdCancel"), this))
 {
     setObjectName(QStringLiteral("frmDiskRead"));
-    setWindowTitle(kCaption);
+    setWindowTitle(CaptionText());
     optVolume->setObjectName(QStringLiteral("optVolume"));
     cmbVolume->setObjectName(QStringLiteral("cmbVolume"));
     optImage->setObjectName(QStringLiteral("optImage"));
@@ -112,7 +171,7 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     for (const MountedVolume& volume : m_volumes)
         cmbVolume->addItem(VolumeCaption(volume));
     if (m_volumes.empty()) {
-        cmbVolume->addItem(kNoVolumes);
+        cmbVolume->addItem(NoVolumesText());
         optVolume->setEnabled(false);
         cmbVolume->setEnabled(false);
     }
@@ -130,7 +189,7 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     spnNamesPerLine->setRange(1, kMaxNamesPerLine);
     spnNamesPerLine->setValue(DiskLabelChoice{}.namesPerLine);
 
-    grdPreview->setHorizontalHeaderLabels({kNowHeader, kAfterHeader});
+    grdPreview->setHorizontalHeaderLabels({NowHeaderText(), AfterHeaderText()});
     QStringList rows;
     for (int item = 0; item < kItemsPerLabel; ++item)
         rows << ItemRowCaption(item);
@@ -157,9 +216,9 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
         return label;
     };
     auto* choice = new QHBoxLayout;
-    for (auto [text, widget] : {std::pair<QString, QWidget*>{kLabelLabel, spnLabel},
-                                {kLayoutLabel, cmbLayout},
-                                {kNamesPerLineLabel, spnNamesPerLine}}) {
+    for (auto [text, widget] : {std::pair<QString, QWidget*>{LabelLabelText(), spnLabel},
+                                {LayoutLabelText(), cmbLayout},
+                                {NamesPerLineLabelText(), spnNamesPerLine}}) {
         choice->addWidget(buddyLabel(text, widget));
         choice->addWidget(widget);
         choice->addSpacing(12);
@@ -173,9 +232,9 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     layout->addLayout(source);
     layout->addWidget(lblRead);
     layout->addLayout(choice);
-    layout->addWidget(buddyLabel(kPreviewLabel, grdPreview));
+    layout->addWidget(buddyLabel(PreviewLabelText(), grdPreview));
     layout->addWidget(grdPreview, 3);
-    layout->addWidget(buddyLabel(kMessagesLabel, lstMessages));
+    layout->addWidget(buddyLabel(MessagesLabelText(), lstMessages));
     layout->addWidget(lstMessages, 1);
     layout->addLayout(buttons);
     cmdDecision->setDefault(true);
@@ -196,7 +255,7 @@ void frmDiskRead::browseImage()
 {
     const QString patterns = QString::fromLatin1(kDiskImagePatterns);
     const QString path = m_services.fileDialogs.openFileName(
-        {kImageDialogTitle, kImageFilterDescription.arg(patterns), patterns, QString(), txtImage->text()});
+        {ImageDialogTitleText(), kImageFilterDescription.arg(patterns), patterns, QString(), txtImage->text()});
     if (path.isEmpty())
         return;
     txtImage->setText(QDir::toNativeSeparators(path));
@@ -231,10 +290,10 @@ void frmDiskRead::showPlan()
                  : DiskLabelPlan{};
     if (m_contents) {
         const DiskContents& disk = *m_contents;
-        lblRead->setText(
-            kSummary.arg(disk.volumeLabel.isEmpty() ? kNoLabel : disk.volumeLabel, disk.fileSystem,
-                         disk.newest.isValid() ? disk.newest.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : kNoLabel,
-                         SizeText(disk.usedBytes), SizeText(disk.totalBytes), QString::number(disk.top.size())));
+        lblRead->setText(SummaryText().arg(
+            disk.volumeLabel.isEmpty() ? NoLabelText() : disk.volumeLabel, disk.fileSystem,
+            disk.newest.isValid() ? disk.newest.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : NoLabelText(),
+            SizeText(disk.usedBytes), SizeText(disk.totalBytes), QString::number(disk.top.size())));
     }
     LabelTexts after = now;
     const bool changes = ApplyDiskLabel(m_plan, after);
@@ -259,9 +318,9 @@ void frmDiskRead::showPlan()
         (new QListWidgetItem(refusal, lstMessages))->setForeground(kRefusalColour);
     lstMessages->addItems(m_plan.cuts);
     if (m_contents && !m_plan.refused() && !changes)
-        lstMessages->addItem(kNothingChanges);
+        lstMessages->addItem(NothingChangesText());
     if (lstMessages->count() == 0)
-        lstMessages->addItem(m_contents ? kNothingLeftOut : kNotReadYet);
+        lstMessages->addItem(m_contents ? NothingLeftOutText() : NotReadYetText());
     cmdDecision->setEnabled(m_contents && !m_plan.refused() && changes);
 }
 

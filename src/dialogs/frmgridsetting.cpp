@@ -30,17 +30,17 @@ frmGridSetting::frmGridSetting(QWidget* owner, GridSettingContext context)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint)
     , m_context(std::move(context))
-    , chkShowGridLine(new QCheckBox(QStringLiteral("グリッドを表示する"), this))
-    , fraSettingGridLine(new QGroupBox(QStringLiteral(" 設定 "), this))
-    , lblGridLineSpase0(new QLabel(QStringLiteral("間隔："), fraSettingGridLine))
+    , chkShowGridLine(new QCheckBox(tr("グリッドを表示する"), this))
+    , fraSettingGridLine(new QGroupBox(tr(" 設定 "), this))
+    , lblGridLineSpase0(new QLabel(tr("間隔："), fraSettingGridLine))
     , lblGridLineSpaseField(new QLabel(fraSettingGridLine))
-    , lblGridLineSpase1(new QLabel(QStringLiteral("㎜"), fraSettingGridLine))
+    , lblGridLineSpase1(new QLabel(tr("㎜"), fraSettingGridLine))
     , spnGridLineSpase(new SpinButton(Qt::Vertical, fraSettingGridLine))
-    , lblGridLineColor(new QLabel(QStringLiteral("色："), fraSettingGridLine))
+    , lblGridLineColor(new QLabel(tr("色："), fraSettingGridLine))
     , lblGridLineColorField(new QLabel(fraSettingGridLine))
     , cmdGridLineColor(new QPushButton(QStringLiteral("Color..."), fraSettingGridLine))
-    , cmdCancel(new QPushButton(kCancelButtonText, this))
-    , cmdDecision(new QPushButton(kDecisionButtonText, this))
+    , cmdCancel(new QPushButton(CancelButtonText(), this))
+    , cmdDecision(new QPushButton(DecisionButtonText(), this))
 {
     setObjectName(QStringLiteral("frmGridSetting"));
     chkShowGridLine->setObjectName(QStringLiteral("chkShowGridLine"));
@@ -169,7 +169,7 @@ void OpenGridSettingDialog(QWidget* owner, GridSettingContext context)
         BusyCursor busy;
         dialog.adjustSize();
         CentreWindowOverOwner(dialog, owner);
-        dialog.setWindowTitle(QStringLiteral("グリッドの設定"));
+        dialog.setWindowTitle(frmGridSetting::tr("グリッドの設定"));
         dialog.ShowGridSetting();
         dialog.EnableGridSetting();
     }

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,20 +44,39 @@ namespace kestro {
 
 namespace {
 
-const QString kCaption = QStringLiteral("項目の設定");
-const QStringList kCuttingLineEntries = {
-    QStringLiteral("\"＋\"を各ｺｰﾅｰに印刷する"), QStringLiteral("\"・\"を各ｺｰﾅｰに印刷する"),
-    QStringLiteral("実線を印刷する"),           QStringLiteral("鎖線を印刷する"),
-    QStringLiteral("点線を印刷する"),           QStringLiteral("一点鎖線を印刷する"),
-    QStringLiteral("二点鎖線を印刷する")};
-const QStringList kRuledLineEntries = {QStringLiteral("細線を印刷する"),
-                                       QStringLiteral("中線を印刷する"),
-                                       QStringLiteral("太線を印刷する"),
-                                       QStringLiteral("細線を印刷する(角を丸める)"),
-                                       QStringLiteral("中線を印刷する(角を丸める)"),
-                                       QStringLiteral("太線を印刷する(角を丸める)")};
-const QString kFontCommaRefused = QStringLiteral("フォント名に\",\"の記号を含むフォントは指定できません");
-const QString kFontCharacterRefused = QStringLiteral("フォント名に\"%1\"の文字を含むフォントは指定できません");
+QString CaptionText()
+{
+    return QCoreApplication::translate("kestro::frmItemSetting", "項目の設定");
+}
+QStringList CuttingLineEntries()
+{
+    return {QCoreApplication::translate("kestro::frmItemSetting", "\"＋\"を各ｺｰﾅｰに印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "\"・\"を各ｺｰﾅｰに印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "実線を印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "鎖線を印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "点線を印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "一点鎖線を印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "二点鎖線を印刷する")};
+}
+QStringList RuledLineEntries()
+{
+    return {QCoreApplication::translate("kestro::frmItemSetting", "細線を印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "中線を印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "太線を印刷する"),
+            QCoreApplication::translate("kestro::frmItemSetting", "細線を印刷する(角を丸める)"),
+            QCoreApplication::translate("kestro::frmItemSetting", "中線を印刷する(角を丸める)"),
+            QCoreApplication::translate("kestro::frmItemSetting", "太線を印刷する(角を丸める)")};
+}
+QString FontCommaRefusedText()
+{
+    return QCoreApplication::translate("kestro::frmItemSetting",
+                                       "フォント名に\",\"の記号を含むフォントは指定できません");
+}
+QString FontCharacterRefusedText()
+{
+    return QCoreApplication::translate("kestro::frmItemSetting",
+                                       "フォント名に\"%1\"の文字を含むフォントは指定できません");
+}
 constexpr int kStartBoxLength = 3;
 constexpr int kItemAreaHeight = 230; // pixels
 constexpr int kFontNameWidth = 130;
@@ -148,20 +168,20 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     , cmbCuttingLine(new QComboBox(this))
     , optRuledLine(new QButtonGroup(this))
     , cmbRuledLine(new QComboBox(this))
-    , chkSettingDefault(new QCheckBox(QStringLiteral("ﾃﾞｨﾌｫﾙﾄ値として登録する"), this))
-    , cmdHelp(MakeDialogButton(kHelpButtonText, QStringLiteral("cmdHelp"), this))
-    , cmdCorrect(MakeDialogButton(QStringLiteral("補正..."), QStringLiteral("cmdCorrect"), this))
-    , cmdDecision(MakeDialogButton(kDecisionButtonText, QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
-    , cmdUpdate(MakeDialogButton(kUpdateButtonText, QStringLiteral("cmdUpdate"), this))
+    , chkSettingDefault(new QCheckBox(tr("ﾃﾞｨﾌｫﾙﾄ値として登録する"), this))
+    , cmdHelp(MakeDialogButton(HelpButtonText(), QStringLiteral("cmdHelp"), this))
+    , cmdCorrect(MakeDialogButton(tr("補正..."), QStringLiteral("cmdCorrect"), this))
+    , cmdDecision(MakeDialogButton(DecisionButtonText(), QStringLiteral("cmdDecision"), this))
+    , cmdCancel(MakeDialogButton(CancelButtonText(), QStringLiteral("cmdCancel"), this))
+    , cmdUpdate(MakeDialogButton(UpdateButtonText(), QStringLiteral("cmdUpdate"), this))
 {
     BusyCursor busy;
     setObjectName(QStringLiteral("frmItemSetting"));
-    setWindowTitle(kCaption);
+    setWindowTitle(CaptionText());
     cmdDecision->setDefault(true);
 
     // Stock.
-    auto* fraStyle = new QGroupBox(QStringLiteral(" 用紙 "), this);
+    auto* fraStyle = new QGroupBox(tr(" 用紙 "), this);
     fraStyle->setObjectName(QStringLiteral("fraStyle"));
     cmbStyle->setObjectName(QStringLiteral("cmbStyle"));
     (new QHBoxLayout(fraStyle))->addWidget(cmbStyle);
@@ -176,13 +196,13 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         auto* label = new QLabel(text, panel);
         rows->addWidget(label, row, column, 1, span, Qt::AlignCenter);
     };
-    header(QStringLiteral("ﾌｫﾝﾄ名"), 1, 1);
-    header(QStringLiteral("ｻｲｽﾞ"), 1, 2);
-    header(QStringLiteral("ｽﾀｲﾙ"), 1, 3);
-    header(QStringLiteral("色"), 1, 4);
-    header(QStringLiteral("印字開始位置"), 0, 5, 4);
-    header(QStringLiteral("上から"), 1, 5, 2);
-    header(QStringLiteral("左から"), 1, 7, 2);
+    header(QCoreApplication::translate("kestro::frmItemSetting", "ﾌｫﾝﾄ名"), 1, 1);
+    header(QCoreApplication::translate("kestro::frmItemSetting", "ｻｲｽﾞ"), 1, 2);
+    header(QCoreApplication::translate("kestro::frmItemSetting", "ｽﾀｲﾙ"), 1, 3);
+    header(QCoreApplication::translate("kestro::frmItemSetting", "色"), 1, 4);
+    header(QCoreApplication::translate("kestro::frmItemSetting", "印字開始位置"), 0, 5, 4);
+    header(QCoreApplication::translate("kestro::frmItemSetting", "上から"), 1, 5, 2);
+    header(QCoreApplication::translate("kestro::frmItemSetting", "左から"), 1, 7, 2);
     // What typing and deleting may leave in a start box: up to three digits, or what deleting leaves of a stored
     // value with a fraction. The typed keys themselves are limited in eventFilter.
     auto* startValidator = new QRegularExpressionValidator(
@@ -233,7 +253,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
             box->installEventFilter(this);
             rows->addWidget(box, row, column++);
-            rows->addWidget(new QLabel(QStringLiteral("㎜"), panel), row, column++);
+            rows->addWidget(new QLabel(tr("㎜"), panel), row, column++);
         }
         rows->addWidget(cmdCommonItem[i], row, 9);
 
@@ -248,7 +268,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
     tabItemSetting->setRowWidth(picItem->minimumWidth());
     tabItemSetting->setObjectName(QStringLiteral("tabItemSetting"));
-    auto* fraItemScroll = new QGroupBox(QStringLiteral(" 項目 "), this);
+    auto* fraItemScroll = new QGroupBox(tr(" 項目 "), this);
     fraItemScroll->setObjectName(QStringLiteral("fraItemScroll"));
     auto* items = new QVBoxLayout(fraItemScroll);
     items->setSpacing(0);
@@ -262,7 +282,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         frame->setObjectName(QLatin1String("fra") + QLatin1String(name));
         auto* layout = new QGridLayout(frame);
         for (int k = 0; k < 2; ++k) {
-            auto* option = new QRadioButton(k == 0 ? QStringLiteral("印字する") : QStringLiteral("印字しない"), frame);
+            auto* option = new QRadioButton(k == 0 ? tr("印字する") : tr("印字しない"), frame);
             option->setObjectName(QLatin1String("opt") + QLatin1String(name) + QString::number(k));
             options->addButton(option, k);
             layout->addWidget(option, 0, k);
@@ -277,8 +297,8 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     };
     auto* lines = new QHBoxLayout;
     lines->addWidget(
-        lineFrame(QStringLiteral(" 切り取り線 "), "CuttingLine", optCuttingLine, cmbCuttingLine, kCuttingLineEntries));
-    lines->addWidget(lineFrame(QStringLiteral(" 罫線 "), "RuledLine", optRuledLine, cmbRuledLine, kRuledLineEntries));
+        lineFrame(tr(" 切り取り線 "), "CuttingLine", optCuttingLine, cmbCuttingLine, CuttingLineEntries()));
+    lines->addWidget(lineFrame(tr(" 罫線 "), "RuledLine", optRuledLine, cmbRuledLine, RuledLineEntries()));
     chkSettingDefault->setObjectName(QStringLiteral("chkSettingDefault"));
 
     auto* buttons = new QHBoxLayout;
@@ -486,9 +506,9 @@ void frmItemSetting::ChooseItemFont(int row)
     // A label file separates its fields by commas and holds CP932 only; a name it cannot carry keeps the row's font.
     QString refusal;
     if (chosen->name.contains(u','))
-        refusal = kFontCommaRefused;
+        refusal = FontCommaRefusedText();
     else if (const auto bad = FirstUnsavableCharacter(chosen->name))
-        refusal = kFontCharacterRefused.arg(*bad);
+        refusal = FontCharacterRefusedText().arg(*bad);
     if (!refusal.isEmpty()) {
         m_services.messages.show(refusal, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return;

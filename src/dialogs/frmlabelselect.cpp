@@ -6,6 +6,7 @@
 #include "platform/dialogbuttons.h"
 #include "platform/widgetplacement.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -46,8 +47,9 @@ LabelSheetPicker::LabelSheetPicker(const StockGeometry& geometry, LabelPositions
 {
     setObjectName(QStringLiteral("picSheet"));
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("ラベルの位置"));
-    setToolTip(QStringLiteral("クリックかスペースキーで位置を使用済みにします (もう一度で元に戻ります)"));
+    setAccessibleName(QCoreApplication::translate("kestro::frmLabelSelect", "ラベルの位置"));
+    setToolTip(QCoreApplication::translate("kestro::frmLabelSelect",
+                                           "クリックかスペースキーで位置を使用済みにします (もう一度で元に戻ります)"));
 }
 
 void LabelSheetPicker::setSkipped(const LabelPositions& skipped)
@@ -81,8 +83,9 @@ QPoint LabelSheetPicker::centreOf(int label) const
 
 QString LabelSheetPicker::captionOf(int label) const
 {
-    return QStringLiteral("%1\n%2").arg(label + 1).arg(m_skipped.test(label) ? QStringLiteral("(使用済)")
-                                                                             : QStringLiteral("印刷"));
+    return QStringLiteral("%1\n%2").arg(label + 1).arg(
+        m_skipped.test(label) ? QCoreApplication::translate("kestro::frmLabelSelect", "(使用済)")
+                              : QCoreApplication::translate("kestro::frmLabelSelect", "印刷"));
 }
 
 void LabelSheetPicker::paintEvent(QPaintEvent*)
@@ -166,13 +169,13 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmLabelSelect"));
-    setWindowTitle(QStringLiteral("ラベルを選んで印刷"));
+    setWindowTitle(QCoreApplication::translate("kestro::frmLabelSelect", "ラベルを選んで印刷"));
     picSheet = new LabelSheetPicker(geometry, selection.skipped, this);
     const int positions = geometry.labelCount();
 
-    auto* cmdAll = new QPushButton(QStringLiteral("すべて印刷する(&A)"), this);
+    auto* cmdAll = new QPushButton(QCoreApplication::translate("kestro::frmLabelSelect", "すべて印刷する(&A)"), this);
     cmdAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    auto* cmdNone = new QPushButton(QStringLiteral("すべて使用済み(&N)"), this);
+    auto* cmdNone = new QPushButton(QCoreApplication::translate("kestro::frmLabelSelect", "すべて使用済み(&N)"), this);
     cmdNone->setObjectName(QStringLiteral("cmdSelectNone"));
     connect(cmdAll, &QPushButton::clicked, this, [this] { picSheet->setSkipped({}); });
     LabelPositions all;
@@ -184,15 +187,15 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     spnCopies->setObjectName(QStringLiteral("spnCopies"));
     spnCopies->setRange(1, kMaxCopies);
     spnCopies->setValue(std::clamp(selection.copies, 1, kMaxCopies));
-    auto* lblCopies = new QLabel(QStringLiteral("部数(&C):"), this);
+    auto* lblCopies = new QLabel(tr("部数(&C):"), this);
     lblCopies->setBuddy(spnCopies);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdPrint = buttons->addButton(QStringLiteral("印刷"), QDialogButtonBox::AcceptRole);
+    cmdPrint = buttons->addButton(tr("印刷"), QDialogButtonBox::AcceptRole);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPdf = buttons->addButton(QStringLiteral("PDFファイルに出力"), QDialogButtonBox::ActionRole);
+    cmdPdf = buttons->addButton(tr("PDFファイルに出力"), QDialogButtonBox::ActionRole);
     cmdPdf->setObjectName(QStringLiteral("cmdPdf"));
-    auto* cmdCancel = buttons->addButton(kCancelButtonText, QDialogButtonBox::RejectRole);
+    auto* cmdCancel = buttons->addButton(CancelButtonText(), QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Choice::Print); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });
@@ -200,7 +203,9 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
 
     auto* side = new QVBoxLayout;
     auto* lblGuide =
-        new QLabel(QStringLiteral("使用済みの位置を\nクリックしてください.\n残りの位置に印刷します."), this);
+        new QLabel(QCoreApplication::translate("kestro::frmLabelSelect",
+                                               "使用済みの位置を\nクリックしてください.\n残りの位置に印刷します."),
+                   this);
     lblGuide->setObjectName(QStringLiteral("lblGuide"));
     auto* lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
@@ -222,7 +227,9 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     // A job without a single position would only waste a sheet.
     const auto enableOutput = [this, all, positions, lblCount] {
         const int printed = int((~picSheet->skipped() & all).count());
-        lblCount->setText(QStringLiteral("印刷する位置: %1\n使用済み: %2").arg(printed).arg(positions - printed));
+        lblCount->setText(QCoreApplication::translate("kestro::frmLabelSelect", "印刷する位置: %1\n使用済み: %2")
+                              .arg(printed)
+                              .arg(positions - printed));
         cmdPrint->setEnabled(printed > 0);
         cmdPdf->setEnabled(printed > 0);
     };

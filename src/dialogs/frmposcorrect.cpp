@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,13 +99,13 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
     named(SpnXPos, "SpnXPos")->setGeometry(twipsRect(1500, 150, 600, 330));
     txtXPos = new QLineEdit(this);
     named(txtXPos, "txtXPos")->setGeometry(twipsRect(2150, 150, 700, 330));
-    lblPoiX = new QLabel(QStringLiteral("㎜"), this);
+    lblPoiX = new QLabel(tr("㎜"), this);
     named(lblPoiX, "lblPoiX")->setGeometry(twipsRect(2900, 150, 300, 330));
     SpnYPos = new SpinButton(Qt::Vertical, this);
     named(SpnYPos, "SpnYPos")->setGeometry(twipsRect(300, 1300, 330, 600));
     txtYPos = new QLineEdit(this);
     named(txtYPos, "txtYPos")->setGeometry(twipsRect(100, 1950, 600, 330));
-    lblPoiY = new QLabel(QStringLiteral("㎜"), this);
+    lblPoiY = new QLabel(tr("㎜"), this);
     named(lblPoiY, "lblPoiY")->setGeometry(twipsRect(700, 1950, 240, 330));
     for (QLineEdit* box : {txtXPos, txtYPos}) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -136,20 +137,22 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
         mark->setPixmap(marks[i].pixmap(mark->size()));
     }
 
-    chkCorrectDefault = new QCheckBox(QStringLiteral("ﾃﾞｨﾌｫﾙﾄ値として登録する"), this);
+    chkCorrectDefault = new QCheckBox(tr("ﾃﾞｨﾌｫﾙﾄ値として登録する"), this);
     named(chkCorrectDefault, "chkCorrectDefault")->setGeometry(twipsRect(300, 3960, 3900, 330));
-    cmdHelp = new QPushButton(kHelpButtonText, this);
+    cmdHelp = new QPushButton(HelpButtonText(), this);
     named(cmdHelp, "cmdHelp")->setGeometry(twipsRect(150, 4400, 1250, 400));
-    cmdCancel = new QPushButton(kCancelButtonText, this);
+    cmdCancel = new QPushButton(CancelButtonText(), this);
     named(cmdCancel, "cmdCancel")->setGeometry(twipsRect(1570, 4400, 1250, 400));
-    cmdDecision = new QPushButton(kDecisionButtonText, this);
+    cmdDecision = new QPushButton(DecisionButtonText(), this);
     named(cmdDecision, "cmdDecision")->setGeometry(twipsRect(2990, 4400, 1250, 400));
     cmdDecision->setDefault(true);
     if (m_context.printAlignment) {
         // Under the panel, right of its mark, so that the form keeps its height.
-        cmdAlignment = new QPushButton(QStringLiteral("位置合わせ用紙(&A)..."), this);
+        cmdAlignment =
+            new QPushButton(QCoreApplication::translate("kestro::frmPosCorrect", "位置合わせ用紙(&A)..."), this);
         named(cmdAlignment, "cmdAlignment")->setGeometry(twipsRect(2160, 3650, 2080, 300));
-        cmdAlignment->setToolTip(QStringLiteral("位置合わせ用紙を普通紙に印刷します"));
+        cmdAlignment->setToolTip(
+            QCoreApplication::translate("kestro::frmPosCorrect", "位置合わせ用紙を普通紙に印刷します"));
         QWidget::setTabOrder(txtYPos, cmdAlignment);
         connect(cmdAlignment, &QPushButton::clicked, this, [this] {
             LabelDocument shown = m_context.document;
@@ -235,7 +238,7 @@ void OpenPosCorrectDialog(QWidget* owner, PosCorrectContext context)
     {
         BusyCursor busy;
         CentreWindowOverOwner(dialog, owner);
-        dialog.setWindowTitle(QStringLiteral("位置の補正"));
+        dialog.setWindowTitle(frmPosCorrect::tr("位置の補正"));
         dialog.ShowPosCorrectValues();
         dialog.MoveCorrectPaper(float(context.screen.twipsX(context.document.Options.PosCorrectX)),
                                 float(context.screen.twipsY(context.document.Options.PosCorrectY)));

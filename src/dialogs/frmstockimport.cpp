@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,18 +29,23 @@ frmStockImport::frmStockImport(QWidget* owner, std::vector<LabelTemplate> templa
     , m_templates(std::move(templates))
 {
     setObjectName(QStringLiteral("frmStockImport"));
-    setWindowTitle(kTemplateDialogTitle);
+    setWindowTitle(TemplateDialogTitleText());
     grdTemplates = new QTableWidget(int(m_templates.size()), 5, this);
     grdTemplates->setObjectName(QStringLiteral("grdTemplates"));
-    grdTemplates->setHorizontalHeaderLabels({QStringLiteral("ブランド"), QStringLiteral("品番"), QStringLiteral("説明"),
-                                             QStringLiteral("用紙"), QStringLiteral("備考")});
+    grdTemplates->setHorizontalHeaderLabels({QCoreApplication::translate("kestro::frmStockImport", "ブランド"),
+                                             QCoreApplication::translate("kestro::frmStockImport", "品番"),
+                                             QCoreApplication::translate("kestro::frmStockImport", "説明"),
+                                             QCoreApplication::translate("kestro::frmStockImport", "用紙"),
+                                             QCoreApplication::translate("kestro::frmStockImport", "備考")});
     grdTemplates->verticalHeader()->setVisible(false);
     grdTemplates->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTemplates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < int(m_templates.size()); ++row) {
         const LabelTemplate& t = m_templates[row];
         const QString cells[] = {t.brand, t.part, t.description, t.size,
-                                 t.stock ? QStringLiteral("%1 × %2 面").arg(t.stock->columns).arg(t.stock->rows)
+                                 t.stock ? QCoreApplication::translate("kestro::frmStockImport", "%1 × %2 面")
+                                               .arg(t.stock->columns)
+                                               .arg(t.stock->rows)
                                          : t.refusal};
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -57,10 +63,10 @@ frmStockImport::frmStockImport(QWidget* owner, std::vector<LabelTemplate> templa
     grdTemplates->horizontalHeader()->setStretchLastSection(true);
     grdTemplates->setMinimumSize(860, 340);
 
-    auto* cmdTake = new QPushButton(QStringLiteral("取り込む"), this);
+    auto* cmdTake = new QPushButton(QCoreApplication::translate("kestro::frmStockImport", "取り込む"), this);
     cmdTake->setObjectName(QStringLiteral("cmdTake"));
     cmdTake->setDefault(true);
-    auto* cmdCancel = new QPushButton(kCancelButtonText, this);
+    auto* cmdCancel = new QPushButton(CancelButtonText(), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdTake, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,9 +75,11 @@ frmStockImport::frmStockImport(QWidget* owner, std::vector<LabelTemplate> templa
     buttons->addWidget(cmdTake);
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("取り込む用紙にチェックを付けてください. 灰色の用紙は取り込めません "
-                                                "(理由は備考にあります)."),
-                                 this));
+    layout->addWidget(
+        new QLabel(QCoreApplication::translate("kestro::frmStockImport",
+                                               "取り込む用紙にチェックを付けてください. 灰色の用紙は取り込めません "
+                                               "(理由は備考にあります)."),
+                   this));
     layout->addWidget(grdTemplates);
     layout->addLayout(buttons);
 }
@@ -90,7 +98,7 @@ void ImportTemplatesInto(QWidget* owner, std::vector<UserStockDefinition>& stock
                          FileDialogService& fileDialogs, const std::function<int(frmStockImport&)>& run)
 {
     const QString path =
-        fileDialogs.openFileName({kTemplateDialogTitle, QStringLiteral("Label templates (*-templates.xml *.xml)"),
+        fileDialogs.openFileName({TemplateDialogTitleText(), QStringLiteral("Label templates (*-templates.xml *.xml)"),
                                   QStringLiteral("*-templates.xml *.xml"), QString(), QString()});
     if (path.isEmpty())
         return;
@@ -100,8 +108,10 @@ void ImportTemplatesInto(QWidget* owner, std::vector<UserStockDefinition>& stock
         read = ReadLabelTemplateFile(path);
     }
     if (!read.error.isEmpty()) {
-        messages.show(QStringLiteral("テンプレートのファイルを読み込めません.\n\n") + FileMessage(path, read.error),
-                      kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        messages.show(
+            QCoreApplication::translate("kestro::frmStockImport", "テンプレートのファイルを読み込めません.\n\n") +
+                FileMessage(path, read.error),
+            kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     frmStockImport dialog(owner, std::move(read.templates));
@@ -113,11 +123,14 @@ void ImportTemplatesInto(QWidget* owner, std::vector<UserStockDefinition>& stock
     if (run(dialog) != QDialog::Accepted)
         return;
     const TakenTemplates taken = TakeTemplates(dialog.chosen(), stocks);
-    QString text = QStringLiteral("%1 件の用紙を取り込みました.").arg(taken.taken);
+    QString text =
+        QCoreApplication::translate("kestro::frmStockImport", "%1 件の用紙を取り込みました.").arg(taken.taken);
     if (!taken.refused.isEmpty()) {
-        text += QStringLiteral("\n\n取り込めなかった用紙:\n") + taken.refused.mid(0, kMaxRefusalsShown).join(u'\n');
+        text += QCoreApplication::translate("kestro::frmStockImport", "\n\n取り込めなかった用紙:\n") +
+                taken.refused.mid(0, kMaxRefusalsShown).join(u'\n');
         if (taken.refused.size() > kMaxRefusalsShown)
-            text += QStringLiteral("\nほか %1 件").arg(taken.refused.size() - kMaxRefusalsShown);
+            text += QCoreApplication::translate("kestro::frmStockImport", "\nほか %1 件")
+                        .arg(taken.refused.size() - kMaxRefusalsShown);
     }
     messages.show(text, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
 }

@@ -2,6 +2,7 @@
 
 #include "layout/templateimport.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -28,7 +29,10 @@ private:
     QTableWidget* grdTemplates;
 };
 
-inline const QString kTemplateDialogTitle = QStringLiteral("ラベルのテンプレートを読み込む");
+inline QString TemplateDialogTitleText()
+{
+    return QCoreApplication::translate("kestro::frmStockImport", "ラベルのテンプレートを読み込む");
+}
 
 // Asks for a template file, shows its templates, adds the chosen ones' sheets to `stocks` and says what was taken
 // and what refused and why. `run` shows the dialog (tests answer it).

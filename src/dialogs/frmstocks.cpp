@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -35,13 +36,13 @@ constexpr int kPictureMargin = 6;
 
 struct PaperChoice {
     PaperKind kind;
-    const char16_t* caption;
+    const char* caption; // a source text, translated where it is shown
 };
 constexpr std::array<PaperChoice, 4> kPaperChoices{{
-    {PaperKind::A4, u"A4 (210 × 297 mm)"},
-    {PaperKind::B5, u"B5 (JIS) (182 × 257 mm)"},
-    {PaperKind::Letter, u"レター (215.9 × 279.4 mm)"},
-    {PaperKind::Custom, u"サイズを指定"},
+    {PaperKind::A4, QT_TRANSLATE_NOOP("kestro::frmStocks", "A4 (210 × 297 mm)")},
+    {PaperKind::B5, QT_TRANSLATE_NOOP("kestro::frmStocks", "B5 (JIS) (182 × 257 mm)")},
+    {PaperKind::Letter, QT_TRANSLATE_NOOP("kestro::frmStocks", "レター (215.9 × 279.4 mm)")},
+    {PaperKind::Custom, QT_TRANSLATE_NOOP("kestro::frmStocks", "サイズを指定")},
 }};
 
 int Hundredths(const QDoubleSpinBox* box)
@@ -133,7 +134,7 @@ frmStockEdit::frmStockEdit(QWidget* owner, const UserStockDefinition& definition
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmStockEdit"));
-    setWindowTitle(QStringLiteral("ユーザー定義の用紙の編集"));
+    setWindowTitle(QCoreApplication::translate("kestro::frmStocks", "ユーザー定義の用紙の編集"));
 
     txtName = new QLineEdit(definition.name, this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -141,7 +142,7 @@ frmStockEdit::frmStockEdit(QWidget* owner, const UserStockDefinition& definition
     cmbPaper = new QComboBox(this);
     cmbPaper->setObjectName(QStringLiteral("cmbPaper"));
     for (const PaperChoice& choice : kPaperChoices)
-        cmbPaper->addItem(QString::fromUtf16(choice.caption));
+        cmbPaper->addItem(QCoreApplication::translate("kestro::frmStocks", choice.caption));
     cmbPaper->setCurrentIndex(
         int(std::ranges::find(kPaperChoices, definition.paper, &PaperChoice::kind) - kPaperChoices.begin()));
     const double paperMax = kMaxPaperSide / 100.0;
@@ -162,9 +163,9 @@ frmStockEdit::frmStockEdit(QWidget* owner, const UserStockDefinition& definition
         box->setRange(1, kMaxUserStockLabels);
         box->setAlignment(Qt::AlignRight);
     }
-    chkRuledLines = new QCheckBox(QStringLiteral("罫線を印刷する(&R)"), this);
+    chkRuledLines = new QCheckBox(QCoreApplication::translate("kestro::frmStocks", "罫線を印刷する(&R)"), this);
     chkRuledLines->setObjectName(QStringLiteral("chkRuledLines"));
-    chkCuttingLines = new QCheckBox(QStringLiteral("切り取り線を印刷する(&T)"), this);
+    chkCuttingLines = new QCheckBox(QCoreApplication::translate("kestro::frmStocks", "切り取り線を印刷する(&T)"), this);
     chkCuttingLines->setObjectName(QStringLiteral("chkCuttingLines"));
 
     const PaperSize paper = PaperSizeOf(definition);
@@ -192,10 +193,10 @@ frmStockEdit::frmStockEdit(QWidget* owner, const UserStockDefinition& definition
 
     const auto pair = [this](QWidget* first, QWidget* second) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("幅"), this));
+        row->addWidget(new QLabel(QCoreApplication::translate("kestro::frmStocks", "幅"), this));
         row->addWidget(first);
         row->addSpacing(8);
-        row->addWidget(new QLabel(QStringLiteral("高さ"), this));
+        row->addWidget(new QLabel(QCoreApplication::translate("kestro::frmStocks", "高さ"), this));
         row->addWidget(second);
         return row;
     };
@@ -216,37 +217,45 @@ frmStockEdit::frmStockEdit(QWidget* owner, const UserStockDefinition& definition
     };
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(txtName);
-    addRow(QStringLiteral("名前(&N):"), txtName, nameRow);
+    addRow(QCoreApplication::translate("kestro::frmStocks", "名前(&N):"), txtName, nameRow);
     auto* paperRow = new QHBoxLayout;
     paperRow->addWidget(cmbPaper);
-    addRow(QStringLiteral("用紙(&P):"), cmbPaper, paperRow);
-    addRow(QStringLiteral("用紙の大きさ:"), spnPaperWidth, pair(spnPaperWidth, spnPaperHeight));
-    addRow(QStringLiteral("ラベルの大きさ(&L):"), spnLabelWidth, pair(spnLabelWidth, spnLabelHeight));
+    addRow(QCoreApplication::translate("kestro::frmStocks", "用紙(&P):"), cmbPaper, paperRow);
+    addRow(QCoreApplication::translate("kestro::frmStocks", "用紙の大きさ:"), spnPaperWidth,
+           pair(spnPaperWidth, spnPaperHeight));
+    addRow(QCoreApplication::translate("kestro::frmStocks", "ラベルの大きさ(&L):"), spnLabelWidth,
+           pair(spnLabelWidth, spnLabelHeight));
     auto* cornerRow = new QHBoxLayout;
     cornerRow->addWidget(spnCorner);
     cornerRow->addStretch();
-    addRow(QStringLiteral("角の半径(&K):"), spnCorner, cornerRow);
-    addRow(QStringLiteral("並び(&G):"), spnColumns,
-           across(QStringLiteral("列数"), spnColumns, QStringLiteral("行数"), spnRows));
-    addRow(QStringLiteral("最初のラベルの位置(&F):"), spnX0,
-           across(QStringLiteral("左端から"), spnX0, QStringLiteral("上端から"), spnY0));
-    addRow(QStringLiteral("間隔(&D):"), spnDx, across(QStringLiteral("横"), spnDx, QStringLiteral("縦"), spnDy));
+    addRow(QCoreApplication::translate("kestro::frmStocks", "角の半径(&K):"), spnCorner, cornerRow);
+    addRow(QCoreApplication::translate("kestro::frmStocks", "並び(&G):"), spnColumns,
+           across(QCoreApplication::translate("kestro::frmStocks", "列数"), spnColumns,
+                  QCoreApplication::translate("kestro::frmStocks", "行数"), spnRows));
+    addRow(QCoreApplication::translate("kestro::frmStocks", "最初のラベルの位置(&F):"), spnX0,
+           across(QCoreApplication::translate("kestro::frmStocks", "左端から"), spnX0,
+                  QCoreApplication::translate("kestro::frmStocks", "上端から"), spnY0));
+    addRow(QCoreApplication::translate("kestro::frmStocks", "間隔(&D):"), spnDx,
+           across(QCoreApplication::translate("kestro::frmStocks", "横"), spnDx,
+                  QCoreApplication::translate("kestro::frmStocks", "縦"), spnDy));
     auto* lines = new QHBoxLayout;
     lines->addWidget(chkRuledLines);
     lines->addWidget(chkCuttingLines);
     form->addRow(QString(), lines);
-    auto* hint = new QLabel(QStringLiteral("長さは 0.01 mm 単位です. 位置は用紙の左上の角から, 間隔はラベルの左上の角"
-                                           "から次のラベルの左上の角までです.\n罫線も切り取り線も印刷しない用紙は, "
-                                           "メーカーの用紙と同じく位置の補正を使います."),
-                            this);
+    auto* hint =
+        new QLabel(QCoreApplication::translate(
+                       "kestro::frmStocks", "長さは 0.01 mm 単位です. 位置は用紙の左上の角から, 間隔はラベルの左上の角"
+                                            "から次のラベルの左上の角までです.\n罫線も切り取り線も印刷しない用紙は, "
+                                            "メーカーの用紙と同じく位置の補正を使います."),
+                   this);
     hint->setWordWrap(true);
     form->addRow(hint);
     form->addRow(lblProblem);
 
-    auto* cmdDecision = new QPushButton(kDecisionButtonText, this);
+    auto* cmdDecision = new QPushButton(DecisionButtonText(), this);
     cmdDecision->setObjectName(QStringLiteral("cmdDecision"));
     cmdDecision->setDefault(true);
-    auto* cmdCancel = new QPushButton(kCancelButtonText, this);
+    auto* cmdCancel = new QPushButton(CancelButtonText(), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdDecision, &QPushButton::clicked, this, &frmStockEdit::confirm);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -361,26 +370,26 @@ frmStocks::frmStocks(QWidget* owner, UserStockLibrary& library, StocksDialogServ
     , m_stocks(library.stocks())
 {
     setObjectName(QStringLiteral("frmStocks"));
-    setWindowTitle(QStringLiteral("ユーザー定義の用紙"));
+    setWindowTitle(QCoreApplication::translate("kestro::frmStocks", "ユーザー定義の用紙"));
     lstStocks = new QListWidget(this);
     lstStocks->setObjectName(QStringLiteral("lstStocks"));
     lstStocks->setMinimumSize(340, 220);
-    auto* lblStocks = new QLabel(QStringLiteral("ユーザー定義の用紙(&S):"), this);
+    auto* lblStocks = new QLabel(QCoreApplication::translate("kestro::frmStocks", "ユーザー定義の用紙(&S):"), this);
     lblStocks->setBuddy(lstStocks);
     const auto button = [this](const QString& caption, const char* name) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    cmdAdd = button(QStringLiteral("追加(&A)..."), "cmdAdd");
-    cmdEdit = button(QStringLiteral("編集(&E)..."), "cmdEdit");
-    cmdCopy = button(QStringLiteral("複製(&C)"), "cmdCopy");
-    cmdDelete = button(QStringLiteral("削除(&D)"), "cmdDelete");
-    cmdImport = button(QStringLiteral("読み込む(&I)..."), "cmdImport");
-    auto* cmdDecision = button(kDecisionButtonText, "cmdDecision");
+    cmdAdd = button(QCoreApplication::translate("kestro::frmStocks", "追加(&A)..."), "cmdAdd");
+    cmdEdit = button(QCoreApplication::translate("kestro::frmStocks", "編集(&E)..."), "cmdEdit");
+    cmdCopy = button(QCoreApplication::translate("kestro::frmStocks", "複製(&C)"), "cmdCopy");
+    cmdDelete = button(QCoreApplication::translate("kestro::frmStocks", "削除(&D)"), "cmdDelete");
+    cmdImport = button(QCoreApplication::translate("kestro::frmStocks", "読み込む(&I)..."), "cmdImport");
+    auto* cmdDecision = button(DecisionButtonText(), "cmdDecision");
     cmdDecision->setDefault(true);
-    auto* cmdUpdate = button(kUpdateButtonText, "cmdUpdate");
-    auto* cmdCancel = button(kCancelButtonText, "cmdCancel");
+    auto* cmdUpdate = button(UpdateButtonText(), "cmdUpdate");
+    auto* cmdCancel = button(CancelButtonText(), "cmdCancel");
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { edit(-1); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { edit(lstStocks->currentRow()); });
@@ -424,7 +433,9 @@ frmStocks::frmStocks(QWidget* owner, UserStockLibrary& library, StocksDialogServ
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(
-        new QLabel(QStringLiteral("ここで作った用紙は [項目の設定] の用紙の一覧の最後に並びます."), this));
+        new QLabel(QCoreApplication::translate("kestro::frmStocks",
+                                               "ここで作った用紙は [項目の設定] の用紙の一覧の最後に並びます."),
+                   this));
     layout->addLayout(buttons);
     fillList(m_stocks.empty() ? -1 : 0);
 }
@@ -434,7 +445,7 @@ void frmStocks::fillList(int current)
     lstStocks->clear();
     for (const UserStockDefinition& d : m_stocks) {
         const PaperSize paper = PaperSizeOf(d);
-        lstStocks->addItem(QStringLiteral("%1    (%2 × %3 mm, %4 面)")
+        lstStocks->addItem(QCoreApplication::translate("kestro::frmStocks", "%1    (%2 × %3 mm, %4 面)")
                                .arg(d.name)
                                .arg(paper.width / 100.0)
                                .arg(paper.height / 100.0)

@@ -12,6 +12,7 @@
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,10 +29,22 @@ namespace kestro {
 
 namespace {
 
-const QString kCaption = QStringLiteral("項目の入力");
-const QString kCommaRefused = QStringLiteral("項目に\",\"の記号を入力することはできません");
-const QString kCharacterRefused = QStringLiteral("項目に\"%1\"の文字を入力することはできません");
-const QString kReadDiskButtonText = QStringLiteral("ﾃﾞｨｽｸから(&D)...");
+QString CaptionText()
+{
+    return QCoreApplication::translate("kestro::frmTextEdit", "項目の入力");
+}
+QString CommaRefusedText()
+{
+    return QCoreApplication::translate("kestro::frmTextEdit", "項目に\",\"の記号を入力することはできません");
+}
+QString CharacterRefusedText()
+{
+    return QCoreApplication::translate("kestro::frmTextEdit", "項目に\"%1\"の文字を入力することはできません");
+}
+QString ReadDiskButtonText()
+{
+    return QCoreApplication::translate("kestro::frmTextEdit", "ﾃﾞｨｽｸから(&D)...");
+}
 const QString kItemFontName = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr double kItemFontSize = 11.25;
 constexpr int kItemAreaHeight = 230; // pixels: about eight of the ten rows at a time
@@ -46,15 +59,15 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     : QDialog(owner, EditDialogFlags())
     , m_services(std::move(services))
     , tabTextEdit(new LabelTabs(this))
-    , cmdReadDisk(MakeDialogButton(kReadDiskButtonText, QStringLiteral("cmdReadDisk"), this))
-    , cmdHelp(MakeDialogButton(kHelpButtonText, QStringLiteral("cmdHelp"), this))
-    , cmdDecision(MakeDialogButton(kDecisionButtonText, QStringLiteral("cmdDecision"), this))
-    , cmdCancel(MakeDialogButton(kCancelButtonText, QStringLiteral("cmdCancel"), this))
-    , cmdUpdate(MakeDialogButton(kUpdateButtonText, QStringLiteral("cmdUpdate"), this))
+    , cmdReadDisk(MakeDialogButton(ReadDiskButtonText(), QStringLiteral("cmdReadDisk"), this))
+    , cmdHelp(MakeDialogButton(HelpButtonText(), QStringLiteral("cmdHelp"), this))
+    , cmdDecision(MakeDialogButton(DecisionButtonText(), QStringLiteral("cmdDecision"), this))
+    , cmdCancel(MakeDialogButton(CancelButtonText(), QStringLiteral("cmdCancel"), this))
+    , cmdUpdate(MakeDialogButton(UpdateButtonText(), QStringLiteral("cmdUpdate"), this))
 {
     BusyCursor busy;
     setObjectName(QStringLiteral("frmTextEdit"));
-    setWindowTitle(kCaption);
+    setWindowTitle(CaptionText());
     tabTextEdit->setObjectName(QStringLiteral("tabTextEdit"));
     cmdDecision->setDefault(true);
 
@@ -80,8 +93,8 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
         lblItemEditTytle[i]->setBuddy(txtItemEdit[i]);
         actOverflow[i] = txtItemEdit[i]->addAction(overflowMark, QLineEdit::TrailingPosition);
         actOverflow[i]->setObjectName(QStringLiteral("actOverflow%1").arg(i));
-        actOverflow[i]->setText(kRunsPastLabelText);
-        actOverflow[i]->setToolTip(kRunsPastLabelTip);
+        actOverflow[i]->setText(RunsPastLabelText());
+        actOverflow[i]->setToolTip(RunsPastLabelTipText());
         actOverflow[i]->setVisible(false);
         connect(txtItemEdit[i], &QLineEdit::textChanged, this, [this, i] { markOverflow(i); });
         cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
@@ -149,9 +162,9 @@ PageCommit frmTextEdit::CommitTextEditPage()
         const QStringView text = TrimBlanks(txtItemEdit[i]->text());
         QString refusal;
         if (text.contains(u','))
-            refusal = kCommaRefused;
+            refusal = CommaRefusedText();
         else if (const auto bad = FirstUnsavableCharacter(text))
-            refusal = kCharacterRefused.arg(*bad);
+            refusal = CharacterRefusedText().arg(*bad);
         if (!refusal.isEmpty()) {
             m_services.messages.show(refusal, kProductTitle, MessageButtons::Ok, MessageIcon::None);
             txtItemEdit[i]->setFocus();

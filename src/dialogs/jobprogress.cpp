@@ -3,6 +3,7 @@
 #include "base/product.h"
 #include "platform/dialogbuttons.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -21,10 +22,10 @@ JobOutcome RunWithProgress(QWidget* owner, const QString& text, int pageCount, c
                            std::chrono::milliseconds timeLimit)
 {
     const auto job = BackgroundJob::Start(work, pageCount, timeLimit);
-    QProgressDialog progress(text, kCancelButtonText, 0, pageCount, owner);
+    QProgressDialog progress(text, CancelButtonText(), 0, pageCount, owner);
     progress.setObjectName(QStringLiteral("frmJobProgress"));
     auto* pages = new QProgressBar(&progress);
-    pages->setFormat(QStringLiteral("%v / %m ページ"));
+    pages->setFormat(QCoreApplication::translate("kestro::JobProgress", "%v / %m ページ"));
     progress.setBar(pages);
     progress.setRange(0, pageCount);
     progress.setWindowTitle(kProductTitle);

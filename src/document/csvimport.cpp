@@ -4,6 +4,7 @@
 #include "document/labelfile.h"
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -15,20 +16,59 @@ namespace {
 
 // ---- Messages ----
 
-const QString kUnclosedQuote = QStringLiteral("%1 行目 %2 列目の「\"」が閉じられていません.");
-const QString kTextAfterQuote =
-    QStringLiteral("%1 行目 %2 列目の閉じた「\"」の後に、「,」でも改行でもない文字があります.");
-const QString kFileTooLarge = QStringLiteral("ファイルが大きすぎます. 読み込めるのは %1 MB までです.");
-const QString kNoData = QStringLiteral("ファイルに読み込むデータがありません.");
-const QString kFirstLabelOutside = QStringLiteral("開始位置 %1 はラベル用紙にありません (1 から %2 まで).");
-const QString kUnstorable = QStringLiteral("%1 行目 %2 列目に、ラベルファイルに保存できない文字「%3」があります.");
-const QString kRowsBeyond = QStringLiteral("%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.");
-const QString kColumnsBeyond = QStringLiteral("%1 行目の %2 列目から後は読み込みません (項目は %3 まで).");
-const QString kTextCut = QStringLiteral("%1 行目 %2 列目は %3 文字を超えるため、後を切り捨てます.");
-const QString kUndecodable =
-    QStringLiteral("%1 行目 %2 列目に、%3 として読めない文字があります. 文字コードを確かめてください.");
-const QString kLineBreakName = QStringLiteral("改行");
-const QString kCommaReplaced = QStringLiteral("%1 行目 %2 列目の「,」を「%3」に置き換えます.");
+QString UnclosedQuoteText()
+{
+    return QCoreApplication::translate("kestro::CsvImport", "%1 行目 %2 列目の「\"」が閉じられていません.");
+}
+QString TextAfterQuoteText()
+{
+    return QCoreApplication::translate("kestro::CsvImport",
+                                       "%1 行目 %2 列目の閉じた「\"」の後に、「,」でも改行でもない文字があります.");
+}
+QString FileTooLargeText()
+{
+    return QCoreApplication::translate("kestro::CsvImport", "ファイルが大きすぎます. 読み込めるのは %1 MB までです.");
+}
+QString NoDataText()
+{
+    return QCoreApplication::translate("kestro::CsvImport", "ファイルに読み込むデータがありません.");
+}
+QString FirstLabelOutsideText()
+{
+    return QCoreApplication::translate("kestro::CsvImport", "開始位置 %1 はラベル用紙にありません (1 から %2 まで).");
+}
+QString UnstorableText()
+{
+    return QCoreApplication::translate("kestro::CsvImport",
+                                       "%1 行目 %2 列目に、ラベルファイルに保存できない文字「%3」があります.");
+}
+QString RowsBeyondText()
+{
+    return QCoreApplication::translate("kestro::CsvImport",
+                                       "%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.");
+}
+QString ColumnsBeyondText()
+{
+    return QCoreApplication::translate("kestro::CsvImport",
+                                       "%1 行目の %2 列目から後は読み込みません (項目は %3 まで).");
+}
+QString TextCutText()
+{
+    return QCoreApplication::translate("kestro::CsvImport", "%1 行目 %2 列目は %3 文字を超えるため、後を切り捨てます.");
+}
+QString UndecodableText()
+{
+    return QCoreApplication::translate(
+        "kestro::CsvImport", "%1 行目 %2 列目に、%3 として読めない文字があります. 文字コードを確かめてください.");
+}
+QString LineBreakNameText()
+{
+    return QCoreApplication::translate("kestro::CsvImport", "改行");
+}
+QString CommaReplacedText()
+{
+    return QCoreApplication::translate("kestro::CsvImport", "%1 行目 %2 列目の「,」を「%3」に置き換えます.");
+}
 
 QString Located(const QString& message, qsizetype row, int column)
 {
@@ -86,11 +126,11 @@ private:
             QByteArrayView field;
             if (m_position < m_bytes.size() && m_bytes[m_position] == '"') {
                 if (!parseQuoted(keepField, quoted)) {
-                    m_error = Located(kUnclosedQuote, rowNumber, column);
+                    m_error = Located(UnclosedQuoteText(), rowNumber, column);
                     return false;
                 }
                 if (!atFieldEnd()) {
-                    m_error = Located(kTextAfterQuote, rowNumber, column);
+                    m_error = Located(TextAfterQuoteText(), rowNumber, column);
                     return false;
                 }
                 field = quoted;
@@ -150,7 +190,7 @@ private:
 QString CharacterName(QStringView character)
 {
     if (character.size() == 1 && (character[0] == u'\r' || character[0] == u'\n'))
-        return kLineBreakName;
+        return LineBreakNameText();
     if (character.size() == 1 && character[0].isSurrogate())
         return QStringLiteral("U+%1").arg(character[0].unicode(), 4, 16, QChar(u'0')).toUpper();
     return character.toString();
@@ -178,20 +218,20 @@ void PlanRow(const CsvRow& row, CsvEncoding encoding, CommaReplacement commas, C
             replaced = text.toString().replace(u',', *commaReplacement);
             text = replaced;
             placement.commasReplaced.set(std::size_t(column - 1));
-            plan.warnings << Located(kCommaReplaced, placement.row, column).arg(*commaReplacement);
+            plan.warnings << Located(CommaReplacedText(), placement.row, column).arg(*commaReplacement);
         }
         // Bytes that the encoding cannot read decode to the replacement character; saying so points at the encoding.
         if (text.contains(QChar::ReplacementCharacter))
-            plan.refusals << Located(kUndecodable, placement.row, column).arg(EncodingName(encoding));
+            plan.refusals << Located(UndecodableText(), placement.row, column).arg(EncodingName(encoding));
         else if (const auto bad = FirstUnsavableCharacter(text))
-            plan.refusals << Located(kUnstorable, placement.row, column).arg(CharacterName(*bad));
+            plan.refusals << Located(UnstorableText(), placement.row, column).arg(CharacterName(*bad));
         if (field.size() > kItemTextLength)
-            plan.warnings << Located(kTextCut, placement.row, column).arg(kItemTextLength);
+            plan.warnings << Located(TextCutText(), placement.row, column).arg(kItemTextLength);
         // A whole field is shared rather than copied: a merge holds every row of a large file.
         placement.texts[column - 1] = text.size() == field.size() && replaced.isEmpty() ? field : text.toString();
     }
     if (row.fieldCount > kItemsPerLabel)
-        plan.warnings << Located(kColumnsBeyond, placement.row, kItemsPerLabel + 1).arg(kItemsPerLabel);
+        plan.warnings << Located(ColumnsBeyondText(), placement.row, kItemsPerLabel + 1).arg(kItemsPerLabel);
 }
 
 } // namespace
@@ -223,7 +263,7 @@ CsvReadResult ReadCsvFile(const QString& path, CsvEncoding encoding, CsvRowsKept
         if (length == 0)
             break;
         if (bytes.size() + length > kMaxCsvFileBytes)
-            return {{}, kFileTooLarge.arg(kMaxCsvFileBytes / (1024 * 1024))};
+            return {{}, FileTooLargeText().arg(kMaxCsvFileBytes / (1024 * 1024))};
         bytes.append(piece.constData(), length);
     }
     return ParseCsv(bytes, encoding, kept);
@@ -258,11 +298,11 @@ void PlanCsvRows(const CsvTable& table, qsizetype rows, int firstPosition, Comma
 bool CanStart(const CsvTable& table, int firstLabel, int labelCount, CsvImportPlan& plan)
 {
     if (firstLabel < 1 || firstLabel > labelCount) {
-        plan.refusals << kFirstLabelOutside.arg(firstLabel).arg(labelCount);
+        plan.refusals << FirstLabelOutsideText().arg(firstLabel).arg(labelCount);
         return false;
     }
     if (table.rowCount == 0) {
-        plan.refusals << kNoData;
+        plan.refusals << NoDataText();
         return false;
     }
     return true;
@@ -281,7 +321,7 @@ CsvImportPlan PlanCsvImport(const LabelDocument& document, const CsvTable& table
         std::min({table.rowCount, qsizetype(labelCount - firstLabel + 1), qsizetype(table.rows.size())});
     PlanCsvRows(table, fitting, firstLabel - 1, commas, plan);
     if (table.rowCount > fitting)
-        plan.warnings << kRowsBeyond.arg(fitting + 1).arg(table.rowCount - fitting);
+        plan.warnings << RowsBeyondText().arg(fitting + 1).arg(table.rowCount - fitting);
     return plan;
 }
 

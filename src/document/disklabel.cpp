@@ -3,15 +3,30 @@
 #include "document/csvimport.h"
 #include "document/labelfile.h"
 
+#include <QCoreApplication>
+
 namespace kestro {
 
 namespace {
 
-const QString kUnstorable = QStringLiteral("項目 %1 に、ラベルファイルに保存できない文字「%2」があります.");
-const QString kUndecodable = QStringLiteral("項目 %1 に、CP932 として読めない文字があります.");
-const QString kTextCut = QStringLiteral("項目 %1 は %2 文字を超えるため、後を切り捨てます.");
-const QString kNamesLeftOut =
-    QStringLiteral("名前 %1 個のうち、後の %2 個 (%3 から) は項目に入りきらないため載せません.");
+QString UnstorableText()
+{
+    return QCoreApplication::translate("kestro::DiskLabel",
+                                       "項目 %1 に、ラベルファイルに保存できない文字「%2」があります.");
+}
+QString UndecodableText()
+{
+    return QCoreApplication::translate("kestro::DiskLabel", "項目 %1 に、CP932 として読めない文字があります.");
+}
+QString TextCutText()
+{
+    return QCoreApplication::translate("kestro::DiskLabel", "項目 %1 は %2 文字を超えるため、後を切り捨てます.");
+}
+QString NamesLeftOutText()
+{
+    return QCoreApplication::translate("kestro::DiskLabel",
+                                       "名前 %1 個のうち、後の %2 個 (%3 から) は項目に入りきらないため載せません.");
+}
 const QString kSizesKb = QStringLiteral("%1 / %2 KB");
 const QString kSizesMb = QStringLiteral("%1 / %2 MB");
 const QString kNameGap = QStringLiteral("  ");
@@ -79,13 +94,14 @@ QString DiskLabelLayoutName(DiskLabelLayout layout)
 {
     switch (layout) {
     case DiskLabelLayout::LabelDateNames:
-        return QStringLiteral("ボリュームラベル / 日付と容量 / 名前");
+        return QCoreApplication::translate("kestro::DiskLabel", "ボリュームラベル / 日付と容量 / 名前");
     case DiskLabelLayout::LabelNames:
-        return QStringLiteral("ボリュームラベル / 名前");
+        return QCoreApplication::translate("kestro::DiskLabel", "ボリュームラベル / 名前");
     case DiskLabelLayout::NamesOnly:
-        return QStringLiteral("名前だけ");
+        return QCoreApplication::translate("kestro::DiskLabel", "名前だけ");
     case DiskLabelLayout::LabelDateSize:
-        return QStringLiteral("ボリュームラベル / 日付 / 容量 (項目 4 から後はそのまま)");
+        return QCoreApplication::translate("kestro::DiskLabel",
+                                           "ボリュームラベル / 日付 / 容量 (項目 4 から後はそのまま)");
     }
     return {};
 }
@@ -129,7 +145,7 @@ DiskLabelPlan PlanDiskLabel(const DiskContents& contents, const DiskLabelChoice&
             set(item, line.join(kNameGap));
         }
         if (next < names.size())
-            plan.cuts << kNamesLeftOut.arg(names.size()).arg(names.size() - next).arg(names[next]);
+            plan.cuts << NamesLeftOutText().arg(names.size()).arg(names.size() - next).arg(names[next]);
     }
 
     for (int item = 0; item < kItemsPerLabel; ++item) {
@@ -138,11 +154,11 @@ DiskLabelPlan PlanDiskLabel(const DiskContents& contents, const DiskLabelChoice&
         const QString& text = wanted[item];
         const QStringView kept = QStringView(text).first(std::min<qsizetype>(text.size(), kItemTextLength));
         if (kept.contains(QChar::ReplacementCharacter))
-            plan.refusals << kUndecodable.arg(item + 1);
+            plan.refusals << UndecodableText().arg(item + 1);
         else if (const auto bad = FirstUnsavableCharacter(kept))
-            plan.refusals << kUnstorable.arg(item + 1).arg(CharacterName(*bad));
+            plan.refusals << UnstorableText().arg(item + 1).arg(CharacterName(*bad));
         if (text.size() > kItemTextLength)
-            plan.cuts << kTextCut.arg(item + 1).arg(kItemTextLength);
+            plan.cuts << TextCutText().arg(item + 1).arg(kItemTextLength);
         plan.texts[item] = kept.toString();
     }
     return plan;

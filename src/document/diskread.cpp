@@ -3,6 +3,7 @@
 #include "base/cp932.h"
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -22,31 +23,95 @@ namespace {
 
 // ---- Messages ----
 
-const QString kToolMissing =
-    QStringLiteral("ディスクイメージを読むプログラム %1 が見つかりません. mtools をインストールしてください "
-                   "(Debian では apt-get install mtools).");
-const QString kToolNotStarted = QStringLiteral("ディスクイメージを読むプログラム %1 を起動できません: %2");
-const QString kToolTimedOut = QStringLiteral("ディスクイメージの読み込みが %1 秒で終わらないため、中止しました.");
-const QString kToolTooMuch = QStringLiteral("ディスクイメージの読み込みで出力が多すぎるため、中止しました.");
-const QString kNotFat = QStringLiteral("%1 は FAT のディスクイメージではありません.");
-const QString kPartitioned = QStringLiteral("%1 は区画 (パーティション) に分けられたディスクのイメージです. "
-                                            "読み込めるのは区画のないイメージだけです.");
-const QString kDamagedBootSector = QStringLiteral("%1 のブートセクタが壊れています (%2).");
-const QString kReadError = QStringLiteral("%1 を読み込めませんでした: %2");
-const QString kImageShort =
-    QStringLiteral("イメージがボリュームの途中で切れています (%1 バイトのうち %2 バイトしかありません)");
-const QString kImageTooLarge =
-    QStringLiteral("%1 は %2 GB を超えるため、フロッピーディスクや MO のイメージではありません.");
-const QString kVolumeGone = QStringLiteral("%1 のボリュームが見つかりません. 取り出されたか、マウントが外れました.");
-const QString kToolFailedWithoutMessage = QStringLiteral("読み込みのプログラムが終了コード %1 で終わりました");
-const QString kToolCrashed = QStringLiteral("読み込みのプログラムが異常終了しました");
-const QString kBadSectorSize = QStringLiteral("セクタのバイト数 %1");
-const QString kBadClusterSize = QStringLiteral("クラスタのセクタ数 %1");
-const QString kBadReserved = QStringLiteral("予約セクタ数 %1");
-const QString kBadFatCount = QStringLiteral("FAT の数 %1");
-const QString kBadFatSize = QStringLiteral("FAT のセクタ数 %1");
-const QString kBadSectorCount = QStringLiteral("総セクタ数 %1");
-const QString kBadMedia = QStringLiteral("メディア記述子 %1");
+QString ToolMissingText()
+{
+    return QCoreApplication::translate(
+        "kestro::DiskRead", "ディスクイメージを読むプログラム %1 が見つかりません. mtools をインストールしてください "
+                            "(Debian では apt-get install mtools).");
+}
+QString ToolNotStartedText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "ディスクイメージを読むプログラム %1 を起動できません: %2");
+}
+QString ToolTimedOutText()
+{
+    return QCoreApplication::translate("kestro::DiskRead",
+                                       "ディスクイメージの読み込みが %1 秒で終わらないため、中止しました.");
+}
+QString ToolTooMuchText()
+{
+    return QCoreApplication::translate("kestro::DiskRead",
+                                       "ディスクイメージの読み込みで出力が多すぎるため、中止しました.");
+}
+QString NotFatText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "%1 は FAT のディスクイメージではありません.");
+}
+QString PartitionedText()
+{
+    return QCoreApplication::translate("kestro::DiskRead",
+                                       "%1 は区画 (パーティション) に分けられたディスクのイメージです. "
+                                       "読み込めるのは区画のないイメージだけです.");
+}
+QString DamagedBootSectorText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "%1 のブートセクタが壊れています (%2).");
+}
+QString ReadErrorText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "%1 を読み込めませんでした: %2");
+}
+QString ImageShortText()
+{
+    return QCoreApplication::translate(
+        "kestro::DiskRead", "イメージがボリュームの途中で切れています (%1 バイトのうち %2 バイトしかありません)");
+}
+QString ImageTooLargeText()
+{
+    return QCoreApplication::translate("kestro::DiskRead",
+                                       "%1 は %2 GB を超えるため、フロッピーディスクや MO のイメージではありません.");
+}
+QString VolumeGoneText()
+{
+    return QCoreApplication::translate("kestro::DiskRead",
+                                       "%1 のボリュームが見つかりません. 取り出されたか、マウントが外れました.");
+}
+QString ToolFailedWithoutMessageText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "読み込みのプログラムが終了コード %1 で終わりました");
+}
+QString ToolCrashedText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "読み込みのプログラムが異常終了しました");
+}
+QString BadSectorSizeText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "セクタのバイト数 %1");
+}
+QString BadClusterSizeText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "クラスタのセクタ数 %1");
+}
+QString BadReservedText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "予約セクタ数 %1");
+}
+QString BadFatCountText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "FAT の数 %1");
+}
+QString BadFatSizeText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "FAT のセクタ数 %1");
+}
+QString BadSectorCountText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "総セクタ数 %1");
+}
+QString BadMediaText()
+{
+    return QCoreApplication::translate("kestro::DiskRead", "メディア記述子 %1");
+}
 
 // ---- The boot sector ----
 
@@ -96,19 +161,19 @@ BootSector InspectBootSector(QByteArrayView sector)
     const quint32 rootSectors = sectorBytes == 0 ? 0 : (rootEntries * 32 + sectorBytes - 1) / sectorBytes;
     const qint64 firstData = qint64(reserved) + qint64(fats) * fatSectors + rootSectors;
     if (!PowerOfTwo(sectorBytes) || sectorBytes < 128 || sectorBytes > 4096)
-        boot.damage = kBadSectorSize.arg(sectorBytes);
+        boot.damage = BadSectorSizeText().arg(sectorBytes);
     else if (!PowerOfTwo(clusterSectors))
-        boot.damage = kBadClusterSize.arg(clusterSectors);
+        boot.damage = BadClusterSizeText().arg(clusterSectors);
     else if (reserved == 0)
-        boot.damage = kBadReserved.arg(reserved);
+        boot.damage = BadReservedText().arg(reserved);
     else if (fats == 0 || fats > 4)
-        boot.damage = kBadFatCount.arg(fats);
+        boot.damage = BadFatCountText().arg(fats);
     else if (fatSectors == 0)
-        boot.damage = kBadFatSize.arg(fatSectors);
+        boot.damage = BadFatSizeText().arg(fatSectors);
     else if (media != 0xF0 && media < 0xF8)
-        boot.damage = kBadMedia.arg(QStringLiteral("0x%1").arg(media, 2, 16, QChar(u'0')).toUpper());
+        boot.damage = BadMediaText().arg(QStringLiteral("0x%1").arg(media, 2, 16, QChar(u'0')).toUpper());
     else if (sectors <= firstData)
-        boot.damage = kBadSectorCount.arg(sectors);
+        boot.damage = BadSectorCountText().arg(sectors);
     if (!boot.damage.isEmpty())
         return boot;
     const qint64 clusters = (sectors - firstData) / clusterSectors;
@@ -303,20 +368,20 @@ public:
         QString error;
         const std::optional<QByteArray> start = ReadRegularFile(m_path, 512, error);
         if (!start)
-            return failure(kReadError.arg(m_name, error));
+            return failure(ReadErrorText().arg(m_name, error));
         const qint64 size = QFileInfo(m_path).size();
         if (size > kMaxDiskImageBytes)
-            return failure(kImageTooLarge.arg(m_name).arg(kMaxDiskImageBytes / (1024 * 1024 * 1024)));
+            return failure(ImageTooLargeText().arg(m_name).arg(kMaxDiskImageBytes / (1024 * 1024 * 1024)));
         m_boot = InspectBootSector(*start);
         if (m_boot.damage.isEmpty() && m_boot.volumeBytes > 0 && size < m_boot.volumeBytes)
-            return failure(kReadError.arg(m_name, kImageShort.arg(m_boot.volumeBytes).arg(size)));
+            return failure(ReadErrorText().arg(m_name, ImageShortText().arg(m_boot.volumeBytes).arg(size)));
 
         const QString mlabel = findTool(QStringLiteral("mlabel"));
         const QString mdir = findTool(QStringLiteral("mdir"));
         if (mlabel.isEmpty() || mdir.isEmpty())
-            return failure(kToolMissing.arg(mlabel.isEmpty() ? QStringLiteral("mlabel") : QStringLiteral("mdir")));
+            return failure(ToolMissingText().arg(mlabel.isEmpty() ? QStringLiteral("mlabel") : QStringLiteral("mdir")));
         if (!m_home.isValid())
-            return failure(kReadError.arg(m_name, m_home.errorString()));
+            return failure(ReadErrorText().arg(m_name, m_home.errorString()));
         m_environment = ToolEnvironment(m_home.path());
 
         DiskReadResult result;
@@ -376,21 +441,21 @@ private:
     QString explain(const ToolRun& run) const
     {
         if (!run.startError.isEmpty())
-            return kToolNotStarted.arg(run.program, run.startError);
+            return ToolNotStartedText().arg(run.program, run.startError);
         if (run.timedOut)
-            return kToolTimedOut.arg(m_options.timeLimitMs / 1000.0);
+            return ToolTimedOutText().arg(m_options.timeLimitMs / 1000.0);
         if (run.tooMuch)
-            return kToolTooMuch;
+            return ToolTooMuchText();
         if (!m_boot.present)
-            return kNotFat.arg(m_name);
+            return NotFatText().arg(m_name);
         if (m_boot.partitioned)
-            return kPartitioned.arg(m_name);
+            return PartitionedText().arg(m_name);
         if (!m_boot.damage.isEmpty())
-            return kDamagedBootSector.arg(m_name, m_boot.damage);
+            return DamagedBootSectorText().arg(m_name, m_boot.damage);
         QString detail = FirstLine(run.err);
         if (detail.isEmpty())
-            detail = run.crashed ? kToolCrashed : kToolFailedWithoutMessage.arg(run.exitCode);
-        return kReadError.arg(m_name, detail);
+            detail = run.crashed ? ToolCrashedText() : ToolFailedWithoutMessageText().arg(run.exitCode);
+        return ReadErrorText().arg(m_name, detail);
     }
 
     QString m_path;
@@ -431,7 +496,7 @@ DiskReadResult ReadDiskImage(const QString& path, const DiskToolOptions& options
 DiskReadResult ReadMountedVolume(const QString& rootPath)
 {
     if (!IsMountedAt(rootPath))
-        return {{}, kVolumeGone.arg(rootPath)};
+        return {{}, VolumeGoneText().arg(rootPath)};
     const QStorageInfo info(rootPath);
     DiskReadResult result;
     DiskContents& contents = result.contents;
@@ -450,7 +515,7 @@ DiskReadResult ReadMountedVolume(const QString& rootPath)
     TakeNewest(contents.top, contents.newest);
     // A disk taken out while it was read lists as empty; that must not pass for an empty disk.
     if (!IsMountedAt(rootPath))
-        return {{}, kVolumeGone.arg(rootPath)};
+        return {{}, VolumeGoneText().arg(rootPath)};
     return result;
 }
 

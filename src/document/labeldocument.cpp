@@ -3,6 +3,8 @@
 #include "base/fixedtext.h"
 #include "base/product.h"
 
+#include <QCoreApplication>
+
 namespace kestro {
 
 namespace {
@@ -53,13 +55,13 @@ void MarkDocumentModified(LabelDocument& document, CaptionSink& window)
 {
     document.Modified = true;
     const QString caption = window.caption();
-    if (!caption.trimmed().contains(kModifiedMark))
-        window.setCaption(caption + kModifiedMark);
+    if (!caption.trimmed().contains(ModifiedMarkText()))
+        window.setCaption(caption + ModifiedMarkText());
 }
 
 QString UntitledCaption()
 {
-    return QStringLiteral("無題 - ") + kProductTitle;
+    return QCoreApplication::translate("kestro::LabelDocument", "無題 - %1").arg(kProductTitle);
 }
 
 QString NamedCaption(const QString& fileName)

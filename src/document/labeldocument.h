@@ -2,6 +2,7 @@
 
 #include "base/colour.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -16,7 +17,10 @@ inline constexpr int kMaxLabelCount = 16;
 inline constexpr double kTwipsPerMillimetre = 56.7;
 
 // Marks a caption as changed; appears once, directly behind the caption.
-inline const QString kModifiedMark = QStringLiteral("(更新)");
+inline QString ModifiedMarkText()
+{
+    return QCoreApplication::translate("kestro::LabelDocument", "(更新)");
+}
 
 // One label position's item texts; every text is exactly 60 characters, blank-padded.
 struct LabelTexts {

@@ -7,6 +7,8 @@
 #include "platform/atomicsave.h"
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -18,24 +20,39 @@ namespace {
 
 QString UnrecognisedHeaderMessage()
 {
-    return QStringLiteral("選択したファイルを読むことができません.") + QStringLiteral("\n\n") +
-           QStringLiteral("古いバージョンのファイルか、または ") + kProductTitle +
-           QStringLiteral(" のファイルではありません.");
+    return QCoreApplication::translate("kestro::LabelFile",
+                                       "選択したファイルを読むことができません.\n\n"
+                                       "古いバージョンのファイルか、または %1 のファイルではありません.")
+        .arg(kProductTitle);
 }
 
 QString DamagedFileMessage(int firstDamagedLine)
 {
-    return QStringLiteral("このファイルは完全ではありません. 最初に壊れている行は %1 行目です.").arg(firstDamagedLine) +
-           QStringLiteral("\n\n") + QStringLiteral("読めなかった値は、それまで表示していたシートの値のままです.");
+    return QCoreApplication::translate("kestro::LabelFile",
+                                       "このファイルは完全ではありません. 最初に壊れている行は %1 行目です.\n\n"
+                                       "読めなかった値は、それまで表示していたシートの値のままです.")
+        .arg(firstDamagedLine);
 }
 
-const QString kUnsavableInText =
-    QStringLiteral("ラベル %1 の項目 %2 に、ラベルファイルに保存できない文字「%3」があります.");
-const QString kUnsavableInFontName =
-    QStringLiteral("ラベル %1 の項目 %2 のフォント名に、ラベルファイルに保存できない文字「%3」があります.");
-const QString kUnsavableInStockName =
-    QStringLiteral("ラベル用紙の名前に、ラベルファイルに保存できない文字「%1」があります.");
-const QString kNotSaved = QStringLiteral("\n\nファイルは保存されていません.");
+QString UnsavableInText()
+{
+    return QCoreApplication::translate("kestro::LabelFile",
+                                       "ラベル %1 の項目 %2 に、ラベルファイルに保存できない文字「%3」があります.");
+}
+QString UnsavableInFontNameText()
+{
+    return QCoreApplication::translate(
+        "kestro::LabelFile", "ラベル %1 の項目 %2 のフォント名に、ラベルファイルに保存できない文字「%3」があります.");
+}
+QString UnsavableInStockNameText()
+{
+    return QCoreApplication::translate("kestro::LabelFile",
+                                       "ラベル用紙の名前に、ラベルファイルに保存できない文字「%1」があります.");
+}
+QString NotSavedText()
+{
+    return QCoreApplication::translate("kestro::LabelFile", "\n\nファイルは保存されていません.");
+}
 
 // ---- Writing ----
 
@@ -84,13 +101,13 @@ std::optional<QString> FindUnsavableField(const LabelDocument& document)
     for (int label = 0; label < kLabelPositions; ++label)
         for (int item = 0; item < kItemsPerLabel; ++item)
             if (const auto bad = NamedUnsavableCharacter(TrimBlanks(document.Texts[label].ItemText[item])))
-                return kUnsavableInText.arg(QString::number(label + 1), QString::number(item + 1), *bad);
+                return UnsavableInText().arg(QString::number(label + 1), QString::number(item + 1), *bad);
     for (int label = 0; label < kLabelPositions; ++label)
         for (int item = 0; item < kItemsPerLabel; ++item)
             if (const auto bad = NamedUnsavableCharacter(TrimBlanks(document.ItemSettings[label].FontName[item])))
-                return kUnsavableInFontName.arg(QString::number(label + 1), QString::number(item + 1), *bad);
+                return UnsavableInFontNameText().arg(QString::number(label + 1), QString::number(item + 1), *bad);
     if (const auto bad = NamedUnsavableCharacter(TrimBlanks(document.LabelStyleName)))
-        return kUnsavableInStockName.arg(*bad);
+        return UnsavableInStockNameText().arg(*bad);
     return std::nullopt;
 }
 
@@ -419,7 +436,7 @@ LabelFileWriteResult WriteLabelFile(const QString& path, const LabelDocument& do
     const std::optional<QByteArray> bytes = text ? cp932::Encode(*text) : std::nullopt;
     // The same rules refused a field, so one is named.
     if (!bytes)
-        return {false, FindUnsavableField(document).value() + kNotSaved};
+        return {false, FindUnsavableField(document).value() + NotSavedText()};
     if (const auto error = SaveAtomically(path, *bytes))
         return {false, *error};
     return {true, {}};

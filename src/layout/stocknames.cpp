@@ -1,5 +1,7 @@
 #include "layout/stocknames.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace kestro {
@@ -7,9 +9,16 @@ namespace kestro {
 namespace {
 
 const QString kMakerSuffix = QStringLiteral("社製品");
-const QString kUnknownStock = QStringLiteral("ラベル用紙 \"%1\" はありません. 一覧は --list-stocks で表示できます.");
-const QString kAmbiguousStock =
-    QStringLiteral("\"%1\" に当たるラベル用紙が %2 種類あります. 番号か製品番号で指定してください:");
+QString UnknownStockNameText()
+{
+    return QCoreApplication::translate("kestro::StockNames",
+                                       "ラベル用紙 \"%1\" はありません. 一覧は --list-stocks で表示できます.");
+}
+QString AmbiguousStockText()
+{
+    return QCoreApplication::translate(
+        "kestro::StockNames", "\"%1\" に当たるラベル用紙が %2 種類あります. 番号か製品番号で指定してください:");
+}
 constexpr qsizetype kMaxNumberDigits = 3;
 
 // Width and case folded, blanks collapsed: how a typed name is compared.
@@ -90,9 +99,9 @@ StockLookup LookUpStock(QStringView text)
 QString StockLookupError(QStringView text, const StockLookup& lookup)
 {
     if (lookup.candidates.empty())
-        return kUnknownStock.arg(text.trimmed());
+        return UnknownStockNameText().arg(text.trimmed());
     const QStringList names = StockNames();
-    QStringList lines{kAmbiguousStock.arg(text.trimmed()).arg(lookup.candidates.size())};
+    QStringList lines{AmbiguousStockText().arg(text.trimmed()).arg(lookup.candidates.size())};
     for (const int number : lookup.candidates)
         lines << QStringLiteral("  %1\t%2").arg(number).arg(names.value(number - 1));
     return lines.join(u'\n');

@@ -2,6 +2,7 @@
 
 #include "platform/regularfile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -102,7 +103,8 @@ std::optional<UserStockDefinition> OneGrid(const std::vector<Layout>& layouts, Q
     std::vector<std::pair<double, double>> corners;
     for (const Layout& layout : layouts) {
         if (qint64(layout.nx) * layout.ny + qint64(corners.size()) > kMaxUserStockLabels) {
-            refusal = QStringLiteral("ラベルが %1 枚より多くあります.").arg(kMaxUserStockLabels);
+            refusal = QCoreApplication::translate("kestro::TemplateImport", "ラベルが %1 枚より多くあります.")
+                          .arg(kMaxUserStockLabels);
             return std::nullopt;
         }
         for (int r = 0; r < layout.ny; ++r) {
@@ -125,7 +127,7 @@ std::optional<UserStockDefinition> OneGrid(const std::vector<Layout>& layouts, Q
             complete = !(near(corners[i].first, corners[j].first) && near(corners[i].second, corners[j].second));
     }
     if (!complete) {
-        refusal = QStringLiteral("複数の配置が一つの格子になりません.");
+        refusal = QCoreApplication::translate("kestro::TemplateImport", "複数の配置が一つの格子になりません.");
         return std::nullopt;
     }
     UserStockDefinition d;
@@ -154,13 +156,14 @@ std::optional<UserStockDefinition> Paper(const RawTemplate& t, QString& size, QS
         d.paper = PaperKind::Letter;
     } else if (t.paperId == QLatin1String("Other")) {
         if (!t.paperWidth || !t.paperHeight) {
-            refusal = QStringLiteral("用紙の幅か高さがありません.");
+            refusal = QCoreApplication::translate("kestro::TemplateImport", "用紙の幅か高さがありません.");
             return std::nullopt;
         }
         d.paper = PaperKind::Custom;
         d.paperWidth = int(std::lround(*t.paperWidth));
         d.paperHeight = int(std::lround(*t.paperHeight));
-        size = Millimetres(*t.paperWidth) + QStringLiteral(" × ") + Millimetres(*t.paperHeight) + QStringLiteral(" mm");
+        size = Millimetres(*t.paperWidth) + QCoreApplication::translate("kestro::TemplateImport", " × ") +
+               Millimetres(*t.paperHeight) + QStringLiteral(" mm");
         for (const PaperKind named : {PaperKind::A4, PaperKind::B5, PaperKind::Letter}) {
             UserStockDefinition candidate;
             candidate.paper = named;
@@ -169,7 +172,9 @@ std::optional<UserStockDefinition> Paper(const RawTemplate& t, QString& size, QS
                 d.paper = named;
         }
     } else {
-        refusal = QStringLiteral("用紙 \"%1\" はこのプログラムが知らない用紙です.").arg(t.paperId);
+        refusal =
+            QCoreApplication::translate("kestro::TemplateImport", "用紙 \"%1\" はこのプログラムが知らない用紙です.")
+                .arg(t.paperId);
         return std::nullopt;
     }
     return d;
@@ -183,32 +188,35 @@ void Resolve(const RawTemplate& t, LabelTemplate& out)
         return;
     }
     if (t.shapes == 0) {
-        out.refusal = QStringLiteral("ラベルの形がありません.");
+        out.refusal = QCoreApplication::translate("kestro::TemplateImport", "ラベルの形がありません.");
         return;
     }
     if (t.shapes > 1) {
-        out.refusal = QStringLiteral("ラベルの形が複数あります.");
+        out.refusal = QCoreApplication::translate("kestro::TemplateImport", "ラベルの形が複数あります.");
         return;
     }
     static const std::map<QString, QString> kShapes{
-        {QStringLiteral("Label-round"), QStringLiteral("丸いラベルです.")},
-        {QStringLiteral("Label-ellipse"), QStringLiteral("楕円のラベルです.")},
-        {QStringLiteral("Label-cd"), QStringLiteral("CD や DVD のラベルです.")},
-        {QStringLiteral("Label-continuous"), QStringLiteral("連続紙のラベルです.")},
-        {QStringLiteral("Label-path"), QStringLiteral("自由な形のラベルです.")},
+        {QStringLiteral("Label-round"), QCoreApplication::translate("kestro::TemplateImport", "丸いラベルです.")},
+        {QStringLiteral("Label-ellipse"), QCoreApplication::translate("kestro::TemplateImport", "楕円のラベルです.")},
+        {QStringLiteral("Label-cd"), QCoreApplication::translate("kestro::TemplateImport", "CD や DVD のラベルです.")},
+        {QStringLiteral("Label-continuous"),
+         QCoreApplication::translate("kestro::TemplateImport", "連続紙のラベルです.")},
+        {QStringLiteral("Label-path"), QCoreApplication::translate("kestro::TemplateImport", "自由な形のラベルです.")},
     };
     if (t.shape != QLatin1String("Label-rectangle")) {
         const auto known = kShapes.find(t.shape);
         out.refusal =
-            known != kShapes.end() ? known->second : QStringLiteral("知らない形 \"%1\" のラベルです.").arg(t.shape);
+            known != kShapes.end()
+                ? known->second
+                : QCoreApplication::translate("kestro::TemplateImport", "知らない形 \"%1\" のラベルです.").arg(t.shape);
         return;
     }
     if (!t.width || !t.height) {
-        out.refusal = QStringLiteral("ラベルの幅か高さがありません.");
+        out.refusal = QCoreApplication::translate("kestro::TemplateImport", "ラベルの幅か高さがありません.");
         return;
     }
     if (t.layouts.empty()) {
-        out.refusal = QStringLiteral("ラベルの配置がありません.");
+        out.refusal = QCoreApplication::translate("kestro::TemplateImport", "ラベルの配置がありません.");
         return;
     }
     QString refusal;
@@ -241,7 +249,7 @@ void Resolve(const RawTemplate& t, LabelTemplate& out)
 TemplateFileRead ParseLabelTemplates(QByteArrayView bytes)
 {
     if (bytes.size() > kMaxTemplateFileBytes)
-        return {{}, QStringLiteral("ファイルが大きすぎます.")};
+        return {{}, QCoreApplication::translate("kestro::TemplateImport", "ファイルが大きすぎます.")};
     QXmlStreamReader xml(bytes.toByteArray());
     std::vector<RawTemplate> raw;
     RawTemplate* current = nullptr;
@@ -251,7 +259,7 @@ TemplateFileRead ParseLabelTemplates(QByteArrayView bytes)
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-            return fail(QStringLiteral("文書型宣言や実体参照は使えません."));
+            return fail(QCoreApplication::translate("kestro::TemplateImport", "文書型宣言や実体参照は使えません."));
         if (token == QXmlStreamReader::EndElement) {
             --depth;
             if (depth == 1)
@@ -261,16 +269,18 @@ TemplateFileRead ParseLabelTemplates(QByteArrayView bytes)
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (++depth > kMaxDepth)
-            return fail(QStringLiteral("要素の入れ子が深すぎます."));
+            return fail(QCoreApplication::translate("kestro::TemplateImport", "要素の入れ子が深すぎます."));
         const QStringView name = xml.name();
         const QXmlStreamAttributes a = xml.attributes();
         if (depth == 1) {
             if (name != QLatin1String("Glabels-templates"))
-                return fail(QStringLiteral("ラベルのテンプレートのファイルではありません."));
+                return fail(QCoreApplication::translate("kestro::TemplateImport",
+                                                        "ラベルのテンプレートのファイルではありません."));
             root = true;
         } else if (depth == 2 && name == QLatin1String("Template")) {
             if (int(raw.size()) >= kMaxTemplates)
-                return fail(QStringLiteral("テンプレートが %1 より多くあります.").arg(kMaxTemplates));
+                return fail(QCoreApplication::translate("kestro::TemplateImport", "テンプレートが %1 より多くあります.")
+                                .arg(kMaxTemplates));
             RawTemplate& t = raw.emplace_back();
             t.shown.brand = a.value(QStringLiteral("brand")).toString().trimmed();
             t.shown.part = a.value(QStringLiteral("part")).toString().trimmed();
@@ -290,10 +300,11 @@ TemplateFileRead ParseLabelTemplates(QByteArrayView bytes)
             current->round = a.hasAttribute(QStringLiteral("round")) ? Length(a.value(QStringLiteral("round")))
                                                                      : std::optional<double>(0);
             if (name == QLatin1String("Label-rectangle") && (!current->width || !current->height || !current->round))
-                current->fault = QStringLiteral("ラベルの大きさが正しい長さではありません.");
+                current->fault =
+                    QCoreApplication::translate("kestro::TemplateImport", "ラベルの大きさが正しい長さではありません.");
         } else if (current && depth == 4 && name == QLatin1String("Layout")) {
             if (int(current->layouts.size()) >= kMaxLayouts) {
-                current->fault = QStringLiteral("配置が多すぎます.");
+                current->fault = QCoreApplication::translate("kestro::TemplateImport", "配置が多すぎます.");
                 continue;
             }
             const std::optional<int> nx = Count(a.value(QStringLiteral("nx")));
@@ -305,16 +316,20 @@ TemplateFileRead ParseLabelTemplates(QByteArrayView bytes)
             const std::optional<double> dy =
                 a.hasAttribute(QStringLiteral("dy")) ? Length(a.value(QStringLiteral("dy"))) : std::optional<double>(0);
             if (!nx || !ny || !x0 || !y0 || !dx || !dy) {
-                current->fault = QStringLiteral("配置の数か長さが正しくありません.");
+                current->fault =
+                    QCoreApplication::translate("kestro::TemplateImport", "配置の数か長さが正しくありません.");
                 continue;
             }
             current->layouts.push_back({*nx, *ny, *x0, *y0, *dx, *dy});
         }
     }
     if (xml.hasError())
-        return fail(QStringLiteral("XML として読めません (%1 行目: %2).").arg(xml.lineNumber()).arg(xml.errorString()));
+        return fail(QCoreApplication::translate("kestro::TemplateImport", "XML として読めません (%1 行目: %2).")
+                        .arg(xml.lineNumber())
+                        .arg(xml.errorString()));
     if (!root)
-        return fail(QStringLiteral("ラベルのテンプレートのファイルではありません."));
+        return fail(
+            QCoreApplication::translate("kestro::TemplateImport", "ラベルのテンプレートのファイルではありません."));
 
     TemplateFileRead read;
     read.templates.reserve(raw.size());
@@ -326,7 +341,9 @@ TemplateFileRead ParseLabelTemplates(QByteArrayView bytes)
         if (!t.equiv.isEmpty()) {
             const auto found = earlier.find({t.shown.brand, t.equiv});
             if (found == earlier.end()) {
-                t.fault = QStringLiteral("同じブランドの \"%1\" が前にありません.").arg(t.equiv);
+                t.fault =
+                    QCoreApplication::translate("kestro::TemplateImport", "同じブランドの \"%1\" が前にありません.")
+                        .arg(t.equiv);
             } else {
                 const LabelTemplate own = t.shown;
                 t = resolved[found->second];

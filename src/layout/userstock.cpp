@@ -2,6 +2,8 @@
 
 #include "document/labelfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,27 +18,34 @@ double Twips(int hundredths)
 
 StockFault Fault(StockField field, const QString& label, const QString& text)
 {
-    return {field, QStringLiteral("「%1」: %2").arg(label, text)};
+    return {field, QCoreApplication::translate("kestro::UserStock", "「%1」: %2").arg(label, text)};
 }
 
 std::optional<StockFault> CheckName(const QString& name, const std::vector<QString>& takenNames)
 {
-    const QString field = QStringLiteral("名前");
+    const QString field = QCoreApplication::translate("kestro::UserStock", "名前");
     if (name.trimmed().isEmpty())
-        return Fault(StockField::Name, field, QStringLiteral("名前を入力してください."));
-    if (name != name.trimmed())
         return Fault(StockField::Name, field,
-                     QStringLiteral("名前の前後に空白は使えません. ラベルファイルには空白を除いて保存されます."));
+                     QCoreApplication::translate("kestro::UserStock", "名前を入力してください."));
+    if (name != name.trimmed())
+        return Fault(
+            StockField::Name, field,
+            QCoreApplication::translate("kestro::UserStock",
+                                        "名前の前後に空白は使えません. ラベルファイルには空白を除いて保存されます."));
     if (name.size() > kMaxUserStockNameLength)
         return Fault(StockField::Name, field,
-                     QStringLiteral("名前は %1 文字までにしてください.").arg(kMaxUserStockNameLength));
+                     QCoreApplication::translate("kestro::UserStock", "名前は %1 文字までにしてください.")
+                         .arg(kMaxUserStockNameLength));
     if (const std::optional<QString> character = FirstUnsavableCharacter(name))
         return Fault(StockField::Name, field,
-                     QStringLiteral("「%1」はラベルファイルに保存できない文字です.").arg(*character));
+                     QCoreApplication::translate("kestro::UserStock", "「%1」はラベルファイルに保存できない文字です.")
+                         .arg(*character));
     if (FindLabelStyle(name))
-        return Fault(StockField::Name, field, QStringLiteral("この名前は組み込みのラベル用紙の名前です."));
+        return Fault(StockField::Name, field,
+                     QCoreApplication::translate("kestro::UserStock", "この名前は組み込みのラベル用紙の名前です."));
     if (std::ranges::find(takenNames, name) != takenNames.end())
-        return Fault(StockField::Name, field, QStringLiteral("この名前のユーザー定義の用紙がすでにあります."));
+        return Fault(StockField::Name, field,
+                     QCoreApplication::translate("kestro::UserStock", "この名前のユーザー定義の用紙がすでにあります."));
     return std::nullopt;
 }
 
@@ -62,46 +71,58 @@ std::optional<StockFault> CheckUserStock(const UserStockDefinition& d, const std
     if (auto fault = CheckName(d.name, takenNames))
         return fault;
     const PaperSize paper = PaperSizeOf(d);
-    const QString paperRange = QStringLiteral("10 mm から 500 mm までにしてください.");
+    const QString paperRange =
+        QCoreApplication::translate("kestro::UserStock", "10 mm から 500 mm までにしてください.");
     if (paper.width < kMinPaperSide || paper.width > kMaxPaperSide)
-        return Fault(StockField::PaperWidth, QStringLiteral("用紙の幅"), paperRange);
+        return Fault(StockField::PaperWidth, QCoreApplication::translate("kestro::UserStock", "用紙の幅"), paperRange);
     if (paper.height < kMinPaperSide || paper.height > kMaxPaperSide)
-        return Fault(StockField::PaperHeight, QStringLiteral("用紙の高さ"), paperRange);
-    const QString positive = QStringLiteral("0 より大きくしてください.");
+        return Fault(StockField::PaperHeight, QCoreApplication::translate("kestro::UserStock", "用紙の高さ"),
+                     paperRange);
+    const QString positive = QCoreApplication::translate("kestro::UserStock", "0 より大きくしてください.");
     if (d.labelWidth <= 0)
-        return Fault(StockField::LabelWidth, QStringLiteral("ラベルの幅"), positive);
+        return Fault(StockField::LabelWidth, QCoreApplication::translate("kestro::UserStock", "ラベルの幅"), positive);
     if (d.labelHeight <= 0)
-        return Fault(StockField::LabelHeight, QStringLiteral("ラベルの高さ"), positive);
+        return Fault(StockField::LabelHeight, QCoreApplication::translate("kestro::UserStock", "ラベルの高さ"),
+                     positive);
     if (d.cornerRadius < 0 || 2 * qint64(d.cornerRadius) > std::min(d.labelWidth, d.labelHeight))
-        return Fault(StockField::CornerRadius, QStringLiteral("角の半径"),
-                     QStringLiteral("0 からラベルの短い辺の半分までにしてください."));
+        return Fault(StockField::CornerRadius, QCoreApplication::translate("kestro::UserStock", "角の半径"),
+                     QCoreApplication::translate("kestro::UserStock", "0 からラベルの短い辺の半分までにしてください."));
     if (d.columns < 1)
-        return Fault(StockField::Columns, QStringLiteral("列数"), QStringLiteral("1 以上にしてください."));
+        return Fault(StockField::Columns, QCoreApplication::translate("kestro::UserStock", "列数"),
+                     QCoreApplication::translate("kestro::UserStock", "1 以上にしてください."));
     if (d.rows < 1)
-        return Fault(StockField::Rows, QStringLiteral("行数"), QStringLiteral("1 以上にしてください."));
+        return Fault(StockField::Rows, QCoreApplication::translate("kestro::UserStock", "行数"),
+                     QCoreApplication::translate("kestro::UserStock", "1 以上にしてください."));
     if (qint64(d.columns) * d.rows > kMaxUserStockLabels)
-        return Fault(StockField::Rows, QStringLiteral("行数"),
-                     QStringLiteral("ラベルは 1 枚に %1 枚までです (列数 × 行数). ラベルファイルが持てる数です.")
-                         .arg(kMaxUserStockLabels));
+        return Fault(
+            StockField::Rows, QCoreApplication::translate("kestro::UserStock", "行数"),
+            QCoreApplication::translate("kestro::UserStock",
+                                        "ラベルは 1 枚に %1 枚までです (列数 × 行数). ラベルファイルが持てる数です.")
+                .arg(kMaxUserStockLabels));
     if (d.columns > 1 && d.dx < d.labelWidth)
-        return Fault(StockField::Dx, QStringLiteral("横の間隔"),
-                     QStringLiteral("ラベルが重なります. ラベルの幅以上にしてください."));
+        return Fault(
+            StockField::Dx, QCoreApplication::translate("kestro::UserStock", "横の間隔"),
+            QCoreApplication::translate("kestro::UserStock", "ラベルが重なります. ラベルの幅以上にしてください."));
     if (d.rows > 1 && d.dy < d.labelHeight)
-        return Fault(StockField::Dy, QStringLiteral("縦の間隔"),
-                     QStringLiteral("ラベルが重なります. ラベルの高さ以上にしてください."));
-    const QString offPaper = QStringLiteral("ラベルが用紙からはみ出します.");
+        return Fault(
+            StockField::Dy, QCoreApplication::translate("kestro::UserStock", "縦の間隔"),
+            QCoreApplication::translate("kestro::UserStock", "ラベルが重なります. ラベルの高さ以上にしてください."));
+    const QString offPaper = QCoreApplication::translate("kestro::UserStock", "ラベルが用紙からはみ出します.");
     if (d.x0 < 0)
-        return Fault(StockField::X0, QStringLiteral("左端からの位置"), offPaper);
+        return Fault(StockField::X0, QCoreApplication::translate("kestro::UserStock", "左端からの位置"), offPaper);
     if (d.y0 < 0)
-        return Fault(StockField::Y0, QStringLiteral("上端からの位置"), offPaper);
+        return Fault(StockField::Y0, QCoreApplication::translate("kestro::UserStock", "上端からの位置"), offPaper);
     if (d.x0 + qint64(d.columns - 1) * d.dx + d.labelWidth > paper.width)
         return Fault(d.columns > 1 ? StockField::Dx : StockField::X0,
-                     d.columns > 1 ? QStringLiteral("横の間隔") : QStringLiteral("左端からの位置"),
-                     offPaper + QStringLiteral(" 右端の列が用紙の幅を越えています."));
+                     d.columns > 1 ? QCoreApplication::translate("kestro::UserStock", "横の間隔")
+                                   : QCoreApplication::translate("kestro::UserStock", "左端からの位置"),
+                     offPaper + QCoreApplication::translate("kestro::UserStock", " 右端の列が用紙の幅を越えています."));
     if (d.y0 + qint64(d.rows - 1) * d.dy + d.labelHeight > paper.height)
         return Fault(d.rows > 1 ? StockField::Dy : StockField::Y0,
-                     d.rows > 1 ? QStringLiteral("縦の間隔") : QStringLiteral("上端からの位置"),
-                     offPaper + QStringLiteral(" 下端の行が用紙の高さを越えています."));
+                     d.rows > 1 ? QCoreApplication::translate("kestro::UserStock", "縦の間隔")
+                                : QCoreApplication::translate("kestro::UserStock", "上端からの位置"),
+                     offPaper +
+                         QCoreApplication::translate("kestro::UserStock", " 下端の行が用紙の高さを越えています."));
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/filemessage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,8 +24,14 @@ namespace kestro {
 
 namespace {
 
-const QString kReadOnlyFileText = QStringLiteral("読み取り専用のファイルには保存できません.");
-const QString kUnwritableFolderText = QStringLiteral("このフォルダには書き込めません (%1).");
+QString ReadOnlyFileText()
+{
+    return QCoreApplication::translate("kestro::AtomicSave", "読み取り専用のファイルには保存できません.");
+}
+QString UnwritableFolderText()
+{
+    return QCoreApplication::translate("kestro::AtomicSave", "このフォルダには書き込めません (%1).");
+}
 
 #ifdef Q_OS_UNIX
 // Every call retried on EINTR, and a short write continued, so that a full disk is reported as ENOSPC by the call
@@ -165,11 +172,11 @@ template <typename Fill> std::optional<QString> Save(const QString& path, Fill f
         if (S_ISDIR(existing.st_mode))
             return FileMessage(targetPath, qt_error_string(EISDIR));
         if (!S_ISREG(existing.st_mode))
-            return FileMessage(targetPath, kNotRegularFileText);
+            return FileMessage(targetPath, NotRegularFileText());
         // The rename would replace a file that may not be written, even by root, who is let write any: its mode
         // says whether it is read-only for everybody, the access check whether this user may write it.
         if ((existing.st_mode & 0222) == 0)
-            return FileMessage(targetPath, kReadOnlyFileText);
+            return FileMessage(targetPath, ReadOnlyFileText());
         if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
             return FileMessage(targetPath, qt_error_string(EACCES));
     }
@@ -181,7 +188,7 @@ template <typename Fill> std::optional<QString> Save(const QString& path, Fill f
         const int error = errno;
         const QString folder = QFile::decodeName(FolderOf(target));
         if (error == EACCES || error == EPERM || error == EROFS)
-            return FileMessage(folder, kUnwritableFolderText.arg(qt_error_string(error)));
+            return FileMessage(folder, UnwritableFolderText().arg(qt_error_string(error)));
         return FileMessage(folder, qt_error_string(error));
     }
     // The creation's mode was narrowed by the umask; a replaced file keeps the mode it had. The file is closed only
@@ -203,9 +210,9 @@ template <typename Fill> std::optional<QString> Save(const QString& path, Fill f
     const QString target = canonical.isEmpty() ? path : canonical;
     const QFileInfo existing(target);
     if (existing.exists() && !existing.isFile())
-        return FileMessage(target, existing.isDir() ? QStringLiteral("Is a directory") : kNotRegularFileText);
+        return FileMessage(target, existing.isDir() ? QStringLiteral("Is a directory") : NotRegularFileText());
     if (existing.exists() && !existing.isWritable())
-        return FileMessage(target, kReadOnlyFileText);
+        return FileMessage(target, ReadOnlyFileText());
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
         return FileMessage(target, file.errorString());

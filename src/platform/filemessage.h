@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
 namespace kestro {
 
 // Why a FIFO, a device or a socket is neither read nor written as a file; the system has no words of its own for it.
-inline const QString kNotRegularFileText = QStringLiteral("通常のファイルではありません (FIFO やデバイスなど).");
+inline QString NotRegularFileText()
+{
+    return QCoreApplication::translate("kestro::FileMessage", "通常のファイルではありません (FIFO やデバイスなど).");
+}
 
 // The text with every control character (C0, DEL, C1) written as \xHH, so that a name echoed to a terminal or into a
 // message cannot move the cursor, ring the bell or break the line.

@@ -3,6 +3,7 @@
 #include "platform/qtcolour.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFontDatabase>
@@ -16,8 +17,14 @@ namespace kestro {
 
 namespace {
 
-const QString kFontTitle = QStringLiteral("フォントの指定");
-const QString kColourTitle = QStringLiteral("色の設定");
+QString FontTitleText()
+{
+    return QCoreApplication::translate("kestro::QtChooserService", "フォントの指定");
+}
+QString ColourTitleText()
+{
+    return QCoreApplication::translate("kestro::QtChooserService", "色の設定");
+}
 // The names a sheet made here must carry so that Windows finds the font.
 const QStringList kWindowsJapaneseFonts = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
                                            QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
@@ -64,7 +71,7 @@ FontChooserDialog::FontChooserDialog(QWidget* owner, const ChosenFont& start, bo
     , m_sample(new QLabel(QStringLiteral("Aa あア亜"), this))
 {
     setObjectName(QStringLiteral("FontChooserDialog"));
-    setWindowTitle(kFontTitle);
+    setWindowTitle(FontTitleText());
     m_families->setObjectName(QStringLiteral("families"));
     m_styles->setObjectName(QStringLiteral("styles"));
     m_size->setObjectName(QStringLiteral("size"));
@@ -95,14 +102,18 @@ FontChooserDialog::FontChooserDialog(QWidget* owner, const ChosenFont& start, bo
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("kestro::QtChooserService", "キャンセル"));
     auto* layout = new QGridLayout(this);
     const struct {
         const char* text;
         QWidget* buddy;
-    } captions[] = {{"フォント名(&F):", m_families}, {"スタイル(&Y):", m_styles}, {"サイズ(&S):", m_size}};
+    } captions[] = {{QT_TRANSLATE_NOOP("kestro::QtChooserService", "フォント名(&F):"), m_families},
+                    {QT_TRANSLATE_NOOP("kestro::QtChooserService", "スタイル(&Y):"), m_styles},
+                    {QT_TRANSLATE_NOOP("kestro::QtChooserService", "サイズ(&S):"), m_size}};
     for (int column = 0; column < 3; ++column) {
-        auto* caption = new QLabel(QString::fromUtf8(captions[column].text), this);
+        auto* caption =
+            new QLabel(QCoreApplication::translate("kestro::QtChooserService", captions[column].text), this);
         caption->setBuddy(captions[column].buddy);
         layout->addWidget(caption, 0, column);
     }
@@ -159,7 +170,7 @@ std::optional<ChosenFont> QtChooserService::ChooseItemFont(const ChosenFont& sta
 
 bool QtChooserService::ChooseColour(OleColor& colour)
 {
-    const QColor chosen = QColorDialog::getColor(ResolveColour(colour), m_owner, kColourTitle);
+    const QColor chosen = QColorDialog::getColor(ResolveColour(colour), m_owner, ColourTitleText());
     if (!chosen.isValid())
         return false;
     colour = ToOleColour(chosen);

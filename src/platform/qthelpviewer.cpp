@@ -2,8 +2,10 @@
 
 #include "base/product.h"
 #include "platform/dialogplacement.h"
+#include "platform/uilanguage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -22,9 +24,12 @@ namespace kestro {
 
 namespace {
 
+// The pages in the language of the interface.
 QUrl HelpPage(const char* file)
 {
-    return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(file));
+    const QString folder = InterfaceLanguage::current() == UiLanguage::English ? QStringLiteral("qrc:/help/en/")
+                                                                               : QStringLiteral("qrc:/help/");
+    return QUrl(folder + QLatin1String(file));
 }
 
 } // namespace
@@ -110,7 +115,7 @@ void QtHelpViewer::createWindow()
     // A child with the Window flag is a separate top-level window that the owner still deletes.
     auto* window = new QWidget(owner_.data(), Qt::Window);
     window->setObjectName(QStringLiteral("frmHelp"));
-    window->setWindowTitle(kProductTitle + QStringLiteral(" ヘルプ"));
+    window->setWindowTitle(QCoreApplication::translate("kestro::QtHelpViewer", "%1 ヘルプ").arg(kProductTitle));
 
     auto* browser = new QTextBrowser(window);
     browser->setObjectName(QStringLiteral("txtHelpPage"));
@@ -120,15 +125,15 @@ void QtHelpViewer::createWindow()
     auto* toolbar = new QToolBar(window);
     toolbar->setObjectName(QStringLiteral("tbrHelp"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* contents = toolbar->addAction(QStringLiteral("目次"));
+    QAction* contents = toolbar->addAction(QCoreApplication::translate("kestro::QtHelpViewer", "目次"));
     contents->setObjectName(QStringLiteral("actHelpContents"));
-    QAction* keywords = toolbar->addAction(QStringLiteral("キーワード"));
+    QAction* keywords = toolbar->addAction(QCoreApplication::translate("kestro::QtHelpViewer", "キーワード"));
     keywords->setObjectName(QStringLiteral("actHelpKeywords"));
     toolbar->addSeparator();
-    QAction* back = toolbar->addAction(QStringLiteral("戻る"));
+    QAction* back = toolbar->addAction(QCoreApplication::translate("kestro::QtHelpViewer", "戻る"));
     back->setObjectName(QStringLiteral("actHelpBack"));
     back->setEnabled(false);
-    QAction* forward = toolbar->addAction(QStringLiteral("進む"));
+    QAction* forward = toolbar->addAction(QCoreApplication::translate("kestro::QtHelpViewer", "進む"));
     forward->setObjectName(QStringLiteral("actHelpForward"));
     forward->setEnabled(false);
 

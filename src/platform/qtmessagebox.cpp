@@ -1,5 +1,6 @@
 #include "platform/qtmessagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -36,13 +37,17 @@ MessageAnswer QtMessageBoxService::show(const QString& text, const QString& titl
         break;
     case MessageButtons::OkCancel:
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("kestro::QtMessageBoxService", "キャンセル"),
+                               QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
         break;
     case MessageButtons::YesNoCancel:
-        yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-        cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        yes =
+            box.addButton(QCoreApplication::translate("kestro::QtMessageBoxService", "はい(&Y)"), QMessageBox::YesRole);
+        no = box.addButton(QCoreApplication::translate("kestro::QtMessageBoxService", "いいえ(&N)"),
+                           QMessageBox::NoRole);
+        cancel = box.addButton(QCoreApplication::translate("kestro::QtMessageBoxService", "キャンセル"),
+                               QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
         break;
     }

@@ -22,7 +22,7 @@ namespace {
 #ifdef Q_OS_UNIX
 QString ReasonOf(mode_t mode)
 {
-    return S_ISDIR(mode) ? qt_error_string(EISDIR) : kNotRegularFileText;
+    return S_ISDIR(mode) ? qt_error_string(EISDIR) : NotRegularFileText();
 }
 #endif
 
@@ -39,7 +39,7 @@ std::optional<QString> NonRegularFileReason(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || info.isFile())
         return std::nullopt;
-    return info.isDir() ? QStringLiteral("Is a directory") : kNotRegularFileText;
+    return info.isDir() ? QStringLiteral("Is a directory") : NotRegularFileText();
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include "layout/familygeometry.h"
 #include "layout/textplacement.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -64,14 +65,21 @@ void Scale(DrawingSurface& printer, bool vertical, double edge, double at)
 QStringList Instructions(const QString& stock, bool corrected)
 {
     if (!corrected)
-        return {kAlignmentTitle + QStringLiteral(" - ") + stock,
-                QStringLiteral("このラベル用紙は位置の補正を使いません. ラベルの外形だけを印刷しています.")};
-    return {kAlignmentTitle + QStringLiteral(" - ") + stock,
-            QStringLiteral("1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします."),
-            QStringLiteral("2. 左上と右下のラベルの端が目盛りのどこにあるかを 0.1 mm まで読みます (右と下が +)."),
-            QStringLiteral("   小数は下の副尺の目盛りが主尺の目盛りと重なる所で読みます."),
-            QStringLiteral("3. 読んだ値を [位置の補正] の X と Y に加えて確定します. + はラベルが右か下です."),
-            QStringLiteral("   × 印は各ラベルの文字の位置の基準です.")};
+        return {
+            AlignmentTitleText() + QStringLiteral(" - ") + stock,
+            QCoreApplication::translate("kestro::AlignmentSheet",
+                                        "このラベル用紙は位置の補正を使いません. ラベルの外形だけを印刷しています.")};
+    return {
+        AlignmentTitleText() + QStringLiteral(" - ") + stock,
+        QCoreApplication::translate("kestro::AlignmentSheet", "1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします."),
+        QCoreApplication::translate(
+            "kestro::AlignmentSheet",
+            "2. 左上と右下のラベルの端が目盛りのどこにあるかを 0.1 mm まで読みます (右と下が +)."),
+        QCoreApplication::translate("kestro::AlignmentSheet",
+                                    "   小数は下の副尺の目盛りが主尺の目盛りと重なる所で読みます."),
+        QCoreApplication::translate("kestro::AlignmentSheet",
+                                    "3. 読んだ値を [位置の補正] の X と Y に加えて確定します. + はラベルが右か下です."),
+        QCoreApplication::translate("kestro::AlignmentSheet", "   × 印は各ラベルの文字の位置の基準です.")};
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 #include "layout/drawingsurface.h"
 #include "print/printjob.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kestro {
 
-inline const QString kAlignmentTitle = QStringLiteral("位置合わせ用紙");
+inline QString AlignmentTitleText()
+{
+    return QCoreApplication::translate("kestro::AlignmentSheet", "位置合わせ用紙");
+}
 
 // Half the length of a cross's arm and the reach of each scale either side of its zero, in millimetres.
 inline constexpr double kAlignmentCrossArm = 2;

@@ -10,7 +10,7 @@ CsvMergePlan PlanCsvMerge(const LabelDocument& templateSheet, const CsvTable& ta
     CsvMergePlan plan;
     const std::optional<int> labels = LabelCountForStyle(templateSheet.LabelStyleName);
     if (!labels) {
-        plan.rows.refusals << kUnknownStockText;
+        plan.rows.refusals << UnknownStockText();
         return plan;
     }
     plan.labelsPerSheet = *labels;

@@ -11,6 +11,7 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 
@@ -22,7 +23,10 @@ namespace kestro {
 
 namespace {
 
-const QString kMoreRefusals = QStringLiteral("ほかに %1 件あります.");
+QString MoreRefusalsText()
+{
+    return QCoreApplication::translate("kestro::Headless", "ほかに %1 件あります.");
+}
 constexpr int kRefusalsShown = 20;
 
 HeadlessResult Failed(const QString& message)
@@ -64,14 +68,14 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
     case PrintOutcome::Printed:
         return {};
     case PrintOutcome::NotPrinted:
-        return Failed(kUnknownStockText);
+        return Failed(UnknownStockText());
     case PrintOutcome::Waiting:
-        return {0, kJobWaitingText, {}};
+        return {0, JobWaitingText(), {}};
     case PrintOutcome::PrinterError:
     case PrintOutcome::Cancelled:
         break;
     }
-    return Failed(kPrinterErrorText);
+    return Failed(PrinterErrorText());
 }
 
 // The job on a thread of its own, given up with the printer error after kPrintTimeLimit without progress: a print
@@ -188,7 +192,7 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)
-            lines << kMoreRefusals.arg(plan.rows.refusals.size() - kRefusalsShown);
+            lines << MoreRefusalsText().arg(plan.rows.refusals.size() - kRefusalsShown);
         failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, lines.join(u'\n')), {}});
         return std::nullopt;
     }
@@ -247,10 +251,13 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)
 {
     const QString name = EscapedControls(queue);
-    const QString message = queues.isEmpty()
-                                ? QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタはありません.").arg(name)
-                                : QStringLiteral("プリンタ \"%1\" はありません. 使えるプリンタ: %2")
-                                      .arg(name, queues.join(QStringLiteral(", ")));
+    const QString message =
+        queues.isEmpty()
+            ? QCoreApplication::translate("kestro::Headless",
+                                          "プリンタ \"%1\" はありません. 使えるプリンタはありません.")
+                  .arg(name)
+            : QCoreApplication::translate("kestro::Headless", "プリンタ \"%1\" はありません. 使えるプリンタ: %2")
+                  .arg(name, queues.join(QStringLiteral(", ")));
     return {kUsageErrorStatus, message, {}};
 }
 
@@ -288,7 +295,7 @@ HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& print
     if (!document)
         return failure;
     return FromOutcome(PrintBounded(printer, 1, [sheet = *document](SheetPrinter& printer, JobControl& control) {
-        return printer.PrintAlignmentSheet(sheet, kAlignmentTitle, &control);
+        return printer.PrintAlignmentSheet(sheet, AlignmentTitleText(), &control);
     }));
 }
 

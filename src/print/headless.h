@@ -44,7 +44,7 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 // Reads the label file and prints its sheet on the printer, without asking. A stock without a catalogue entry,
 // which prints no page, is a failure here, where nobody sees the blank result; a list of positions that the sheet
 // does not have fails with kUsageErrorStatus before the printer is touched. A damaged file is printed as
-// ExportPdfFromFile exports it. A job a stopped queue holds succeeds with kJobWaitingText in its message; a printing
+// ExportPdfFromFile exports it. A job a stopped queue holds succeeds with JobWaitingText() in its message; a printing
 // system that does not answer fails after kPrintTimeLimit.
 HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
 

@@ -53,13 +53,13 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
 template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
 {
     if (!SheetSizeForStyle(document.LabelStyleName))
-        return kUnknownStockText;
+        return UnknownStockText();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // A page in memory has no printer to fail: what the drawing refuses is a position beyond the page's reach.
     if (!write(buffer))
-        return kPdfOutOfRangeText;
+        return PdfOutOfRangeText();
     buffer.close();
     if (const auto error = SaveAtomically(path, bytes))
         return *error;
@@ -76,7 +76,7 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
 
 bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output)
 {
-    return WriteSheetPdf(document, output, kAlignmentTitle,
+    return WriteSheetPdf(document, output, AlignmentTitleText(),
                          [&](DrawingSurface& surface) { return PrintAlignmentSheet(surface, document); });
 }
 
@@ -91,7 +91,7 @@ QString PdfNameFor(const QString& labelFilePath)
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection)
 {
     if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
-        return FileMessage(path, kPdfOverLabelFileText);
+        return FileMessage(path, PdfOverLabelFileText());
     return ExportSheetPdf(document, path,
                           [&](QIODevice& file) { return WritePdf(document, file, document.FileName, selection); });
 }
@@ -106,11 +106,11 @@ PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMerg
 {
     error.clear();
     if (!SheetSizeForStyle(templateSheet.LabelStyleName)) {
-        error = kUnknownStockText;
+        error = UnknownStockText();
         return PrintOutcome::NotPrinted;
     }
     if (!templateSheet.FilePath.isEmpty() && SaveWouldReplace(path, templateSheet.FilePath)) {
-        error = FileMessage(path, kPdfOverLabelFileText);
+        error = FileMessage(path, PdfOverLabelFileText());
         return PrintOutcome::PrinterError;
     }
     // Every page reaches the file as it is drawn, so that a merge of any length holds no more than its page.
@@ -123,7 +123,7 @@ PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMerg
     });
     if (!failed || outcome == PrintOutcome::Cancelled)
         return outcome;
-    error = failed->isEmpty() ? kPdfOutOfRangeText : *failed;
+    error = failed->isEmpty() ? PdfOutOfRangeText() : *failed;
     return outcome == PrintOutcome::Printed ? PrintOutcome::PrinterError : outcome;
 }
 

@@ -4,14 +4,21 @@
 #include "print/csvmerge.h"
 #include "print/printjob.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QIODevice;
 
 namespace kestro {
 
-inline const QString kPdfDialogTitle = QStringLiteral("PDFファイルに出力");
-inline const QString kPdfFilterDescription = QStringLiteral("PDFファイル (*.pdf)");
+inline QString PdfDialogTitleText()
+{
+    return QCoreApplication::translate("kestro::PdfExport", "PDFファイルに出力");
+}
+inline QString PdfFilterDescriptionText()
+{
+    return QCoreApplication::translate("kestro::PdfExport", "PDFファイル (*.pdf)");
+}
 inline const QString kPdfFilterPattern = QStringLiteral("*.pdf");
 inline const QString kPdfSuffix = QStringLiteral("pdf");
 
@@ -32,10 +39,16 @@ bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& t
 bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output);
 QString ExportAlignmentPdf(const LabelDocument& document, const QString& path);
 
-inline const QString kPdfOutOfRangeText =
-    QStringLiteral("項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません.");
-inline const QString kPdfOverLabelFileText =
-    QStringLiteral("ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+inline QString PdfOutOfRangeText()
+{
+    return QCoreApplication::translate("kestro::PdfExport",
+                                       "項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません.");
+}
+inline QString PdfOverLabelFileText()
+{
+    return QCoreApplication::translate("kestro::PdfExport",
+                                       "ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+}
 
 // WritePdf into a file, replaced by SaveAtomically: a failure leaves an earlier file as it was, and the document's own
 // label file (through any link) is never replaced. Returns an empty text on success, otherwise the message to show.

@@ -2,13 +2,14 @@
 
 #include "platform/printer.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kestro {
 
 void ShowPrinterSetup(PrinterDevice& printer, QWidget* owner)
 {
-    printer.showSetup(owner, QStringLiteral("プリンタの設定"));
+    printer.showSetup(owner, QCoreApplication::translate("kestro::PrinterSetup", "プリンタの設定"));
 }
 
 } // namespace kestro

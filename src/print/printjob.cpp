@@ -8,6 +8,7 @@
 #include "layout/preview.h"
 #include "layout/textplacement.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -148,10 +149,12 @@ std::optional<LabelPositions> SkippedPositionsFromList(const QString& list, int 
         const std::optional<int> first = position(dash < 0 ? part : part.left(dash));
         const std::optional<int> last = dash < 0 ? first : position(part.mid(dash + 1));
         if (!first || !last || *last < *first) {
-            error = QStringLiteral("ラベルの位置の指定 \"%1\" が正しくありません. 1 から %2 までの番号を 1-4,7 "
-                                   "のように指定してください.")
-                        .arg(part.trimmed())
-                        .arg(positions);
+            error =
+                QCoreApplication::translate(
+                    "kestro::PrintJob", "ラベルの位置の指定 \"%1\" が正しくありません. 1 から %2 までの番号を 1-4,7 "
+                                        "のように指定してください.")
+                    .arg(part.trimmed())
+                    .arg(positions);
             return std::nullopt;
         }
         for (int n = *first; n <= *last; ++n)

@@ -5,6 +5,7 @@
 #include "layout/drawingsurface.h"
 #include "layout/outlines.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -12,11 +13,20 @@
 
 namespace kestro {
 
-inline const QString kPrintConfirmText = QStringLiteral("印刷を開始します、よろしいですか？");
-inline const QString kPrinterErrorText = QStringLiteral("プリンタに問題があります.");
+inline QString PrintConfirmText()
+{
+    return QCoreApplication::translate("kestro::PrintJob", "印刷を開始します、よろしいですか？");
+}
+inline QString PrinterErrorText()
+{
+    return QCoreApplication::translate("kestro::PrintJob", "プリンタに問題があります.");
+}
 inline const QString kPrinterErrorTitle = QStringLiteral("KESTRO-V");
 // Where a sheet is put out without a window: its stock has no catalogue entry, so there is no page to put out.
-inline const QString kUnknownStockText = QStringLiteral("このラベル用紙は出力できません.");
+inline QString UnknownStockText()
+{
+    return QCoreApplication::translate("kestro::PrintJob", "このラベル用紙は出力できません.");
+}
 
 inline constexpr int kMaxCopies = 99;
 
@@ -35,8 +45,12 @@ enum class PrintOutcome {
     Waiting,      // printed into a queue that is stopped: it holds the job until the queue is started again
     Cancelled,    // stopped on request or out of time between pages: nothing was handed over
 };
-inline const QString kJobWaitingText =
-    QStringLiteral("プリンタが停止しているため、印刷は順番待ちになっています. プリンタが再開されると印刷されます.");
+inline QString JobWaitingText()
+{
+    return QCoreApplication::translate(
+        "kestro::PrintJob",
+        "プリンタが停止しているため、印刷は順番待ちになっています. プリンタが再開されると印刷されます.");
+}
 
 // Rounds the text position to whole twips (halves to even) after an empty line in the current font, which makes
 // the printer start its page. Raises SurfaceError for a position beyond ±32767 twips.

@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <memory>
@@ -122,8 +123,12 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
 namespace {
 
 // The alignment sheet goes on plain paper, not on a sheet of labels.
-const QString kAlignmentConfirmText = QStringLiteral(
-    "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+QString AlignmentConfirmText()
+{
+    return QCoreApplication::translate(
+        "kestro::SheetPrinter",
+        "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+}
 
 // The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
 // read only once the runner says the job has ended.
@@ -154,9 +159,9 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
     if (ran == JobOutcome::Cancelled)
         return true;
     if (ran == JobOutcome::Done && *found == PrintOutcome::Waiting)
-        messages.show(kJobWaitingText, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        messages.show(JobWaitingText(), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     else if (ran != JobOutcome::Done)
-        messages.show(kPrinterErrorText, kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+        messages.show(PrinterErrorText(), kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return true;
 }
 
@@ -165,7 +170,7 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
 {
-    return AskThenPrint(messages, kPrintConfirmText, runner, selection.copies,
+    return AskThenPrint(messages, PrintConfirmText(), runner, selection.copies,
                         [&printer, document, documentName, selection](JobControl& control) {
                             return printer.PrintLabelSheet(document, documentName, selection, &control);
                         });
@@ -174,8 +179,8 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                     const JobRunner& runner)
 {
-    return AskThenPrint(messages, kAlignmentConfirmText, runner, 1, [&printer, document](JobControl& control) {
-        return printer.PrintAlignmentSheet(document, kAlignmentTitle, &control);
+    return AskThenPrint(messages, AlignmentConfirmText(), runner, 1, [&printer, document](JobControl& control) {
+        return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
     });
 }
 
@@ -184,7 +189,7 @@ bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& t
                                    const JobRunner& runner)
 {
     const int sheets = plan->sheetCount;
-    return AskThenPrint(messages, kPrintConfirmText, runner, sheets,
+    return AskThenPrint(messages, PrintConfirmText(), runner, sheets,
                         [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
                             return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
                                                          &control);

@@ -5,6 +5,7 @@
 #include "print/longjob.h"
 #include "print/printjob.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <atomic>
@@ -83,11 +84,14 @@ PrinterState SavedPrinterState(const DrawingSurface& printer);
 // How long a print job may go without progress (a page drawn, an answer of the print server) before it is given
 // up and the printer error shown.
 inline constexpr std::chrono::milliseconds kPrintTimeLimit{30000};
-inline const QString kPrintingText = QStringLiteral("印刷しています...");
+inline QString PrintingText()
+{
+    return QCoreApplication::translate("kestro::SheetPrinter", "印刷しています...");
+}
 
 // The print command: asks first; prints through `runner` (off the window's thread) under the busy pointer; reports
 // a failure or a time limit passed once with the printer error, and a job a stopped queue holds with
-// kJobWaitingText, with the pointer back to normal; a cancelled job says nothing. False when the user declined.
+// JobWaitingText(), with the pointer back to normal; a cancelled job says nothing. False when the user declined.
 // The job prints a copy of the document, so the window may change it meanwhile.
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName,

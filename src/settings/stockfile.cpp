@@ -7,6 +7,7 @@
 #include "platform/regularfile.h"
 #include "platform/setaside.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -70,7 +71,7 @@ std::optional<UserStockDefinition> ReadStock(const QXmlStreamAttributes& attribu
     const auto kind =
         std::ranges::find_if(kPaperNames, [paper](const PaperName& p) { return paper == QLatin1String(p.name); });
     if (kind == kPaperNames.end()) {
-        error = QStringLiteral("用紙 \"%1\" は知らない用紙です.").arg(paper);
+        error = QCoreApplication::translate("kestro::StockFile", "用紙 \"%1\" は知らない用紙です.").arg(paper);
         return std::nullopt;
     }
     d.paper = kind->kind;
@@ -78,14 +79,16 @@ std::optional<UserStockDefinition> ReadStock(const QXmlStreamAttributes& attribu
         bool number = false;
         d.*length.field = attributes.value(QLatin1String(length.name)).toInt(&number);
         if (!number) {
-            error = QStringLiteral("\"%1\" の %2 が数ではありません.").arg(d.name, QLatin1String(length.name));
+            error = QCoreApplication::translate("kestro::StockFile", "\"%1\" の %2 が数ではありません.")
+                        .arg(d.name, QLatin1String(length.name));
             return std::nullopt;
         }
     }
     for (const Switch& flag : kSwitches) {
         const QStringView value = attributes.value(QLatin1String(flag.name));
         if (value != QLatin1String("yes") && value != QLatin1String("no")) {
-            error = QStringLiteral("\"%1\" の %2 が yes でも no でもありません.").arg(d.name, QLatin1String(flag.name));
+            error = QCoreApplication::translate("kestro::StockFile", "\"%1\" の %2 が yes でも no でもありません.")
+                        .arg(d.name, QLatin1String(flag.name));
             return std::nullopt;
         }
         d.*flag.field = value == QLatin1String("yes");
@@ -98,7 +101,7 @@ std::optional<UserStockDefinition> ReadStock(const QXmlStreamAttributes& attribu
 StocksParse ParseStocks(QByteArrayView bytes)
 {
     if (bytes.size() > kMaxStocksFileBytes)
-        return {std::nullopt, QStringLiteral("ファイルが大きすぎます.")};
+        return {std::nullopt, QCoreApplication::translate("kestro::StockFile", "ファイルが大きすぎます.")};
     QXmlStreamReader xml(bytes.toByteArray());
     std::vector<UserStockDefinition> stocks;
     std::vector<QString> names;
@@ -109,21 +112,25 @@ StocksParse ParseStocks(QByteArrayView bytes)
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            return fail(QStringLiteral("文書型宣言や実体参照は使えません."));
+            return fail(QCoreApplication::translate("kestro::StockFile", "文書型宣言や実体参照は使えません."));
         case QXmlStreamReader::StartElement:
             if (!root) {
                 if (xml.name() != kRoot)
-                    return fail(QStringLiteral("ユーザー定義の用紙のファイルではありません."));
+                    return fail(QCoreApplication::translate("kestro::StockFile",
+                                                            "ユーザー定義の用紙のファイルではありません."));
                 if (xml.attributes().value(QStringLiteral("version")) != QString::number(kStocksFileVersion))
-                    return fail(QStringLiteral("このバージョンでは読めない形式 (version \"%1\") です.")
+                    return fail(QCoreApplication::translate("kestro::StockFile",
+                                                            "このバージョンでは読めない形式 (version \"%1\") です.")
                                     .arg(xml.attributes().value(QStringLiteral("version"))));
                 root = true;
                 break;
             }
             if (xml.name() != kStock)
-                return fail(QStringLiteral("知らない要素 <%1> があります.").arg(xml.name()));
+                return fail(
+                    QCoreApplication::translate("kestro::StockFile", "知らない要素 <%1> があります.").arg(xml.name()));
             if (int(stocks.size()) >= kMaxUserStocks)
-                return fail(QStringLiteral("用紙が %1 より多くあります.").arg(kMaxUserStocks));
+                return fail(QCoreApplication::translate("kestro::StockFile", "用紙が %1 より多くあります.")
+                                .arg(kMaxUserStocks));
             {
                 std::optional<UserStockDefinition> stock = ReadStock(xml.attributes(), error);
                 if (!stock)
@@ -135,7 +142,7 @@ StocksParse ParseStocks(QByteArrayView bytes)
             }
             // A stock holds nothing.
             if (xml.readNext() != QXmlStreamReader::EndElement)
-                return fail(QStringLiteral("<stock> の中に何か書かれています."));
+                return fail(QCoreApplication::translate("kestro::StockFile", "<stock> の中に何か書かれています."));
             break;
         default:
             break;
@@ -144,7 +151,7 @@ StocksParse ParseStocks(QByteArrayView bytes)
     if (xml.hasError())
         return fail(xml.errorString());
     if (!root)
-        return fail(QStringLiteral("ユーザー定義の用紙のファイルではありません."));
+        return fail(QCoreApplication::translate("kestro::StockFile", "ユーザー定義の用紙のファイルではありません."));
     return {std::move(stocks), QString()};
 }
 
@@ -210,14 +217,18 @@ QString StocksSetAsideMessage(const StocksFileRead& read, const QString& path)
 {
     const QString kept =
         read.keptAs.isEmpty()
-            ? QStringLiteral("ユーザー定義の用紙のファイル「%1」が壊れているか、このバージョンでは読めない形式です. "
-                             "別の名前で残すこともできませんでした.")
+            ? QCoreApplication::translate(
+                  "kestro::StockFile",
+                  "ユーザー定義の用紙のファイル「%1」が壊れているか、このバージョンでは読めない形式です. "
+                  "別の名前で残すこともできませんでした.")
                   .arg(QDir::toNativeSeparators(path))
-            : QStringLiteral("ユーザー定義の用紙のファイルが壊れているか、このバージョンでは読めない形式のため、"
-                             "「%1」という名前で残しました.")
+            : QCoreApplication::translate(
+                  "kestro::StockFile",
+                  "ユーザー定義の用紙のファイルが壊れているか、このバージョンでは読めない形式のため、"
+                  "「%1」という名前で残しました.")
                   .arg(QDir::toNativeSeparators(read.keptAs));
     return kept + QStringLiteral("\n(") + read.reason + QStringLiteral(")\n\n") +
-           QStringLiteral("組み込みのラベル用紙はそのまま使えます.");
+           QCoreApplication::translate("kestro::StockFile", "組み込みのラベル用紙はそのまま使えます.");
 }
 
 UserStockLibrary::UserStockLibrary(QString path)
@@ -255,8 +266,9 @@ StocksImport ImportTemplateFile(const QString& templateFile, UserStockLibrary& l
         const QString shown = QStringLiteral("%1 %2 (%3, %4)").arg(t.brand, t.part, t.description, t.size);
         const TakenTemplates taken = TakeTemplates({t}, stocks);
         import.taken += taken.taken;
-        import.lines.append(taken.taken ? QStringLiteral("取り込みました: ") + shown
-                                        : QStringLiteral("取り込めません: ") + shown + QStringLiteral(": ") +
+        import.lines.append(taken.taken ? QCoreApplication::translate("kestro::StockFile", "取り込みました: ") + shown
+                                        : QCoreApplication::translate("kestro::StockFile", "取り込めません: ") + shown +
+                                              QStringLiteral(": ") +
                                               taken.refused.value(0).section(QStringLiteral(": "), 1, -1));
     }
     if (import.taken > 0) {

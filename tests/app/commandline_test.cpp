@@ -797,4 +797,40 @@ TEST(CommandLine, theProgramImportsTemplateSheetsIntoTheUsersStocks)
 }
 
 } // namespace
+// The language of --help follows the user's languages: English for an English-speaking user, Japanese for any
+// other, the C locale included.
+TEST(CommandLine, theHelpIsInTheLanguageOfTheUser)
+{
+    const struct {
+        const char* lang;
+        const char* language; // LANGUAGE, the list of languages before the locale's own
+        bool english;
+    } cases[] = {
+        {"en_US.UTF-8", "", true},      {"en_GB.UTF-8", "", true},  {"ja_JP.UTF-8", "", false},  {"C", "", false},
+        {"de_DE.UTF-8", "de:en", true}, {"de_DE.UTF-8", "", false}, {"en_US.UTF-8", "ja", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.language);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QLatin1String(c.lang));
+        if (*c.language)
+            environment.insert(QStringLiteral("LANGUAGE"), QLatin1String(c.language));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE), {QStringLiteral("--help")});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_EQ(program.exitCode(), 0);
+        if (c.english) {
+            EXPECT_TRUE(help.contains(QStringLiteral("Displays this help."))) << help.toStdString();
+            EXPECT_TRUE(help.contains(QStringLiteral("Velmora for Win - prints labels for floppy disks and MO disks")));
+            EXPECT_FALSE(help.contains(QStringLiteral("この説明を表示します.")));
+        } else {
+            EXPECT_TRUE(help.contains(QStringLiteral("この説明を表示します."))) << help.toStdString();
+            EXPECT_TRUE(help.contains(QStringLiteral("使い方:"))) << "Qt's own words in Japanese as well";
+        }
+    }
+}
+
 } // namespace kestro

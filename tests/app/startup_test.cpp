@@ -6,14 +6,7 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileIconProvider>
-#include <QFileInfo>
-#include <QLabel>
-#include <QLocale>
-#include <QTranslator>
 
 namespace kestro::test {
 namespace {
@@ -186,34 +179,6 @@ TEST_F(LegacyMigrationTest, pointerIsNeverBusyWhileTheUserIsAsked_andIsRestoredA
                 EXPECT_EQ(box.busyDepth, 0) << "readable " << readable << " answer " << int(answer);
         }
     }
-}
-
-// Qt's file dialog and dates speak Japanese even where the system's locale is C, also where Qt's own translation
-// has no Japanese: the file dialog's "Folder" and the printer properties' "Advanced".
-TEST(UseJapaneseForQt, givesQtsOwnDialogsJapaneseTextsAndDates)
-{
-    const QLocale before;
-    QLocale::setDefault(QLocale::c());
-    QTranslator qt;
-    QTranslator extra;
-    UseJapaneseForQt(qt, extra);
-    QFileDialog dialog;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"));
-    ASSERT_NE(fileName, nullptr);
-    const QString label = fileName->text();
-    const QString date = QLocale().toString(QDate(2026, 12, 21), QLocale::LongFormat);
-    const QString folder = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
-    const QString advanced = QCoreApplication::translate("QPrintPropertiesWidget", "Advanced");
-    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    QCoreApplication::removeTranslator(&extra);
-    QCoreApplication::removeTranslator(&qt);
-    QLocale::setDefault(before);
-    EXPECT_TRUE(label.contains(QStringLiteral("ファイル名"))) << label.toStdString();
-    EXPECT_EQ(date, QStringLiteral("2026年12月21日月曜日"));
-    EXPECT_EQ(folder, QStringLiteral("フォルダ"));
-    EXPECT_EQ(advanced, QStringLiteral("詳細設定"));
-    EXPECT_EQ(cancel, QStringLiteral("キャンセル")); // Qt's own Japanese still comes through
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/dialogplacement.h"
 #include "platform/settingsstore.h"
+#include "platform/uilanguage.h"
 #include "printers.h"
 #include "storefiles.h"
 #include "support/scriptedmessagebox.h"
@@ -156,6 +157,30 @@ TEST_F(FrmMainTest, onAFreshMachineNothingIsFoundAndNothingIsCreated)
     ASSERT_EQ(messages.shown.size(), 1);
     ExpectNotFound(0, Velmora);
     EXPECT_EQ(EntriesOf(root.path()), QStringList());
+}
+
+// Under an English interface the tool speaks English; the settings it deletes are found by the same names.
+TEST(PurgellaInEnglish, showsItsButtonsMenusAndMessagesInEnglish)
+{
+    const InterfaceLanguage english(UiLanguage::English);
+    QTemporaryDir root;
+    SettingsStore store{root.path()};
+    ScriptedMessageBox messages;
+    frmMain window{store, messages};
+    EXPECT_EQ(window.findChild<QPushButton*>("cmdDelete")->text(), "&Delete");
+    EXPECT_EQ(window.findChild<QMenu*>("mnuFile")->title(), "&File");
+    EXPECT_EQ(window.findChild<QAction*>("mnuFileExit")->text(), "E&xit Purgella");
+    EXPECT_TRUE(window.findChild<QLabel*>("lblMsg")->text().startsWith("About: this tool deletes the settings"));
+
+    WriteStoreText(root.path(), Velmora, VelmoraStore);
+    auto* list = window.findChild<QComboBox*>("cmbAppName");
+    list->setCurrentIndex(list->findText(Velmora));
+    messages.answer(MessageAnswer::Ok);
+    window.findChild<QPushButton*>("cmdDelete")->click();
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[0].text, "Delete the settings of Velmora for Win from the registry?");
+    EXPECT_EQ(messages.shown[1].text, "The settings of Velmora for Win have been deleted from the registry.");
+    EXPECT_EQ(StoredSections(root.path(), Velmora), QStringList());
 }
 
 TEST_F(FrmMainTest, confirmedDeletionRemovesTheSettingsAndASecondOneFindsNothing)

@@ -53,6 +53,12 @@ for file in \
     [ -s "$root/$file" ] || fail "$file is not in the package"
 done
 "$root/usr/bin/kestro-v" --version | grep -q "$version" || fail "the packaged program does not run"
+# The English translation (kestro-v_en.qm) and the help pages are built into both programs, so no .qm file is
+# installed: the packaged program itself must speak both languages.
+LANG=en_US.UTF-8 LANGUAGE= LC_ALL= "$root/usr/bin/kestro-v" --help | grep -q 'Displays this help\.' ||
+    fail "the packaged program does not speak English to an English-speaking user"
+LANG=C LANGUAGE= LC_ALL= "$root/usr/bin/kestro-v" --help | grep -q 'この説明を表示します' ||
+    fail "the packaged program does not speak Japanese under the C locale"
 echo "files:"
 dpkg-deb -c "$deb" | awk '{print $6}'
 exit $failed

@@ -41,7 +41,7 @@ TEST(frmCsvImport, aTextThatRunsPastItsLabelIsMarkedInThePreview)
         const QTableWidgetItem* cell = grid->item(c.row, 2 + c.item);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(!cell->icon().isNull(), c.marked);
-        EXPECT_EQ(cell->toolTip().contains(kRunsPastLabelTip), c.marked);
+        EXPECT_EQ(cell->toolTip().contains(RunsPastLabelTipText()), c.marked);
     }
 }
 

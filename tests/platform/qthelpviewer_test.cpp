@@ -1,4 +1,5 @@
 #include "platform/qthelpviewer.h"
+#include "platform/uilanguage.h"
 
 #include <QAction>
 #include <QDir>
@@ -148,24 +149,57 @@ QString ReadPage(const QString& path)
 
 TEST_F(QtHelpViewerTest, everyLinkOfEveryPage_leadsToAnExistingPageAndAnchor)
 {
-    const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
-    ASSERT_GE(pages.size(), 10);
-    const QRegularExpression link(QStringLiteral(R"(href="([^"#]+)(?:#([^"]+))?")"));
-    for (const QString& page : pages) {
-        SCOPED_TRACE(page.toStdString());
-        const QString html = ReadPage(QStringLiteral(":/help/") + page);
-        ASSERT_FALSE(html.isEmpty());
-        EXPECT_TRUE(html.contains(QStringLiteral(R"(href="contents.html")")));
-        for (auto it = link.globalMatch(html); it.hasNext();) {
-            const auto match = it.next();
-            const QString target = QStringLiteral(":/help/") + match.captured(1);
-            ASSERT_TRUE(QFile::exists(target)) << match.captured(0).toStdString();
-            if (match.hasCaptured(2)) {
-                const QString anchor = QStringLiteral(R"(name="%1")").arg(match.captured(2));
-                EXPECT_TRUE(ReadPage(target).contains(anchor)) << match.captured(0).toStdString();
+    for (const QString& folder : {QStringLiteral(":/help/"), QStringLiteral(":/help/en/")}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")});
+        ASSERT_GE(pages.size(), 10);
+        const QRegularExpression link(QStringLiteral(R"(href="([^"#]+)(?:#([^"]+))?")"));
+        for (const QString& page : pages) {
+            SCOPED_TRACE(page.toStdString());
+            const QString html = ReadPage(folder + page);
+            ASSERT_FALSE(html.isEmpty());
+            EXPECT_TRUE(html.contains(QStringLiteral(R"(href="contents.html")")));
+            for (auto it = link.globalMatch(html); it.hasNext();) {
+                const auto match = it.next();
+                const QString target = folder + match.captured(1);
+                ASSERT_TRUE(QFile::exists(target)) << match.captured(0).toStdString();
+                if (match.hasCaptured(2)) {
+                    const QString anchor = QStringLiteral(R"(name="%1")").arg(match.captured(2));
+                    EXPECT_TRUE(ReadPage(target).contains(anchor)) << match.captured(0).toStdString();
+                }
             }
         }
     }
+}
+
+// Every page has an English version with the same anchors, and the viewer opens the pages and shows its own words
+// in the language of the interface.
+TEST_F(QtHelpViewerTest, anEnglishInterfaceShowsTheEnglishPages)
+{
+    const QRegularExpression anchor(QStringLiteral(R"re(name="([^"]+)")re"));
+    const auto anchors = [&](const QString& path) {
+        QStringList names;
+        for (auto it = anchor.globalMatch(ReadPage(path)); it.hasNext();)
+            names << it.next().captured(1);
+        names.sort();
+        return names;
+    };
+    const QStringList pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+    EXPECT_EQ(QDir(QStringLiteral(":/help/en")).entryList({QStringLiteral("*.html")}), pages);
+    for (const QString& page : pages) {
+        EXPECT_EQ(anchors(QStringLiteral(":/help/en/") + page), anchors(QStringLiteral(":/help/") + page))
+            << page.toStdString();
+        EXPECT_TRUE(ReadPage(QStringLiteral(":/help/en/") + page).contains(QStringLiteral(R"(<html lang="en">)")));
+    }
+
+    const InterfaceLanguage english(UiLanguage::English);
+    viewer.showTopic(kHelpTopicItemSetting);
+    EXPECT_EQ(viewer.currentPage(), QUrl(QStringLiteral("qrc:/help/en/itemsetting.html")));
+    EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("Item settings")));
+    EXPECT_EQ(viewer.window()->windowTitle(), QStringLiteral("Velmora for Win Help"));
+    EXPECT_EQ(action("actHelpContents")->text(), QStringLiteral("Contents"));
+    action("actHelpKeywords")->trigger();
+    EXPECT_EQ(viewer.currentPage(), QUrl(QStringLiteral("qrc:/help/en/keywords.html")));
 }
 
 } // namespace

@@ -151,7 +151,7 @@ protected:
     {
         messages.answer(MessageAnswer::Ok);
         return PrintCommandWithConfirmation(m_printer, m_document, messages,
-                                            ProgressRunner(&m_owner, kPrintingText, limit), QStringLiteral("job"));
+                                            ProgressRunner(&m_owner, PrintingText(), limit), QStringLiteral("job"));
     }
 
     void expectPrinterErrorOnce()
@@ -199,12 +199,12 @@ TEST_F(QueueFaultTest, aStoppedQueueHoldsTheJobAndSaysThatItWaits)
     const int before = JobCount();
     EXPECT_TRUE(printCommand(kPrintTimeLimit));
     ASSERT_EQ(messages.shown.size(), 2);
-    EXPECT_EQ(messages.shown[1].text, kJobWaitingText);
+    EXPECT_EQ(messages.shown[1].text, JobWaitingText());
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("Velmora for Win"));
 
     const CommandLineRun run = printFromCommandLine();
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.standardError.contains(kJobWaitingText)) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(JobWaitingText())) << run.standardError.toStdString();
     EXPECT_EQ(JobCount(), before + 2);
     EXPECT_EQ(Run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}).split(u'\n', Qt::SkipEmptyParts).size(), 2);
 }

@@ -1,0 +1,69 @@
+#include "platform/uilanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace kestro {
+
+namespace {
+
+UiLanguage g_current = UiLanguage::Japanese;
+
+} // namespace
+
+UiLanguage UiLanguageFor(const QStringList& uiLanguages)
+{
+    for (const QString& name : uiLanguages) {
+        switch (QLocale(name).language()) {
+        case QLocale::Japanese:
+            return UiLanguage::Japanese;
+        case QLocale::English:
+            return UiLanguage::English;
+        default:
+            break;
+        }
+    }
+    return UiLanguage::Japanese;
+}
+
+UiLanguage UserUiLanguage()
+{
+    return UiLanguageFor(QLocale::system().uiLanguages());
+}
+
+InterfaceLanguage::InterfaceLanguage(UiLanguage language, QtFollows qt)
+    : previous_(g_current)
+{
+    if (language == UiLanguage::English) {
+        if (own_.load(QStringLiteral(":/i18n/kestro-v_en.qm")))
+            QCoreApplication::installTranslator(&own_);
+    } else if (qt == QtFollows::TextsAndLocale) {
+        localeSet_ = true;
+        const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        QLocale::setDefault(japanese);
+        if (qt_.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt_);
+        // Installed last, so looked up first: the program's Japanese for the texts Qt's translation lacks.
+        if (qtExtra_.load(japanese, QStringLiteral("qtbase_extra"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+            QCoreApplication::installTranslator(&qtExtra_);
+    }
+    g_current = language;
+}
+
+InterfaceLanguage::~InterfaceLanguage()
+{
+    QCoreApplication::removeTranslator(&own_);
+    QCoreApplication::removeTranslator(&qtExtra_);
+    QCoreApplication::removeTranslator(&qt_);
+    if (localeSet_)
+        QLocale::setDefault(previousLocale_);
+    g_current = previous_;
+}
+
+UiLanguage InterfaceLanguage::current()
+{
+    return g_current;
+}
+
+} // namespace kestro
