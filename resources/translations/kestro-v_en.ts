@@ -11,32 +11,56 @@
 <context>
     <name>kestro::AlignmentSheet</name>
     <message>
-        <source>このラベル用紙は位置の補正を使いません. ラベルの外形だけを印刷しています.</source>
-        <translation>This label stock does not use the position correction. Only the outlines of the labels are printed.</translation>
-    </message>
-    <message>
         <source>1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします.</source>
         <translation>1. Print this on plain paper, lay a label sheet over it and hold both against the light.</translation>
     </message>
     <message>
-        <source>2. 左上と右下のラベルの端が目盛りのどこにあるかを 0.1 mm まで読みます (右と下が +).</source>
-        <translation>2. Read where the edges of the top-left and bottom-right labels fall on the scales, to 0.1 mm (right and down are +).</translation>
-    </message>
-    <message>
-        <source>   小数は下の副尺の目盛りが主尺の目盛りと重なる所で読みます.</source>
-        <translation>   Read the tenths where a mark of the lower vernier scale meets a mark of the main scale.</translation>
-    </message>
-    <message>
-        <source>3. 読んだ値を [位置の補正] の X と Y に加えて確定します. + はラベルが右か下です.</source>
-        <translation>3. Add the values read to X and Y in [Position Correction] and confirm. + means the label lies to the right or below.</translation>
-    </message>
-    <message>
-        <source>   × 印は各ラベルの文字の位置の基準です.</source>
-        <translation>   The × marks show where the text of each label starts.</translation>
-    </message>
-    <message>
         <source>位置合わせ用紙</source>
         <translation>Alignment Sheet</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>出力：PDF ファイル (プリンタの調整なし)</source>
+        <translation>Output: PDF file (no printer calibration)</translation>
+    </message>
+    <message>
+        <source>プリンタ：%1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>位置の補正：X %1 mm, Y %2 mm</source>
+        <translation>Position correction: X %1 mm, Y %2 mm</translation>
+    </message>
+    <message>
+        <source>位置の補正：この用紙には使いません</source>
+        <translation>Position correction: not used on this stock</translation>
+    </message>
+    <message>
+        <source>プリンタの調整：ずれ X %1 mm, Y %2 mm / 倍率 X %3 %, Y %4 %</source>
+        <translation>Printer calibration: offset X %1 mm, Y %2 mm / scale X %3 %, Y %4 %</translation>
+    </message>
+    <message>
+        <source>3. この用紙だけのずれは [その他]→[位置の補正] に mm で, どの用紙でも同じずれは [印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で, 読んだ値を加えます.</source>
+        <translation>3. Add what you read to [Other]→[Position correction] in mm for an offset of this stock only, or to the offset of [Print]→[Printer calibration] in 0.1 mm for one every stock shows.</translation>
+    </message>
+    <message>
+        <source>3. この用紙に位置の補正は効きません. 読んだ値を [印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で加えます.</source>
+        <translation>3. The position correction does not apply to this stock. Add what you read to the offset of [Print]→[Printer calibration] in 0.1 mm.</translation>
+    </message>
+    <message>
+        <source>4. 右下のラベルでも読み, (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えます. 距離は横 %1 mm, 縦 %2 mm です.</source>
+        <translation>4. Read the bottom-right label too, and add (bottom-right value - top-left value) ÷ distance × 100 to the scale in %. The distances are %1 mm across and %2 mm down.</translation>
+    </message>
+    <message>
+        <source>赤い十字と丸は, 各ラベルの文字の基準の位置です.</source>
+        <translation>The red crosses with rings mark where each label&apos;s text starts.</translation>
+    </message>
+    <message>
+        <source>2. 左上のラベルの左端と上端が目盛りのどこにあるかを読みます. 目盛りは 0.5 mm ごと, 数字は mm で, 右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線とそろう所が 0 から何本目かで読みます.</source>
+        <translation>2. Read where the left and top edges of the top-left label fall on the scales. Ticks are every 0.5 mm, the numbers are mm, right and down are +, left and up are -. Read the tenths from the vernier: the count from 0 of its line that meets a line of the main scale.</translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1711,10 @@ Used: %2</translation>
         <source>CSVファイルから印刷(&amp;M)...</source>
         <translation>Print &amp;Merge from CSV File...</translation>
     </message>
+    <message>
+        <source>プリンタの調整(&amp;J)...</source>
+        <translation>Printer &amp;Calibration...</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmPosCorrect</name>
@@ -1709,6 +1737,49 @@ Used: %2</translation>
     <message>
         <source>位置合わせ用紙を普通紙に印刷します</source>
         <translation>Prints the alignment sheet on plain paper</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::frmPrinterCalibration</name>
+    <message>
+        <source>㎜</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>プリンタの調整</source>
+        <translation>Printer calibration</translation>
+    </message>
+    <message>
+        <source>プリンタ：%1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>プリンタがありません.</source>
+        <translation>There is no printer.</translation>
+    </message>
+    <message>
+        <source>このプリンタで「位置合わせ用紙の印刷」をして、用紙の目盛りと副尺で読んだ値をそのまま入力します。
+ずれ：印刷が右(下)へ動くのが正の値、0.1 ㎜ 単位。倍率：100 % より大きいと大きく印刷、0.1 % 単位。
+ラベルファイルの位置の補正に加えて、このプリンタのすべての印刷に効きます(PDF ファイルには効きません)。</source>
+        <translation>Print the alignment sheet on this printer and enter the values read off its scales and vernier as they are.
+Offset: positive moves the print right (down), in 0.1 mm. Scale: above 100 % prints larger, in 0.1 %.
+Applies to every page printed on this printer, on top of the label file&apos;s position correction (not to PDF files).</translation>
+    </message>
+    <message>
+        <source>横のずれ：</source>
+        <translation>Offset across:</translation>
+    </message>
+    <message>
+        <source>縦のずれ：</source>
+        <translation>Offset down:</translation>
+    </message>
+    <message>
+        <source>横の倍率：</source>
+        <translation>Scale across:</translation>
+    </message>
+    <message>
+        <source>縦の倍率：</source>
+        <translation>Scale down:</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmposcorrect.h"
+#include "dialogs/frmprintercalibration.h"
 #include "dialogs/frmstockimport.h"
 #include "dialogs/frmstocks.h"
 #include "dialogs/frmtextedit.h"
@@ -19,6 +20,7 @@
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
 #include "platform/filedialogs.h"
+#include "platform/printer.h"
 #include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
@@ -123,6 +125,8 @@ constexpr CommandEntry kCommands[] = {
      kNoShortcut, nullptr, nullptr, &frmMain::OpenUserStocksDialog, true},
     {Command::PrinterSetup, "mnuPrintSetting", QT_TRANSLATE_NOOP("kestro::frmMain", "プリンタの設定(&S)..."),
      kNoShortcut, nullptr, nullptr, &frmMain::ShowPrinterSetup, true},
+    {Command::PrinterCalibration, "mnuPrintCalibration", QT_TRANSLATE_NOOP("kestro::frmMain", "プリンタの調整(&J)..."),
+     kNoShortcut, nullptr, nullptr, &frmMain::OpenPrinterCalibrationDialog, true},
     {Command::Print, "mnuPrintPrint", QT_TRANSLATE_NOOP("kestro::frmMain", "印刷(&P)"), Qt::CTRL | Qt::Key_P, "Print",
      QT_TRANSLATE_NOOP("kestro::frmMain", "印刷を開始します"), &frmMain::PrintCommand, false},
     {Command::PrintSelected, "mnuPrintSelected", QT_TRANSLATE_NOOP("kestro::frmMain", "ラベルを選んで印刷(&L)..."),
@@ -186,7 +190,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
               m_recentFiles.add(path);
               ShowRecentFiles();
           })
-    , m_printer(services.printer)
+    , m_printer(services.printer, &services.store)
     , m_userStocks(StocksFilePath(services.store.ConfigRoot()))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -340,8 +344,8 @@ void frmMain::BuildMenus()
     other->addAction(CommandAction(Command::UserStocks));
 
     addMenu("mnuPrint", QCoreApplication::translate("kestro::frmMain", "印刷(&P)"),
-            {Command::PrinterSetup, Command::Print, Command::PrintSelected, Command::PrintCsvMerge,
-             Command::PrintAlignment, Command::ExportPdf});
+            {Command::PrinterSetup, Command::PrinterCalibration, Command::Print, Command::PrintSelected,
+             Command::PrintCsvMerge, Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", tr("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -736,6 +740,11 @@ void frmMain::OpenGridSettingDialog()
 {
     kestro::OpenGridSettingDialog(this,
                                   {m_settings, m_services.store, m_services.choosers, [this] { RedrawPreview(); }});
+}
+
+void frmMain::OpenPrinterCalibrationDialog()
+{
+    kestro::OpenPrinterCalibrationDialog(this, m_services.store, m_services.printer.printerName());
 }
 
 void frmMain::ShowPrinterSetup()

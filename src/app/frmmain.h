@@ -48,6 +48,7 @@ enum class Command {
     GridSettings,
     UserStocks,
     PrinterSetup,
+    PrinterCalibration,
     Print,
     PrintSelected,
     PrintAlignment,
@@ -104,6 +105,7 @@ public:
     void OpenGridSettingDialog();
     void OpenUserStocksDialog();
     void ShowPrinterSetup();
+    void OpenPrinterCalibrationDialog();
     void PrintCommand();
     void ExportPdfCommand();
     void PrintSelectedLabels();

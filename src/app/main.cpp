@@ -111,9 +111,10 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
             result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
             break;
         case kestro::CommandLineAction::Print:
-            result = request.merge
-                         ? kestro::PrintCsvMergeFromFile(request.file, *request.merge, printer, progress.callback())
-                         : kestro::PrintFromFile(request.file, printer, request.selection);
+            openStore(); // the printers' calibrations
+            result = request.merge ? kestro::PrintCsvMergeFromFile(request.file, *request.merge, printer, store,
+                                                                   progress.callback())
+                                   : kestro::PrintFromFile(request.file, printer, store, request.selection);
             break;
         case kestro::CommandLineAction::PrintAlignment:
             openStore();

@@ -17,6 +17,8 @@ public:
     virtual ~PrinterDevice() = default;
     // False when the system has no printer to print on.
     virtual bool isInstalled() const = 0;
+    // The system's name of the printer the next job goes to; empty when there is none.
+    virtual QString printerName() const = 0;
     // Opens a job under the document name and returns a painter on its first page, its origin at the corner of the
     // printable area; nullptr when the printer cannot start the job. Ending the painter hands the job to the
     // spooler.

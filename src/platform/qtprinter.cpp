@@ -59,6 +59,11 @@ bool QtPrinterDevice::isInstalled() const
     return !chosenQueue().isNull();
 }
 
+QString QtPrinterDevice::printerName() const
+{
+    return m_printer ? m_printer->printerName() : chosenQueue().printerName();
+}
+
 QPainter* QtPrinterDevice::beginJob(const QString& documentName)
 {
     abortJob();
@@ -68,7 +73,12 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
     if (!target)
         return nullptr;
     target->setDocName(documentName);
+    // The page starts at the corner of the printable area: the margins are the device's own minimum for the paper
+    // now chosen (from its description), never Qt's default ones, which would move the whole page.
     target->setFullPage(false);
+    QPageLayout layout = target->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    target->setPageMargins(layout.minimumMargins(), QPageLayout::Point);
     // The program prints its copies as pages of one job, one page to a sheet: a count, range, page set or several
     // pages to a sheet left on the printer by its setup would multiply, drop or shrink them.
     target->setCopyCount(1);

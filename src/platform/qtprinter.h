@@ -25,6 +25,7 @@ public:
     static QStringList QueueNames();
 
     bool isInstalled() const override;
+    QString printerName() const override;
     QPainter* beginJob(const QString& documentName) override;
     void abortJob() override;
     SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;

@@ -8,18 +8,54 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace kestro {
 
 namespace {
 
-constexpr double kTickShort = 1.0 * kTwipsPerMillimetre;
-constexpr double kTickFive = 1.6 * kTwipsPerMillimetre;
-constexpr double kTickZero = 2.6 * kTwipsPerMillimetre;
-constexpr double kVernierPitch = 0.9 * kTwipsPerMillimetre; // ten divisions over nine millimetres
-constexpr double kInstructionFontSize = 8;
-constexpr double kScaleFontSize = 5;
+constexpr double kMm = kTwipsPerMillimetre;
+constexpr double kTickHalf = 0.9 * kMm;
+constexpr double kTickOne = 1.5 * kMm;
+constexpr double kTickFive = 2.2 * kMm;
+constexpr double kTickZero = 3.4 * kMm;     // longer than a cross, which it must not pass for
+constexpr double kVernierPitch = 0.9 * kMm; // ten divisions over nine millimetres
+constexpr int kVernierHalf = 5;             // divisions either side of the zero
+constexpr double kNumberGap = 0.3 * kMm;
+constexpr double kPageMargin = 4 * kMm;
+// How far a label's scales and their numbers reach out of it; the instructions keep this far away.
+constexpr double kScaleOverhang = kAlignmentScaleReach * kMm + 4 * kMm;
+constexpr double kInstructionSizes[] = {8, 7};
+constexpr double kLineSpacing = 1.35; // line pitch in font sizes
+const QString kFontName = QStringLiteral("ＭＳ ゴシック");
+
+struct Rect {
+    double left, top, right, bottom;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+};
+
+Rect Moved(const TwipsRect& r, double dx, double dy)
+{
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+// The font is fixed-pitch: a half-width character (ASCII, half-width kana) takes half an em, any other a whole one.
+double TextWidth(const QString& text, double points)
+{
+    double ems = 0;
+    for (const QChar c : text)
+        ems += (c.unicode() < 0x7F || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 0.5 : 1.0;
+    return ems * points * 20;
+}
+
+// The height of a line's character cell, with room for the font's ascent and descent.
+double CellHeight(double points)
+{
+    return points * 20 * 1.15;
+}
 
 void Text(DrawingSurface& printer, double x, double y, const QString& text)
 {
@@ -28,58 +64,222 @@ void Text(DrawingSurface& printer, double x, double y, const QString& text)
     printer.Print(text);
 }
 
-// A scale across a label's edge at `edge` (x for a vertical edge, y for a horizontal one), laid out along the other
-// axis at `at`: millimetre ticks on one side of the base line, the vernier on the other; the numbers grow to the
-// right and down.
-void Scale(DrawingSurface& printer, bool vertical, double edge, double at)
+// A number centred on a point.
+void Centred(DrawingSurface& printer, double x, double y, const QString& text)
+{
+    Text(printer, x - TextWidth(text, printer.FontSize) / 2, y - CellHeight(printer.FontSize) / 2, text);
+}
+
+// The lines of a paragraph broken to a width; a line breaks at a blank a few characters back, so as not to split a
+// number from its unit, otherwise anywhere, as Japanese text may.
+QStringList Wrapped(const QString& paragraph, double width, double points)
+{
+    QStringList lines;
+    QString line;
+    for (const QChar c : paragraph) {
+        if (!line.isEmpty() && TextWidth(line + c, points) > width) {
+            const qsizetype blank = line.lastIndexOf(u' ');
+            if (blank > 0 && line.size() - blank <= 8 && c != u' ') {
+                lines.append(line.left(blank));
+                line = line.mid(blank + 1);
+            } else {
+                lines.append(line);
+                line.clear();
+            }
+            if (c == u' ')
+                continue;
+        }
+        line += c;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+QString Signed(double value, int decimals)
+{
+    const QString digits = QString::number(std::abs(value), 'f', decimals);
+    return value > 0 ? u'+' + digits : value < 0 ? u'-' + digits : digits;
+}
+
+// A scale across a label's edge: the edge at `edge` on the measured axis (x for a left or right edge), the scale
+// laid at `at` on the other axis. Millimetre ticks every half millimetre on one side of the base line with a number
+// every millimetre beyond them, the vernier's ten divisions over nine millimetres on the other side; `before` and
+// `after` are how far it reaches towards smaller and larger values, in whole half millimetres.
+void Scale(DrawingSurface& printer, bool measuresX, double edge, double at, double before, double after)
 {
     const auto line = [&](double along1, double across1, double along2, double across2) {
-        if (vertical)
+        if (measuresX)
             printer.Line(float(edge + along1), float(at + across1), float(edge + along2), float(at + across2));
         else
             printer.Line(float(at + across1), float(edge + along1), float(at + across2), float(edge + along2));
     };
-    const double reach = kAlignmentScaleReach * kTwipsPerMillimetre;
-    line(-reach, 0, reach, 0);
-    printer.FontSize = kScaleFontSize;
-    for (int mm = -kAlignmentScaleReach; mm <= kAlignmentScaleReach; ++mm) {
-        const double length = mm == 0 ? kTickZero : mm % 5 == 0 ? kTickFive : kTickShort;
-        line(mm * kTwipsPerMillimetre, 0, mm * kTwipsPerMillimetre, -length);
+    line(-before, 0, after, 0);
+    for (int half = int(std::lround(-before / (kMm / 2))); half * kMm / 2 <= after + 1; ++half) {
+        const double length = half == 0 ? kTickZero : half % 10 == 0 ? kTickFive : half % 2 == 0 ? kTickOne : kTickHalf;
+        line(half * kMm / 2, 0, half * kMm / 2, -length);
     }
-    for (int step = 0; step <= 10; ++step) {
-        const double length = step % 5 == 0 ? kTickFive : kTickShort;
-        const double along = (step - 5) * kVernierPitch;
+    for (int step = -kVernierHalf; step <= kVernierHalf; ++step) {
+        const double along = step * kVernierPitch;
+        if (along < -before - 1 || along > after + 1)
+            continue;
+        const double length = step == 0 ? kTickZero : std::abs(step) == kVernierHalf ? kTickFive : kTickOne;
         line(along, 0, along, length);
     }
-    for (const int mm : {-kAlignmentScaleReach, kAlignmentScaleReach}) {
-        const double along = mm * kTwipsPerMillimetre;
-        if (vertical)
-            Text(printer, edge + along - 60, at - kTickFive - 150,
-                 QStringLiteral("%1%2").arg(mm > 0 ? "+" : "").arg(mm));
+    printer.FontSize = kAlignmentNumberSize;
+    const double cell = CellHeight(kAlignmentNumberSize);
+    const double digit = TextWidth(QStringLiteral("0"), kAlignmentNumberSize);
+    for (int mm = -kAlignmentScaleReach; mm <= kAlignmentScaleReach; ++mm) {
+        if (mm == 0 || mm * kMm < -before - 1 || mm * kMm > after + 1)
+            continue;
+        const QString number = QString::number(std::abs(mm));
+        // Numbers a millimetre apart would run together: every other one beyond the row next to the ticks, the
+        // odd ones after the zero and the even ones before it, so that the two 1s either side of the edge are apart.
+        if (measuresX) {
+            const bool beyond = (std::abs(mm) % 2 == 1) == (mm < 0);
+            const double row = kTickZero + kNumberGap + cell / 2 + (beyond ? cell : 0);
+            Centred(printer, edge + mm * kMm, at - row, number);
+        } else {
+            // Each kept clear of the edge it counts from.
+            const double column = kTickZero + kNumberGap + digit / 2 + (std::abs(mm) % 2 == 0 ? 1.5 * digit : 0);
+            const double clear = (mm > 0 ? 1 : -1) * std::max(0.0, cell / 2 - kMm + kNumberGap);
+            Centred(printer, at - column, edge + mm * kMm + clear, number);
+        }
+    }
+    for (const int step : {-kVernierHalf, kVernierHalf}) {
+        const double along = step * kVernierPitch;
+        if (along < -before - 1 || along > after + 1)
+            continue;
+        if (measuresX)
+            Centred(printer, edge + along, at + kTickZero + kNumberGap + cell / 2, QString::number(kVernierHalf));
         else
-            Text(printer, at - kTickFive - 260, edge + along - 60,
-                 QStringLiteral("%1%2").arg(mm > 0 ? "+" : "").arg(mm));
+            Centred(printer, at + kTickZero + kNumberGap + digit / 2, edge + along, QString::number(kVernierHalf));
     }
 }
 
-QStringList Instructions(const QString& stock, bool corrected)
+// How far a scale may reach out of its label towards a page edge `room` twips away: whole half millimetres, short
+// of the page edge by its outermost number, and nothing when that leaves less than a millimetre.
+double Reach(double room)
 {
-    if (!corrected)
-        return {
-            AlignmentTitleText() + QStringLiteral(" - ") + stock,
-            QCoreApplication::translate("kestro::AlignmentSheet",
-                                        "このラベル用紙は位置の補正を使いません. ラベルの外形だけを印刷しています.")};
-    return {
-        AlignmentTitleText() + QStringLiteral(" - ") + stock,
-        QCoreApplication::translate("kestro::AlignmentSheet", "1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします."),
-        QCoreApplication::translate(
+    const double free = room - 1.6 * kMm;
+    const double reach = std::min(double(kAlignmentScaleReach), std::floor(free / (kMm / 2)) / 2) * kMm;
+    return reach < kMm ? 0 : reach;
+}
+
+QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument& document,
+                       const AlignmentDetails& details, double spanX, double spanY)
+{
+    const PrinterCalibration& c = details.calibration;
+    QStringList paragraphs{
+        QCoreApplication::translate("kestro::AlignmentSheet", "%1：%2").arg(AlignmentTitleText(), stock.simplified()),
+        details.printer.isEmpty()
+            ? QCoreApplication::translate("kestro::AlignmentSheet", "出力：PDF ファイル (プリンタの調整なし)")
+            : QCoreApplication::translate("kestro::AlignmentSheet", "プリンタ：%1").arg(details.printer),
+        corrected ? QCoreApplication::translate("kestro::AlignmentSheet", "位置の補正：X %1 mm, Y %2 mm")
+                        .arg(Signed(document.Options.PosCorrectX, 0), Signed(document.Options.PosCorrectY, 0))
+                  : QCoreApplication::translate("kestro::AlignmentSheet", "位置の補正：この用紙には使いません"),
+    };
+    if (!details.printer.isEmpty())
+        paragraphs.append(QCoreApplication::translate("kestro::AlignmentSheet",
+                                                      "プリンタの調整：ずれ X %1 mm, Y %2 mm / 倍率 X %3 %, Y %4 %")
+                              .arg(Signed(c.offsetX / 10.0, 1), Signed(c.offsetY / 10.0, 1),
+                                   QString::number(c.scaleX / 10.0, 'f', 1), QString::number(c.scaleY / 10.0, 'f', 1)));
+    paragraphs
+        << QCoreApplication::translate("kestro::AlignmentSheet", "1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします.")
+        << QCoreApplication::translate(
+               "kestro::AlignmentSheet",
+               "2. 左上のラベルの左端と上端が目盛りのどこにあるかを読みます. 目盛りは 0.5 mm ごと, 数字は mm で, "
+               "右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線とそろう所が 0 から何本目かで"
+               "読みます.");
+    if (corrected)
+        paragraphs << QCoreApplication::translate(
+            "kestro::AlignmentSheet", "3. この用紙だけのずれは [その他]→[位置の補正] に mm で, どの用紙でも同じずれは "
+                                      "[印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で, 読んだ値を加えます.");
+    else
+        paragraphs << QCoreApplication::translate(
             "kestro::AlignmentSheet",
-            "2. 左上と右下のラベルの端が目盛りのどこにあるかを 0.1 mm まで読みます (右と下が +)."),
-        QCoreApplication::translate("kestro::AlignmentSheet",
-                                    "   小数は下の副尺の目盛りが主尺の目盛りと重なる所で読みます."),
-        QCoreApplication::translate("kestro::AlignmentSheet",
-                                    "3. 読んだ値を [位置の補正] の X と Y に加えて確定します. + はラベルが右か下です."),
-        QCoreApplication::translate("kestro::AlignmentSheet", "   × 印は各ラベルの文字の位置の基準です.")};
+            "3. この用紙に位置の補正は効きません. 読んだ値を [印刷]→[プリンタの調整] の「ずれ」に "
+            "0.1 mm で加えます.");
+    paragraphs << QCoreApplication::translate(
+                      "kestro::AlignmentSheet",
+                      "4. 右下のラベルでも読み, (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えます. "
+                      "距離は横 %1 mm, 縦 %2 mm です.")
+                      .arg(QString::number(spanX / kMm, 'f', 1), QString::number(spanY / kMm, 'f', 1))
+               << QCoreApplication::translate("kestro::AlignmentSheet",
+                                              "赤い十字と丸は, 各ラベルの文字の基準の位置です.");
+    return paragraphs;
+}
+
+struct Block {
+    QStringList lines;
+    double points;
+    double left, top;
+};
+
+double BlockHeight(qsizetype lines, double points)
+{
+    return double(lines) * points * 20 * kLineSpacing;
+}
+
+std::optional<Block> Fit(const QStringList& paragraphs, const Rect& region)
+{
+    for (const double points : kInstructionSizes) {
+        if (region.width() < 20 * points * 20)
+            continue;
+        QStringList lines;
+        for (const QString& paragraph : paragraphs)
+            lines += Wrapped(paragraph, region.width(), points);
+        if (BlockHeight(lines.size(), points) <= region.height())
+            return Block{lines, points, region.left, region.top};
+    }
+    return std::nullopt;
+}
+
+// The regions of the page clear of the labels and their scales: below, above, right and left of them all, and
+// between the columns; the first that takes the instructions.
+std::optional<Block> PlaceOnSheet(const QStringList& paragraphs, const std::vector<Rect>& labels, double width,
+                                  double height)
+{
+    Rect all{width, height, 0, 0};
+    for (const Rect& r : labels)
+        all = {std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+               std::max(all.bottom, r.bottom)};
+    const Rect page{kPageMargin, kPageMargin, width - kPageMargin, height - kPageMargin};
+    std::vector<Rect> regions{
+        {page.left, all.bottom + kScaleOverhang, page.right, page.bottom},
+        {page.left, page.top, page.right, all.top - kScaleOverhang},
+        {all.right + kScaleOverhang, page.top, page.right, page.bottom},
+        {page.left, page.top, all.left - kScaleOverhang, page.bottom},
+    };
+    for (const Rect& left : labels) {
+        double next = width;
+        for (const Rect& right : labels) {
+            if (right.left >= left.right && right.top < left.bottom && right.bottom > left.top)
+                next = std::min(next, right.left);
+        }
+        if (next < width)
+            regions.push_back({left.right + kScaleOverhang, std::max(page.top, left.top), next - kScaleOverhang,
+                               std::min(page.bottom, left.bottom)});
+    }
+    for (const Rect& region : regions) {
+        if (region.width() <= 0 || region.height() <= 0)
+            continue;
+        if (std::optional<Block> block = Fit(paragraphs, region))
+            return block;
+    }
+    return std::nullopt;
+}
+
+void Cross(DrawingSurface& printer, double x, double y)
+{
+    const double arm = kAlignmentCrossArm * kMm;
+    const double ring = kAlignmentRingRadius * kMm;
+    printer.ForeColor = kAlignmentCrossColour;
+    printer.Line(float(x - arm), float(y), float(x + arm), float(y));
+    printer.Line(float(x), float(y - arm), float(x), float(y + arm));
+    for (int quarter = 0; quarter < 4; ++quarter)
+        printer.Circle(float(x), float(y), float(ring), float(1.57 * quarter), float(1.57 * (quarter + 1)));
+    printer.ForeColor = kBlack;
 }
 
 } // namespace
@@ -93,58 +293,58 @@ LabelDocument AlignmentDocument(const QString& stock)
     return document;
 }
 
-PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document)
+PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document,
+                                 const AlignmentDetails& details)
 {
     const std::optional<Stock> stock = FindStock(document.LabelStyleName);
     if (!stock)
         return PrintOutcome::NotPrinted;
     const StockGeometry& geometry = stock->geometry;
     const bool corrected = geometry.corrected;
-    const double dx = corrected ? document.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
-    const double dy = corrected ? document.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
+    const double dx = corrected ? document.Options.PosCorrectX * kMm : 0.0;
+    const double dy = corrected ? document.Options.PosCorrectY * kMm : 0.0;
     const int labels = geometry.labelCount();
+    const double sheetWidth = geometry.sheet.width;
+    const double sheetHeight = geometry.sheet.height;
+    std::vector<Rect> outlines;
+    for (int label = 1; label <= labels; ++label)
+        outlines.push_back(Moved(LabelRect(geometry, label), dx, dy));
+    const Rect first = outlines.front();
+    const Rect last = outlines.back();
+    const QStringList paragraphs =
+        Paragraphs(stock->name, corrected, document, details, last.right - first.left, last.bottom - first.top);
+    const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, sheetWidth, sheetHeight);
     try {
         TouchPrinter(printer);
         printer.DrawWidth = 1;
         printer.DrawStyle = kDrawStyleSolid;
         printer.ForeColor = kBlack;
-        printer.FontName = QStringLiteral("ＭＳ ゴシック");
+        printer.FontName = kFontName;
         printer.FontBold = false;
         printer.FontItalic = false;
+        for (const Rect& r : outlines)
+            printer.Line(float(r.left), float(r.top), float(r.right), float(r.bottom), std::nullopt, LineKind::Box);
         for (int label = 1; label <= labels; ++label) {
-            const TwipsRect r = LabelRect(geometry, label);
-            printer.Line(float(r.left + dx), float(r.top + dy), float(r.right + dx), float(r.bottom + dy), std::nullopt,
-                         LineKind::Box);
+            const TwipsPoint origin = LabelTextOrigin(geometry, label);
+            Cross(printer, origin.x + dx, origin.y + dy);
         }
-        if (corrected) {
-            const double arm = kAlignmentCrossArm * kTwipsPerMillimetre;
-            for (int label = 1; label <= labels; ++label) {
-                const TwipsPoint origin = LabelTextOrigin(geometry, label);
-                const double x = origin.x + dx;
-                const double y = origin.y + dy;
-                printer.Line(float(x - arm), float(y), float(x + arm), float(y));
-                printer.Line(float(x), float(y - arm), float(x), float(y + arm));
-            }
-            const TwipsRect first = LabelRect(geometry, 1);
-            const TwipsRect last = LabelRect(geometry, labels);
-            Scale(printer, true, first.left + dx, first.top + dy + (first.bottom - first.top) * 0.4);
-            Scale(printer, false, first.top + dy, first.left + dx + (first.right - first.left) * 0.4);
-            Scale(printer, true, last.right + dx, last.top + dy + (last.bottom - last.top) * 0.6);
-            Scale(printer, false, last.bottom + dy, last.left + dx + (last.right - last.left) * 0.6);
+        const double maxReach = kAlignmentScaleReach * kMm;
+        Scale(printer, true, first.left, first.top + first.height() * 0.4, Reach(first.left), maxReach);
+        Scale(printer, false, first.top, first.left + first.width() * 0.4, Reach(first.top), maxReach);
+        Scale(printer, true, last.right, last.top + last.height() * 0.6, maxReach, Reach(sheetWidth - last.right));
+        Scale(printer, false, last.bottom, last.left + last.width() * 0.6, maxReach, Reach(sheetHeight - last.bottom));
+
+        Block block = onSheet.value_or(Block{});
+        if (!onSheet) {
+            printer.NewPage();
+            const Rect page{kPageMargin, kPageMargin, sheetWidth - kPageMargin, sheetHeight - kPageMargin};
+            block = Fit(paragraphs, page).value_or(Block{paragraphs, kInstructionSizes[0], page.left, page.top});
         }
-        // Below the labels where the sheet has room for the instructions, otherwise inside the first label.
-        printer.FontSize = kInstructionFontSize;
-        const QStringList lines = Instructions(stock->name, corrected);
-        const double lineHeight = kInstructionFontSize * 20 * 1.3;
-        double lowest = 0;
-        for (int label = 1; label <= labels; ++label)
-            lowest = std::max(lowest, LabelRect(geometry, label).bottom + dy);
-        const TwipsRect first = LabelRect(geometry, 1);
-        const bool below = lowest + (lines.size() + 2) * lineHeight <= geometry.sheet.height;
-        double y = below ? lowest + lineHeight : first.top + dy + (first.bottom - first.top) * 0.55;
-        for (const QString& line : lines) {
-            Text(printer, first.left + dx + (below ? 0 : 300), y, line);
-            y += lineHeight;
+        printer.FontSize = block.points;
+        double y = block.top;
+        for (const QString& line : block.lines) {
+            Text(printer, block.left, y, line);
+            y += block.points * 20 * kLineSpacing;
         }
         printer.NewPage();
         printer.EndDoc();

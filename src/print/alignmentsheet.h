@@ -2,6 +2,7 @@
 
 #include "document/labeldocument.h"
 #include "layout/drawingsurface.h"
+#include "print/printercalibration.h"
 #include "print/printjob.h"
 
 #include <QCoreApplication>
@@ -14,17 +15,32 @@ inline QString AlignmentTitleText()
     return QCoreApplication::translate("kestro::AlignmentSheet", "位置合わせ用紙");
 }
 
-// Half the length of a cross's arm and the reach of each scale either side of its zero, in millimetres.
-inline constexpr double kAlignmentCrossArm = 2;
+// Half the length of a text-origin cross's arm, the radius of the ring around its centre, and the reach of each
+// scale either side of its zero, in millimetres.
+inline constexpr double kAlignmentCrossArm = 1.5;
+inline constexpr double kAlignmentRingRadius = 0.75;
 inline constexpr int kAlignmentScaleReach = 5;
+// The text-origin crosses are red, so that they stand out from the black outlines whose corners they may sit on.
+inline constexpr OleColor kAlignmentCrossColour = Rgb(255, 0, 0);
+// The least size of the scales' numbers and of the instructions, in points.
+inline constexpr double kAlignmentNumberSize = 6;
+
+// What the sheet was printed with besides the document: the printer (empty for a PDF file) and its calibration.
+struct AlignmentDetails {
+    QString printer;
+    PrinterCalibration calibration;
+};
 
 // The alignment sheet of the document's stock on plain paper, with the document's position correction where the
-// family takes one: every label's outline where the sheet has it, a cross at each label's first text origin (where
-// the print job starts its items), and a millimetre scale with a 0.1 mm vernier across the left and top edges of
-// the first label and the right and bottom edges of the last one, with instructions. Where the family takes no
-// correction the page says so and shows the outlines only. Then NewPage and EndDoc; NotPrinted for a stock without
-// a catalogue entry; PrinterError, before the page is ended, when the printer fails.
-PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document);
+// family takes one: every label's outline, a red cross with a ring at each label's first text origin (where the
+// print job starts its items), and scales across the left and top edges of the first label and the right and bottom
+// edges of the last one (0.5 mm ticks, a number every millimetre, a vernier for the tenths), cut short where the
+// page ends. The instructions name the stock, the printer, the correction and the calibration; they stand where the
+// page has room clear of the labels and their scales, and on a page of their own where it has none. Then NewPage and
+// EndDoc; NotPrinted for a stock without a catalogue entry; PrinterError, before the page is ended, when the
+// printer fails.
+PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document,
+                                 const AlignmentDetails& details = {});
 
 // The document for the alignment sheet of a stock named as the stock list shows it, blanks around it ignored; an
 // empty stock name when the catalogue has no such stock.

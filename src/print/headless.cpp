@@ -79,13 +79,15 @@ HeadlessResult FromOutcome(PrintOutcome outcome)
 }
 
 // The job on a thread of its own, given up with the printer error after kPrintTimeLimit without progress: a print
-// server that stopped answering does not hold the command up. The job holds its printer and a copy of its document.
-PrintOutcome PrintBounded(PrinterDevice& device, int pageCount,
+// server that stopped answering does not hold the command up. The job holds its printer and a copy of its document;
+// the printer's calibration is read from the store here, before the job's thread starts.
+PrintOutcome PrintBounded(PrinterDevice& device, const SettingsStore& store, int pageCount,
                           std::function<PrintOutcome(SheetPrinter&, JobControl&)> print,
                           const MergeProgress& progress = {})
 {
     const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
-    const auto printer = std::make_shared<SheetPrinter>(device);
+    const auto printer = std::make_shared<SheetPrinter>(device, &store);
+    printer->ReadCalibration();
     const auto job = BackgroundJob::Start(
         [found, printer, print = std::move(print)](JobControl& control) {
             *found = print(*printer, control);
@@ -153,15 +155,16 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
     return read;
 }
 
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection)
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const SettingsStore& store,
+                             const HeadlessSelection& selection)
 {
     LabelDocument document;
     HeadlessResult read;
     const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
         return read;
-    const HeadlessResult printed = FromOutcome(
-        PrintBounded(printer, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
+    const HeadlessResult printed = FromOutcome(PrintBounded(
+        printer, store, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
         }));
     if (printed.exitCode != 0)
@@ -229,7 +232,7 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
 }
 
 HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
-                                     const MergeProgress& progress)
+                                     const SettingsStore& store, const MergeProgress& progress)
 {
     LabelDocument document;
     HeadlessResult read;
@@ -240,7 +243,7 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
     const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
     return MergeResult(read,
                        FromOutcome(PrintBounded(
-                           printer, shared->sheetCount,
+                           printer, store, shared->sheetCount,
                            [document, shared](SheetPrinter& sheet, JobControl& control) {
                                return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
                            },
@@ -294,7 +297,7 @@ HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& print
     const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
     if (!document)
         return failure;
-    return FromOutcome(PrintBounded(printer, 1, [sheet = *document](SheetPrinter& printer, JobControl& control) {
+    return FromOutcome(PrintBounded(printer, store, 1, [sheet = *document](SheetPrinter& printer, JobControl& control) {
         return printer.PrintAlignmentSheet(sheet, AlignmentTitleText(), &control);
     }));
 }

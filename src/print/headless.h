@@ -45,8 +45,10 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 // which prints no page, is a failure here, where nobody sees the blank result; a list of positions that the sheet
 // does not have fails with kUsageErrorStatus before the printer is touched. A damaged file is printed as
 // ExportPdfFromFile exports it. A job a stopped queue holds succeeds with JobWaitingText() in its message; a printing
-// system that does not answer fails after kPrintTimeLimit.
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const HeadlessSelection& selection = {});
+// system that does not answer fails after kPrintTimeLimit. Every page is drawn through the printer's calibration
+// from the store.
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const SettingsStore& store,
+                             const HeadlessSelection& selection = {});
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first
 // row goes to (1-based) and its encoding.
@@ -62,9 +64,10 @@ struct HeadlessCsvMerge {
 HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, const QString& pdfPath,
                                       const MergeProgress& progress = {});
 
-// The same merge as one print job, under the same refusals; a stop sends nothing to the printer.
+// The same merge as one print job, under the same refusals, through the printer's calibration from the store; a
+// stop sends nothing to the printer.
 HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
-                                     const MergeProgress& progress = {});
+                                     const SettingsStore& store, const MergeProgress& progress = {});
 
 // A print queue asked for that the system does not have: kUsageErrorStatus, with the queues there are.
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues);

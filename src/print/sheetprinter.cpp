@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
+#include "print/printercalibration.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -67,6 +68,15 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
         m_device.abortJob();
         return stopped();
     }
+    // The printer is known once the job has begun, without another question to the printing system.
+    m_jobPrinter = m_device.printerName();
+    m_jobCalibration = CalibrationFor(m_calibrationsRead, m_jobPrinter);
+    if (m_jobCalibration != PrinterCalibration{}) {
+        const PageTransform calibrated = CalibrationTransform(m_jobCalibration);
+        const double dots = DotsPerTwip(*painter);
+        painter->translate(calibrated.offsetX * dots, calibrated.offsetY * dots);
+        painter->scale(calibrated.scaleX, calibrated.scaleY);
+    }
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
     m_pageDone = [&job](int) {
@@ -97,6 +107,11 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     return PrintOutcome::PrinterError;
 }
 
+void SheetPrinter::ReadCalibration()
+{
+    m_calibrationsRead = m_calibrations ? ReadPrinterCalibrations(*m_calibrations) : PrinterCalibrations{};
+}
+
 PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
                                            const PrintSelection& selection, JobControl* control)
 {
@@ -116,8 +131,9 @@ PrintOutcome SheetPrinter::PrintCsvMerge(const LabelDocument& templateSheet, con
 PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
                                                JobControl* control)
 {
-    return run(document, documentName, control,
-               [&](DrawingSurface& surface) { return kestro::PrintAlignmentSheet(surface, document); });
+    return run(document, documentName, control, [&](DrawingSurface& surface) {
+        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration});
+    });
 }
 
 namespace {
@@ -170,6 +186,7 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
 {
+    printer.ReadCalibration();
     return AskThenPrint(messages, PrintConfirmText(), runner, selection.copies,
                         [&printer, document, documentName, selection](JobControl& control) {
                             return printer.PrintLabelSheet(document, documentName, selection, &control);
@@ -179,6 +196,7 @@ bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& do
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                     const JobRunner& runner)
 {
+    printer.ReadCalibration();
     return AskThenPrint(messages, AlignmentConfirmText(), runner, 1, [&printer, document](JobControl& control) {
         return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
     });

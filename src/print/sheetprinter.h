@@ -3,6 +3,7 @@
 #include "document/labeldocument.h"
 #include "print/csvmerge.h"
 #include "print/longjob.h"
+#include "print/printercalibration.h"
 #include "print/printjob.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ namespace kestro {
 
 class MessageBoxService;
 class PrinterDevice;
+class SettingsStore;
 
 // What a printer keeps from one job to the next: font, colour and pen. Every page starts at the corner.
 struct PrinterState {
@@ -32,11 +34,13 @@ struct PrinterState {
 };
 
 // The print job on the platform printer for the whole run. A job that fails (no printer installed included) is
-// thrown away, so no half page reaches the spooler.
+// thrown away, so no half page reaches the spooler. With a settings store, every page is drawn through the
+// calibration stored there for the job's printer, as ReadCalibration last found it.
 class SheetPrinter {
 public:
-    explicit SheetPrinter(PrinterDevice& device)
+    explicit SheetPrinter(PrinterDevice& device, const SettingsStore* calibrations = nullptr)
         : m_device(device)
+        , m_calibrations(calibrations)
     {
     }
     virtual ~SheetPrinter() = default;
@@ -58,6 +62,10 @@ public:
     PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
                                      JobControl* control = nullptr);
 
+    // Reads the printers' calibrations from the store on the calling thread; a job, which may run on another, takes
+    // its printer's from what was read last. The print commands below read them before they start their job.
+    void ReadCalibration();
+
     const PrinterState& state() const { return m_state; }
 
 protected:
@@ -70,6 +78,10 @@ private:
     PrintOutcome run(const LabelDocument& document, const QString& documentName, JobControl* control, Draw draw);
 
     PrinterDevice& m_device;
+    const SettingsStore* m_calibrations;
+    PrinterCalibrations m_calibrationsRead;
+    QString m_jobPrinter;
+    PrinterCalibration m_jobCalibration;
     PrinterState m_state;
     std::atomic<bool> m_busy{false};
     std::function<bool(int pagesDone)> m_pageDone;

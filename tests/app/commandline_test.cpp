@@ -370,10 +370,11 @@ TEST(CommandLine, theProgramExportsWithoutAWindowAndRefusesWhatTheSheetDoesNotHa
         {{"--export-pdf", pdf, "--labels", tooFar, sheet}, 2, 0, {}},
         {{"--export-pdf", pdf, "--labels", "a-b", sheet}, 2, 0, {}},
         {{"--export-pdf", pdf, dir.filePath(QStringLiteral("missing.dat"))}, 1, 0, {}},
-        {{"--export-alignment", pdf, QStringLiteral(" ") + document.LabelStyleName + QStringLiteral(" ")}, 0, 1, {}},
+        // The sheet, and its instructions on a page of their own.
+        {{"--export-alignment", pdf, QStringLiteral(" ") + document.LabelStyleName + QStringLiteral(" ")}, 0, 2, {}},
         {{"--export-alignment", pdf, "no such stock"}, 2, 0, {}},
-        {{"--export-alignment", pdf, "42"}, 0, 1, {}},
-        {{"--export-alignment", pdf, "ＬＢＰ－７６６４"}, 0, 1, {}},
+        {{"--export-alignment", pdf, "42"}, 0, 2, {}},
+        {{"--export-alignment", pdf, "ＬＢＰ－７６６４"}, 0, 2, {}},
         {{"--export-alignment", pdf, "OP874"}, 2, 0, {}},
     };
     for (const auto& c : cases) {

@@ -382,6 +382,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuOtherGridLine", u"グリッドの設定(&G)...", ""},
         {"mnuOtherStocks", u"ユーザー定義の用紙(&U)...", ""},
         {"mnuPrintSetting", u"プリンタの設定(&S)...", ""},
+        {"mnuPrintCalibration", u"プリンタの調整(&J)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
         {"mnuPrintCsv", u"CSVファイルから印刷(&M)...", ""},
         {"mnuHelpCommand", u"目次(&C)", ""},

@@ -7,11 +7,14 @@
 #include "print/userstocksheet.h"
 
 #include <QFile>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace kestro {
 namespace {
@@ -54,13 +57,12 @@ std::vector<Point> CrossCentres(const RecordingSurface& sheet)
     return centres;
 }
 
-// The base lines of the scales: strokes as long as the scale's two reaches.
+// The base lines of the scales: the plain strokes longer than any tick or cross arm.
 std::vector<Call> ScaleBaseLines(const RecordingSurface& sheet)
 {
     std::vector<Call> bases;
     for (const Call& call : sheet.lines(LineKind::Plain)) {
-        if (std::abs(std::hypot(call.x2 - call.x1, call.y2 - call.y1) -
-                     2 * kAlignmentScaleReach * kTwipsPerMillimetre) < 0.01)
+        if (std::hypot(call.x2 - call.x1, call.y2 - call.y1) > 4 * kTwipsPerMillimetre)
             bases.push_back(call);
     }
     return bases;
@@ -130,26 +132,87 @@ TEST(PrintAlignmentSheet, aSheetOfTheUsersOwnShowsItsGridMovedByTheCorrection)
     EXPECT_EQ(ScaleBaseLines(sheet).size(), 4u);
 }
 
-TEST(PrintAlignmentSheet, aFamilyWithoutCorrectionSaysSoAndShowsTheOutlinesOnly)
+// The crosses are red and ringed, their arms shorter than a label's edges, so a cross on a label's corner is not
+// taken for the corner; a sheet without correction carries them too, for the printer's calibration, and says the
+// correction does not apply.
+TEST(PrintAlignmentSheet, theCrossesStandOutFromTheCornersAndEverySheetCarriesThem)
 {
-    const LabelDocument document = Corrected(A4_FD35_TopMargin, 3, -2);
+    for (const LayoutFamily family : {A4_FD35_TopMargin, Kokuyo_Tai6140W}) {
+        SCOPED_TRACE(Family(family).name);
+        const LabelDocument document = Corrected(family, 3, -2);
+        RecordingSurface sheet;
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+        const std::vector<Point> origins = FirstTextOrigins(document);
+        const std::vector<Point> crosses = CrossCentres(sheet);
+        ASSERT_EQ(crosses.size(), origins.size());
+        const std::vector<Call> arcs = sheet.of(Op::Circle);
+        for (const Point& cross : crosses) {
+            int ring = 0;
+            for (const Call& arc : arcs) {
+                if (std::abs(arc.x1 - cross.x) < 0.01 && std::abs(arc.y1 - cross.y) < 0.01 &&
+                    std::abs(arc.radius - kAlignmentRingRadius * kTwipsPerMillimetre) < 0.01) {
+                    ++ring;
+                    EXPECT_EQ(arc.colour, Rgb(255, 0, 0));
+                }
+            }
+            EXPECT_EQ(ring, 4) << cross.x << "," << cross.y;
+        }
+        for (const Call& line : sheet.lines(LineKind::Plain)) {
+            if (std::abs(std::hypot(line.x2 - line.x1, line.y2 - line.y1) - 2 * kArm) < 0.01) {
+                EXPECT_EQ(line.colour, Rgb(255, 0, 0));
+            }
+        }
+        for (const Call& box : sheet.lines(LineKind::Box))
+            EXPECT_EQ(box.colour, kBlack);
+        EXPECT_EQ(ScaleBaseLines(sheet).size(), 4u);
+    }
+
+    const LabelDocument generic = Corrected(A4_FD35_TopMargin, 3, -2);
     RecordingSurface sheet;
-    ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintAlignmentSheet(sheet, generic), PrintOutcome::Printed);
     const std::vector<Call> boxes = sheet.lines(LineKind::Box);
     ASSERT_EQ(boxes.size(), 6u);
     const TwipsRect cell = LabelRect(GeometryOf(A4_FD35_TopMargin), 6);
     ExpectSegment(boxes[5], {cell.left, cell.top, cell.right, cell.bottom});
-    EXPECT_TRUE(sheet.lines(LineKind::Plain).empty());
     bool told = false;
     for (const QString& text : sheet.texts())
-        told = told || text.contains(QStringLiteral("位置の補正を使いません"));
+        told = told || text.contains(QStringLiteral("位置の補正：この用紙には使いません"));
     EXPECT_TRUE(told);
 
-    LabelDocument unknown = document;
+    LabelDocument unknown = generic;
     unknown.LabelStyleName = QStringLiteral("retired stock");
     RecordingSurface untouched;
     EXPECT_EQ(PrintAlignmentSheet(untouched, unknown), PrintOutcome::NotPrinted);
     EXPECT_TRUE(untouched.calls.empty());
+}
+
+// The sheet names what it was printed with: the stock, the printer or the PDF file, the correction and the
+// printer's calibration.
+TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
+{
+    const LabelDocument document = Corrected(Hisago_OP874, 2, -1);
+    const QString stock = document.LabelStyleName.simplified();
+    const struct {
+        AlignmentDetails details;
+        std::vector<const char16_t*> told;
+    } cases[] = {
+        {{QStringLiteral("Office Laser"), {13, -7, 1005, 996}},
+         {u"プリンタ：Office Laser", u"位置の補正：X +2 mm, Y -1 mm",
+          u"プリンタの調整：ずれ X +1.3 mm, Y -0.7 mm / 倍率 X 100.5 %, Y 99.6 %"}},
+        {{}, {u"出力：PDF ファイル (プリンタの調整なし)", u"位置の補正：X +2 mm, Y -1 mm"}},
+    };
+    for (const auto& c : cases) {
+        RecordingSurface sheet;
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document, c.details), PrintOutcome::Printed);
+        // Read as one text, the blanks where lines were broken left out.
+        const auto unbroken = [](QString text) { return text.remove(u' '); };
+        const std::vector<QString> texts = sheet.texts();
+        const QString all = unbroken(QStringList(texts.begin(), texts.end()).join(QString()));
+        EXPECT_TRUE(all.contains(unbroken(stock))) << all.toStdString();
+        for (const char16_t* text : c.told)
+            EXPECT_TRUE(all.contains(unbroken(QString::fromUtf16(text)))) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(all.contains(u"プリンタの調整："), !c.details.printer.isEmpty());
+    }
 }
 
 TEST(AlignmentDocument, findsTheStockByItsListedNameWithBlanksAroundIgnored)
@@ -191,19 +254,81 @@ TEST(AlignmentPdf, crossesAndScalesMeasureTrueOnThePage)
         for (const Call& base : ScaleBaseLines(sheet)) {
             if (base.y1 != base.y2)
                 continue;
-            // Half a millimetre above the base line only the millimetre ticks carry ink.
-            const int row = int(std::lround(base.y1 * kPixelsPerTwip - kPixelsPerMillimetre / 2));
-            std::vector<double> ticks;
-            for (int px = int(base.x1 * kPixelsPerTwip) - 20; px <= int(base.x2 * kPixelsPerTwip) + 20; ++px) {
-                const bool ink = page.pixelColor(px, row).lightness() < 200;
-                const bool before = page.pixelColor(px - 1, row).lightness() < 200;
-                if (ink && !before)
-                    ticks.push_back(px);
+            // 0.6 mm above the base line every half-millimetre tick carries ink, 1.2 mm above only the millimetre
+            // ticks; below it the vernier's ten divisions span nine millimetres.
+            const auto ticksAt = [&](double millimetres) {
+                const int row = int(std::lround(base.y1 * kPixelsPerTwip - millimetres * kPixelsPerMillimetre));
+                std::vector<double> ticks;
+                for (int px = int(base.x1 * kPixelsPerTwip) - 20; px <= int(base.x2 * kPixelsPerTwip) + 20; ++px) {
+                    const bool ink = page.pixelColor(px, row).lightness() < 200;
+                    const bool before = page.pixelColor(px - 1, row).lightness() < 200;
+                    if (ink && !before)
+                        ticks.push_back(px);
+                }
+                return ticks;
+            };
+            for (const auto& [height, count, pitch] :
+                 {std::tuple{0.6, 4 * kAlignmentScaleReach + 1, 0.5},
+                  std::tuple{1.2, 2 * kAlignmentScaleReach + 1, 1.0}, std::tuple{-1.2, 11, 0.9}}) {
+                SCOPED_TRACE(height);
+                const std::vector<double> ticks = ticksAt(height);
+                ASSERT_EQ(ticks.size(), std::size_t(count));
+                for (std::size_t i = 1; i < ticks.size(); ++i)
+                    EXPECT_NEAR((ticks[i] - ticks[i - 1]) / kPixelsPerMillimetre, pitch, 0.08) << i;
             }
-            ASSERT_EQ(ticks.size(), std::size_t(2 * kAlignmentScaleReach + 1));
-            EXPECT_NEAR((ticks.back() - ticks.front()) / kPixelsPerMillimetre, 10.0, 0.1);
-            for (std::size_t i = 1; i < ticks.size(); ++i)
-                EXPECT_NEAR((ticks[i] - ticks[i - 1]) / kPixelsPerMillimetre, 1.0, 0.1) << i;
+        }
+    }
+}
+
+// Over every stock's sheet, as the PDF puts it: no text runs off the page or across a label's outline, the
+// instructions stay off the labels altogether (on a page of their own where the sheet has no room), and nothing is
+// smaller than the least size.
+TEST(AlignmentPdf, noTextCrossesALabelOutlineOrThePageEdgeOnAnyStock)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    constexpr double kPointsPerTwip = 1.0 / 20;
+    constexpr double kSlack = 0.01; // points
+    QTemporaryDir dir;
+    for (int f = 0; f < kLayoutFamilyCount; ++f) {
+        const LayoutFamily family = LayoutFamily(f);
+        const StockGeometry& geometry = GeometryOf(family);
+        for (const auto& [x, y] : {std::pair<std::int16_t, std::int16_t>{0, 0}, {3, -2}}) {
+            SCOPED_TRACE(testing::Message() << Family(family).name << " " << x << "," << y);
+            const LabelDocument document = Corrected(family, x, y);
+            const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(f));
+            ASSERT_EQ(ExportAlignmentPdf(document, pdf), QString());
+            const double dx = geometry.corrected ? x * kTwipsPerMillimetre : 0;
+            const double dy = geometry.corrected ? y * kTwipsPerMillimetre : 0;
+            std::vector<QRectF> outlines;
+            for (int label = 1; label <= geometry.labelCount(); ++label) {
+                const TwipsRect r = LabelRect(geometry, label);
+                outlines.push_back(QRectF(QPointF(r.left + dx, r.top + dy) * kPointsPerTwip,
+                                          QPointF(r.right + dx, r.bottom + dy) * kPointsPerTwip));
+            }
+            const QRectF page(0, 0, geometry.sheet.width * kPointsPerTwip, geometry.sheet.height * kPointsPerTwip);
+            const QList<PdfWord> words = PdfWords(pdf);
+            bool instructions = false;
+            for (const PdfWord& word : words) {
+                SCOPED_TRACE(word.text.toStdString());
+                const QRectF box(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
+                EXPECT_TRUE(page.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(box)) << word.page;
+                EXPECT_GE(box.height(), kAlignmentNumberSize - kSlack);
+                const bool number = QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+                instructions = instructions || !number;
+                if (word.page > 0)
+                    continue;
+                for (const QRectF& outline : outlines) {
+                    const QRectF inside = outline.adjusted(-kSlack, -kSlack, kSlack, kSlack);
+                    const QRectF clear = outline.adjusted(kSlack, kSlack, -kSlack, -kSlack);
+                    if (number)
+                        EXPECT_TRUE(!clear.intersects(box) || inside.contains(box))
+                            << outline.x() << "," << outline.y();
+                    else
+                        EXPECT_FALSE(clear.intersects(box)) << outline.x() << "," << outline.y();
+                }
+            }
+            EXPECT_TRUE(instructions);
         }
     }
 }

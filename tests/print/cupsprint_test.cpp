@@ -1,11 +1,14 @@
 #include "print/sheetprinter.h"
 
+#include "document/labelfile.h"
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtprinter.h"
+#include "platform/settingsstore.h"
 #include "print/alignmentsheet.h"
 #include "print/failingprinter.h"
 #include "print/pdftools.h"
+#include "print/printercalibration.h"
 #include "print/userstocksheet.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
@@ -16,11 +19,15 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -35,17 +42,60 @@ using enum LayoutFamily;
 
 constexpr double kPointsPerTwip = 1.0 / 20;
 constexpr double kPlaceTolerance = 0.5 * 72 / 25.4; // half a millimetre in points
+constexpr double kOriginTolerance = 0.5;            // points
+constexpr auto kInsetQueue = "KestroPDFInset";      // the default queue's description with another imageable area
 
-// Jobs on the default printer of the tests' own print server (scripts/printqueue start DIR), a PDF queue whose files
-// land in $KESTRO_PRINT_OUT.
+// Where a sheet's labels lie, in twips from the corner of the printable area: label k sits in column k mod columns
+// and row k div columns, at origin + column × pitchX, origin + row × pitchY.
+struct SheetGrid {
+    LayoutFamily family;
+    int columns;
+    double originX, pitchX, originY, pitchY;
+};
+constexpr SheetGrid kAOne28321{AOne_28321, 2, 1021, 4241, 1418, 3856};
+constexpr SheetGrid kGenericShort{A4_FD5_Short, 2, 100, 3969, 100, 1814};
+
+// Two items on every label, "L<label>I<item>", item i at 2 + i mm from the left and 3 + 6i mm down.
+LabelDocument TwoWordsALabel(LayoutFamily family)
+{
+    LabelDocument document = SheetOf(family);
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLineType = 0; // corner crosses
+    for (int label = 1; label <= document.LabelCount; ++label) {
+        for (int item = 0; item < 2; ++item)
+            EnableItem(document, label, item, QStringLiteral("L%1I%2").arg(label).arg(item), 2 + item, 3 + 6 * item);
+    }
+    return document;
+}
+
+// Where the word of TwoWordsALabel stands on the sheet, in twips from the corner of the printable area.
+QPointF WordPlace(const SheetGrid& grid, const QString& word, int* label = nullptr)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^L(\d+)I(\d)$)"));
+    const QRegularExpressionMatch m = pattern.match(word);
+    if (!m.hasMatch()) {
+        ADD_FAILURE() << "a word that was not printed: " << word.toStdString();
+        return {};
+    }
+    const int k = m.captured(1).toInt() - 1;
+    const int item = m.captured(2).toInt();
+    if (label)
+        *label = k + 1;
+    return {grid.originX + (k % grid.columns) * grid.pitchX + (2 + item) * 56.7,
+            grid.originY + (k / grid.columns) * grid.pitchY + (3 + 6 * item) * 56.7};
+}
+
+// Jobs on the queues of the tests' own print server (scripts/printqueue start DIR): PDF queues whose files land in
+// $KESTRO_PRINT_OUT and whose descriptions lie in $KESTRO_PRINT_PPDS. The default one and a copy that differs only in
+// its imageable area are both printed on.
 class CupsPrintTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_out = qEnvironmentVariable("KESTRO_PRINT_OUT");
-        if (m_out.isEmpty())
-            GTEST_SKIP()
-                << "KESTRO_PRINT_OUT is not set: no print server of the tests' own (scripts/printqueue start DIR)";
+        if (m_out.isEmpty() || qEnvironmentVariableIsEmpty("KESTRO_PRINT_PPDS"))
+            GTEST_SKIP() << "KESTRO_PRINT_OUT is not set: no print server of the tests' own (scripts/printqueue start "
+                            "DIR)";
         if (!RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("scheduler is running")))
             GTEST_SKIP() << "the CUPS scheduler is not running";
         if (QPrinterInfo::defaultPrinter().isNull())
@@ -60,10 +110,11 @@ protected:
         return QStringLiteral("kestro-%1-%2").arg(QLatin1String(what), QUuid::createUuid().toString(QUuid::Id128));
     }
 
+    static QString DefaultQueue() { return QPrinterInfo::defaultPrinter().printerName(); }
+
     // The file of the job, once the queue has finished it; empty when none came within the time.
-    QString printedFile(const QString& name, int milliseconds = 60000)
+    QString printedFile(const QString& name, const QString& queue = DefaultQueue(), int milliseconds = 60000)
     {
-        const QString queue = QPrinterInfo::defaultPrinter().printerName();
         QDeadlineTimer deadline(milliseconds);
         while (!deadline.hasExpired()) {
             const QStringList files =
@@ -76,11 +127,50 @@ protected:
         return QString();
     }
 
-    // Where the printable area begins on the page, in points.
-    static QPointF PrintableCorner()
+    // The corner of the printable area of an A4 page as the queue's description gives it, in points from the paper's
+    // top-left corner; the description counts its imageable area up from the bottom-left corner.
+    static QPointF ImageableCorner(const QString& queue)
     {
-        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        return printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+        QFile ppd(QDir(qEnvironmentVariable("KESTRO_PRINT_PPDS")).filePath(queue + QStringLiteral(".ppd")));
+        if (!ppd.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no description of " << queue.toStdString();
+            return {};
+        }
+        const QString text = QString::fromLatin1(ppd.readAll());
+        static const QRegularExpression area(
+            QStringLiteral(R"re(\n\*ImageableArea A4/[^:]*:\s*"([\d.]+) [\d.]+ [\d.]+ ([\d.]+)")re"));
+        static const QRegularExpression paper(
+            QStringLiteral(R"re(\n\*PaperDimension A4/[^:]*:\s*"[\d.]+ ([\d.]+)")re"));
+        const QRegularExpressionMatch a = area.match(text);
+        const QRegularExpressionMatch p = paper.match(text);
+        if (!a.hasMatch() || !p.hasMatch()) {
+            ADD_FAILURE() << "no A4 imageable area in the description of " << queue.toStdString();
+            return {};
+        }
+        return QPointF(a.captured(1).toDouble(), p.captured(1).toDouble() - a.captured(2).toDouble());
+    }
+
+    // Runs the program's command line with the settings under `config` and, for a print, the queue as the printer:
+    // the PDF file the job or the export made, or an empty path after a failure.
+    QString runProgram(const QStringList& arguments, const QString& config, const QString& queue = {},
+                       const QString& name = {})
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(variable));
+        if (!queue.isEmpty())
+            environment.insert(QStringLiteral("PRINTER"), queue);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE), arguments);
+        if (!program.waitForFinished(30000) || program.exitCode() != 0) {
+            ADD_FAILURE() << program.readAllStandardError().toStdString();
+            return {};
+        }
+        if (queue.isEmpty())
+            return arguments.value(arguments.indexOf(QStringLiteral("--export-pdf")) + 1);
+        return printedFile(name, queue);
     }
 
     QString m_out;
@@ -102,7 +192,7 @@ TEST_F(CupsPrintTest, theDefaultSheetPrintsOnePageWithEveryItemAtItsPlace)
     ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
     EXPECT_EQ(PdfPageCount(pdf), 1);
 
-    const QPointF corner = PrintableCorner();
+    const QPointF corner = ImageableCorner(DefaultQueue());
     const QList<PdfWord> words = PdfWords(pdf);
     ASSERT_EQ(words.size(), 60);
     for (const PdfWord& word : words) {
@@ -129,7 +219,7 @@ TEST_F(CupsPrintTest, aSheetOfTheUsersOwnPrintsEveryItemAtItsLabelOfTheGridWithT
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
     EXPECT_EQ(PdfPageCount(pdf), 2);
-    const QPointF corner = PrintableCorner();
+    const QPointF corner = ImageableCorner(DefaultQueue());
     const QList<PdfWord> words = PdfWords(pdf);
     ASSERT_EQ(words.size(), 8);
     for (const PdfWord& word : words) {
@@ -154,7 +244,7 @@ TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
 
     const int dpi = 150;
     const QImage page = PdfRaster(pdf, dpi);
-    const QPointF corner = PrintableCorner();
+    const QPointF corner = ImageableCorner(DefaultQueue());
     const auto ink = [&](double xTwips, double yTwips) {
         return InkAround(page, (corner + QPointF(xTwips, yTwips) * kPointsPerTwip) * dpi / 72.0);
     };
@@ -204,7 +294,7 @@ TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
     const QList<PdfWord> words = PdfWords(pdf);
     ASSERT_EQ(words.size(), 1);
     // Label 1 of the A-One 28321 sheet: corner (1021, 1418), the item 2 mm right and 2 mm down.
-    const QPointF corner = PrintableCorner();
+    const QPointF corner = ImageableCorner(DefaultQueue());
     EXPECT_NEAR(words[0].xMin, corner.x() + (1021 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
     EXPECT_NEAR(words[0].yMin, corner.y() + (1418 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
 }
@@ -224,7 +314,7 @@ TEST_F(CupsPrintTest, aDashedCuttingLineHasThePreviewsDashLengthsOnPaper)
 
     constexpr int kDpi = 300;
     const QImage page = PdfRaster(pdf, kDpi);
-    const QPointF corner = PrintableCorner() * kDpi / 72.0;
+    const QPointF corner = ImageableCorner(DefaultQueue()) * kDpi / 72.0;
     const auto dots = [](double twips) { return twips / 1440 * kDpi; };
     const int x0 = int(corner.x() + dots(300));
     const int x1 = int(corner.x() + dots(7900));
@@ -284,23 +374,11 @@ TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAn
     EXPECT_FALSE(printedFile(name).isEmpty());
 }
 
-TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetup)
+// The printer chosen in the setup takes the next job, which starts at the corner of that printer's printable area.
+TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner)
 {
-    const QString defaultName = QPrinterInfo::defaultPrinter().printerName();
-    QString other;
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) {
-        if (name != defaultName)
-            other = name;
-    }
-    if (other.isEmpty())
-        GTEST_SKIP() << "CUPS has only one printer";
-    const auto completedOn = [](const QString& queue) {
-        return RunTool(QStringLiteral("lpstat"),
-                       {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
-            .count(u'\n');
-    };
-    const qsizetype before = completedOn(other);
-
+    const QString other = QString::fromLatin1(kInsetQueue);
+    ASSERT_NE(ImageableCorner(other), ImageableCorner(DefaultQueue()));
     QtPrinterDevice device;
     bool chosen = false;
     QTimer::singleShot(0, [&] {
@@ -320,12 +398,19 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetup)
 
     SheetPrinter printer(device);
     const QString name = UniqueName("chosen");
-    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
-    ASSERT_FALSE(printedFile(name).isEmpty());
-    QDeadlineTimer deadline(10000);
-    while (completedOn(other) == before && !deadline.hasExpired())
-        QThread::msleep(100);
-    EXPECT_EQ(completedOn(other), before + 1);
+    ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(AOne_28321), name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name, other);
+    ASSERT_FALSE(pdf.isEmpty());
+    // The words stand at that printer's corner, which is not the default printer's.
+    const QPointF corner = ImageableCorner(other);
+    const QList<PdfWord> words = PdfWords(pdf);
+    EXPECT_EQ(words.size(), 12);
+    for (const PdfWord& word : words) {
+        SCOPED_TRACE(word.text.toStdString());
+        const QPointF place = corner + WordPlace(kAOne28321, word.text) * kPointsPerTwip;
+        EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
+        EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
+    }
 }
 
 // The setup offers no copies: even a count set on its hidden spin box does not multiply later jobs, which print
@@ -376,7 +461,7 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
 {
     const int dpi = 300;
     const double tolerancePixels = 0.2 / 25.4 * dpi;
-    const QPointF corner = PrintableCorner();
+    const QPointF corner = ImageableCorner(DefaultQueue());
     for (const auto& [x, y] : {std::pair<std::int16_t, std::int16_t>{0, 0}, {3, -2}}) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         LabelDocument document = SheetOf(Kokuyo_Tai6140W);
@@ -425,6 +510,132 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PdfPageCount(pdf), 3);
+}
+
+// The command line's print, on two queues whose printable areas begin at different corners: every word and the first
+// corner cross of a generic sheet stand where the tables put them, counted from the corner the queue's description
+// gives, for whole sheets, a part of a sheet and two copies.
+TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* what;
+        const SheetGrid& grid;
+        QStringList options;
+        QList<int> labels; // printed, counted from 1; empty for all
+        int copies;
+    } cases[] = {
+        {"maker", kAOne28321, {}, {}, 1},
+        {"generic", kGenericShort, {}, {}, 1},
+        {"part", kAOne28321, {QStringLiteral("--labels"), QStringLiteral("2-3,6")}, {2, 3, 6}, 1},
+        {"copies", kGenericShort, {QStringLiteral("--copies"), QStringLiteral("2")}, {}, 2},
+    };
+    for (const QString& queue : {DefaultQueue(), QString::fromLatin1(kInsetQueue)}) {
+        const QPointF corner = ImageableCorner(queue);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(queue.toStdString() + " " + c.what);
+            const LabelDocument document = TwoWordsALabel(c.grid.family);
+            const QString name = UniqueName(c.what);
+            const QString file = dir.filePath(name + QStringLiteral(".dat"));
+            ASSERT_TRUE(WriteLabelFile(file, document).saved);
+            const QString pdf = runProgram(QStringList{QStringLiteral("--print")} + c.options + QStringList{file},
+                                           dir.filePath(QStringLiteral("config")), queue, name);
+            ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
+            EXPECT_EQ(PdfPageCount(pdf), c.copies);
+
+            const int labels = c.labels.isEmpty() ? document.LabelCount : int(c.labels.size());
+            const QList<PdfWord> words = PdfWords(pdf);
+            EXPECT_EQ(words.size(), labels * 2 * c.copies);
+            for (const PdfWord& word : words) {
+                SCOPED_TRACE(word.text.toStdString());
+                int label = 0;
+                const QPointF place = corner + WordPlace(c.grid, word.text, &label) * kPointsPerTwip;
+                EXPECT_TRUE(c.labels.isEmpty() || c.labels.contains(label));
+                EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
+                EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
+            }
+            if (c.grid.family != A4_FD5_Short)
+                continue;
+            // The cross at the grid's first corner, (100, 100) twips: each arm's line found half its length out.
+            const int dpi = 288;
+            const double pixels = dpi / 72.0;
+            const QImage page = PdfRaster(pdf, dpi);
+            const QPointF cross = (corner + QPointF(100, 100) * kPointsPerTwip) * pixels;
+            const double half = 50 * kPointsPerTwip * pixels;
+            const double across = 3 * pixels;
+            const double armY = InkCentre(page, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y();
+            const double armX = InkCentre(page, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x();
+            EXPECT_NEAR(armX / pixels, cross.x() / pixels, kOriginTolerance);
+            EXPECT_NEAR(armY / pixels, cross.y() / pixels, kOriginTolerance);
+        }
+    }
+}
+
+// A calibration of one printer moves and scales that printer's whole page, texts and lines, by exactly its values
+// about the corner of the printable area; another printer and the PDF export stay as they were.
+TEST_F(CupsPrintTest, aPrintersCalibrationMovesAndScalesItsWholePageAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    const QString calibrated = dir.filePath(QStringLiteral("calibrated"));
+    {
+        SettingsStore store(calibrated);
+        WritePrinterCalibration(store, QString::fromLatin1(kInsetQueue), {13, -7, 1005, 996});
+    }
+    const LabelDocument document = TwoWordsALabel(A4_FD5_Short);
+    const QString file = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteLabelFile(file, document).saved);
+    constexpr double kPointsPerMillimetre = 56.7 / 20;
+    const auto wordsOf = [&](const QString& config, const QString& queue) {
+        const QString name = UniqueName("calibration");
+        const QString copy = dir.filePath(name + QStringLiteral(".dat"));
+        QFile::copy(file, copy);
+        const QString pdf =
+            queue.isEmpty()
+                ? runProgram({QStringLiteral("--export-pdf"), dir.filePath(name + QStringLiteral(".pdf")), copy},
+                             config)
+                : runProgram({QStringLiteral("--print"), copy}, config, queue, name);
+        EXPECT_FALSE(pdf.isEmpty());
+        return std::pair{PdfWords(pdf), pdf.isEmpty() ? QImage() : PdfRaster(pdf, 288)};
+    };
+    struct Case {
+        QString queue; // empty for the PDF export
+        double offsetX, offsetY, scaleX, scaleY;
+    } cases[] = {
+        {QString::fromLatin1(kInsetQueue), 1.3 * kPointsPerMillimetre, -0.7 * kPointsPerMillimetre, 1.005, 0.996},
+        {DefaultQueue(), 0, 0, 1, 1},
+        {QString(), 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue.isEmpty() ? std::string("PDF export") : c.queue.toStdString());
+        const QPointF corner = c.queue.isEmpty() ? QPointF() : ImageableCorner(c.queue);
+        const auto calibrate = [&](QPointF point) {
+            return corner + QPointF(c.offsetX + c.scaleX * (point.x() - corner.x()),
+                                    c.offsetY + c.scaleY * (point.y() - corner.y()));
+        };
+        const auto [before, beforePage] = wordsOf(plain, c.queue);
+        const auto [after, afterPage] = wordsOf(calibrated, c.queue);
+        ASSERT_EQ(after.size(), 32);
+        ASSERT_EQ(before.size(), after.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(after[i].text.toStdString());
+            ASSERT_EQ(after[i].text, before[i].text);
+            const QPointF expected = calibrate({before[i].xMin, before[i].yMin});
+            EXPECT_NEAR(after[i].xMin, expected.x(), 0.05);
+            EXPECT_NEAR(after[i].yMin, expected.y(), 0.05);
+        }
+        // The first corner cross, at (100, 100) twips from the corner: its arms' lines half their length out.
+        const double pixels = 288 / 72.0;
+        const QPointF cross = calibrate(corner + QPointF(100, 100) * kPointsPerTwip) * pixels;
+        const double half = 50 * kPointsPerTwip * pixels;
+        const double across = 3 * pixels;
+        EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y() / pixels,
+                    cross.y() / pixels, 0.1);
+        EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x() / pixels,
+                    cross.x() / pixels, 0.1);
+    }
 }
 
 } // namespace

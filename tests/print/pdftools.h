@@ -18,10 +18,11 @@
 
 namespace kestro::test {
 
-// A word of a PDF page as poppler reads it, in points from the page's top-left corner.
+// A word of a PDF page as poppler reads it, in points from the page's top-left corner; pages count from 0.
 struct PdfWord {
     QString text;
     double xMin, yMin, xMax, yMax;
+    int page = 0;
 };
 
 inline bool HasPoppler()
@@ -41,13 +42,18 @@ inline QString RunTool(const QString& program, const QStringList& arguments)
 
 inline QList<PdfWord> WordsOfBboxHtml(const QString& html)
 {
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfWord> words;
+    int page = -1;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
+        if (m.captured(5).isNull() && m.captured(1).isNull()) {
+            ++page;
+            continue;
+        }
         words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()});
+                      m.captured(4).toDouble(), std::max(page, 0)});
     }
     return words;
 }
@@ -110,6 +116,25 @@ inline int InkAround(const QImage& image, QPointF point)
         }
     }
     return darkest;
+}
+
+// Where a line crosses the scan from `from` to `to` (pixels): the ink-weighted mean of the points along it, or the
+// scan's start when it meets no ink.
+inline QPointF InkCentre(const QImage& image, QPointF from, QPointF to)
+{
+    const int steps = int(std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
+    double weight = 0;
+    QPointF sum;
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF at = from + (to - from) * (steps ? double(i) / steps : 0.0);
+        const QPoint pixel = at.toPoint();
+        if (!image.rect().contains(pixel))
+            continue;
+        const double ink = 255 - image.pixelColor(pixel).lightness();
+        weight += ink;
+        sum += at * ink;
+    }
+    return weight > 0 ? sum / weight : from;
 }
 
 // The lengths of the inked and bare stretches along row `y` between x0 and x1, starting with the first whole inked

@@ -2,9 +2,11 @@
 
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
+#include "platform/settingsstore.h"
 #include "print/failingprinter.h"
 #include "print/headless.h"
 #include "print/pdftools.h"
+#include "print/printercalibration.h"
 #include "support/documents.h"
 #include "support/memoryprinter.h"
 #include "support/scriptedmessagebox.h"
@@ -72,6 +74,38 @@ TEST(SheetPrinter, aJobThatFailsMidPageIsThrownAwayAndTheNextOneStillPrints)
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("next")});
 }
 
+// The alignment sheet printed with a store names the printer it went to and that printer's calibration; without
+// a calibration for the printer it says so in numbers.
+TEST(SheetPrinter, theAlignmentSheetNamesThePrinterAndItsCalibration)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir root;
+    SettingsStore store(root.path());
+    WritePrinterCalibration(store, QStringLiteral("Laser"), {13, -7, 1005, 996});
+    for (const auto& [printerName, told] :
+         {std::pair{"Laser", u"プリンタの調整：ずれX+1.3mm,Y-0.7mm/倍率X100.5%,Y99.6%"},
+          std::pair{"Other", u"プリンタの調整：ずれX0.0mm,Y0.0mm/倍率X100.0%,Y100.0%"}}) {
+        SCOPED_TRACE(printerName);
+        MemoryPrinter device;
+        device.name = QString::fromLatin1(printerName);
+        SheetPrinter printer(device, &store);
+        printer.ReadCalibration();
+        ASSERT_EQ(printer.PrintAlignmentSheet(SheetOf(Kokuyo_Tai6140W), QStringLiteral("alignment")),
+                  PrintOutcome::Printed);
+        ASSERT_EQ(device.spooled().size(), 1);
+        QFile pdf(root.filePath(QStringLiteral("sheet.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(device.spooled().first());
+        pdf.close();
+        QString text;
+        for (const PdfWord& word : PdfWords(pdf.fileName()))
+            text += word.text;
+        EXPECT_TRUE(text.contains(QStringLiteral("プリンタ：") + device.name)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(told))) << text.toStdString();
+    }
+}
+
 // A job with a control counts its pages, stops when asked or out of time with nothing spooled, and turns what the
 // queue made of it into the outcome the print command tells.
 TEST(SheetPrinter, aControlledJobCountsItsPagesAndHandsNothingOverOnceStopped)
@@ -127,6 +161,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    SettingsStore m_store{m_dir.filePath(QStringLiteral("config"))};
 };
 
 TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
@@ -145,7 +180,7 @@ TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
     }
 
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device);
+    const HeadlessResult printed = PrintFromFile(file, device, m_store);
     EXPECT_EQ(printed.exitCode, 0);
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("sheet.dat")});
 }
@@ -165,14 +200,14 @@ TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)
 
     MemoryPrinter absent;
     absent.installed = false;
-    const HeadlessResult noPrinter = PrintFromFile(file, absent);
+    const HeadlessResult noPrinter = PrintFromFile(file, absent, m_store);
     EXPECT_NE(noPrinter.exitCode, 0);
     EXPECT_EQ(noPrinter.message, QStringLiteral("プリンタに問題があります."));
 
     LabelDocument unknown = BuiltInDocument();
     unknown.LabelStyleName = QStringLiteral("retired stock");
     MemoryPrinter device;
-    const HeadlessResult nothing = PrintFromFile(labelFile(unknown), device);
+    const HeadlessResult nothing = PrintFromFile(labelFile(unknown), device, m_store);
     EXPECT_NE(nothing.exitCode, 0);
     EXPECT_FALSE(nothing.message.isEmpty());
     EXPECT_TRUE(device.spooled().isEmpty());
@@ -182,7 +217,7 @@ TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoes
 {
     const QString file = labelFile(BuiltInDocument());
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device, {QStringLiteral("1,3"), 2});
+    const HeadlessResult printed = PrintFromFile(file, device, m_store, {QStringLiteral("1,3"), 2});
     EXPECT_EQ(printed.exitCode, 0);
     ASSERT_EQ(device.spooled().size(), 1);
 
@@ -190,7 +225,7 @@ TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoes
         SCOPED_TRACE(list);
         MemoryPrinter untouched;
         untouched.refusesJobs = true;
-        const HeadlessResult refused = PrintFromFile(file, untouched, {QString::fromLatin1(list), 1});
+        const HeadlessResult refused = PrintFromFile(file, untouched, m_store, {QString::fromLatin1(list), 1});
         EXPECT_EQ(refused.exitCode, kUsageErrorStatus);
         EXPECT_TRUE(refused.message.contains(QString::fromLatin1(list))) << refused.message.toStdString();
     }
@@ -210,7 +245,7 @@ TEST_F(HeadlessTest, aDamagedFilePrintsWithItsWarningAndStatus3)
     damaged.close();
 
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device);
+    const HeadlessResult printed = PrintFromFile(file, device, m_store);
     EXPECT_EQ(printed.exitCode, 3);
     EXPECT_TRUE(printed.message.startsWith(
         file + QStringLiteral(": このファイルは完全ではありません. 最初に壊れている行は 3 行目です.")))

@@ -20,6 +20,7 @@ public:
 
     bool installed = true;
     bool refusesJobs = false;
+    QString name = QStringLiteral("Memory");
     QList<QString> setupTitles;
     int aborted = 0;
     // What the queue makes of an ended job; a job that is not Spooled or Waiting does not count as spooled.
@@ -31,6 +32,7 @@ public:
     QList<QString> spooledNames();
 
     bool isInstalled() const override { return installed; }
+    QString printerName() const override { return name; }
     QPainter* beginJob(const QString& documentName) override;
     void abortJob() override;
     SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;

@@ -1,0 +1,116 @@
+#include "print/printercalibration.h"
+
+#include "base/fixedtext.h"
+#include "base/product.h"
+#include "platform/settingsstore.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace kestro {
+
+namespace {
+
+constexpr double kTwipsPerTenthMillimetre = 5.67;
+
+// A printer name as a key of its own: the store takes "/" and "\" as a path into groups, so they, and "%", are
+// written as "%" and two hexadecimal digits.
+QString PrinterKey(const QString& printer)
+{
+    QString key;
+    for (const QChar c : printer) {
+        if (c == u'%' || c == u'/' || c == u'\\')
+            key += u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            key += c;
+    }
+    return key;
+}
+
+QString PrinterOfKey(const QString& key)
+{
+    QString printer;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        bool hex = false;
+        const int code = key[i] == u'%' && i + 2 < key.size() ? key.mid(i + 1, 2).toInt(&hex, 16) : 0;
+        if (hex) {
+            printer += QChar(code);
+            i += 2;
+        } else {
+            printer += key[i];
+        }
+    }
+    return printer;
+}
+
+PrinterCalibration ParsedCalibration(const QString& value)
+{
+    FieldReader fields(value);
+    std::array<int, 4> numbers{};
+    for (int& number : numbers) {
+        QStringView field;
+        bool read = false;
+        if (fields.next(field))
+            number = field.trimmed().toInt(&read);
+        if (!read)
+            return {};
+    }
+    QStringView rest;
+    if (fields.next(rest))
+        return {};
+    return ClampedCalibration({numbers[0], numbers[1], numbers[2], numbers[3]});
+}
+
+} // namespace
+
+PrinterCalibration ClampedCalibration(const PrinterCalibration& calibration)
+{
+    return {std::clamp(calibration.offsetX, -kCalibrationOffsetLimit, kCalibrationOffsetLimit),
+            std::clamp(calibration.offsetY, -kCalibrationOffsetLimit, kCalibrationOffsetLimit),
+            std::clamp(calibration.scaleX, kCalibrationScaleLowest, kCalibrationScaleHighest),
+            std::clamp(calibration.scaleY, kCalibrationScaleLowest, kCalibrationScaleHighest)};
+}
+
+PageTransform CalibrationTransform(const PrinterCalibration& calibration)
+{
+    return {calibration.scaleX / 1000.0, calibration.scaleY / 1000.0, calibration.offsetX * kTwipsPerTenthMillimetre,
+            calibration.offsetY * kTwipsPerTenthMillimetre};
+}
+
+PrinterCalibration ReadPrinterCalibration(const SettingsStore& store, const QString& printer)
+{
+    return ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, PrinterKey(printer)));
+}
+
+PrinterCalibrations ReadPrinterCalibrations(const SettingsStore& store)
+{
+    PrinterCalibrations calibrations;
+    for (const QString& key : store.Keys(kProductTitle, kCalibrationSection))
+        calibrations[PrinterOfKey(key)] = ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, key));
+    return calibrations;
+}
+
+PrinterCalibration CalibrationFor(const PrinterCalibrations& calibrations, const QString& printer)
+{
+    const auto found = calibrations.find(printer);
+    return found == calibrations.end() ? PrinterCalibration{} : found->second;
+}
+
+bool HasPrinterCalibration(const SettingsStore& store, const QString& printer)
+{
+    return !store.Read(kProductTitle, kCalibrationSection, PrinterKey(printer)).isEmpty();
+}
+
+void WritePrinterCalibration(SettingsStore& store, const QString& printer, const PrinterCalibration& calibration)
+{
+    const PrinterCalibration kept = ClampedCalibration(calibration);
+    store.Write(kProductTitle, kCalibrationSection, PrinterKey(printer),
+                QStringList{QString::number(kept.offsetX), QString::number(kept.offsetY), QString::number(kept.scaleX),
+                            QString::number(kept.scaleY)}
+                    .join(u','));
+    store.Sync();
+}
+
+} // namespace kestro
