@@ -5,8 +5,8 @@
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
+#include "platform/settingsstore.h"
 #include "platform/uilanguage.h"
-#include "settings/settingsstore.h"
 
 #include <QApplication>
 #include <QEvent>

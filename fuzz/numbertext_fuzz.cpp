@@ -9,7 +9,7 @@
 using namespace kestro;
 
 // Whatever is read, written in its form and read again, gives the same value; writing is stable after one round;
-// bytes read as what their CP932 text reads.
+// a number is made of a number's characters only.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -17,12 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringView trimmed = TrimBlanks(text);
     KESTRO_CHECK(!trimmed.startsWith(u' ') && !trimmed.endsWith(u' '));
 
-    // The same bytes read as a file's bytes read as their decoded text.
-    const QLatin1StringView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // Only the characters of a decimal number make one: never "inf", "nan", hexadecimal or full-width digits.
     const QString decoded = cp932::Decode(QByteArrayView(data, qsizetype(size)));
-    KESTRO_CHECK(ParseInt16Latin1(bytes) == ParseInt16(decoded));
-    KESTRO_CHECK(ParseInt32Latin1(bytes) == ParseInt32(decoded));
-    KESTRO_CHECK(ParseFloatLatin1(bytes) == ParseFloat(decoded));
+    for (const QString& candidate : {text, decoded}) {
+        if (ParseFloat(candidate)) {
+            for (const QChar c : TrimBlanks(candidate))
+                KESTRO_CHECK(QStringView(u"+-.0123456789eE").contains(c));
+        }
+    }
 
     const auto int16 = ParseInt16(text);
     const auto int32 = ParseInt32(text);

@@ -3,20 +3,19 @@
 #include "app/csvmergecommand.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
-#include "base/colour.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/frmdiskread.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
+#include "dialogs/frmposcorrect.h"
 #include "dialogs/frmprintercalibration.h"
 #include "dialogs/frmstockimport.h"
 #include "dialogs/frmstocks.h"
 #include "dialogs/frmtextedit.h"
 #include "dialogs/jobprogress.h"
 #include "layout/catalogue.h"
-#include "layout/paintersurface.h"
 #include "layout/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
@@ -25,16 +24,13 @@
 #include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
-#include "print/frmposcorrect.h"
+#include "platform/settingsstore.h"
 #include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
-#include "settings/settingsstore.h"
 
-#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -46,15 +42,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QScrollBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QWheelEvent>
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -70,12 +61,7 @@ JobRunner PrintRunner(QWidget* owner)
 
 // Lengths of the window's furniture and layout, in twips.
 constexpr double kToolbarHeight = 390;
-constexpr double kScrollBarThickness = 285;
-constexpr double kBackdropMargin = 630;
-constexpr double kMinimumWindowHeight = 3000;
-constexpr double kMinimumWindowWidth = 5000;
-constexpr int kScrollLargeChange = 1000;
-constexpr int kScrollSmallChange = 100;
+constexpr WindowRect kMinimumFrame{0, 0, 5000, 3000};
 constexpr int kRecentFileWidthInCharacters = 60;
 constexpr int kNoticeInset = 4; // pixels
 constexpr int kNoticeMilliseconds = 8000;
@@ -83,7 +69,6 @@ QString PdfWrittenNoticeText()
 {
     return QCoreApplication::translate("kestro::frmMain", "PDFファイルに出力しました: %1");
 }
-const QColor kBackdropColour(255, 255, 224);
 QString RecentFileMissingText()
 {
     return QCoreApplication::translate("kestro::frmMain",
@@ -187,73 +172,13 @@ constexpr const char* kPopupZoomCaptions[kZoomTypeCount] = {
     QT_TRANSLATE_NOOP("kestro::frmMain", "50㌫"), QT_TRANSLATE_NOOP("kestro::frmMain", "75㌫"),
     QT_TRANSLATE_NOOP("kestro::frmMain", "100㌫"), QT_TRANSLATE_NOOP("kestro::frmMain", "200㌫")};
 
-// A toolbar button that shows its own picture for a command's action: a picture on the action itself would widen
-// every menu that holds it by a column of icons.
-class ToolbarButton : public QToolButton {
-public:
-    ToolbarButton(const QIcon& picture, QToolBar* toolbar)
-        : QToolButton(toolbar)
-        , m_picture(picture)
-    {
-        setAutoRaise(true);
-        setFocusPolicy(Qt::NoFocus);
-        setIconSize(toolbar->iconSize());
-        setToolButtonStyle(toolbar->toolButtonStyle());
-    }
-
-    void setCommand(QAction* action)
-    {
-        setDefaultAction(action);
-        setIcon(m_picture);
-    }
-
-protected:
-    // A change of the action (enabled, caption) brings the action's own, empty picture back.
-    void actionEvent(QActionEvent* event) override
-    {
-        QToolButton::actionEvent(event);
-        setIcon(m_picture);
-    }
-
-private:
-    QIcon m_picture;
-};
-
 } // namespace
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton)
-        emit rightButtonReleased(event->globalPosition().toPoint());
-}
-
-PaperPicture::PaperPicture(QWidget* parent)
-    : PictureBox(parent)
-{
-    setObjectName(QStringLiteral("picPaper"));
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PaperPicture::paintEvent(QPaintEvent* event)
-{
-    const QRect missing = (event->region() - drawn).boundingRect();
-    if (!missing.isEmpty() && draw)
-        draw(missing);
-    QPainter painter(this);
-    painter.drawImage(0, 0, image);
-}
 
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_recentFiles(services.store)
+    , m_frame(*this, services.screen, kMinimumFrame)
     , m_files(
           m_services, m_document, m_working, m_settings, *this,
           [this] {
@@ -276,83 +201,24 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
 
-    m_picForm = new PictureBox(m_client);
-    m_picForm->setObjectName(QStringLiteral("picForm"));
-    m_picForm->setAutoFillBackground(true);
-    QPalette backdrop = m_picForm->palette();
-    backdrop.setColor(QPalette::Window, kBackdropColour);
-    m_picForm->setPalette(backdrop);
-    m_picPaper = new PaperPicture(m_client);
-    m_picPaper->draw = [this](const QRect& part) { DrawPreviewPart(part); };
-    m_vscView = new QScrollBar(Qt::Vertical, m_client);
-    m_vscView->setObjectName(QStringLiteral("vscView"));
-    m_hscView = new QScrollBar(Qt::Horizontal, m_client);
-    m_hscView->setObjectName(QStringLiteral("hscView"));
-    m_scrollCorner = new QWidget(m_client);
-    m_scrollCorner->setObjectName(QStringLiteral("scrollCorner"));
-    m_scrollCorner->setAutoFillBackground(true);
+    // The sheet's first size, which a stock without a catalogue entry keeps: the built-in sheet at 75 %.
+    const SheetSize builtIn = *SheetSizeForStyle(kBuiltInLabelStyle);
+    m_sheet = new SheetView(services.screen, {int(builtIn.width * 0.75), int(builtIn.height * 0.75)}, m_client);
+    connect(m_sheet, &SheetView::doubleClicked, this, &frmMain::OpenTextEditDialog);
+    connect(m_sheet, &SheetView::rightButtonReleased, this, &frmMain::ShowPaperPopup);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setAutoFillBackground(true); // the scrolled sheet passes under it
+    m_toolbar->setAutoFillBackground(true);
     m_toolbar->setVisible(false);
     m_client->installEventFilter(this);
-
-    for (QScrollBar* bar : {m_vscView, m_hscView}) {
-        bar->setSingleStep(kScrollSmallChange);
-        bar->setPageStep(kScrollLargeChange);
-        bar->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(m_hscView, &QScrollBar::valueChanged, this, &frmMain::ScrollHorizontally);
-    connect(m_vscView, &QScrollBar::valueChanged, this, &frmMain::ScrollVertically);
-
-    for (PictureBox* picture : {static_cast<PictureBox*>(m_picPaper), m_picForm}) {
-        connect(picture, &PictureBox::doubleClicked, this, &frmMain::OpenTextEditDialog);
-        connect(picture, &PictureBox::rightButtonReleased, this, &frmMain::ShowPaperPopup);
-    }
-
-    // The pictures' first size, which a stock without a catalogue entry keeps: the built-in sheet at 75 %.
-    const SheetSize designSheet = *SheetSizeForStyle(kBuiltInLabelStyle);
-    m_picPaper->resize(ToPixelsX(designSheet.width * m_zoomFactor), ToPixelsY(designSheet.height * m_zoomFactor));
-    m_picForm->resize(m_picPaper->size() + 2 * BackdropMarginPixels());
 
     CreateCommandActions();
     BuildMenus();
     BuildPopupMenu();
     m_help = std::make_unique<QtHelpViewer>(this);
-    setMinimumSize(ToPixelsX(kMinimumWindowWidth), ToPixelsY(kMinimumWindowHeight));
 }
 
 frmMain::~frmMain() = default;
-
-double frmMain::twipsPerPixelX() const
-{
-    return m_services.screen.twipsPerPixelX();
-}
-
-double frmMain::twipsPerPixelY() const
-{
-    return m_services.screen.twipsPerPixelY();
-}
-
-int frmMain::ToTwipsX(int pixels) const
-{
-    return int(std::lround(pixels * twipsPerPixelX()));
-}
-
-int frmMain::ToTwipsY(int pixels) const
-{
-    return int(std::lround(pixels * twipsPerPixelY()));
-}
-
-int frmMain::ToPixelsX(double twips) const
-{
-    return int(std::lround(twips / twipsPerPixelX()));
-}
-
-int frmMain::ToPixelsY(double twips) const
-{
-    return int(std::lround(twips / twipsPerPixelY()));
-}
 
 void frmMain::CreateCommandActions()
 {
@@ -390,6 +256,14 @@ void frmMain::CreateCommandActions()
     };
     follow(Command::Undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
     follow(Command::Redo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+}
+
+// A change made here rather than in a dialog: one step of the history, shown on the sheet and in the caption.
+void frmMain::TakeStep(Command command)
+{
+    MarkDocumentModified();
+    RecordStep(command);
+    RedrawPreview();
 }
 
 // A step is named after the command whose dialog made it, without its key and dots: "項目の入力", "Enter Text".
@@ -590,98 +464,24 @@ bool frmMain::Load()
     return carryOn;
 }
 
-// Window rectangle, state and zoom from AppSettings. A rectangle whose middle lies neither on the screen nor on
-// another monitor is brought back onto the screen.
+// Window rectangle, state and zoom from AppSettings.
 void frmMain::PlaceWindow()
 {
     m_layoutEnabled = false;
-    m_placedFrame = {m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight};
-    const QPoint middle(ToPixelsX(m_placedFrame.left + m_placedFrame.width / 2),
-                        ToPixelsY(m_placedFrame.top + m_placedFrame.height / 2));
-    const double screenWidth = m_services.screen.screenWidthTwips();
-    const double screenHeight = m_services.screen.screenHeightTwips();
-    const QRect screen(0, 0, ToPixelsX(screenWidth), ToPixelsY(screenHeight));
-    if (!screen.contains(middle) && !QGuiApplication::screenAt(middle)) {
-        const auto placed = KeepOnScreen(m_placedFrame.left, m_placedFrame.top, m_placedFrame.width,
-                                         m_placedFrame.height, screenWidth, screenHeight);
-        m_placedFrame.left = placed.left;
-        m_placedFrame.top = placed.top;
-    }
-    setWindowState(Qt::WindowNoState);
-    // Before the first show the frame is unknown: the client takes the whole rectangle, and move() places what will
-    // be the frame's corner.
-    const QMargins margins = FrameMarginsPixels();
-    const WindowRect client = ClientOfFrame(m_placedFrame, ToTwips(margins));
-    move(ToPixelsX(m_placedFrame.left), ToPixelsY(m_placedFrame.top));
-    resize(ToPixelsX(client.width), ToPixelsY(client.height));
-    m_frameFitPending = margins.isNull();
-    if (!m_frameFitPending)
-        m_normalFrameMargins = margins;
+    m_frame.place({m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight});
     m_layoutEnabled = true;
-
-    switch (m_settings.MainWindowState) {
-    case 1:
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case 2:
-        setWindowState(Qt::WindowMaximized);
-        break;
-    default:
-        setWindowState(Qt::WindowNoState);
-        break;
-    }
+    SetWindowStateCode(*this, m_settings.MainWindowState);
     CheckZoomItem(m_zoomType);
-}
-
-// The window manager adds its frame when it first shows the window (or when a window started maximised or minimised
-// first becomes normal); the client shrinks to leave the frame the placed size, and the frame keeps its corner.
-void frmMain::FitFrameToPlacement()
-{
-    if (!m_frameFitPending || !isVisible() || windowState() != Qt::WindowNoState)
-        return;
-    const QMargins margins = FrameMarginsPixels();
-    if (margins.isNull())
-        return;
-    m_frameFitPending = false;
-    m_normalFrameMargins = margins;
-    const FrameMargins twips = ToTwips(margins);
-    const WindowRect client = ClientOfFrame(m_placedFrame, twips);
-    const WindowRect minimum = ClientOfFrame({0, 0, kMinimumWindowWidth, kMinimumWindowHeight}, twips);
-    setMinimumSize(ToPixelsX(minimum.width), ToPixelsY(minimum.height));
-    move(ToPixelsX(m_placedFrame.left), ToPixelsY(m_placedFrame.top));
-    resize(ToPixelsX(client.width), ToPixelsY(client.height));
-}
-
-QMargins frmMain::FrameMarginsPixels() const
-{
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-}
-
-FrameMargins frmMain::ToTwips(const QMargins& margins) const
-{
-    return {margins.left() * twipsPerPixelX(), margins.top() * twipsPerPixelY(), margins.right() * twipsPerPixelX(),
-            margins.bottom() * twipsPerPixelY()};
-}
-
-WindowRect frmMain::ToTwips(const QRect& rect) const
-{
-    return {rect.left() * twipsPerPixelX(), rect.top() * twipsPerPixelY(), rect.width() * twipsPerPixelX(),
-            rect.height() * twipsPerPixelY()};
 }
 
 bool frmMain::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    // Not on a change of state: a window that has just left the maximised state still reports that state's frame,
-    // and the move or resize that follows reports the normal one.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
-        FitFrameToPlacement();
+        m_frame.fitFrame();
         break;
     default:
         break;
@@ -730,7 +530,7 @@ int frmMain::CheckedZoomType() const
 void frmMain::SetZoom(int index)
 {
     CheckZoomItem(index);
-    m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    m_settings.MainWindowState = std::int16_t(WindowStateCode(*this));
     m_zoomType = CheckedZoomType();
     if (m_zoomType != m_drawnZoomType)
         RedrawPreview();
@@ -747,124 +547,23 @@ PreviewView frmMain::CurrentView() const
 void frmMain::RedrawPreview()
 {
     BusyCursor busy;
-    m_picPaper->hide();
     m_zoomFactor = ZoomFactorFor(m_zoomType, m_zoomFactor);
     LayoutMainWindow();
-    DrawPreviewImage();
-    m_picPaper->show();
-    m_picPaper->update();
+    m_sheet->showSheet(m_document, CurrentView());
     m_drawnZoomType = m_zoomType;
 }
 
-// The sheet as it is now, drawn where the window shows it.
-void frmMain::DrawPreviewImage()
-{
-    // Drawn in the screen's own pixels, so that a scaled screen shows the sheet sharp.
-    const double ratio = m_picPaper->devicePixelRatioF();
-    const QSize size = m_picPaper->size() * ratio;
-    if (m_picPaper->image.size() != size || m_picPaper->image.devicePixelRatio() != ratio) {
-        m_picPaper->image = MakePreviewImage(size, twipsPerPixelX());
-        m_picPaper->image.setDevicePixelRatio(ratio);
-    }
-    m_paperBefore = m_paperAfter;
-    m_drawnDocument = m_document;
-    m_drawnView = CurrentView();
-    m_picPaper->drawn = QRegion();
-    const QRect shown(m_picPaper->mapFrom(m_client, QPoint(0, 0)), m_client->size());
-    DrawPreviewPart(shown);
-    ++m_redrawCount;
-}
-
-void frmMain::DrawPreviewPart(const QRect& part)
-{
-    const QRect area = part & m_picPaper->rect();
-    if (area.isEmpty())
-        return;
-    QPainter painter(&m_picPaper->image);
-    painter.setClipRect(area);
-    PainterSurface surface(painter, 1.0 / twipsPerPixelX(), kSystemWindow);
-    surface.ForeColor = m_paperBefore.ForeColor;
-    surface.FontName = m_paperBefore.FontName;
-    surface.FontSize = m_paperBefore.FontSize;
-    DrawPreviewSheet(surface, m_drawnDocument, m_drawnView);
-    m_paperAfter = {surface.ForeColor, surface.FontName, surface.FontSize};
-    m_picPaper->drawn += area;
-}
-
+// The toolbar across the top and the sheet below it.
 void frmMain::LayoutMainWindow()
 {
     if (!m_layoutEnabled)
         return;
-    if (!isMinimized()) {
-        const FrameMargins margins = ToTwips(FrameMarginsPixels());
-        WindowRect frame = FrameOfClient(ToTwips(geometry()), margins);
-        if (frame.height < kMinimumWindowHeight || frame.width < kMinimumWindowWidth) {
-            frame.height = std::max(frame.height, kMinimumWindowHeight);
-            frame.width = std::max(frame.width, kMinimumWindowWidth);
-            const WindowRect client = ClientOfFrame(frame, margins);
-            resize(ToPixelsX(client.width), ToPixelsY(client.height));
-        }
-    }
-    SizePreviewPaper();
+    m_frame.keepMinimum();
     m_toolbar->setVisible(true);
-    const int toolbarHeight = ToPixelsY(kToolbarHeight);
+    const int toolbarHeight = m_services.screen.pixelsY(kToolbarHeight);
     m_toolbar->setGeometry(0, 0, m_client->width(), toolbarHeight);
-    const int barWidth = ToPixelsX(kScrollBarThickness);
-    const int barHeight = ToPixelsY(kScrollBarThickness);
-    m_vscView->setGeometry(m_client->width() - barWidth, toolbarHeight, barWidth,
-                           std::max(0, m_client->height() - barHeight - toolbarHeight));
-    m_hscView->setGeometry(0, m_client->height() - barHeight, std::max(0, m_client->width() - barWidth), barHeight);
-
-    // In twips, from the controls as they really are. The bars are ordinary ints here, so a 200 % sheet in a small
-    // window is reachable to its last twip.
-    const double clientWidth = ToTwipsX(m_client->width());
-    const double clientHeight = ToTwipsY(m_client->height());
-    const double verticalMaximum =
-        ToTwipsY(m_picForm->height()) - clientHeight + ToTwipsY(m_hscView->height()) + ToTwipsY(m_toolbar->height());
-    const double horizontalMaximum = ToTwipsX(m_picForm->width()) - clientWidth + ToTwipsX(m_vscView->width());
-    m_vscView->setRange(0, std::max(0L, std::lround(verticalMaximum)));
-    m_hscView->setRange(0, std::max(0L, std::lround(horizontalMaximum)));
-    m_scrollCorner->setGeometry(m_client->width() - barWidth, m_client->height() - barHeight, barWidth, barHeight);
-
-    // Sheet and backdrop always stand where the current scroll values put them.
-    ScrollHorizontally(m_hscView->value());
-    ScrollVertically(m_vscView->value());
-    m_picForm->lower();
-    m_vscView->raise();
-    m_hscView->raise();
-    m_scrollCorner->raise();
-    m_toolbar->raise();
+    m_sheet->setGeometry(0, toolbarHeight, m_client->width(), std::max(0, m_client->height() - toolbarHeight));
     FocusPaper();
-}
-
-// The sheet at the zoom, with a 630-twip light-yellow border; a stock without an entry keeps both sizes.
-void frmMain::SizePreviewPaper()
-{
-    if (const auto sheet = SheetSizeForStyle(m_document.LabelStyleName)) {
-        const double paperWidth = sheet->width * m_zoomFactor;
-        const double paperHeight = sheet->height * m_zoomFactor;
-        const QSize paper(ToPixelsX(paperWidth), ToPixelsY(paperHeight));
-        m_picPaper->resize(paper);
-        m_picForm->resize(paper + 2 * BackdropMarginPixels());
-    }
-}
-
-// The border in whole pixels, so that the sheet never shifts against the backdrop while it scrolls.
-QSize frmMain::BackdropMarginPixels() const
-{
-    return {ToPixelsX(kBackdropMargin), ToPixelsY(kBackdropMargin)};
-}
-
-void frmMain::ScrollHorizontally(int value)
-{
-    m_picForm->move(-ToPixelsX(value), m_picForm->y());
-    m_picPaper->move(m_picForm->x() + BackdropMarginPixels().width(), m_picPaper->y());
-}
-
-void frmMain::ScrollVertically(int value)
-{
-    m_picForm->move(m_picForm->x(), ToPixelsY(kToolbarHeight) - ToPixelsY(value));
-    m_picPaper->move(m_picPaper->x(), m_picForm->y() + BackdropMarginPixels().height());
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -881,45 +580,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::wheelEvent(QWheelEvent* event)
 {
-    // Touchpads deliver fractions of a notch; they add up until they make a whole small change.
-    QScrollBar* bar = (event->modifiers() & Qt::ShiftModifier) ? m_hscView : m_vscView;
-    constexpr double kTwipsPerNotch = 3.0 * kScrollSmallChange;
-    m_wheelRemainder += (event->angleDelta().y() + event->angleDelta().x()) * kTwipsPerNotch / 120.0;
-    const int scrolled = int(m_wheelRemainder);
-    m_wheelRemainder -= scrolled;
-    bar->setValue(bar->value() - scrolled);
+    m_sheet->turnWheel(*event);
     event->accept();
-}
-
-// The arrow keys move the sheet by a small change, Page Up and Page Down (with Shift: sideways) by a large one.
-void frmMain::keyPressEvent(QKeyEvent* event)
-{
-    const bool sideways = event->modifiers() & Qt::ShiftModifier;
-    const auto scroll = [event](QScrollBar* bar, QAbstractSlider::SliderAction action) {
-        bar->triggerAction(action);
-        event->accept();
-    };
-    switch (event->key()) {
-    case Qt::Key_Up:
-        return scroll(m_vscView, QAbstractSlider::SliderSingleStepSub);
-    case Qt::Key_Down:
-        return scroll(m_vscView, QAbstractSlider::SliderSingleStepAdd);
-    case Qt::Key_Left:
-        return scroll(m_hscView, QAbstractSlider::SliderSingleStepSub);
-    case Qt::Key_Right:
-        return scroll(m_hscView, QAbstractSlider::SliderSingleStepAdd);
-    case Qt::Key_PageUp:
-        return scroll(sideways ? m_hscView : m_vscView, QAbstractSlider::SliderPageStepSub);
-    case Qt::Key_PageDown:
-        return scroll(sideways ? m_hscView : m_vscView, QAbstractSlider::SliderPageStepAdd);
-    default:
-        QMainWindow::keyPressEvent(event);
-    }
 }
 
 void frmMain::FocusPaper()
 {
-    m_picPaper->setFocus(Qt::OtherFocusReason);
+    m_sheet->paper()->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::ShowPaperPopup(QPoint globalPosition)
@@ -1030,9 +697,7 @@ void frmMain::ImportCsvCommand()
     const std::optional<CsvImportPlan> plan = ChooseCsvImport(this, path, m_document, std::move(read));
     if (!plan || !ApplyCsvImport(*plan, m_document))
         return;
-    MarkDocumentModified();
-    RecordStep(Command::ImportCsv);
-    RedrawPreview();
+    TakeStep(Command::ImportCsv);
 }
 
 void frmMain::ReadDiskCommand()
@@ -1042,9 +707,7 @@ void frmMain::ReadDiskCommand()
                         {[this](int label) { return m_document.Texts[label]; }, m_document.LabelCount, 0, false});
     if (!outcome || !ApplyDiskLabel(outcome->plan, m_document.Texts[outcome->label]))
         return;
-    MarkDocumentModified();
-    RecordStep(Command::ReadDisk);
-    RedrawPreview();
+    TakeStep(Command::ReadDisk);
 }
 
 void frmMain::OpenItemSettingDialog()
@@ -1075,13 +738,8 @@ void frmMain::OpenUserStocksDialog()
 
 void frmMain::OpenGridSettingDialog()
 {
-    kestro::OpenGridSettingDialog(this, {m_settings, m_services.store, [this] { RedrawPreview(); },
-                                         [this](OleColor initial) -> std::optional<OleColor> {
-                                             const QColor chosen = QColorDialog::getColor(ResolveColour(initial), this);
-                                             if (!chosen.isValid())
-                                                 return std::nullopt;
-                                             return Rgb(chosen.red(), chosen.green(), chosen.blue());
-                                         }});
+    kestro::OpenGridSettingDialog(this,
+                                  {m_settings, m_services.store, m_services.choosers, [this] { RedrawPreview(); }});
 }
 
 void frmMain::OpenPrinterCalibrationDialog()
@@ -1164,10 +822,11 @@ void frmMain::ShowNotice(const QString& text)
         m_noticeTimer.setSingleShot(true);
         connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
     }
-    const int room = std::max(0, m_vscView->x() - 2 * kNoticeInset);
+    const QRect shown(m_sheet->mapTo(m_client, m_sheet->viewport()->pos()), m_sheet->viewport()->size());
+    const int room = std::max(0, shown.width() - 2 * kNoticeInset);
     m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideMiddle, room - 2 * m_notice->margin() - 2));
     m_notice->adjustSize();
-    m_notice->move(kNoticeInset, m_hscView->y() - m_notice->height() - kNoticeInset);
+    m_notice->move(shown.left() + kNoticeInset, shown.bottom() + 1 - m_notice->height() - kNoticeInset);
     m_notice->show();
     m_notice->raise();
     m_noticeTimer.start(kNoticeMilliseconds);
@@ -1188,12 +847,9 @@ void frmMain::ShowHelpKeywordIndex()
     m_help->showKeywordIndex();
 }
 
-// The frame of the normal state. Until the frame has been fitted the client still holds the placed rectangle whole.
 void frmMain::RecordWindowPlacement()
 {
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const QMargins margins = m_frameFitPending ? QMargins() : m_normalFrameMargins;
-    const WindowRect frame = FrameOfClient(ToTwips(normal), ToTwips(margins));
+    const WindowRect frame = m_frame.normalFrame();
     m_settings.MainLeft = float(frame.left);
     m_settings.MainTop = float(frame.top);
     m_settings.MainHeight = float(frame.height);
@@ -1207,7 +863,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     RecordWindowPlacement();
-    m_settings.MainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    m_settings.MainWindowState = std::int16_t(WindowStateCode(*this));
     m_zoomType = CheckedZoomType();
     m_settings.ZoomType = std::int16_t(m_zoomType);
     WriteShutdownSettings(m_services.store, m_settings);

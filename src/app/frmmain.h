@@ -5,30 +5,26 @@
 #include "app/services.h"
 #include "base/colour.h"
 #include "dialogs/editdialogs.h"
+#include "dialogs/frmlabelselect.h"
 #include "document/labeldocument.h"
 #include "layout/preview.h"
+#include "layout/sheetview.h"
 #include "layout/zoom.h"
-#include "platform/windowframe.h"
-#include "print/frmlabelselect.h"
+#include "platform/frameplacement.h"
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 #include "settings/recentfiles.h"
 #include "settings/stockfile.h"
 
-#include <QImage>
 #include <QMainWindow>
-#include <QMargins>
-#include <QRegion>
 #include <QTimer>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
-class QScrollBar;
 class QToolBar;
 
 namespace kestro {
@@ -64,35 +60,6 @@ enum class Command {
 };
 inline constexpr int kCommandCount = int(Command::About) + 1;
 
-// A picture box: reports a double-click and the release of the right mouse button.
-class PictureBox : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-
-signals:
-    void doubleClicked();
-    void rightButtonReleased(QPoint globalPosition);
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// The sheet picture: shows the persistent image the preview drew last. A redraw draws at once only the part the
-// window shows; the rest is drawn as it comes into view, before it is shown, from the sheet as it was redrawn.
-class PaperPicture : public PictureBox {
-    Q_OBJECT
-public:
-    explicit PaperPicture(QWidget* parent);
-    QImage image;
-    QRegion drawn;                          // the part of `image` that shows the sheet of the last redraw
-    std::function<void(const QRect&)> draw; // draws that sheet into a part of `image`
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
 class frmMain : public QMainWindow, public CaptionSink {
     Q_OBJECT
 public:
@@ -109,7 +76,6 @@ public:
     void SetZoom(int index);
     void RedrawPreview();
     void LayoutMainWindow();
-    void SizePreviewPaper();
     void ShowPaperPopup(QPoint globalPosition);
     void MarkDocumentModified();
 
@@ -158,11 +124,7 @@ public:
     int DrawnZoomType() const { return m_drawnZoomType; }
     double ZoomFactor() const { return m_zoomFactor; }
     // How many times the sheet was drawn; lets tests tell a redraw from none.
-    int RedrawCount() const { return m_redrawCount; }
-
-    // Window size and position in twips, as the settings store keeps them.
-    double twipsPerPixelX() const;
-    double twipsPerPixelY() const;
+    int RedrawCount() const { return m_sheet->redrawCount(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -171,7 +133,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The PDF export of the command of that name and of the label selection.
@@ -180,7 +141,9 @@ private:
     void ShowNotice(const QString& text);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
+    // The dialogs' services; a change they make is one step of the history, named after the command.
     EditDialogServices EditServices(Command command);
+    void TakeStep(Command command);
     void RecordStep(Command command);
     void ShowRestoredDocument();
     void BuildMenus();
@@ -188,25 +151,12 @@ private:
     void ShowRecentFiles();
     void SetUpToolbar();
     void PlaceWindow();
-    void FitFrameToPlacement();
-    QMargins FrameMarginsPixels() const;
-    FrameMargins ToTwips(const QMargins& margins) const;
-    WindowRect ToTwips(const QRect& rect) const;
     bool OfferLegacyMigration();
     void CheckZoomItem(int index);
     int CheckedZoomType() const;
     void RecordWindowPlacement();
-    QSize BackdropMarginPixels() const;
-    void ScrollHorizontally(int value);
-    void ScrollVertically(int value);
     void FocusPaper();
-    void DrawPreviewImage();
-    void DrawPreviewPart(const QRect& part);
     PreviewView CurrentView() const;
-    int ToTwipsX(int pixels) const;
-    int ToTwipsY(int pixels) const;
-    int ToPixelsX(double twips) const;
-    int ToPixelsY(double twips) const;
 
     MainWindowServices m_services;
     LabelDocument m_document;
@@ -218,38 +168,15 @@ private:
     int m_drawnZoomType = -1;
     double m_zoomFactor = 0.75;
     bool m_layoutEnabled = false;
-    // The frame rectangle last placed from the settings. Its client area is given the whole rectangle until the
-    // window manager's frame is known; then the client is fitted inside it once.
-    WindowRect m_placedFrame{};
-    bool m_frameFitPending = false;
-    QMargins m_normalFrameMargins;
-    int m_redrawCount = 0;
-    double m_wheelRemainder = 0; // twips not yet scrolled
+    FramePlacement m_frame;
     FileCommands m_files;
     SheetPrinter m_printer;
     LabelSelectionMemory m_labelSelection;
     UserStockLibrary m_userStocks;
     QString m_lastCsvFileName;
-    // What the sheet picture keeps from one redraw to the next, as a persistent picture does.
-    struct PaperState {
-        OleColor ForeColor = kSystemWindowText;
-        QString FontName;
-        double FontSize = 9;
-    };
-    // The picture's state before and after the drawing of the last redraw, and what it drew: every part of one
-    // redraw starts from the same state and draws the same sheet.
-    PaperState m_paperBefore;
-    PaperState m_paperAfter;
-    LabelDocument m_drawnDocument;
-    PreviewView m_drawnView;
-
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
-    PictureBox* m_picForm = nullptr;
-    PaperPicture* m_picPaper = nullptr;
-    QScrollBar* m_vscView = nullptr;
-    QScrollBar* m_hscView = nullptr;
-    QWidget* m_scrollCorner = nullptr;
+    SheetView* m_sheet = nullptr;
     QLabel* m_notice = nullptr; // a passing word over the sheet's foot, made on first use
     QTimer m_noticeTimer;
     std::array<QAction*, kCommandCount> m_commands{};

@@ -7,11 +7,11 @@
 #include "platform/qtchoosers.h"
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
+#include "platform/settingsstore.h"
 #include "platform/uilanguage.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 #include "settings/stockfile.h"
 
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "base/numbertext.h"
 #include "document/labeldocument.h"
 #include "platform/busycursor.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/legacymigration.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QDir>

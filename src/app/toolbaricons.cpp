@@ -2,9 +2,11 @@
 
 #include "platform/programicon.h"
 
+#include <QActionEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolBar>
 
 namespace kestro {
 
@@ -225,6 +227,28 @@ QIcon ToolbarIcon(const QString& key)
             return IconOf(picture.draw, {16, 32});
     }
     return {};
+}
+
+ToolbarButton::ToolbarButton(const QIcon& picture, QToolBar* toolbar)
+    : QToolButton(toolbar)
+    , m_picture(picture)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(toolbar->iconSize());
+    setToolButtonStyle(toolbar->toolButtonStyle());
+}
+
+void ToolbarButton::setCommand(QAction* action)
+{
+    setDefaultAction(action);
+    setIcon(m_picture);
+}
+
+void ToolbarButton::actionEvent(QActionEvent* event)
+{
+    QToolButton::actionEvent(event);
+    setIcon(m_picture);
 }
 
 } // namespace kestro

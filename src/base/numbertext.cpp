@@ -1,7 +1,6 @@
 #include "base/numbertext.h"
 
 #include <QByteArray>
-#include <QLocale>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -130,190 +129,65 @@ MagnitudeText PlainText(double value)
     return magnitude;
 }
 
-// Numbers are read from UTF-16 and from single bytes alike; these give a unit of either as UTF-16.
-char16_t UnitAt(QStringView text, qsizetype i)
+bool IsDigit(char c)
 {
-    return text[i].unicode();
+    return c >= '0' && c <= '9';
 }
 
-char16_t UnitAt(QLatin1StringView text, qsizetype i)
+// "[+-]digits[.digits][e[+-]digits]" with at least one mantissa digit, converted as std::from_chars converts it,
+// which takes ASCII only and no "+", and would also read "inf" and "nan".
+std::optional<double> ParseDecimal(QStringView raw)
 {
-    return text[i].unicode();
-}
-
-QStringView Trimmed(QStringView text)
-{
-    return TrimBlanks(text);
-}
-
-QLatin1StringView Trimmed(QLatin1StringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-double CDecimal(QStringView text, bool* ok)
-{
-    return QLocale::c().toDouble(text, ok);
-}
-
-double CDecimal(QLatin1StringView text, bool* ok)
-{
-    return QLocale::c().toDouble(QString(text), ok);
-}
-
-// The common form "[+-]digits[.digits]" (either side of the point may be empty) with 1 to 15 digits converts exactly
-// by one division of two exact doubles, the digits as a whole number by a power of ten; nothing for any other text.
-template <typename Text> std::optional<double> ConvertedQuickly(Text text)
-{
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr int kExactDigits = 15;
-    if (text.isEmpty())
-        return std::nullopt;
-    qsizetype i = 0;
-    const bool negative = UnitAt(text, 0) == u'-';
-    if (UnitAt(text, 0) == u'+' || negative)
-        ++i;
-    std::int64_t digits = 0;
-    int count = 0;
-    int fractionDigits = -1;
-    for (; i < text.size(); ++i) {
-        const char16_t c = UnitAt(text, i);
-        if (c == u'.') {
-            if (fractionDigits >= 0)
-                return std::nullopt;
-            fractionDigits = 0;
-            continue;
-        }
-        if (c < u'0' || c > u'9' || ++count > kExactDigits)
+    const QStringView text = TrimBlanks(raw);
+    QVarLengthArray<char, 64> ascii(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() > 0x7F)
             return std::nullopt;
-        digits = digits * 10 + (c - u'0');
-        if (fractionDigits >= 0)
-            ++fractionDigits;
+        ascii[i] = char(text[i].unicode());
     }
-    if (count == 0)
+    const char* first = ascii.data();
+    const char* const last = first + ascii.size();
+    const bool plus = first != last && *first == '+';
+    if (plus)
+        ++first;
+    const char* const mantissa = !plus && first != last && *first == '-' ? first + 1 : first;
+    if (mantissa == last || !(IsDigit(*mantissa) || *mantissa == '.'))
         return std::nullopt;
-    const double value = static_cast<double>(digits) / kPowersOfTen[std::max(fractionDigits, 0)];
-    return negative ? -value : value;
-}
-
-// Validates "[+-]digits[.digits][e[+-]digits]" with at least one mantissa digit and converts it.
-template <typename Text> std::optional<double> ParseDecimal(Text raw)
-{
-    const Text text = Trimmed(raw);
-    if (const auto quick = ConvertedQuickly(text))
-        return *quick;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const auto isDigit = [&text](qsizetype at) { return UnitAt(text, at) >= u'0' && UnitAt(text, at) <= u'9'; };
-    const auto isSign = [&text](qsizetype at) { return UnitAt(text, at) == u'+' || UnitAt(text, at) == u'-'; };
-    if (i < n && isSign(i))
-        ++i;
-    int digits = 0;
-    while (i < n && isDigit(i)) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && UnitAt(text, i) == u'.') {
-        ++i;
-        while (i < n && isDigit(i)) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-    if (i < n && (UnitAt(text, i) == u'e' || UnitAt(text, i) == u'E')) {
-        ++i;
-        if (i < n && isSign(i))
-            ++i;
-        int exponentDigits = 0;
-        while (i < n && isDigit(i)) {
-            ++i;
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
-            return std::nullopt;
-    }
-    if (i != n)
-        return std::nullopt;
-    bool ok = false;
-    const double value = CDecimal(text, &ok);
-    if (!ok || !std::isfinite(value))
+    // Nearly every number of the files is a whole one, which reads exactly as an integer.
+    std::int64_t whole = 0;
+    if (const auto [end, error] = std::from_chars(first, last, whole); error == std::errc() && end == last)
+        return double(whole);
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-// "[-]digits" with one to nine digits, the form of nearly every integer in the files, read without a conversion
-// through floating point.
-template <typename Text> std::optional<std::int32_t> ShortInteger(Text text)
+template <typename Int> std::optional<Int> ParseInteger(QStringView text)
 {
-    const bool negative = !text.isEmpty() && UnitAt(text, 0) == u'-';
-    const qsizetype digits = text.size() - (negative ? 1 : 0);
-    if (digits < 1 || digits > 9)
-        return std::nullopt;
-    std::int32_t value = 0;
-    for (qsizetype i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char16_t c = UnitAt(text, i);
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-    }
-    return negative ? -value : value;
-}
-
-template <typename Int> bool Fits(double value)
-{
-    return value >= double(std::numeric_limits<Int>::min()) && value <= double(std::numeric_limits<Int>::max());
-}
-
-template <typename Int, typename Text> std::optional<Int> ParseInteger(Text raw)
-{
-    const Text text = Trimmed(raw);
-    if (const auto exact = ShortInteger(text))
-        return Fits<Int>(*exact) ? std::optional(static_cast<Int>(*exact)) : std::nullopt;
     const auto value = ParseDecimal(text);
     if (!value)
         return std::nullopt;
     const double rounded = std::nearbyint(*value); // the default rounding mode sends halves to the even neighbour
-    if (!Fits<Int>(rounded))
+    if (!(rounded >= double(std::numeric_limits<Int>::min()) && rounded <= double(std::numeric_limits<Int>::max())))
         return std::nullopt;
     return static_cast<Int>(rounded);
-}
-
-template <typename Text> std::optional<float> ParseFloatOf(Text raw)
-{
-    // Values up to half a unit beyond the largest float still round to it; from the tie on they overflow.
-    constexpr double kFloatOverflow = 0x1.ffffffp127;
-    const Text text = Trimmed(raw);
-    if (const auto exact = ShortInteger(text))
-        return static_cast<float>(*exact);
-    const auto value = ParseDecimal(text);
-    if (!value || std::fabs(*value) >= kFloatOverflow)
-        return std::nullopt;
-    return static_cast<float>(*value);
 }
 
 } // namespace
 
 QString FormatPlain(double value)
 {
-    const MagnitudeText text = PlainText(value);
-    return QString::fromLatin1(text.constData(), text.size());
+    QString text;
+    AppendPlain(text, value);
+    return text;
 }
 
-char* WritePlain(char* out, float value)
+void AppendPlain(QString& out, double value)
 {
-    if (const auto whole = SmallWholeNumber(value))
-        return std::to_chars(out, out + kMaxPlainFloatLength, *whole).ptr;
     const MagnitudeText text = PlainText(value);
-    return std::copy(text.begin(), text.end(), out);
+    out.append(QLatin1StringView(text.constData(), text.size()));
 }
 
 QString FormatSigned(double value)
@@ -335,12 +209,16 @@ QString FormatStoreNumber(double value)
 
 QString FormatInteger(std::int64_t value)
 {
-    return QString::number(static_cast<qlonglong>(value));
+    QString text;
+    AppendInteger(text, value);
+    return text;
 }
 
-char* WriteInteger(char* out, std::int64_t value)
+void AppendInteger(QString& out, std::int64_t value)
 {
-    return std::to_chars(out, out + kMaxIntegerLength, value).ptr;
+    char digits[20];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(QLatin1StringView(digits, end - digits));
 }
 
 std::optional<std::int16_t> ParseInt16(QStringView text)
@@ -353,24 +231,22 @@ std::optional<std::int32_t> ParseInt32(QStringView text)
     return ParseInteger<std::int32_t>(text);
 }
 
+std::optional<std::int16_t> ParseCode(QStringView text, int lowest, int highest)
+{
+    const auto value = ParseInt16(text);
+    if (!value || *value < lowest || *value > highest)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<float> ParseFloat(QStringView text)
 {
-    return ParseFloatOf(text);
-}
-
-std::optional<std::int16_t> ParseInt16Latin1(QLatin1StringView text)
-{
-    return ParseInteger<std::int16_t>(text);
-}
-
-std::optional<std::int32_t> ParseInt32Latin1(QLatin1StringView text)
-{
-    return ParseInteger<std::int32_t>(text);
-}
-
-std::optional<float> ParseFloatLatin1(QLatin1StringView text)
-{
-    return ParseFloatOf(text);
+    // Values up to half a unit beyond the largest float still round to it; from the tie on they overflow.
+    constexpr double kFloatOverflow = 0x1.ffffffp127;
+    const auto value = ParseDecimal(text);
+    if (!value || std::fabs(*value) >= kFloatOverflow)
+        return std::nullopt;
+    return static_cast<float>(*value);
 }
 
 } // namespace kestro

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace kestro {
@@ -13,9 +11,8 @@ namespace kestro {
 // Plain form, used by the label file: shortest decimal of at most 7 significant digits, "." as decimal point,
 // a zero before a fraction, no trailing zeros or point ("12", "2.5", "0.5", "-0.25").
 QString FormatPlain(double value);
-// The plain form of a float written as ASCII at out, which has room for kMaxPlainFloatLength bytes; returns the end.
-inline constexpr int kMaxPlainFloatLength = 64; // "-0.", 44 zeros and 7 digits for the smallest float
-char* WritePlain(char* out, float value);
+// The same appended to a text being built, such as a whole label file.
+void AppendPlain(QString& out, double value);
 
 // Signed form, used by the settings store and the dialogs: a leading blank for a value that is not negative and no
 // zero before a fraction (" .5", "-.25", " 7000").
@@ -26,30 +23,25 @@ QString FormatStoreNumber(double value);
 
 // Integers in both forms are plain decimal with "-" when negative.
 QString FormatInteger(std::int64_t value);
-// The same written as ASCII at out, which has room for kMaxIntegerLength bytes; returns the end.
-inline constexpr int kMaxIntegerLength = 20;
-char* WriteInteger(char* out, std::int64_t value);
+void AppendInteger(QString& out, std::int64_t value);
 
-// Removes leading and trailing U+0020 blanks (only those, as the file formats expect).
+// Removes trailing U+0020 blanks (only those, as the file formats expect); trailing ones draw nothing either.
+inline QStringView TrimTrailingBlanks(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.first(end);
+}
+
+// Removes leading and trailing U+0020 blanks.
 inline QStringView TrimBlanks(QStringView text)
 {
-    const char16_t* const begin = text.utf16();
-    const char16_t* first = begin;
-    const char16_t* end = begin + text.size();
-    // Texts are kept padded on the right, so the blanks there are taken four at a time.
-    constexpr std::uint64_t kFourBlanks = 0x0020'0020'0020'0020u;
-    while (end - first >= 4) {
-        std::uint64_t units;
-        std::memcpy(&units, end - 4, sizeof units);
-        if (units != kFourBlanks)
-            break;
-        end -= 4;
-    }
-    while (end > first && end[-1] == u' ')
-        --end;
-    while (first < end && *first == u' ')
+    text = TrimTrailingBlanks(text);
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
         ++first;
-    return text.sliced(first - begin, end - first);
+    return text.sliced(first);
 }
 
 // Number reading shared by the label file, the settings store and the legacy file: blanks trimmed, a decimal
@@ -61,10 +53,8 @@ inline QStringView TrimBlanks(QStringView text)
 std::optional<std::int16_t> ParseInt16(QStringView text);
 std::optional<std::int32_t> ParseInt32(QStringView text);
 std::optional<float> ParseFloat(QStringView text);
-// The same over single bytes. Over CP932 bytes they read what the decoded text reads: a number's characters are
-// written as themselves, and a byte of any other character is never one of them.
-std::optional<std::int16_t> ParseInt16Latin1(QLatin1StringView text);
-std::optional<std::int32_t> ParseInt32Latin1(QLatin1StringView text);
-std::optional<float> ParseFloatLatin1(QLatin1StringView text);
+// A code of a choice, from `lowest` to `highest`, read as ParseInt16 reads it; nothing outside the range, where a
+// code would index past the dialogs' lists and the drawing tables.
+std::optional<std::int16_t> ParseCode(QStringView text, int lowest, int highest);
 
 } // namespace kestro

@@ -1,6 +1,6 @@
 #include "dialogs/editdialogs.h"
 
-#include "dialogs/fontstyle.h"
+#include "document/fontstyle.h"
 #include "document/labeldocument.h"
 #include "layout/itemtext.h"
 #include "layout/paintersurface.h"
@@ -19,8 +19,6 @@
 #include <QTabBar>
 #include <QToolTip>
 
-#include <cmath>
-
 namespace kestro {
 
 namespace {
@@ -28,7 +26,6 @@ namespace {
 const QColor kItemPanelColour(0xC0, 0xC0, 0xC0);
 constexpr int kScrollSmallChangeTwips = 300;
 constexpr int kScrollLargeChangeTwips = 1500;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kTabPaddingX = 20; // pixels around a tab caption
 constexpr int kTabPaddingY = 10;
 
@@ -129,7 +126,7 @@ void LabelTabs::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count() || index == m_current)
         return;
-    if (m_refuses && m_refuses())
+    if (m_leave && m_leave() == PageCommit::Refused)
         return;
     m_current = index;
     update();
@@ -255,7 +252,7 @@ void LabelTabs::resizeEvent(QResizeEvent* event)
         updateGeometry();
 }
 
-QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel)
+QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel, const ScreenMetrics& screen)
 {
     auto* area = new QScrollArea(parent);
     area->setObjectName(QStringLiteral("picItem"));
@@ -269,21 +266,21 @@ QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel)
     panel->setPalette(palette);
     area->setWidget(panel);
     area->setWidgetResizable(true);
-    area->verticalScrollBar()->setSingleStep(kScrollSmallChangeTwips / kTwipsPerPixel);
-    area->verticalScrollBar()->setPageStep(kScrollLargeChangeTwips / kTwipsPerPixel);
+    area->verticalScrollBar()->setSingleStep(screen.pixelsY(kScrollSmallChangeTwips));
+    area->verticalScrollBar()->setPageStep(screen.pixelsY(kScrollLargeChangeTwips));
     return area;
 }
 
 void MoveToRememberedPosition(QWidget& dialog, float left, float top, const ScreenMetrics& screen)
 {
-    MoveWindowOnScreen(dialog, dialog.parentWidget(), int(std::lround(left / screen.twipsPerPixelX())),
-                       int(std::lround(top / screen.twipsPerPixelY())));
+    const QPoint corner = screen.pixelPoint(left, top);
+    MoveWindowOnScreen(dialog, dialog.parentWidget(), corner.x(), corner.y());
 }
 
 void RememberPosition(const QWidget& dialog, float& left, float& top, const ScreenMetrics& screen)
 {
-    left = float(dialog.pos().x() * screen.twipsPerPixelX());
-    top = float(dialog.pos().y() * screen.twipsPerPixelY());
+    left = float(screen.twipsX(dialog.pos().x()));
+    top = float(screen.twipsY(dialog.pos().y()));
 }
 
 } // namespace kestro

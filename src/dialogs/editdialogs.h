@@ -77,13 +77,19 @@ QString ItemRowCaption(int item);
 QString LabelTabCaption(int label);
 QString LabelTabToolTip(int label);
 
-// One tab per label, in as many rows as the width needs. A change of tab first asks the leave check, which refuses
-// by returning true; a refused change keeps the old tab selected and emits nothing.
+// What became of the page shown when it was to be stored in the working copies.
+enum class PageCommit {
+    Stored,
+    Refused, // the user was told why; nothing was stored
+};
+
+// One tab per label, in as many rows as the width needs. A change of tab first asks the leave check; a page it
+// refuses keeps the old tab selected and emits nothing.
 class LabelTabs : public QWidget {
     Q_OBJECT
 public:
     explicit LabelTabs(QWidget* parent);
-    void setLeaveCheck(std::function<bool()> refuses) { m_refuses = std::move(refuses); }
+    void setLeaveCheck(std::function<PageCommit()> leave) { m_leave = std::move(leave); }
     // Builds tabs 1 to `count` (at least one), the first selected; emits nothing.
     void rebuild(int count);
     // The width the rows are laid out for until the strip is shown at its own width.
@@ -114,7 +120,7 @@ protected:
 private:
     QList<QRect> layoutTabs(int width) const;
 
-    std::function<bool()> m_refuses;
+    std::function<PageCommit()> m_leave;
     QStringList m_captions;
     int m_current = 0;
     int m_rowWidth = 0;
@@ -123,7 +129,7 @@ private:
 
 // The scrolled item area: the viewport "picItem" shows the grey inner panel "picItemScroll" of the rows and
 // scrolls it with "vscItem".
-QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel);
+QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel, const ScreenMetrics& screen);
 
 // Moves a dialog to a remembered position (twips) and keeps it on its screen.
 void MoveToRememberedPosition(QWidget& dialog, float left, float top, const ScreenMetrics& screen);

@@ -1,9 +1,10 @@
 #include "dialogs/frmgridsetting.h"
 
-#include "layout/paintersurface.h"
 #include "platform/beep.h"
 #include "platform/busycursor.h"
+#include "platform/choosers.h"
 #include "platform/dialogbuttons.h"
+#include "platform/qtcolour.h"
 #include "platform/spinbutton.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
@@ -138,8 +139,8 @@ void frmGridSetting::showColour(OleColor colour)
 
 void frmGridSetting::chooseColour()
 {
-    if (const std::optional<OleColor> chosen = m_context.chooseColour(m_colour))
-        showColour(*chosen);
+    if (OleColor chosen = m_colour; m_context.choosers.ChooseColour(chosen))
+        showColour(chosen);
 }
 
 void frmGridSetting::decide()

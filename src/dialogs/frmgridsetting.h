@@ -5,7 +5,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -14,16 +13,17 @@ class QPushButton;
 
 namespace kestro {
 
+class ChooserService;
 class SettingsStore;
 class SpinButton;
 struct AppSettings;
 
-// What the grid dialog works on. The colour chooser returns the chosen colour, or nothing when cancelled.
+// What the grid dialog works on.
 struct GridSettingContext {
     AppSettings& settings;
     SettingsStore& store;
+    ChooserService& choosers;
     std::function<void()> redrawPreview;
-    std::function<std::optional<OleColor>(OleColor initial)> chooseColour;
 };
 
 // The preview grid: shown or not, its spacing from 0 to 100 mm and its colour. The controls are the working values

@@ -2,8 +2,8 @@
 
 #include "base/numbertext.h"
 #include "base/product.h"
-#include "dialogs/fontstyle.h"
 #include "dialogs/frmsettingcopy.h"
+#include "document/fontstyle.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "platform/busycursor.h"
@@ -11,6 +11,7 @@
 #include "platform/dialogbuttons.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
+#include "platform/qtcolour.h"
 #include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
@@ -86,11 +87,6 @@ constexpr int kStartBoxWidth = 34;
 constexpr double kItemRowPitch = 540; // twips
 constexpr int kRowSpacing = 2;        // pixels
 constexpr int kSeparatorHeight = 3;
-
-QColor ToQColor(OleColor colour)
-{
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
 
 ClickLabel* MakeFontLabel(const QString& name, int width, QWidget* parent)
 {
@@ -267,7 +263,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         connect(picFontColor[i], &ClickLabel::clicked, this, [this, i] { chooseColour(i); });
         connect(cmdCommonItem[i], &QPushButton::clicked, this, [this, i] { copyItem(i); });
     }
-    picItem = MakeItemScrollArea(this, panel);
+    picItem = MakeItemScrollArea(this, panel, m_services.screen);
     picItem->setFixedHeight(kItemAreaHeight);
     picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
     tabItemSetting->setRowWidth(picItem->minimumWidth());
@@ -327,7 +323,10 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     order.insert(order.end(), {chkSettingDefault, cmdHelp, cmdCorrect, cmdDecision, cmdCancel, cmdUpdate});
     ChainTabOrder(order);
 
-    tabItemSetting->setLeaveCheck([this] { return CommitItemSettingPage(); });
+    tabItemSetting->setLeaveCheck([this] {
+        CommitItemSettingPage();
+        return PageCommit::Stored;
+    });
     connect(tabItemSetting, &LabelTabs::labelChanged, this, [this] { ShowItemSettingPage(); });
     connect(cmbStyle, &QComboBox::currentIndexChanged, this, &frmItemSetting::styleSelected);
     connect(cmbStyle, &QComboBox::activated, this, &frmItemSetting::styleSelected);
@@ -439,11 +438,11 @@ void frmItemSetting::setRowColour(int i, OleColor colour)
 {
     m_rowColours[i] = colour;
     QPalette palette = picFontColor[i]->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
+    palette.setColor(QPalette::Window, ResolveColour(colour));
     picFontColor[i]->setPalette(palette);
 }
 
-bool frmItemSetting::CommitItemSettingPage()
+void frmItemSetting::CommitItemSettingPage()
 {
     LabelItemSettings& working = m_services.working.WorkingSettings[m_currentLabel];
     const LabelItemSettings& document = m_services.document.ItemSettings[m_currentLabel];
@@ -454,13 +453,13 @@ bool frmItemSetting::CommitItemSettingPage()
         if (!(one == document))
             MarkDocumentModified(m_services.document, m_services.caption);
     }
-    return false;
 }
 
 void frmItemSetting::styleSelected()
 {
-    if (!m_listHandling || CommitItemSettingPage())
+    if (!m_listHandling)
         return;
+    CommitItemSettingPage();
     const QString shown = TrimBlanks(cmbStyle->currentText()).toString();
     if (shown != m_shownStyleName) {
         m_workingLabelCount = LabelCountForStyle(shown).value_or(m_workingLabelCount);
@@ -472,8 +471,7 @@ void frmItemSetting::styleSelected()
 
 void frmItemSetting::ApplyItemSetting()
 {
-    if (CommitItemSettingPage())
-        return;
+    CommitItemSettingPage();
     BusyCursor busy;
     LabelDocument& document = m_services.document;
     document.LabelStyleName = TrimBlanks(cmbStyle->currentText()).toString();
@@ -530,8 +528,7 @@ void frmItemSetting::chooseColour(int row)
 
 void frmItemSetting::copyItem(int row)
 {
-    if (CommitItemSettingPage())
-        return;
+    CommitItemSettingPage();
     LabelItemSettings source = m_services.working.WorkingSettings[m_currentLabel];
     readRow(row, source);
     frmSettingCopy copy(this, m_services.messages, m_services.working.WorkingSettings, source, row, m_currentLabel,

@@ -41,9 +41,9 @@ class frmItemSetting : public QDialog {
 public:
     frmItemSetting(QWidget* owner, EditDialogServices services);
 
-    // Stores the shown rows into WorkingSettings and marks the document modified where they differ from it. Never
-    // refuses; returns false.
-    bool CommitItemSettingPage();
+    // Stores the shown rows into WorkingSettings and marks the document modified where they differ from it; a row
+    // always holds a value it can store.
+    void CommitItemSettingPage();
     void ShowItemSettingPage();
     void ApplyItemSetting();
     // Opens the font chooser for row i and shows the chosen font in the row.

@@ -105,7 +105,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
         rows->addWidget(cmdCommonItem[i], i, 2);
         connect(cmdCommonItem[i], &QPushButton::clicked, this, [this, i] { copyItem(i); });
     }
-    picItem = MakeItemScrollArea(this, panel);
+    picItem = MakeItemScrollArea(this, panel, m_services.screen);
     picItem->setFixedHeight(kItemAreaHeight);
     picItem->setMinimumWidth(panel->sizeHint().width() + picItem->verticalScrollBar()->sizeHint().width() + 4);
     tabTextEdit->setRowWidth(picItem->minimumWidth());
@@ -156,7 +156,7 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     txtItemEdit[0]->setFocus();
 }
 
-bool frmTextEdit::CommitTextEditPage()
+PageCommit frmTextEdit::CommitTextEditPage()
 {
     for (int i = 0; i < kItemsPerLabel; ++i) {
         const QStringView text = TrimBlanks(txtItemEdit[i]->text());
@@ -168,7 +168,7 @@ bool frmTextEdit::CommitTextEditPage()
         if (!refusal.isEmpty()) {
             m_services.messages.show(refusal, kProductTitle, MessageButtons::Ok, MessageIcon::None);
             txtItemEdit[i]->setFocus();
-            return true;
+            return PageCommit::Refused;
         }
     }
     LabelTexts& working = m_services.working.WorkingTexts[m_currentLabel];
@@ -177,7 +177,7 @@ bool frmTextEdit::CommitTextEditPage()
         if (working.ItemText[i] != m_services.document.Texts[m_currentLabel].ItemText[i])
             MarkDocumentModified(m_services.document, m_services.caption);
     }
-    return false;
+    return PageCommit::Stored;
 }
 
 void frmTextEdit::ShowTextEditPage()
@@ -198,7 +198,7 @@ void frmTextEdit::markOverflow(int item)
 
 bool frmTextEdit::ApplyTextEdit()
 {
-    if (CommitTextEditPage())
+    if (CommitTextEditPage() == PageCommit::Refused)
         return false;
     BusyCursor busy;
     for (int label = 0; label < kLabelPositions; ++label)
@@ -218,7 +218,7 @@ void frmTextEdit::done(int result)
 
 void frmTextEdit::copyItem(int item)
 {
-    if (CommitTextEditPage())
+    if (CommitTextEditPage() == PageCommit::Refused)
         return;
     frmItemCopy copy(this, m_services.messages, m_services.working.WorkingTexts,
                      TrimBlanks(txtItemEdit[item]->text()).toString(), item, m_currentLabel,

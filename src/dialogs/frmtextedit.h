@@ -22,9 +22,9 @@ class frmTextEdit : public QDialog {
 public:
     frmTextEdit(QWidget* owner, EditDialogServices services);
 
-    // Stores the shown page into WorkingTexts. True when it refused: a box holds a comma or a character that a
-    // label file cannot carry; the first such box gets the focus after the message and nothing is stored.
-    bool CommitTextEditPage();
+    // Stores the shown page into WorkingTexts. Refused when a box holds a comma or a character that a label file
+    // cannot carry; the first such box gets the focus after the message.
+    PageCommit CommitTextEditPage();
     void ShowTextEditPage();
     // "更新": false when the page was refused.
     bool ApplyTextEdit();

@@ -14,10 +14,10 @@ inline const QString kLabelFileHeader102 = QStringLiteral("kestro-v Ver1.02");
 inline const QString kLabelFileHeader103 = QStringLiteral("kestro-v Ver1.03");
 inline const QString kLabelFileHeader201 = QStringLiteral("kestro-v Ver2.01");
 
-// No line this program writes comes near this many bytes (line end included). A longer line is a damaged or foreign
-// file: the header of such a file is not recognised; in the body, the fields of that line that end within the bound
-// are stored and the file is read as if it ended there, so a huge file costs no more than a few bounded reads.
-inline constexpr qint64 kMaxLabelFileLineBytes = 64 * 1024;
+// No line this program writes comes near this many characters (line end included). A longer line is a damaged or
+// foreign file: the header of such a file is not recognised; in the body, the fields of that line that end within the
+// bound are stored and the file is read as if it ended there, so a huge file costs no more than a few bounded reads.
+inline constexpr qint64 kMaxLabelFileLineLength = 64 * 1024;
 
 enum class LabelFileRead { Success, OpenFailed, HeaderNotRecognised };
 

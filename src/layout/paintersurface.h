@@ -64,9 +64,6 @@ private:
     QTransform m_inkTransform;
 };
 
-// A colour value as Qt sees it; system colours (high bit set) come from the application palette.
-QColor ResolveColour(OleColor colour);
-
 // An image for the preview whose logical DPI is 1440 / twipsPerPixel, so that point sizes on it come out right.
 QImage MakePreviewImage(QSize pixels, double twipsPerPixel);
 

@@ -1,5 +1,7 @@
 #include "platform/qtchoosers.h"
 
+#include "platform/qtcolour.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -168,11 +170,10 @@ std::optional<ChosenFont> QtChooserService::ChooseItemFont(const ChosenFont& sta
 
 bool QtChooserService::ChooseColour(OleColor& colour)
 {
-    const QColor start(RedOf(colour), GreenOf(colour), BlueOf(colour));
-    const QColor chosen = QColorDialog::getColor(start, m_owner, ColourTitleText());
+    const QColor chosen = QColorDialog::getColor(ResolveColour(colour), m_owner, ColourTitleText());
     if (!chosen.isValid())
         return false;
-    colour = Rgb(chosen.red(), chosen.green(), chosen.blue());
+    colour = ToOleColour(chosen);
     return true;
 }
 

@@ -126,18 +126,30 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
     return job;
 }
 
+// The label file read and the positions asked for checked against its sheet. `result` is how the reading went (a
+// damaged file is read, and said so); when there is no job to do, nothing, and `result` is the failure.
+std::optional<PrintSelection> ReadJob(const QString& labelFile, const HeadlessSelection& selection,
+                                      LabelDocument& document, HeadlessResult& result)
+{
+    result = ReadDocument(labelFile, document);
+    if (result.exitCode != 0 && result.exitCode != kDamagedFileStatus)
+        return std::nullopt;
+    HeadlessResult failure;
+    std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    if (!job)
+        result = FailedAfter(result, failure);
+    return job;
+}
+
 } // namespace
 
 HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath, const HeadlessSelection& selection)
 {
     LabelDocument document;
-    const HeadlessResult read = ReadDocument(labelFile, document);
-    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus)
-        return read;
-    HeadlessResult failure;
-    const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    HeadlessResult read;
+    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
-        return FailedAfter(read, failure);
+        return read;
     if (const QString error = ExportPdf(document, pdfPath, *job); !error.isEmpty())
         return FailedAfter(read, Failed(error));
     return read;
@@ -147,13 +159,10 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
                              const HeadlessSelection& selection)
 {
     LabelDocument document;
-    const HeadlessResult read = ReadDocument(labelFile, document);
-    if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus)
-        return read;
-    HeadlessResult failure;
-    const std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    HeadlessResult read;
+    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
-        return FailedAfter(read, failure);
+        return read;
     const HeadlessResult printed = FromOutcome(PrintBounded(
         printer, store, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);

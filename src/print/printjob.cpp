@@ -1,5 +1,6 @@
 #include "print/printjob.h"
 
+#include "base/numbertext.h"
 #include "layout/catalogue.h"
 #include "layout/cuttinglines.h"
 #include "layout/itemtext.h"
@@ -26,17 +27,6 @@ double WholeTwips(double twips)
     if (!(whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max()))
         throw SurfaceError("the text position is out of range");
     return whole;
-}
-
-QString Trimmed(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
@@ -100,7 +90,7 @@ void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, cons
             printer.CurrentX = corner.x + double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX;
             printer.CurrentY = corner.y + double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY;
             printer.ForeColor = settings.FontColor[item];
-            printer.Print(Trimmed(document.Texts[label].ItemText[item]));
+            printer.Print(TrimBlanks(document.Texts[label].ItemText[item]).toString());
             printer.ForeColor = kBlack;
             printer.FontBold = false;
             printer.FontItalic = false;

@@ -50,12 +50,6 @@ void ReadFields(const QString& value, Parse parse, std::initializer_list<std::pa
     }
 }
 
-std::int16_t ReadCode(const SettingsStore& store, const QString& key, std::int16_t highest, std::int16_t fallback)
-{
-    const auto value = ParseInt16(ReadSetting(store, key));
-    return value && *value >= 0 && *value <= highest ? *value : fallback;
-}
-
 } // namespace
 
 AppSettings BuiltInAppSettings(const ScreenMetrics& screen)
@@ -122,8 +116,9 @@ void WriteItemSettingPos(SettingsStore& store, const AppSettings& settings)
 void ReadWindowState(const SettingsStore& store, AppSettings& settings)
 {
     const AppSettings builtIn;
-    settings.MainWindowState = ReadCode(store, kKeyMainWindowState, kMaxMainWindowState, builtIn.MainWindowState);
-    settings.ZoomType = ReadCode(store, kKeyMainViewZoomType, kMaxZoomType, builtIn.ZoomType);
+    settings.MainWindowState =
+        ParseCode(ReadSetting(store, kKeyMainWindowState), 0, kMaxMainWindowState).value_or(builtIn.MainWindowState);
+    settings.ZoomType = ParseCode(ReadSetting(store, kKeyMainViewZoomType), 0, kMaxZoomType).value_or(builtIn.ZoomType);
     settings.MainIniSetup = ParseInt16(ReadSetting(store, kKeyMainIniSetup)).value_or(builtIn.MainIniSetup);
 }
 

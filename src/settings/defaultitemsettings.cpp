@@ -12,15 +12,6 @@ namespace kestro {
 
 namespace {
 
-// Codes outside these ranges would index past the dialogs' lists and the drawing tables.
-std::optional<std::int16_t> ParseCode(QStringView text, int lowest, int highest)
-{
-    const auto value = ParseInt16(text);
-    if (!value || *value < lowest || *value > highest)
-        return std::nullopt;
-    return value;
-}
-
 struct OptionRange {
     int lowest;
     int highest;

@@ -5,10 +5,10 @@
 #include "base/numbertext.h"
 #include "document/labeldocument.h"
 #include "platform/regularfile.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,13 +49,6 @@ void ApplyItemField(QStringView value, ItemField field, LabelDocument& document)
         for (int position = 1; position < kLabelPositions; ++position)
             CopyItemField(first, document.ItemSettings[position], field, item);
     }
-}
-
-void ApplyCode(QStringView value, std::int16_t highest, std::int16_t& target)
-{
-    const auto code = ParseInt16(value);
-    if (code && *code >= 0 && *code <= highest)
-        target = *code;
 }
 
 QByteArray WithoutLineEnd(QByteArray line)
@@ -113,9 +106,9 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
     } else if (key == kKeyTextEditPos) {
         ApplyFields<float>(value, ParseFloat, {&settings.TextEditLeft, &settings.TextEditTop});
     } else if (key == kKeyMainWindowState) {
-        ApplyCode(value, kMaxMainWindowState, settings.MainWindowState);
+        settings.MainWindowState = ParseCode(value, 0, kMaxMainWindowState).value_or(settings.MainWindowState);
     } else if (key == kKeyMainViewZoomType) {
-        ApplyCode(value, kMaxZoomType, settings.ZoomType);
+        settings.ZoomType = ParseCode(value, 0, kMaxZoomType).value_or(settings.ZoomType);
     } else if (key == kKeySetLabelStyle) {
         if (!TrimBlanks(value).isEmpty())
             document.LabelStyleName = value.toString();

@@ -1,8 +1,8 @@
 #include "settings/recentfiles.h"
 
 #include "base/product.h"
+#include "platform/settingsstore.h"
 #include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 
 #include <QFileInfo>
 

@@ -178,6 +178,8 @@ TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
         {{"--print-alignment", "Stock A", "sheet.dat"}, 2, PrintAlignment, {}, {}},
         {{"--print-alignment", "Stock A", "--print", "sheet.dat"}, 2, PrintAlignment, {}, {}},
         {{"--print-alignment", "Stock A", "--copies", "2"}, 2, PrintAlignment, {}, {}},
+        {{"--print-alignment", "Stock A", "--labels", "1"}, 2, PrintAlignment, {}, {}},
+        {{"--export-alignment", "align.pdf", "--labels", "1-2", "Stock A"}, 2, ExportAlignment, {}, {}},
         {{"--print-alignment", "Stock A", "--csv", "box.csv"}, 2, PrintAlignment, {}, {}},
     };
     for (const auto& c : cases) {
@@ -713,6 +715,36 @@ TEST(CommandLine, theProgramRefusesAFileNameThatIsNotUtf8)
         QStringLiteral("kestro-v: 引数 \"\\x83e.dat\" は UTF-8 ではありません. この名前のファイルは読むことも書くこ"
                        "ともできないので、UTF-8 の名前に変えてください.\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.pdf"))));
+}
+
+// The alignment sheet from the command line stands where the registered correction puts it: the instructions beside
+// the first label move right by the correction's 5 mm.
+TEST(CommandLine, theAlignmentSheetWithoutAWindowFollowsTheRegisteredCorrection)
+{
+    if (!test::HasPoppler())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const auto firstWordX = [&](const QString& correction) {
+        {
+            SettingsStore store(config);
+            store.Write(kProductTitle, QStringLiteral("Settings"), QStringLiteral("PosCorrect"), correction);
+        }
+        const QString pdf = dir.filePath(QStringLiteral("alignment.pdf"));
+        QProcess program;
+        program.setProcessEnvironment(WindowlessEnvironment(config));
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE),
+                      {QStringLiteral("--export-alignment"), pdf,
+                       QStringLiteral("コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)")});
+        EXPECT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        const QList<test::PdfWord> words = test::PdfWords(pdf);
+        return words.isEmpty() ? -1.0 : words.first().xMin;
+    };
+    const double uncorrected = firstWordX(QStringLiteral("0,0"));
+    const double corrected = firstWordX(QStringLiteral("5,0"));
+    ASSERT_GT(uncorrected, 0);
+    EXPECT_NEAR(corrected - uncorrected, 5 / 25.4 * 72, 0.3);
 }
 
 // Import without a display: each template of the file is named, taken or refused with its reason, into the stocks

@@ -2,8 +2,8 @@
 
 #include "document/labeldocument.h"
 #include "document/labelfile.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/fakes.h"

@@ -4,8 +4,8 @@
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
+#include "platform/settingsstore.h"
 #include "print/pdftools.h"
-#include "settings/settingsstore.h"
 #include "settings/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/diskimages.h"
@@ -483,6 +483,12 @@ TEST_F(MainWindowTest, f8From75PercentDrawsAtTwiceTheSizeWithLongerScrollBars)
     EXPECT_EQ(find<QWidget>("picPaper")->size(), QSize(1376, 1943));
 }
 
+// Where a widget of the sheet's view stands in the window's client area.
+QRect InClient(QWidget* client, const QWidget* widget)
+{
+    return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
+}
+
 // At 200 % the backdrop is far taller than 32767 twips' worth of a small window; every part must stay reachable.
 TEST_F(MainWindowTest, scrollBarsReachTheWholeSheetAt200Percent)
 {
@@ -495,22 +501,24 @@ TEST_F(MainWindowTest, scrollBarsReachTheWholeSheetAt200Percent)
     vertical->setValue(vertical->maximum());
     horizontal->setValue(horizontal->maximum());
     // The backdrop's bottom-right corner sits at the inner corner of the two scroll bars.
-    EXPECT_NEAR(backdrop->geometry().bottom() + 1, client->height() - horizontal->height(), 1);
-    EXPECT_NEAR(backdrop->geometry().right() + 1, client->width() - vertical->width(), 1);
+    const QRect shown = InClient(client, backdrop);
+    EXPECT_NEAR(shown.bottom() + 1, client->height() - horizontal->height(), 1);
+    EXPECT_NEAR(shown.right() + 1, client->width() - vertical->width(), 1);
 }
 
 TEST_F(MainWindowTest, scrollingMovesSheetAndBackdropTogether)
 {
-    start();
+    frmMain& window = start();
+    QWidget* client = window.centralWidget();
     auto* paper = find<QWidget>("picPaper");
     auto* backdrop = find<QWidget>("picForm");
     // 630 twips inside the backdrop, just below the 390-twip toolbar.
-    EXPECT_EQ(paper->pos(), QPoint(42, 26 + 42));
-    EXPECT_EQ(backdrop->pos(), QPoint(0, 26));
+    EXPECT_EQ(InClient(client, paper).topLeft(), QPoint(42, 26 + 42));
+    EXPECT_EQ(InClient(client, backdrop).topLeft(), QPoint(0, 26));
     find<QScrollBar>("hscView")->setValue(300);
     find<QScrollBar>("vscView")->setValue(600);
-    EXPECT_EQ(paper->pos(), QPoint(22, 26 + 2));
-    EXPECT_EQ(backdrop->pos(), QPoint(-20, 26 - 40));
+    EXPECT_EQ(InClient(client, paper).topLeft(), QPoint(22, 26 + 2));
+    EXPECT_EQ(InClient(client, backdrop).topLeft(), QPoint(-20, 26 - 40));
 }
 
 TEST_F(MainWindowTest, theArrowsAndPageKeysScrollTheSheetFromThePaper)
@@ -607,7 +615,8 @@ TEST_F(MainWindowTest, theCornerBetweenTheScrollBarsIsCoveredAtEveryZoom)
     QWidget* client = window.centralWidget();
     for (int zoom = 0; zoom < 4; ++zoom) {
         window.SetZoom(zoom);
-        EXPECT_EQ(corner->geometry(), QRect(vertical->x(), horizontal->y(), vertical->width(), horizontal->height()))
+        EXPECT_EQ(InClient(client, corner), QRect(InClient(client, vertical).x(), InClient(client, horizontal).y(),
+                                                  vertical->width(), horizontal->height()))
             << zoom;
         EXPECT_EQ(client->childAt(client->width() - 2, client->height() - 2), corner) << zoom;
         EXPECT_TRUE(corner->autoFillBackground());
@@ -871,9 +880,9 @@ TEST_F(MainWindowTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedrawDrawnWho
     }
     EXPECT_TRUE(undrawn().isEmpty());
 
-    QImage whole = MakePreviewImage(paper->image.size(), window.twipsPerPixelX());
+    QImage whole = MakePreviewImage(paper->image.size(), screen.twipsPerPixelX());
     QPainter painter(&whole);
-    PainterSurface surface(painter, 1.0 / window.twipsPerPixelX(), kSystemWindow);
+    PainterSurface surface(painter, 1.0 / screen.twipsPerPixelX(), kSystemWindow);
     surface.ForeColor = kBlack;
     DrawPreviewSheet(surface, redrawn, {3, 2.0, {1, 1, window.settings().MainGridLineColor}});
     painter.end();
@@ -1040,13 +1049,28 @@ TEST_F(MainWindowTest, printingChosenLabelsPrintsOrExportsTheCopiesChosenInTheDi
         });
     };
 
+    // Position 1 is switched off in the picture of the sheet: only the other labels' texts reach the pages.
+    for (int label = 0; label < window.document().LabelCount; ++label)
+        window.document().Texts[label].setItem(0, QStringLiteral("Label%1").arg(label + 1));
     const QString pdf = m_root.filePath(QStringLiteral("chosen.pdf"));
     files.answer(pdf);
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* picker = dialog->findChild<QWidget*>(QStringLiteral("picSheet"));
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Space);
+    });
     answer("cmdPdf", 2);
     item->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     if (test::HasPoppler()) {
         EXPECT_EQ(test::PdfPageCount(pdf), 2);
+        QStringList words;
+        for (const test::PdfWord& word : test::PdfWords(pdf))
+            words << word.text;
+        EXPECT_FALSE(words.contains(QStringLiteral("Label1"))) << words.join(u' ').toStdString();
+        EXPECT_EQ(words.count(QStringLiteral("Label2")), 2) << words.join(u' ').toStdString();
     }
 
     messages.answer(MessageAnswer::Ok);
@@ -1114,6 +1138,9 @@ TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
     QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             title = dialog->windowTitle();
+            // The colour comes from the platform's chooser, which the scripted one stands in for.
+            choosers.answerColour(Rgb(0, 0, 255));
+            QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("cmdGridLineColor")), Qt::LeftButton);
             QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("chkShowGridLine")), Qt::LeftButton);
             QTest::keyClick(dialog, Qt::Key_Return);
         }
@@ -1122,6 +1149,8 @@ TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
     EXPECT_EQ(title, QStringLiteral("グリッドの設定"));
     EXPECT_EQ(window.settings().MainGridLine, 0);
     EXPECT_EQ(stored(QStringLiteral("MainGridLine")).trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(choosers.colourStarts, QList<OleColor>{kSystemButtonFace});
+    EXPECT_EQ(window.settings().MainGridLineColor, Rgb(0, 0, 255));
     EXPECT_EQ(window.RedrawCount(), drawn + 1);
     EXPECT_FALSE(window.document().Modified);
 }
@@ -1395,14 +1424,17 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
              });
              find("mnuInputGrid")->trigger();
          }},
-        {"item settings' stock change", u"元に戻す: 項目の設定(&U)",
+        {"item settings' stock change to a sheet of 16", u"元に戻す: 項目の設定(&U)",
          [&] {
              test::OnNextModal([](QDialog* dialog) {
                  auto* style = dialog->findChild<QComboBox*>(QStringLiteral("cmbStyle"));
-                 style->setCurrentIndex((style->currentIndex() + 5) % style->count());
+                 style->setCurrentIndex(
+                     style->findText(QStringLiteral("汎用  Ａ４-全面タック用 ＦＤ ５ inh (ショートタイプ)")));
+                 ASSERT_NE(style->currentIndex(), -1);
                  Click(dialog, "cmdDecision");
              });
              find("mnuOtherItem")->trigger();
+             EXPECT_EQ(window.document().LabelCount, 16);
          }},
         {"position correction's 確定", u"元に戻す: 位置の補正(&U)",
          [&] {
@@ -1417,19 +1449,23 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
     QAction* redo = find("mnuInputRedo");
     for (const auto& change : changes) {
         const QByteArray before = FileBytes(window.document(), scratch);
+        const int countBefore = window.document().LabelCount;
         const int redraws = window.RedrawCount();
         change.make();
         const QByteArray after = FileBytes(window.document(), scratch);
+        const int countAfter = window.document().LabelCount;
         ASSERT_NE(after, before) << change.change;
         EXPECT_EQ(undo->text(), QString::fromUtf16(change.undoCaption)) << change.change;
         EXPECT_FALSE(redo->isEnabled()) << change.change;
 
         undo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), before) << change.change;
+        EXPECT_EQ(window.document().LabelCount, countBefore) << change.change;
         EXPECT_GT(window.RedrawCount(), redraws) << change.change;
         EXPECT_TRUE(redo->isEnabled()) << change.change;
         redo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), after) << change.change;
+        EXPECT_EQ(window.document().LabelCount, countAfter) << change.change;
         EXPECT_EQ(redo->text(), QStringLiteral("やり直し(&R)")) << change.change;
     }
     for (std::size_t i = 0; i < std::size(changes); ++i)
@@ -1582,6 +1618,21 @@ TEST_F(MainWindowTest, theLastFilesSurviveARestartAndAFileThatIsGoneLeavesTheLis
         ini.remove(QStringLiteral("Settings"));
     }
     EXPECT_TRUE(RecentEntries(start()).isEmpty()) << "deleting the settings empties the list";
+}
+
+TEST_F(MainWindowTest, aFileOpenedGoesToTheTopOfTheLastFiles)
+{
+    frmMain& window = start();
+    const QString older = m_root.filePath(QStringLiteral("older.dat"));
+    const QString opened = m_root.filePath(QStringLiteral("opened.dat"));
+    files.answer(older);
+    window.SaveDocumentAs();
+    ASSERT_TRUE(WriteLabelFile(opened, window.document()).saved);
+    files.answer(opened);
+    find("mnuFileOpen")->trigger();
+    ASSERT_EQ(window.document().FilePath, opened);
+    EXPECT_EQ(RecentEntries(window), (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(opened),
+                                                  QStringLiteral("&2 ") + QDir::toNativeSeparators(older)}));
 }
 
 TEST_F(MainWindowTest, aDroppedLabelFileOpensAsOpenWouldAndAnythingElseDoesNothing)

@@ -1,6 +1,6 @@
 #include "app/frmmain.h"
+#include "platform/settingsstore.h"
 #include "platform/uilanguage.h"
-#include "settings/settingsstore.h"
 #include "support/fakes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
+#include "platform/settingsstore.h"
 #include "settings/legacyfixture.h"
-#include "settings/settingsstore.h"
 #include "support/busyprobe.h"
 #include "support/scriptedmessagebox.h"
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArrayList>
 #include <QStringList>
 
 #include <type_traits>
@@ -40,20 +39,13 @@ TEST(FixedText, fieldReaderSplitsAtEveryComma)
     EXPECT_EQ(AllFields(u" x , y "), (QStringList{" x ", " y "}));
 }
 
-// Over bytes, fields longer than the few looked at one by one are found by a search of the rest.
-TEST(FixedText, fieldReaderOverBytesSplitsFieldsOfEveryLength)
+TEST(FixedText, fieldReaderSplitsFieldsOfEveryLength)
 {
-    QByteArrayList expected;
+    QStringList expected;
     for (int length = 0; length <= 20; ++length)
-        expected.append(QByteArray(length, char('a' + length)));
-    expected.append(QByteArray());
-    const QByteArray line = expected.join(',');
-    BasicFieldReader<QByteArrayView> reader(line);
-    QByteArrayList fields;
-    QByteArrayView field;
-    while (reader.next(field))
-        fields.append(field.toByteArray());
-    EXPECT_EQ(fields, expected);
+        expected.append(QString(length, QChar(u'a' + length)));
+    expected.append(QString());
+    EXPECT_EQ(AllFields(expected.join(u',')), expected);
 }
 
 TEST(FixedText, fieldReaderEndsAfterTheLastFieldAndRefusesATemporaryLine)
@@ -70,8 +62,6 @@ TEST(FixedText, fieldReaderEndsAfterTheLastFieldAndRefusesATemporaryLine)
     // The reader keeps a view, which a temporary would leave dangling.
     static_assert(!std::is_constructible_v<FieldReader, QString>);
     static_assert(std::is_constructible_v<FieldReader, const QString&>);
-    static_assert(!std::is_constructible_v<BasicFieldReader<QByteArrayView>, QByteArray>);
-    static_assert(std::is_constructible_v<BasicFieldReader<QByteArrayView>, const QByteArray&>);
 }
 
 } // namespace

@@ -163,6 +163,25 @@ TEST(NumberText, parsesIntegersRoundingHalvesToEven)
     }
 }
 
+// A code is an integer as ParseInt16 reads it, within its range, bounds included.
+TEST(NumberText, readsACodeWithinItsRangeOnly)
+{
+    const struct {
+        const char16_t* text;
+        std::optional<std::int16_t> code; // for the range 0 to 3
+    } cases[] = {{u"0", 0},
+                 {u" 3 ", 3},
+                 {u"2.5", 2},
+                 {u"-1", std::nullopt},
+                 {u"4", std::nullopt},
+                 {u"3.5", std::nullopt},
+                 {u"", std::nullopt},
+                 {u"x", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseCode(c.text, 0, 3), c.code) << QString::fromUtf16(c.text).toStdString();
+    EXPECT_EQ(ParseCode(u"-2", -2, -1), -2);
+}
+
 TEST(NumberText, parsesSinglePrecisionFloats)
 {
     EXPECT_EQ(ParseFloat(u"2.5"), 2.5f);
@@ -188,39 +207,31 @@ TEST(NumberText, parsesSinglePrecisionFloats)
     EXPECT_FALSE(ParseFloat(u"inf"));
 }
 
-// Read from the bytes of a file, a number is what its decoded text reads as: ASCII stands for itself, and any other
-// byte (the lead byte of a full-width digit, a lone lead byte before a digit) makes no number.
-TEST(NumberText, bytesReadAsTheirDecodedText)
+// Numbers of a file are read from its decoded text: a full-width digit, or a lone lead byte before a digit, makes no
+// number.
+TEST(NumberText, numbersOfCp932BytesAreReadFromTheirText)
 {
-    const QByteArray cases[] = {"12",
-                                " -3 ",
-                                "2.5",
-                                "1e3",
-                                "+.5",
-                                "40000",
-                                "-32768",
-                                "1.5e-2",
-                                "12abc",
-                                "",
-                                " ",
-                                "\x82\x4f",
-                                "1\x81",
-                                "\x81"
-                                "5",
-                                "3\x82\x4f",
-                                "1234567890",
-                                "0x10",
-                                "5."};
-    for (const QByteArray& bytes : cases) {
-        const QLatin1StringView latin1(bytes.constData(), bytes.size());
-        const QString decoded = cp932::Decode(bytes);
-        EXPECT_EQ(ParseInt16Latin1(latin1), ParseInt16(decoded)) << bytes.toHex().toStdString();
-        EXPECT_EQ(ParseInt32Latin1(latin1), ParseInt32(decoded)) << bytes.toHex().toStdString();
-        EXPECT_EQ(ParseFloatLatin1(latin1), ParseFloat(decoded)) << bytes.toHex().toStdString();
+    const struct {
+        QByteArray bytes;
+        std::optional<std::int32_t> integer;
+        std::optional<float> number;
+    } cases[] = {
+        {"12", 12, 12.0f},
+        {" -3 ", -3, -3.0f},
+        {"1.5e-2", 0, 0.015f},
+        {"\x82\x4f", std::nullopt, std::nullopt}, // ０
+        {"3\x82\x4f", std::nullopt, std::nullopt},
+        {"1\x81", std::nullopt, std::nullopt},
+        {"\x81"
+         "5",
+         std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        const QString text = cp932::Decode(c.bytes);
+        EXPECT_EQ(ParseInt32(text), c.integer);
+        EXPECT_EQ(ParseFloat(text), c.number);
     }
-    EXPECT_EQ(ParseInt16Latin1(QLatin1StringView(" -3 ")), -3);
-    EXPECT_EQ(ParseFloatLatin1(QLatin1StringView("1.5e-2")), 0.015f);
-    EXPECT_FALSE(ParseInt32Latin1(QLatin1StringView("\x82\x4f")));
 }
 
 TEST(NumberText, plainFormOfAFloatReadsBackToTheSameFloat)

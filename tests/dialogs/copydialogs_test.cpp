@@ -1,6 +1,6 @@
-#include "dialogs/fontstyle.h"
 #include "dialogs/frmitemcopy.h"
 #include "dialogs/frmsettingcopy.h"
+#include "document/fontstyle.h"
 
 #include "dialogfixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "dialogs/editdialogs.h"
 #include "document/labeldocument.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 #include "support/documents.h"
 #include "support/fakes.h"
 #include "support/modal.h"

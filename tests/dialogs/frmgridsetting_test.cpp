@@ -1,13 +1,15 @@
 #include "dialogs/frmgridsetting.h"
 
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 #include "support/beepcounter.h"
 #include "support/modal.h"
+#include "support/scriptedchoosers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -34,11 +36,7 @@ protected:
             seen = true;
             whileOpen(*dialog);
         });
-        OpenGridSettingDialog(nullptr, {settings, store, [this] { ++redraws; },
-                                        [this](OleColor initial) {
-                                            offered.append(initial);
-                                            return chosenColour;
-                                        }});
+        OpenGridSettingDialog(nullptr, {settings, store, choosers, [this] { ++redraws; }});
         EXPECT_TRUE(seen);
     }
 
@@ -72,9 +70,8 @@ protected:
     test::BeepCounter beeps;
     SettingsStore store{m_root.path()};
     AppSettings settings;
+    test::ScriptedChoosers choosers;
     int redraws = 0;
-    std::optional<OleColor> chosenColour;
-    QList<OleColor> offered;
 };
 
 TEST_F(GridSettingTest, opensWithTheDefaultsTickedAtTen)
@@ -170,13 +167,27 @@ TEST_F(GridSettingTest, theColourFieldAndButtonOpenTheChooserAndACancelledChoice
     settings.MainGridLineColor = Rgb(10, 20, 30);
     withDialog([&](QDialog& dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "cmdGridLineColor"), Qt::LeftButton); // cancelled
-        chosenColour = Rgb(255, 0, 0);
+        choosers.answerColour(Rgb(255, 0, 0));
         QTest::mouseClick(child<QLabel>(dialog, "lblGridLineColorField"), Qt::LeftButton);
         EXPECT_EQ(child<QLabel>(dialog, "lblGridLineColorField")->palette().color(QPalette::Window), QColor(255, 0, 0));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
-    EXPECT_EQ(offered, (QList<OleColor>{Rgb(10, 20, 30), Rgb(10, 20, 30)}));
+    EXPECT_EQ(choosers.colourStarts, (QList<OleColor>{Rgb(10, 20, 30), Rgb(10, 20, 30)}));
     EXPECT_EQ(settings.MainGridLineColor, Rgb(255, 0, 0));
+}
+
+// The first start's grid colour is the button face, a system colour: shown as the palette has it, and handed to the
+// chooser as it is stored.
+TEST_F(GridSettingTest, aSystemColourIsShownAsThePaletteHasItAndOfferedAsStored)
+{
+    settings.MainGridLineColor = kSystemButtonFace;
+    withDialog([&](QDialog& dialog) {
+        EXPECT_EQ(child<QLabel>(dialog, "lblGridLineColorField")->palette().color(QPalette::Window),
+                  QGuiApplication::palette().color(QPalette::Active, QPalette::Button));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdGridLineColor"), Qt::LeftButton);
+        dialog.reject();
+    });
+    EXPECT_EQ(choosers.colourStarts, QList<OleColor>{kSystemButtonFace});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -474,6 +475,17 @@ TEST_F(ItemSettingTest, theColourChooserStartsOnTheBoxColourAndCancelKeepsIt)
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(200, 0, 100));
     dialog->ApplyItemSetting();
     EXPECT_EQ(document.ItemSettings[0].FontColor[6], Rgb(200, 0, 100));
+}
+
+TEST_F(ItemSettingTest, aSystemColourIsShownInTheBoxAsThePaletteHasItAndOfferedAsStored)
+{
+    document.ItemSettings[0].FontColor[2] = kSystemWindowText;
+    auto dialog = open();
+    QWidget* box = row<QWidget>(dialog.get(), "picFontColor", 2);
+    EXPECT_EQ(box->palette().color(QPalette::Window),
+              QGuiApplication::palette().color(QPalette::Active, QPalette::Text));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(choosers.colourStarts, QList<OleColor>{kSystemWindowText});
 }
 
 TEST_F(ItemSettingTest, theSettingsOfAnUntickedRowCopiedToAllItemsUntickAllTen)

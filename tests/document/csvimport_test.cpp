@@ -116,6 +116,14 @@ const QString kNoData = QStringLiteral("ファイルに読み込むデータが�
 
 const ImportCase kImportCases[] = {
     {"utf8WithBomAndCrLf", kBom + Utf8(kFd), {{1, kFdRow1}, {2, kFdRow2}}, {}, {}},
+    {"utf8ChosenWithBomAndAQuotedFirstField",
+     kBom + Utf8("\"一\",三"),
+     {{1, {"一", "三"}}},
+     {},
+     {},
+     1,
+     CsvEncoding::Utf8},
+    {"utf8DetectedWithBomAndAQuotedFirstField", kBom + Utf8("\"一\""), {{1, {"一"}}}, {}, {}},
     {"utf8WithoutBomFromTheThirdLabel", Utf8(kFd), {{3, kFdRow1}, {4, kFdRow2}}, {}, {}, 3},
     {"lfAndNoLineEndAtTheEnd", Utf8("一,二\n三"), {{1, {"一", "二"}}, {2, {"三"}}}, {}, {}},
     {"cp932Detected", Cp932(kFd), {{1, kFdRow1}, {2, kFdRow2}}, {}, {}},

@@ -826,7 +826,7 @@ TEST_F(LabelFileTest, aLongLineWithinTheBoundKeepsTheLinesAfterIt)
     lines[1] = QString(60, u'A') + u',' + QString(30000, u'ぶ') + u',' + QString(1000, u'C'); // about 61 KB
     lines[2] = QStringLiteral("next line");
     const QByteArray bytes = FileBytes(lines);
-    ASSERT_LT(bytes.indexOf("\r\n", 20), kMaxLabelFileLineBytes);
+    ASSERT_LT(bytes.indexOf("\r\n", 20), kMaxLabelFileLineLength);
     LabelDocument document = VariedDocument();
     ASSERT_EQ(read(writeFile("long.dat", bytes), document), LabelFileRead::Success);
     EXPECT_EQ(document.Texts[0].ItemText[1], QString(60, u'ぶ'));

@@ -1,5 +1,6 @@
 #include "layout/outlines.h"
 #include "layout/paintersurface.h"
+#include "platform/qtcolour.h"
 #include "sheetfixture.h"
 
 #include <QBuffer>

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -98,6 +99,27 @@ TEST(ColourChooser, startsOnTheGivenColourAndCancelLeavesIt)
     test::OnNextModal([](QDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(choosers.ChooseColour(colour));
     EXPECT_EQ(colour, Rgb(200, 0, 100));
+}
+
+// A system colour (&H8000000F, the button face; &H80000008, the window text) starts the dialog on the palette's
+// colour, not on the colour its low bytes would spell.
+TEST(ColourChooser, startsASystemColourOnThePalettesColour)
+{
+    QtChooserService choosers;
+    const QPalette palette = QGuiApplication::palette();
+    for (const auto& [system, shown] :
+         {std::pair{kSystemButtonFace, palette.color(QPalette::Active, QPalette::Button)},
+          std::pair{kSystemWindowText, palette.color(QPalette::Active, QPalette::Text)}}) {
+        OleColor colour = system;
+        test::OnNextModal([shown](QDialog* dialog) {
+            auto* colours = qobject_cast<QColorDialog*>(dialog);
+            ASSERT_NE(colours, nullptr);
+            EXPECT_EQ(colours->currentColor(), shown);
+            dialog->reject();
+        });
+        EXPECT_FALSE(choosers.ChooseColour(colour));
+        EXPECT_EQ(colour, system);
+    }
 }
 
 } // namespace

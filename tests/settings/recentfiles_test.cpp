@@ -1,6 +1,6 @@
 #include "settings/recentfiles.h"
 
-#include "settings/settingsstore.h"
+#include "platform/settingsstore.h"
 #include "storefixture.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "dialogs/fontstyle.h"
+#include "document/fontstyle.h"
 
 #include <array>
 

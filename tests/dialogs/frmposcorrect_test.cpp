@@ -1,9 +1,9 @@
-#include "print/frmposcorrect.h"
+#include "dialogs/frmposcorrect.h"
 
 #include "document/labeldocument.h"
 #include "platform/helpviewer.h"
+#include "platform/settingsstore.h"
 #include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 #include "support/beepcounter.h"
 #include "support/fakes.h"
 #include "support/modal.h"

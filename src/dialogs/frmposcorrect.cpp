@@ -1,4 +1,4 @@
-#include "print/frmposcorrect.h"
+#include "dialogs/frmposcorrect.h"
 
 #include "document/labeldocument.h"
 #include "platform/beep.h"
@@ -20,8 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-
-#include <cmath>
 
 namespace kestro {
 
@@ -175,10 +173,7 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
 
 QRect frmPosCorrect::twipsRect(double left, double top, double width, double height) const
 {
-    const double x = m_context.screen.twipsPerPixelX();
-    const double y = m_context.screen.twipsPerPixelY();
-    return QRect(int(std::lround(left / x)), int(std::lround(top / y)), int(std::lround(width / x)),
-                 int(std::lround(height / y)));
+    return m_context.screen.pixelRect(left, top, width, height);
 }
 
 void frmPosCorrect::ShowPosCorrectValues()
@@ -200,8 +195,8 @@ void frmPosCorrect::MoveCorrectPaper(float dx, float dy)
 
 void frmPosCorrect::movePaperToValues()
 {
-    MoveCorrectPaper(float(WholeNumberIn(txtXPos) * m_context.screen.twipsPerPixelX()),
-                     float(WholeNumberIn(txtYPos) * m_context.screen.twipsPerPixelY()));
+    MoveCorrectPaper(float(m_context.screen.twipsX(WholeNumberIn(txtXPos))),
+                     float(m_context.screen.twipsY(WholeNumberIn(txtYPos))));
 }
 
 // A value that came in beyond the range stays as it is; the arrows only bring it back.
@@ -245,8 +240,8 @@ void OpenPosCorrectDialog(QWidget* owner, PosCorrectContext context)
         CentreWindowOverOwner(dialog, owner);
         dialog.setWindowTitle(frmPosCorrect::tr("位置の補正"));
         dialog.ShowPosCorrectValues();
-        dialog.MoveCorrectPaper(float(context.document.Options.PosCorrectX * context.screen.twipsPerPixelX()),
-                                float(context.document.Options.PosCorrectY * context.screen.twipsPerPixelY()));
+        dialog.MoveCorrectPaper(float(context.screen.twipsX(context.document.Options.PosCorrectX)),
+                                float(context.screen.twipsY(context.document.Options.PosCorrectY)));
     }
     dialog.exec();
 }

@@ -1,4 +1,4 @@
-#include "print/frmlabelselect.h"
+#include "dialogs/frmlabelselect.h"
 
 #include "layout/sheetfixture.h"
 #include "layout/userstock.h"
@@ -58,6 +58,25 @@ TEST(LabelSheetPicker, aClickOrTheSpaceBarTogglesAPositionAndTheArrowsFollowTheS
         QTest::keyClick(picker, steps[i].key);
         EXPECT_EQ(picker->current(), steps[i].current);
         EXPECT_EQ(picker->skipped(), steps[i].skipped);
+    }
+}
+
+// Up and Down move by the sheet's columns: one on a sheet of 8 in a single column.
+TEST(LabelSheetPicker, upAndDownOnASingleColumnMoveByOnePosition)
+{
+    frmLabelSelect dialog(nullptr, GeometryOf(A4_FD5_Long), {});
+    dialog.show();
+    auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
+    ASSERT_NE(picker, nullptr);
+    picker->setFocus();
+    const struct {
+        Qt::Key key;
+        int current;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(picker, steps[i].key);
+        EXPECT_EQ(picker->current(), steps[i].current);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "print/frmlabelselect.h"
+#include "dialogs/frmlabelselect.h"
 
 #include "layout/catalogue.h"
 #include "layout/familygeometry.h"
