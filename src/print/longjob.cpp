@@ -6,9 +6,9 @@ namespace kestro {
 
 namespace {
 
-qint64 DeadlineAfter(std::chrono::milliseconds limit)
+std::chrono::steady_clock::rep DeadlineAfter(std::chrono::milliseconds limit)
 {
-    return QDeadlineTimer(limit).deadline();
+    return (std::chrono::steady_clock::now() + limit).time_since_epoch().count();
 }
 
 } // namespace
@@ -22,9 +22,7 @@ JobControl::JobControl(int pageCount, std::chrono::milliseconds timeLimit)
 
 bool JobControl::timedOut() const
 {
-    QDeadlineTimer deadline;
-    deadline.setDeadline(m_deadline.load());
-    return deadline.hasExpired();
+    return std::chrono::steady_clock::now().time_since_epoch().count() >= m_deadline.load();
 }
 
 void JobControl::pageDone()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QDeadlineTimer>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -37,7 +35,7 @@ private:
     const std::chrono::milliseconds m_timeLimit;
     std::atomic<int> m_pagesDone{0};
     std::atomic<bool> m_cancelled{false};
-    std::atomic<qint64> m_deadline; // QDeadlineTimer's milliseconds since its reference, of the current limit
+    std::atomic<std::chrono::steady_clock::rep> m_deadline; // the current limit, in the steady clock's ticks
 };
 
 // A job's work on its thread: reports pages done to the control, looks at stopRequested() between steps and in

@@ -541,7 +541,7 @@ TEST_F(MainWindowTest, theArrowsAndPageKeysScrollTheSheetFromThePaper)
         {Qt::Key_Left, {}, 0, 1000},    {Qt::Key_PageUp, Qt::ShiftModifier, 0, 0},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(static_cast<int>(step.key));
         QTest::keyClick(paper, step.key, step.modifiers);
         EXPECT_EQ(vertical->value(), step.vertical);
         EXPECT_EQ(horizontal->value(), step.horizontal);
