@@ -3,8 +3,6 @@
 #include "dialogs/jobprogress.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
-#include "platform/printer.h"
-#include "platform/settingsstore.h"
 #include "print/pdfexport.h"
 
 #include <QCoreApplication>
