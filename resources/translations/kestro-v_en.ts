@@ -628,6 +628,13 @@ The file has not been saved.</translation>
     </message>
 </context>
 <context>
+    <name>kestro::PrintCommands</name>
+    <message>
+        <source>PDFファイルに出力しました: %1</source>
+        <translation>Exported as PDF: %1</translation>
+    </message>
+</context>
+<context>
     <name>kestro::PrintJob</name>
     <message>
         <source>ラベルの位置の指定 &quot;%1&quot; が正しくありません. 1 から %2 までの番号を 1-4,7 のように指定してください.</source>
@@ -1702,10 +1709,6 @@ Used: %2</translation>
     <message>
         <source>ユーザー定義の用紙(&amp;U)...</source>
         <translation>&amp;User Stocks...</translation>
-    </message>
-    <message>
-        <source>PDFファイルに出力しました: %1</source>
-        <translation>Exported as PDF: %1</translation>
     </message>
     <message>
         <source>CSVファイルから印刷(&amp;M)...</source>

@@ -1,31 +1,25 @@
 #include "app/frmmain.h"
 
 #include "app/csvmergecommand.h"
+#include "app/importcommands.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/product.h"
 #include "dialogs/frmabout.h"
-#include "dialogs/frmcsvimport.h"
-#include "dialogs/frmdiskread.h"
 #include "dialogs/frmgridsetting.h"
 #include "dialogs/frmitemsetting.h"
 #include "dialogs/frmposcorrect.h"
 #include "dialogs/frmprintercalibration.h"
-#include "dialogs/frmstockimport.h"
-#include "dialogs/frmstocks.h"
 #include "dialogs/frmtextedit.h"
-#include "dialogs/jobprogress.h"
 #include "layout/catalogue.h"
 #include "layout/zoom.h"
 #include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
-#include "platform/filedialogs.h"
 #include "platform/printer.h"
 #include "platform/programicon.h"
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
-#include "print/pdfexport.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 
@@ -38,7 +32,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -53,22 +46,10 @@ namespace kestro {
 
 namespace {
 
-// Print jobs run off the window's thread behind a progress dialog that cancels.
-JobRunner PrintRunner(QWidget* owner)
-{
-    return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
-}
-
 // Lengths of the window's furniture and layout, in twips.
 constexpr double kToolbarHeight = 390;
 constexpr WindowRect kMinimumFrame{0, 0, 5000, 3000};
 constexpr int kRecentFileWidthInCharacters = 60;
-constexpr int kNoticeInset = 4; // pixels
-constexpr int kNoticeMilliseconds = 8000;
-QString PdfWrittenNoticeText()
-{
-    return QCoreApplication::translate("kestro::frmMain", "PDFファイルに出力しました: %1");
-}
 QString RecentFileMissingText()
 {
     return QCoreApplication::translate("kestro::frmMain",
@@ -165,13 +146,6 @@ constexpr std::optional<Command> kToolbarLayout[] = {
     Command::About,
 };
 
-constexpr const char* kZoomCaptions[kZoomTypeCount] = {
-    QT_TRANSLATE_NOOP("kestro::frmMain", " 50㌫(&1)"), QT_TRANSLATE_NOOP("kestro::frmMain", " 75㌫(&2)"),
-    QT_TRANSLATE_NOOP("kestro::frmMain", "100㌫(&3)"), QT_TRANSLATE_NOOP("kestro::frmMain", "200㌫(&4)")};
-constexpr const char* kPopupZoomCaptions[kZoomTypeCount] = {
-    QT_TRANSLATE_NOOP("kestro::frmMain", "50㌫"), QT_TRANSLATE_NOOP("kestro::frmMain", "75㌫"),
-    QT_TRANSLATE_NOOP("kestro::frmMain", "100㌫"), QT_TRANSLATE_NOOP("kestro::frmMain", "200㌫")};
-
 } // namespace
 
 frmMain::frmMain(MainWindowServices services, QWidget* parent)
@@ -190,7 +164,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
               m_recentFiles.add(path);
               ShowRecentFiles();
           })
-    , m_printer(services.printer, &services.store)
+    , m_prints(this, m_services, m_document, [this](const QString& text) { m_notice.show(text, *m_sheet); })
     , m_userStocks(StocksFilePath(services.store.ConfigRoot()))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -331,15 +305,7 @@ void frmMain::BuildMenus()
 
     QMenu* other = addMenu("mnuOther", tr("その他(&O)"), {Command::ItemSettings, Command::PositionCorrection});
     other->addSeparator()->setObjectName(QStringLiteral("mnuOtherLine1"));
-    QMenu* zoom = other->addMenu(tr("倍率の設定(&Z)"));
-    zoom->setObjectName(QStringLiteral("mnuOtherZoom"));
-    for (int index = 0; index < kZoomTypeCount; ++index) {
-        QAction* item = zoom->addAction(tr(kZoomCaptions[index]));
-        item->setObjectName(QStringLiteral("mnuOtherZoomItem%1").arg(index));
-        item->setShortcut(QKeySequence(Qt::Key_F5 + index));
-        connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
-        m_zoomItems[index] = item;
-    }
+    m_zoomMenus.addTo(other, [this](int index) { SetZoom(index); });
     other->addAction(CommandAction(Command::GridSettings));
     other->addAction(CommandAction(Command::UserStocks));
 
@@ -389,15 +355,7 @@ void frmMain::BuildPopupMenu()
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine1"));
     m_popup->addAction(CommandAction(Command::ItemSettings));
     m_popup->addAction(CommandAction(Command::PositionCorrection));
-    // The zoom sub-menu exists for the menu's shape but is never shown.
-    QMenu* zoom = m_popup->addMenu(tr("倍率の設定(&Z)"));
-    zoom->setObjectName(QStringLiteral("mnuPM_PeperZoom"));
-    zoom->menuAction()->setVisible(false);
-    for (int index = 0; index < kZoomTypeCount; ++index) {
-        QAction* item = zoom->addAction(tr(kPopupZoomCaptions[index]));
-        item->setObjectName(QStringLiteral("mnuPM_PeperZoomItem%1").arg(index));
-        connect(item, &QAction::triggered, this, [this, index] { SetZoom(index); });
-    }
+    m_zoomMenus.addHiddenTo(m_popup, [this](int index) { SetZoom(index); });
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine2"));
     m_popup->addAction(CommandAction(Command::Print));
 }
@@ -471,7 +429,7 @@ void frmMain::PlaceWindow()
     m_frame.place({m_settings.MainLeft, m_settings.MainTop, m_settings.MainWidth, m_settings.MainHeight});
     m_layoutEnabled = true;
     SetWindowStateCode(*this, m_settings.MainWindowState);
-    CheckZoomItem(m_zoomType);
+    m_zoomMenus.check(m_zoomType);
 }
 
 bool frmMain::event(QEvent* event)
@@ -505,33 +463,11 @@ bool frmMain::OfferLegacyMigration()
     return true;
 }
 
-// One item carries a check mark and the others nothing: an exclusive group would show radio bullets, and checkable
-// items that are not checked would show empty boxes.
-void frmMain::CheckZoomItem(int index)
-{
-    if (index < 0 || index >= kZoomTypeCount)
-        return;
-    for (int i = 0; i < kZoomTypeCount; ++i) {
-        m_zoomItems[i]->setCheckable(i == index);
-        m_zoomItems[i]->setChecked(i == index);
-    }
-}
-
-// The zoom whose menu item carries the check mark; the current zoom when none does.
-int frmMain::CheckedZoomType() const
-{
-    for (int i = 0; i < kZoomTypeCount; ++i) {
-        if (m_zoomItems[i]->isChecked())
-            return i;
-    }
-    return m_zoomType;
-}
-
 void frmMain::SetZoom(int index)
 {
-    CheckZoomItem(index);
+    m_zoomMenus.check(index);
     m_settings.MainWindowState = std::int16_t(WindowStateCode(*this));
-    m_zoomType = CheckedZoomType();
+    m_zoomType = m_zoomMenus.checked(m_zoomType);
     if (m_zoomType != m_drawnZoomType)
         RedrawPreview();
     FocusPaper();
@@ -682,32 +618,14 @@ void frmMain::OpenTextEditDialog()
 
 void frmMain::ImportCsvCommand()
 {
-    const QString path = m_services.fileDialogs.openFileName(CsvOpenRequest(m_lastCsvFileName));
-    if (path.isEmpty())
-        return;
-    m_lastCsvFileName = path;
-    CsvReadResult read = [&] {
-        BusyCursor busy;
-        return ReadCsvFile(path, CsvEncoding::Detect);
-    }();
-    if (!read.ok()) {
-        ShowFileError(m_services.messages, read.error);
-        return;
-    }
-    const std::optional<CsvImportPlan> plan = ChooseCsvImport(this, path, m_document, std::move(read));
-    if (!plan || !ApplyCsvImport(*plan, m_document))
-        return;
-    TakeStep(Command::ImportCsv);
+    if (ImportCsvInto(this, m_services, m_document, m_lastCsvFileName))
+        TakeStep(Command::ImportCsv);
 }
 
 void frmMain::ReadDiskCommand()
 {
-    const auto outcome =
-        ChooseDiskLabel(this, {m_services.messages, m_services.fileDialogs, {}},
-                        {[this](int label) { return m_document.Texts[label]; }, m_document.LabelCount, 0, false});
-    if (!outcome || !ApplyDiskLabel(outcome->plan, m_document.Texts[outcome->label]))
-        return;
-    TakeStep(Command::ReadDisk);
+    if (ReadDiskInto(this, m_services, m_document))
+        TakeStep(Command::ReadDisk);
 }
 
 void frmMain::OpenItemSettingDialog()
@@ -718,19 +636,14 @@ void frmMain::OpenItemSettingDialog()
 void frmMain::OpenPosCorrectDialog()
 {
     kestro::OpenPosCorrectDialog(
-        this,
-        {m_document, *this, m_services.store, *m_help, m_services.screen, [this](const LabelDocument& withCorrection) {
-             PrintAlignmentWithConfirmation(m_printer, withCorrection, m_services.messages, PrintRunner(this));
-         }});
+        this, {m_document, *this, m_services.store, *m_help, m_services.screen,
+               [this](const LabelDocument& withCorrection) { m_prints.PrintAlignment(withCorrection); }});
     RecordStep(Command::PositionCorrection);
 }
 
 void frmMain::OpenUserStocksDialog()
 {
-    const auto import = [this](QWidget* owner, std::vector<UserStockDefinition>& stocks) {
-        ImportTemplatesInto(owner, stocks, m_services.messages, m_services.fileDialogs);
-    };
-    if (!OpenStocksDialog(this, m_userStocks, {m_services.messages, m_services.fileDialogs, import}))
+    if (!EditUserStocks(this, m_services, m_userStocks))
         return;
     UpdateLabelCount(m_document);
     RedrawPreview();
@@ -754,82 +667,32 @@ void frmMain::ShowPrinterSetup()
 
 void frmMain::PrintCommand()
 {
-    if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
-                                     PrintDocumentName(m_document)))
+    if (m_prints.Print())
         FocusPaper();
 }
 
 void frmMain::ExportPdfCommand()
 {
-    ExportPdfOf(PrintSelection());
+    m_prints.ExportPdf(PrintSelection());
 }
 
 void frmMain::PrintSelectedLabels()
 {
-    const std::optional<LabelSelectChoice> chosen = OpenLabelSelectDialog(this, m_document, m_labelSelection);
-    if (!chosen)
-        return;
-    if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
-        ExportPdfOf(chosen->selection);
+    if (m_prints.PrintSelected())
         FocusPaper();
-    } else if (PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this),
-                                            PrintDocumentName(m_document), chosen->selection)) {
-        FocusPaper();
-    }
 }
 
 void frmMain::PrintAlignmentSheet()
 {
-    if (PrintAlignmentWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(this)))
+    if (m_prints.PrintAlignment(m_document))
         FocusPaper();
 }
 
 void frmMain::PrintCsvMergeCommand()
 {
     kestro::PrintCsvMergeCommand(
-        {this, m_document, m_printer, m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
+        {this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
     FocusPaper();
-}
-
-void frmMain::ExportPdfOf(const PrintSelection& selection)
-{
-    const QString path =
-        m_services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
-                                             kPdfSuffix, PdfNameFor(m_document.FilePath)});
-    if (path.isEmpty())
-        return;
-    QString error;
-    {
-        BusyCursor busy;
-        error = ExportPdf(m_document, path, selection);
-    }
-    if (!error.isEmpty())
-        m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
-    else
-        ShowNotice(PdfWrittenNoticeText().arg(QDir::toNativeSeparators(path)));
-}
-
-void frmMain::ShowNotice(const QString& text)
-{
-    if (!m_notice) {
-        m_notice = new QLabel(m_client);
-        m_notice->setObjectName(QStringLiteral("lblNotice"));
-        m_notice->setFrameShape(QFrame::Box);
-        m_notice->setAutoFillBackground(true);
-        m_notice->setBackgroundRole(QPalette::ToolTipBase);
-        m_notice->setForegroundRole(QPalette::ToolTipText);
-        m_notice->setMargin(4);
-        m_noticeTimer.setSingleShot(true);
-        connect(&m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
-    }
-    const QRect shown(m_sheet->mapTo(m_client, m_sheet->viewport()->pos()), m_sheet->viewport()->size());
-    const int room = std::max(0, shown.width() - 2 * kNoticeInset);
-    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideMiddle, room - 2 * m_notice->margin() - 2));
-    m_notice->adjustSize();
-    m_notice->move(shown.left() + kNoticeInset, shown.bottom() + 1 - m_notice->height() - kNoticeInset);
-    m_notice->show();
-    m_notice->raise();
-    m_noticeTimer.start(kNoticeMilliseconds);
 }
 
 void frmMain::OpenAboutBox()
@@ -864,7 +727,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     RecordWindowPlacement();
     m_settings.MainWindowState = std::int16_t(WindowStateCode(*this));
-    m_zoomType = CheckedZoomType();
+    m_zoomType = m_zoomMenus.checked(m_zoomType);
     m_settings.ZoomType = std::int16_t(m_zoomType);
     WriteShutdownSettings(m_services.store, m_settings);
     m_help->quit();

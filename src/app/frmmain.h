@@ -2,28 +2,27 @@
 
 #include "app/documenthistory.h"
 #include "app/filecommands.h"
+#include "app/printcommands.h"
 #include "app/services.h"
+#include "app/sheetnotice.h"
+#include "app/zoommenu.h"
 #include "base/colour.h"
 #include "dialogs/editdialogs.h"
-#include "dialogs/frmlabelselect.h"
 #include "document/labeldocument.h"
 #include "layout/preview.h"
 #include "layout/sheetview.h"
 #include "layout/zoom.h"
 #include "platform/frameplacement.h"
-#include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 #include "settings/recentfiles.h"
 #include "settings/stockfile.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <array>
 #include <memory>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -135,10 +134,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    // The PDF export of the command of that name and of the label selection.
-    void ExportPdfOf(const PrintSelection& selection);
-    // Shows `text` over the foot of the sheet for a few seconds, without a box to click away.
-    void ShowNotice(const QString& text);
     void CreateCommandActions();
     QAction* CommandAction(Command command) const;
     // The dialogs' services; a change they make is one step of the history, named after the command.
@@ -152,8 +147,6 @@ private:
     void SetUpToolbar();
     void PlaceWindow();
     bool OfferLegacyMigration();
-    void CheckZoomItem(int index);
-    int CheckedZoomType() const;
     void RecordWindowPlacement();
     void FocusPaper();
     PreviewView CurrentView() const;
@@ -170,17 +163,15 @@ private:
     bool m_layoutEnabled = false;
     FramePlacement m_frame;
     FileCommands m_files;
-    SheetPrinter m_printer;
-    LabelSelectionMemory m_labelSelection;
+    PrintCommands m_prints;
     UserStockLibrary m_userStocks;
     QString m_lastCsvFileName;
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
     SheetView* m_sheet = nullptr;
-    QLabel* m_notice = nullptr; // a passing word over the sheet's foot, made on first use
-    QTimer m_noticeTimer;
+    SheetNotice m_notice; // the PDF written
     std::array<QAction*, kCommandCount> m_commands{};
-    std::array<QAction*, kZoomTypeCount> m_zoomItems{};
+    ZoomMenus m_zoomMenus;
     QMenu* m_popup = nullptr;
     QMenu* m_fileMenu = nullptr;
     QList<QAction*> m_recentItems; // the separator above them first

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/services.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kestro {
+
+struct LabelDocument;
+class UserStockLibrary;
+
+// Label texts from a comma-separated file, after its preview; `lastCsvFileName` is where the open dialog starts and
+// what it chose last. True when the document changed.
+bool ImportCsvInto(QWidget* owner, const MainWindowServices& services, LabelDocument& document,
+                   QString& lastCsvFileName);
+
+// A label's texts from a disk or disk image, after its preview. True when the document changed.
+bool ReadDiskInto(QWidget* owner, const MainWindowServices& services, LabelDocument& document);
+
+// The user's own stocks, with the import of templates; true when the list was written.
+bool EditUserStocks(QWidget* owner, const MainWindowServices& services, UserStockLibrary& stocks);
+
+} // namespace kestro
