@@ -19,7 +19,7 @@ void Check(bool condition)
 void CheckTable(const CsvTable& table)
 {
     Check(table.encoding != CsvEncoding::Detect);
-    Check(table.rows.size() == std::size_t(std::min<qsizetype>(table.rowCount, kMaxLabelCount)));
+    Check(table.rows.size() == std::size_t(std::min<qsizetype>(table.rowCount, kLabelPositions)));
     for (const CsvRow& row : table.rows) {
         Check(row.fieldCount >= 1);
         Check(row.fields.size() == std::min(row.fieldCount, kItemsPerLabel));
