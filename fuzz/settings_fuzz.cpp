@@ -17,18 +17,15 @@ using namespace kestro;
 
 namespace {
 
-// Every key the start-up readers read, the per-position ones included.
-QStringList AllKeys()
+// Every key the start-up readers read, the per-position ones included: those a first start writes.
+QStringList AllKeys(const QString& folder)
 {
-    QStringList keys{kKeyAboutAppVersion, kKeyMainPos,           kKeyTextEditPos,       kKeyItemSettingPos,
-                     kKeyMainWindowState, kKeyMainViewZoomType,  kKeyMainIniSetup,      kKeyPosCorrect,
-                     kKeyMainGridLine,    kKeyMainGridLineSpase, kKeyMainGridLineColor, kKeySetLabelStyle};
-    for (const SheetOption option : kSheetOptions)
-        keys << SheetOptionKey(option);
-    for (const ItemField field : kItemFields)
-        for (int position = 0; position < kLabelPositions; ++position)
-            keys << PositionKey(ItemFieldStem(field), position);
-    return keys;
+    const test::FixedScreen screen;
+    AppSettings settings;
+    LabelDocument document;
+    SettingsStore store(folder);
+    InitialiseSettings(store, settings, document, screen);
+    return store.Keys(kProductTitle, kSettingsSection);
 }
 
 void ReadAll(const SettingsStore& store)
@@ -37,14 +34,7 @@ void ReadAll(const SettingsStore& store)
     AppSettings settings;
     LabelDocument document;
     ApplyBuiltInItemDefaults(document);
-    ReadMainPos(store, settings, screen);
-    ReadTextEditPos(store, settings, screen);
-    ReadItemSettingPos(store, settings, screen);
-    ReadWindowState(store, settings);
-    ReadDefaultItemSettings(store, document);
-    ReadPosCorrect(store, document);
-    ReadGridSettings(store, settings);
-    ReadAboutAppVersion(store, settings);
+    ReadSettings(store, settings, document, screen);
     CheckCodesInRange(settings, document);
 }
 
@@ -53,7 +43,7 @@ void ReadAll(const SettingsStore& store)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const QTemporaryDir dir;
-    static const QStringList keys = AllKeys();
+    static const QStringList keys = AllKeys(dir.filePath(QStringLiteral("keys")));
     static int run = 0;
     if (size == 0)
         return 0;

@@ -12,8 +12,8 @@
 inline void CheckCodesInRange(const kestro::AppSettings& settings, const kestro::LabelDocument& document)
 {
     using namespace kestro;
-    KESTRO_CHECK(settings.MainWindowState >= 0 && settings.MainWindowState <= kMaxMainWindowState);
-    KESTRO_CHECK(settings.ZoomType >= 0 && settings.ZoomType <= kMaxZoomType);
+    KESTRO_CHECK(settings.MainWindowState >= 0 && settings.MainWindowState <= 2);
+    KESTRO_CHECK(settings.ZoomType >= 0 && settings.ZoomType <= 3);
     for (const SheetOption option : kSheetOptions) {
         SheetOptions copy = document.Options;
         KESTRO_CHECK(SetSheetOptionFromText(copy, option, FormatInteger(SheetOptionField(document.Options, option))));

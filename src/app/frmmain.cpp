@@ -729,7 +729,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     m_settings.MainWindowState = std::int16_t(WindowStateCode(*this));
     m_zoomType = m_zoomMenus.checked(m_zoomType);
     m_settings.ZoomType = std::int16_t(m_zoomType);
-    WriteShutdownSettings(m_services.store, m_settings);
+    WriteShutdownSettings(m_services.store, m_settings, m_document);
     m_help->quit();
     event->accept();
     QCoreApplication::quit();

@@ -102,14 +102,7 @@ void ReadStartupSettings(const MainWindowServices& services, AppSettings& settin
     BusyCursor busy;
     ClearDocument(document, working);
     FirstRunCheck(store, settings, document, services.screen);
-    ReadMainPos(store, settings, services.screen);
-    ReadTextEditPos(store, settings, services.screen);
-    ReadItemSettingPos(store, settings, services.screen);
-    ReadWindowState(store, settings);
-    ReadDefaultItemSettings(store, document);
-    ReadPosCorrect(store, document);
-    ReadGridSettings(store, settings);
-    ReadAboutAppVersion(store, settings);
+    ReadSettings(store, settings, document, services.screen);
     document.Modified = false;
 }
 
@@ -153,13 +146,10 @@ MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsSto
     return MigrationOutcome::Continue;
 }
 
-void WriteShutdownSettings(SettingsStore& store, const AppSettings& settings)
+void WriteShutdownSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document)
 {
     BusyCursor busy;
-    WriteMainPos(store, settings);
-    WriteTextEditPos(store, settings);
-    WriteItemSettingPos(store, settings);
-    WriteWindowState(store, settings);
+    WriteSettings(store, settings, document, SettingsWrite::Shutdown);
 }
 
 } // namespace kestro

@@ -32,6 +32,6 @@ MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsSto
                                        LabelDocument& document, MessageBoxService& boxes);
 
 // Shutdown's part in the store: the window's rectangle, the dialogs' places, the window state and the zoom.
-void WriteShutdownSettings(SettingsStore& store, const AppSettings& settings);
+void WriteShutdownSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document);
 
 } // namespace kestro

@@ -231,14 +231,6 @@ std::optional<std::int32_t> ParseInt32(QStringView text)
     return ParseInteger<std::int32_t>(text);
 }
 
-std::optional<std::int16_t> ParseCode(QStringView text, int lowest, int highest)
-{
-    const auto value = ParseInt16(text);
-    if (!value || *value < lowest || *value > highest)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<float> ParseFloat(QStringView text)
 {
     // Values up to half a unit beyond the largest float still round to it; from the tie on they overflow.

@@ -53,8 +53,5 @@ inline QStringView TrimBlanks(QStringView text)
 std::optional<std::int16_t> ParseInt16(QStringView text);
 std::optional<std::int32_t> ParseInt32(QStringView text);
 std::optional<float> ParseFloat(QStringView text);
-// A code of a choice, from `lowest` to `highest`, read as ParseInt16 reads it; nothing outside the range, where a
-// code would index past the dialogs' lists and the drawing tables.
-std::optional<std::int16_t> ParseCode(QStringView text, int lowest, int highest);
 
 } // namespace kestro

@@ -5,7 +5,6 @@
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
 #include "settings/defaultitemsettings.h"
-#include "settings/settingskeys.h"
 
 #include <QStringList>
 
@@ -17,14 +16,24 @@ namespace kestro {
 
 namespace {
 
-QString ReadSetting(const SettingsStore& store, const QString& key)
+QString ReadSetting(const SettingsStore& store, QStringView key)
 {
-    return store.Read(kProductTitle, kSettingsSection, key);
+    return store.Read(kProductTitle, kSettingsSection, key.toString());
 }
 
-void WriteSetting(SettingsStore& store, const QString& key, const QString& value)
+void WriteSetting(SettingsStore& store, QStringView key, const QString& value)
 {
-    store.Write(kProductTitle, kSettingsSection, key, value);
+    store.Write(kProductTitle, kSettingsSection, key.toString(), value);
+}
+
+template <typename T> T ReadInteger(const SettingsStore& store, const IntegerSetting<T>& setting)
+{
+    return ParseSetting(ReadSetting(store, setting.key), setting).value_or(setting.builtIn);
+}
+
+template <typename T> void WriteInteger(SettingsStore& store, const IntegerSetting<T>& setting, T value)
+{
+    WriteSetting(store, setting.key, FormatInteger(value));
 }
 
 QString JoinNumbers(std::initializer_list<double> values)
@@ -115,68 +124,93 @@ void WriteItemSettingPos(SettingsStore& store, const AppSettings& settings)
 
 void ReadWindowState(const SettingsStore& store, AppSettings& settings)
 {
-    const AppSettings builtIn;
-    settings.MainWindowState =
-        ParseCode(ReadSetting(store, kKeyMainWindowState), 0, kMaxMainWindowState).value_or(builtIn.MainWindowState);
-    settings.ZoomType = ParseCode(ReadSetting(store, kKeyMainViewZoomType), 0, kMaxZoomType).value_or(builtIn.ZoomType);
-    settings.MainIniSetup = ParseInt16(ReadSetting(store, kKeyMainIniSetup)).value_or(builtIn.MainIniSetup);
+    settings.MainWindowState = ReadInteger(store, kMainWindowState);
+    settings.ZoomType = ReadInteger(store, kMainViewZoomType);
+    settings.MainIniSetup = ReadInteger(store, kMainIniSetup);
 }
 
 void WriteWindowState(SettingsStore& store, const AppSettings& settings)
 {
-    WriteSetting(store, kKeyMainWindowState, FormatInteger(settings.MainWindowState));
-    WriteSetting(store, kKeyMainViewZoomType, FormatInteger(settings.ZoomType));
-    WriteSetting(store, kKeyMainIniSetup, FormatInteger(settings.MainIniSetup));
+    WriteInteger(store, kMainWindowState, settings.MainWindowState);
+    WriteInteger(store, kMainViewZoomType, settings.ZoomType);
+    WriteInteger(store, kMainIniSetup, settings.MainIniSetup);
     store.Sync();
 }
 
 void ReadPosCorrect(const SettingsStore& store, LabelDocument& document)
 {
     ReadFields<std::int16_t>(
-        ReadSetting(store, kKeyPosCorrect), ParseInt16,
-        {{&document.Options.PosCorrectX, std::int16_t(0)}, {&document.Options.PosCorrectY, std::int16_t(0)}});
+        ReadSetting(store, kPosCorrect.key), [](QStringView text) { return ParseSetting(text, kPosCorrect); },
+        {{&document.Options.PosCorrectX, kPosCorrect.builtIn}, {&document.Options.PosCorrectY, kPosCorrect.builtIn}});
 }
 
 void WritePosCorrect(SettingsStore& store, const LabelDocument& document)
 {
-    WriteSetting(store, kKeyPosCorrect,
+    WriteSetting(store, kPosCorrect.key,
                  FormatInteger(document.Options.PosCorrectX) + u',' + FormatInteger(document.Options.PosCorrectY));
     store.Sync();
 }
 
 void ReadGridSettings(const SettingsStore& store, AppSettings& settings)
 {
-    const AppSettings builtIn;
-    settings.MainGridLine = ParseInt16(ReadSetting(store, kKeyMainGridLine)).value_or(builtIn.MainGridLine);
-    settings.MainGridLineSpase =
-        ParseInt16(ReadSetting(store, kKeyMainGridLineSpase)).value_or(builtIn.MainGridLineSpase);
-    settings.MainGridLineColor =
-        ParseInt32(ReadSetting(store, kKeyMainGridLineColor)).value_or(builtIn.MainGridLineColor);
+    settings.MainGridLine = ReadInteger(store, kMainGridLine);
+    settings.MainGridLineSpase = ReadInteger(store, kMainGridLineSpase);
+    settings.MainGridLineColor = ReadInteger(store, kMainGridLineColor);
 }
 
 void WriteGridSettings(SettingsStore& store, const AppSettings& settings)
 {
-    WriteSetting(store, kKeyMainGridLine, FormatInteger(settings.MainGridLine));
-    WriteSetting(store, kKeyMainGridLineSpase, FormatInteger(settings.MainGridLineSpase));
-    WriteSetting(store, kKeyMainGridLineColor, FormatInteger(settings.MainGridLineColor));
+    WriteInteger(store, kMainGridLine, settings.MainGridLine);
+    WriteInteger(store, kMainGridLineSpase, settings.MainGridLineSpase);
+    WriteInteger(store, kMainGridLineColor, settings.MainGridLineColor);
     store.Sync();
 }
 
 void ReadAboutAppVersion(const SettingsStore& store, AppSettings& settings)
 {
-    const QString version = ReadSetting(store, kKeyAboutAppVersion);
-    settings.AboutAppVersion = version.isEmpty() ? kAppVersionText : version;
+    const QString version = ReadSetting(store, kAboutAppVersion.key);
+    settings.AboutAppVersion = version.isEmpty() ? kAboutAppVersion.builtIn : version;
 }
 
 void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings)
 {
-    WriteSetting(store, kKeyAboutAppVersion, settings.AboutAppVersion);
+    WriteSetting(store, kAboutAppVersion.key, settings.AboutAppVersion);
     store.Sync();
+}
+
+// The groups in the order a first start writes them, which is also the order of a start's reads.
+void WriteSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document,
+                   SettingsWrite occasion)
+{
+    WriteMainPos(store, settings);
+    WriteTextEditPos(store, settings);
+    WriteItemSettingPos(store, settings);
+    WriteWindowState(store, settings);
+    if (occasion == SettingsWrite::Shutdown)
+        return;
+    WriteDefaultItemSettings(store, document);
+    WritePosCorrect(store, document);
+    if (occasion == SettingsWrite::FirstStart)
+        WriteGridSettings(store, settings);
+    WriteAboutAppVersion(store, settings);
+}
+
+void ReadSettings(const SettingsStore& store, AppSettings& settings, LabelDocument& document,
+                  const ScreenMetrics& screen)
+{
+    ReadMainPos(store, settings, screen);
+    ReadTextEditPos(store, settings, screen);
+    ReadItemSettingPos(store, settings, screen);
+    ReadWindowState(store, settings);
+    ReadDefaultItemSettings(store, document);
+    ReadPosCorrect(store, document);
+    ReadGridSettings(store, settings);
+    ReadAboutAppVersion(store, settings);
 }
 
 void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& document, const ScreenMetrics& screen)
 {
-    const QString version = ReadSetting(store, kKeyAboutAppVersion);
+    const QString version = ReadSetting(store, kAboutAppVersion.key);
     if (version.isEmpty()) {
         // A store that lost its version to a damaged file keeps the settings it still has; only the missing keys
         // get their first-start values.
@@ -194,22 +228,15 @@ void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& d
     if (version == kAppVersionText)
         return;
 
-    const AppSettings builtIn;
-    const bool lineMissing = ReadSetting(store, kKeyMainGridLine).isEmpty();
-    const bool spacingMissing = ReadSetting(store, kKeyMainGridLineSpase).isEmpty();
-    const bool colourMissing = ReadSetting(store, kKeyMainGridLineColor).isEmpty();
-    if (lineMissing) {
-        settings.MainGridLine = builtIn.MainGridLine;
-        WriteSetting(store, kKeyMainGridLine, FormatInteger(settings.MainGridLine));
-    }
-    if (spacingMissing) {
-        settings.MainGridLineSpase = builtIn.MainGridLineSpase;
-        WriteSetting(store, kKeyMainGridLineSpase, FormatInteger(settings.MainGridLineSpase));
-    }
-    if (colourMissing) {
-        settings.MainGridLineColor = builtIn.MainGridLineColor;
-        WriteSetting(store, kKeyMainGridLineColor, FormatInteger(settings.MainGridLineColor));
-    }
+    // Another version's store gets the grid keys it lacks; those it has stay as they are.
+    auto addIfMissing = [&store](const auto& setting) {
+        if (ReadSetting(store, setting.key).isEmpty())
+            WriteInteger(store, setting, setting.builtIn);
+    };
+    addIfMissing(kMainGridLine);
+    addIfMissing(kMainGridLineSpase);
+    addIfMissing(kMainGridLineColor);
+    ReadGridSettings(store, settings);
     settings.AboutAppVersion = kAppVersionText;
     WriteAboutAppVersion(store, settings);
 }
@@ -219,17 +246,9 @@ void InitialiseSettings(SettingsStore& store, AppSettings& settings, LabelDocume
 {
     settings = BuiltInAppSettings(screen);
     ApplyBuiltInItemDefaults(document);
-    document.Options.PosCorrectX = 0;
-    document.Options.PosCorrectY = 0;
-
-    WriteMainPos(store, settings);
-    WriteTextEditPos(store, settings);
-    WriteItemSettingPos(store, settings);
-    WriteWindowState(store, settings);
-    WriteDefaultItemSettings(store, document);
-    WritePosCorrect(store, document);
-    WriteGridSettings(store, settings);
-    WriteAboutAppVersion(store, settings);
+    document.Options.PosCorrectX = kPosCorrect.builtIn;
+    document.Options.PosCorrectY = kPosCorrect.builtIn;
+    WriteSettings(store, settings, document, SettingsWrite::FirstStart);
 }
 
 } // namespace kestro

@@ -3,7 +3,7 @@
 #include "base/colour.h"
 #include "base/product.h"
 #include "document/labeldocument.h"
-#include "layout/zoom.h"
+#include "settings/settingskeys.h"
 
 #include <QString>
 
@@ -24,26 +24,24 @@ inline constexpr double kTextEditDesignHeight = 5610;
 inline constexpr double kItemSettingDesignWidth = 8145;
 inline constexpr double kItemSettingDesignHeight = 7635;
 
-inline constexpr std::int16_t kMaxMainWindowState = 2; // 0 normal, 1 minimised, 2 maximised
-inline constexpr std::int16_t kMaxZoomType = kZoomTypeCount - 1;
-
-// The application, view and window settings held for the run. Lengths are twips.
+// The application, view and window settings held for the run. Lengths are twips. The window places start at 0
+// here; BuiltInAppSettings centres them on a screen.
 struct AppSettings {
     float MainLeft = 0;
     float MainTop = 0;
     float MainHeight = float(kMainStartHeight);
     float MainWidth = float(kMainStartWidth);
-    std::int16_t MainWindowState = 0;
-    std::int16_t ZoomType = 1;
-    std::int16_t MainIniSetup = -1; // -1: the legacy migration may still be offered
+    std::int16_t MainWindowState = kMainWindowState.builtIn;
+    std::int16_t ZoomType = kMainViewZoomType.builtIn;
+    std::int16_t MainIniSetup = kMainIniSetup.builtIn;
     float TextEditLeft = 0;
     float TextEditTop = 0;
     float ItemSettingLeft = 0;
     float ItemSettingTop = 0;
-    std::int16_t MainGridLine = 1;
-    std::int16_t MainGridLineSpase = 10; // mm
-    OleColor MainGridLineColor = kSystemButtonFace;
-    QString AboutAppVersion = kAppVersionText;
+    std::int16_t MainGridLine = kMainGridLine.builtIn;
+    std::int16_t MainGridLineSpase = kMainGridLineSpase.builtIn; // mm
+    OleColor MainGridLineColor = kMainGridLineColor.builtIn;
+    QString AboutAppVersion = kAboutAppVersion.builtIn;
 
     bool operator==(const AppSettings&) const = default;
 };
@@ -67,12 +65,21 @@ void WriteWindowState(SettingsStore& store, const AppSettings& settings);
 // The stored position correction goes straight to the document's PosCorrectX and PosCorrectY.
 void ReadPosCorrect(const SettingsStore& store, LabelDocument& document);
 void WritePosCorrect(SettingsStore& store, const LabelDocument& document);
-// MainGridLine, MainGridLineSpase and MainGridLineColor, in this order. The spacing is not range-checked: the
-// grid dialog shows a stored spacing as it is.
+// MainGridLine, MainGridLineSpase and MainGridLineColor, in this order.
 void ReadGridSettings(const SettingsStore& store, AppSettings& settings);
 void WriteGridSettings(SettingsStore& store, const AppSettings& settings);
 void ReadAboutAppVersion(const SettingsStore& store, AppSettings& settings);
 void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings);
+
+// The occasions on which settings are written, each with its own groups: a first start writes them all, taking
+// over a legacy file writes what such a file can hold (all but the grid), and the end of a run writes the window
+// places and states.
+enum class SettingsWrite { FirstStart, LegacyTakeOver, Shutdown };
+void WriteSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document,
+                   SettingsWrite occasion);
+// Every group's reader, as a start runs them after its check of the store. LabelCount is left to the caller.
+void ReadSettings(const SettingsStore& store, AppSettings& settings, LabelDocument& document,
+                  const ScreenMetrics& screen);
 
 // Start-up's check of the store: an empty store is initialised, one written by another version gets the grid
 // keys it lacks and the current version text; other keys are left as they are. A store without the version but

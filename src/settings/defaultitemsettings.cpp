@@ -4,7 +4,6 @@
 #include "base/numbertext.h"
 #include "base/product.h"
 #include "platform/settingsstore.h"
-#include "settings/settingskeys.h"
 
 #include <QStringList>
 
@@ -12,86 +11,74 @@ namespace kestro {
 
 namespace {
 
-struct OptionRange {
-    int lowest;
-    int highest;
-};
-
-OptionRange RangeOf(SheetOption option)
+void WriteSetting(SettingsStore& store, QStringView key, const QString& value)
 {
-    switch (option) {
-    case SheetOption::CuttingLine:
-    case SheetOption::RuledLine:
-        return {0, 1};
-    case SheetOption::CuttingLineType:
-        return {0, 6};
-    case SheetOption::RuledLineLen:
-        return {0, 5};
-    }
-    return {0, 0};
+    store.Write(kProductTitle, kSettingsSection, key.toString(), value);
 }
 
-void WriteSetting(SettingsStore& store, const QString& key, const QString& value)
+template <typename T> bool Assign(T& target, const std::optional<T>& value)
 {
-    store.Write(kProductTitle, kSettingsSection, key, value);
+    if (!value)
+        return false;
+    target = *value;
+    return true;
 }
 
 } // namespace
 
 void ApplyBuiltInItemDefaults(LabelDocument& document)
 {
-    document.LabelStyleName = kBuiltInLabelStyle;
+    auto lineValue = [](const FloatSetting& setting, int item) { return setting.builtIn + float(item) * setting.perLine; };
+    document.LabelStyleName = kSetLabelStyle.builtIn;
     LabelItemSettings settings;
     for (int item = 0; item < kItemsPerLabel; ++item) {
-        settings.ItemEnabled[item] = 1;
-        settings.FontName[item] = kBuiltInFontName;
-        settings.FontSize[item] = 12;
-        settings.FontStyle[item] = 1;
-        settings.FontColor[item] = kBlack;
-        settings.UpperLineStartPoi[item] = float(2 + 4 * item);
-        settings.LeftLineStartPoi[item] = 2;
+        settings.ItemEnabled[item] = kSetItem.builtIn;
+        settings.FontName[item] = kSetFontName.builtIn;
+        settings.FontSize[item] = lineValue(kSetFontSize, item);
+        settings.FontStyle[item] = kSetFontStyle.builtIn;
+        settings.FontColor[item] = kSetFontColor.builtIn;
+        settings.UpperLineStartPoi[item] = lineValue(kSetUpperLineStartPoi, item);
+        settings.LeftLineStartPoi[item] = lineValue(kSetLeftLineStartPoi, item);
     }
     document.ItemSettings.fill(settings);
-    document.Options.CuttingLine = 0;
-    document.Options.CuttingLineType = 1;
-    document.Options.RuledLine = 0;
-    document.Options.RuledLineLen = 0;
+    for (const SheetOption option : kSheetOptions)
+        SheetOptionField(document.Options, option) = SheetOptionSetting(option).builtIn;
 }
 
-const QString& ItemFieldStem(ItemField field)
+QStringView ItemFieldStem(ItemField field)
 {
     switch (field) {
     case ItemField::ItemEnabled:
-        return kStemSetItem;
+        return kSetItem.key;
     case ItemField::FontName:
-        return kStemSetFontName;
+        return kSetFontName.key;
     case ItemField::FontSize:
-        return kStemSetFontSize;
+        return kSetFontSize.key;
     case ItemField::FontStyle:
-        return kStemSetFontStyle;
+        return kSetFontStyle.key;
     case ItemField::FontColor:
-        return kStemSetFontColor;
+        return kSetFontColor.key;
     case ItemField::UpperLineStartPoi:
-        return kStemSetUpperLineStartPoi;
+        return kSetUpperLineStartPoi.key;
     case ItemField::LeftLineStartPoi:
-        return kStemSetLeftLineStartPoi;
+        return kSetLeftLineStartPoi.key;
     }
-    return kStemSetItem;
+    return kSetItem.key;
 }
 
-const QString& SheetOptionKey(SheetOption option)
+const IntegerSetting<std::int16_t>& SheetOptionSetting(SheetOption option)
 {
     switch (option) {
     case SheetOption::CuttingLine:
-        return kKeySetCuttingLine;
+        return kSetCuttingLine;
     case SheetOption::CuttingLineType:
-        return kKeySetCuttingLineType;
+        return kSetCuttingLineType;
     case SheetOption::RuledLine:
-        return kKeySetRuledLine;
+        return kSetRuledLine;
     case SheetOption::RuledLineLen:
-        return kKeySetRuledLineLen;
+        return kSetRuledLineLen;
     }
-    return kKeySetCuttingLine;
+    return kSetCuttingLine;
 }
 
 QString ItemFieldText(const LabelItemSettings& settings, ItemField field, int item)
@@ -117,15 +104,9 @@ QString ItemFieldText(const LabelItemSettings& settings, ItemField field, int it
 
 bool SetItemFieldFromText(LabelItemSettings& settings, ItemField field, int item, QStringView text)
 {
-    auto assign = [](auto& target, const auto& value) {
-        if (!value)
-            return false;
-        target = *value;
-        return true;
-    };
     switch (field) {
     case ItemField::ItemEnabled:
-        return assign(settings.ItemEnabled[item], ParseCode(text, 0, 1));
+        return Assign(settings.ItemEnabled[item], ParseSetting(text, kSetItem));
     case ItemField::FontName: {
         const QStringView name = TrimBlanks(text);
         if (name.isEmpty())
@@ -134,15 +115,15 @@ bool SetItemFieldFromText(LabelItemSettings& settings, ItemField field, int item
         return true;
     }
     case ItemField::FontSize:
-        return assign(settings.FontSize[item], ParseFloat(text));
+        return Assign(settings.FontSize[item], ParseFloat(text));
     case ItemField::FontStyle:
-        return assign(settings.FontStyle[item], ParseCode(text, 0, 3));
+        return Assign(settings.FontStyle[item], ParseSetting(text, kSetFontStyle));
     case ItemField::FontColor:
-        return assign(settings.FontColor[item], ParseInt32(text));
+        return Assign(settings.FontColor[item], ParseSetting(text, kSetFontColor));
     case ItemField::UpperLineStartPoi:
-        return assign(settings.UpperLineStartPoi[item], ParseFloat(text));
+        return Assign(settings.UpperLineStartPoi[item], ParseFloat(text));
     case ItemField::LeftLineStartPoi:
-        return assign(settings.LeftLineStartPoi[item], ParseFloat(text));
+        return Assign(settings.LeftLineStartPoi[item], ParseFloat(text));
     }
     return false;
 }
@@ -196,17 +177,12 @@ std::int16_t SheetOptionField(const SheetOptions& options, SheetOption option)
 
 bool SetSheetOptionFromText(SheetOptions& options, SheetOption option, QStringView text)
 {
-    const OptionRange range = RangeOf(option);
-    const auto value = ParseCode(text, range.lowest, range.highest);
-    if (!value)
-        return false;
-    SheetOptionField(options, option) = *value;
-    return true;
+    return Assign(SheetOptionField(options, option), ParseSetting(text, SheetOptionSetting(option)));
 }
 
 void WriteDefaultItemSettings(SettingsStore& store, const LabelDocument& document)
 {
-    WriteSetting(store, kKeySetLabelStyle, TrimBlanks(document.LabelStyleName).toString());
+    WriteSetting(store, kSetLabelStyle.key, TrimBlanks(document.LabelStyleName).toString());
     for (int position = 0; position < kLabelPositions; ++position) {
         const LabelItemSettings& settings = document.ItemSettings[position];
         for (const ItemField field : kItemFields) {
@@ -217,7 +193,7 @@ void WriteDefaultItemSettings(SettingsStore& store, const LabelDocument& documen
         }
     }
     for (const SheetOption option : kSheetOptions)
-        WriteSetting(store, SheetOptionKey(option), FormatInteger(SheetOptionField(document.Options, option)));
+        WriteSetting(store, SheetOptionSetting(option).key, FormatInteger(SheetOptionField(document.Options, option)));
     store.Sync();
 }
 
@@ -225,9 +201,9 @@ void ReadDefaultItemSettings(const SettingsStore& store, LabelDocument& document
 {
     LabelDocument builtIn;
     ApplyBuiltInItemDefaults(builtIn);
-    auto read = [&store](const QString& key) { return store.Read(kProductTitle, kSettingsSection, key); };
+    auto read = [&store](QStringView key) { return store.Read(kProductTitle, kSettingsSection, key.toString()); };
 
-    const QString style = read(kKeySetLabelStyle);
+    const QString style = read(kSetLabelStyle.key);
     document.LabelStyleName = TrimBlanks(style).isEmpty() ? builtIn.LabelStyleName : style;
 
     for (int position = 0; position < kLabelPositions; ++position) {
@@ -243,7 +219,7 @@ void ReadDefaultItemSettings(const SettingsStore& store, LabelDocument& document
         }
     }
     for (const SheetOption option : kSheetOptions) {
-        if (!SetSheetOptionFromText(document.Options, option, read(SheetOptionKey(option))))
+        if (!SetSheetOptionFromText(document.Options, option, read(SheetOptionSetting(option).key)))
             SheetOptionField(document.Options, option) = SheetOptionField(builtIn.Options, option);
     }
 }

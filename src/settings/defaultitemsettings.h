@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "settings/settingskeys.h"
 
 #include <QStringView>
 
@@ -9,10 +10,6 @@
 namespace kestro {
 
 class SettingsStore;
-
-// The stock a new document starts on until the user registers other defaults.
-inline const QString kBuiltInLabelStyle = QStringLiteral("エーワン社製品  ２８３２３          (ＦＤ 3.5inh 緑色)");
-inline const QString kBuiltInFontName = QStringLiteral("ＭＳ Ｐゴシック");
 
 // Sets the label stock, all 30 positions' item settings and the four line options to the built-in values; texts,
 // position correction and label count are left alone.
@@ -38,8 +35,8 @@ enum class SheetOption { CuttingLine, CuttingLineType, RuledLine, RuledLineLen }
 inline constexpr std::array<SheetOption, 4> kSheetOptions = {SheetOption::CuttingLine, SheetOption::CuttingLineType,
                                                              SheetOption::RuledLine, SheetOption::RuledLineLen};
 
-const QString& ItemFieldStem(ItemField field);
-const QString& SheetOptionKey(SheetOption option);
+QStringView ItemFieldStem(ItemField field);
+const IntegerSetting<std::int16_t>& SheetOptionSetting(SheetOption option);
 
 // One item's field as stored: integers in decimal, floats in the store's number form, names without outer blanks.
 QString ItemFieldText(const LabelItemSettings& settings, ItemField field, int item);

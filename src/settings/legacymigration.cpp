@@ -60,17 +60,6 @@ QByteArray WithoutLineEnd(QByteArray line)
     return line;
 }
 
-void WriteTakenOverSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document)
-{
-    WriteMainPos(store, settings);
-    WriteTextEditPos(store, settings);
-    WriteItemSettingPos(store, settings);
-    WriteWindowState(store, settings);
-    WriteDefaultItemSettings(store, document);
-    WritePosCorrect(store, document);
-    WriteAboutAppVersion(store, settings);
-}
-
 } // namespace
 
 QString LegacyIniPath(const QString& windowsFolder)
@@ -105,15 +94,16 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
                            {&settings.MainLeft, &settings.MainTop, &settings.MainHeight, &settings.MainWidth});
     } else if (key == kKeyTextEditPos) {
         ApplyFields<float>(value, ParseFloat, {&settings.TextEditLeft, &settings.TextEditTop});
-    } else if (key == kKeyMainWindowState) {
-        settings.MainWindowState = ParseCode(value, 0, kMaxMainWindowState).value_or(settings.MainWindowState);
-    } else if (key == kKeyMainViewZoomType) {
-        settings.ZoomType = ParseCode(value, 0, kMaxZoomType).value_or(settings.ZoomType);
-    } else if (key == kKeySetLabelStyle) {
+    } else if (key == kMainWindowState.key) {
+        settings.MainWindowState = ParseSetting(value, kMainWindowState).value_or(settings.MainWindowState);
+    } else if (key == kMainViewZoomType.key) {
+        settings.ZoomType = ParseSetting(value, kMainViewZoomType).value_or(settings.ZoomType);
+    } else if (key == kSetLabelStyle.key) {
         if (!TrimBlanks(value).isEmpty())
             document.LabelStyleName = value.toString();
-    } else if (key == kKeyPosCorrect) {
-        ApplyFields<std::int16_t>(value, ParseInt16, {&document.Options.PosCorrectX, &document.Options.PosCorrectY});
+    } else if (key == kPosCorrect.key) {
+        ApplyFields<std::int16_t>(value, [](QStringView text) { return ParseSetting(text, kPosCorrect); },
+                                  {&document.Options.PosCorrectX, &document.Options.PosCorrectY});
     } else {
         for (const ItemField field : kItemFields) {
             if (key == ItemFieldStem(field)) {
@@ -122,7 +112,7 @@ void ApplyLegacyLine(QStringView line, AppSettings& settings, LabelDocument& doc
             }
         }
         for (const SheetOption option : kSheetOptions) {
-            if (key == SheetOptionKey(option)) {
+            if (key == SheetOptionSetting(option).key) {
                 SetSheetOptionFromText(document.Options, option, value);
                 return;
             }
@@ -156,7 +146,7 @@ LegacyFileRead ReadLegacyFile(const QString& path, SettingsStore& store, AppSett
     if (file.error() != QFileDevice::NoError)
         return {false, file.errorString()};
     file.close();
-    WriteTakenOverSettings(store, settings, document);
+    WriteSettings(store, settings, document, SettingsWrite::LegacyTakeOver);
     return {true, {}};
 }
 

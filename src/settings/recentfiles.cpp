@@ -12,7 +12,7 @@ namespace {
 
 QString SlotKey(int slot)
 {
-    return kStemRecentFile + QString::number(slot + 1);
+    return kStemRecentFile.toString() + QString::number(slot + 1);
 }
 
 // One file has one entry however it was named.

@@ -1,47 +1,104 @@
 #pragma once
 
+#include "base/colour.h"
+#include "base/numbertext.h"
+#include "base/version.h"
+#include "layout/zoom.h"
+
 #include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace kestro {
 
-// Every key of the program's settings lives in section "Settings" of application kProductTitle. The names are
-// the stored ones, spelling included; the legacy INI file uses the same names for the keys it shares.
+// The table of the program's settings: every key of section "Settings" of application kProductTitle, with the
+// value a first start stores and, for a whole number, the values a stored one may take. The names are the stored
+// ones, spelling included; the legacy INI file uses the same names for the keys it shares.
 inline const QString kSettingsSection = QStringLiteral("Settings");
 
-inline const QString kKeyAboutAppVersion = QStringLiteral("AboutAppVersion");
-inline const QString kKeyMainPos = QStringLiteral("MainPos");
-inline const QString kKeyTextEditPos = QStringLiteral("TextEditPos");
-inline const QString kKeyItemSettingPos = QStringLiteral("ItemSettingPos");
-inline const QString kKeyMainWindowState = QStringLiteral("MainWindowState");
-inline const QString kKeyMainViewZoomType = QStringLiteral("MainViewZoomType");
-inline const QString kKeyMainIniSetup = QStringLiteral("MainIniSetup");
-inline const QString kKeyPosCorrect = QStringLiteral("PosCorrect");
-inline const QString kKeyMainGridLine = QStringLiteral("MainGridLine");
-inline const QString kKeyMainGridLineSpase = QStringLiteral("MainGridLineSpase");
-inline const QString kKeyMainGridLineColor = QStringLiteral("MainGridLineColor");
+// A whole number. A stored text that is not a number, or whose value lies outside lowest..highest, reads as
+// builtIn.
+template <typename T> struct IntegerSetting {
+    QStringView key;
+    T builtIn;
+    T lowest = std::numeric_limits<T>::min();
+    T highest = std::numeric_limits<T>::max();
+};
 
-inline const QString kKeySetLabelStyle = QStringLiteral("SetLabelStyle");
-inline const QString kKeySetCuttingLine = QStringLiteral("SetCuttingLine");
-inline const QString kKeySetCuttingLineType = QStringLiteral("SetCuttingLineType");
-inline const QString kKeySetRuledLine = QStringLiteral("SetRuledLine");
-inline const QString kKeySetRuledLineLen = QStringLiteral("SetRuledLineLen");
+// A number with a fraction, one per line of a label: line i (from 0) starts as builtIn + i × perLine. A stored
+// text that is not a number, or lies beyond a float, reads as the built-in value.
+struct FloatSetting {
+    QStringView key;
+    float builtIn;
+    float perLine = 0;
+};
 
-// Stems of the per-position keys: "SetFontName" + "(12)" in the store; the bare stem in the legacy file.
-inline const QString kStemSetItem = QStringLiteral("SetItem");
-inline const QString kStemSetFontName = QStringLiteral("SetFontName");
-inline const QString kStemSetFontSize = QStringLiteral("SetFontSize");
-inline const QString kStemSetFontStyle = QStringLiteral("SetFontStyle");
-inline const QString kStemSetFontColor = QStringLiteral("SetFontColor");
-inline const QString kStemSetUpperLineStartPoi = QStringLiteral("SetUpperLineStartPoi");
-inline const QString kStemSetLeftLineStartPoi = QStringLiteral("SetLeftLineStartPoi");
+// A text, stored without its outer blanks; an empty or blank one reads as builtIn.
+struct TextSetting {
+    QStringView key;
+    const QString& builtIn;
+};
 
-// "RecentFile1" … "RecentFile8": the label files opened or saved last, newest first.
-inline const QString kStemRecentFile = QStringLiteral("RecentFile");
+// The stock a new document starts on until the user registers other defaults, and the font of its lines.
+inline const QString kBuiltInLabelStyle = QStringLiteral("エーワン社製品  ２８３２３          (ＦＤ 3.5inh 緑色)");
+inline const QString kBuiltInFontName = QStringLiteral("ＭＳ Ｐゴシック");
+
+inline constexpr TextSetting kAboutAppVersion{u"AboutAppVersion", kAppVersionText};
+
+// The window places, in twips: "left,top,height,width" of the main window and "left,top" of the two dialogs.
+// Their built-in values centre the windows on the screen (BuiltInAppSettings); a missing or unreadable field reads
+// as its built-in value.
+inline constexpr QStringView kKeyMainPos = u"MainPos";
+inline constexpr QStringView kKeyTextEditPos = u"TextEditPos";
+inline constexpr QStringView kKeyItemSettingPos = u"ItemSettingPos";
+
+inline constexpr IntegerSetting<std::int16_t> kMainWindowState{u"MainWindowState", 0, 0, 2}; // normal, min, max
+inline constexpr IntegerSetting<std::int16_t> kMainViewZoomType{u"MainViewZoomType", 1, 0, kZoomTypeCount - 1};
+// -1 until the legacy file has been offered (taken over or declined).
+inline constexpr IntegerSetting<std::int16_t> kMainIniSetup{u"MainIniSetup", -1};
+// "X,Y", each field read on its own.
+inline constexpr IntegerSetting<std::int16_t> kPosCorrect{u"PosCorrect", 0};
+// The grid's spacing is not range-checked: the grid dialog shows a stored spacing as it is.
+inline constexpr IntegerSetting<std::int16_t> kMainGridLine{u"MainGridLine", 1};
+inline constexpr IntegerSetting<std::int16_t> kMainGridLineSpase{u"MainGridLineSpase", 10};
+inline constexpr IntegerSetting<OleColor> kMainGridLineColor{u"MainGridLineColor", kSystemButtonFace};
+
+inline constexpr TextSetting kSetLabelStyle{u"SetLabelStyle", kBuiltInLabelStyle};
+inline constexpr IntegerSetting<std::int16_t> kSetCuttingLine{u"SetCuttingLine", 0, 0, 1};
+inline constexpr IntegerSetting<std::int16_t> kSetCuttingLineType{u"SetCuttingLineType", 1, 0, 6};
+inline constexpr IntegerSetting<std::int16_t> kSetRuledLine{u"SetRuledLine", 0, 0, 1};
+inline constexpr IntegerSetting<std::int16_t> kSetRuledLineLen{u"SetRuledLineLen", 0, 0, 5};
+
+// The per-position keys, ten fields each, one per line: "SetFontName" + "(12)" in the store; the bare stem in the
+// legacy file. A missing or unreadable field reads as its built-in value.
+inline constexpr IntegerSetting<std::int16_t> kSetItem{u"SetItem", 1, 0, 1};
+inline constexpr TextSetting kSetFontName{u"SetFontName", kBuiltInFontName};
+inline constexpr FloatSetting kSetFontSize{u"SetFontSize", 12};
+inline constexpr IntegerSetting<std::int16_t> kSetFontStyle{u"SetFontStyle", 1, 0, 3};
+inline constexpr IntegerSetting<OleColor> kSetFontColor{u"SetFontColor", kBlack};
+inline constexpr FloatSetting kSetUpperLineStartPoi{u"SetUpperLineStartPoi", 2, 4};
+inline constexpr FloatSetting kSetLeftLineStartPoi{u"SetLeftLineStartPoi", 2};
+
+// "RecentFile1" … "RecentFile8": the label files opened or saved last, newest first; none at a first start.
+inline constexpr QStringView kStemRecentFile = u"RecentFile";
 
 // "SetFontName(12)": the stem, "(", the position in plain decimal, ")".
-inline QString PositionKey(const QString& stem, int position)
+inline QString PositionKey(QStringView stem, int position)
 {
-    return stem + u'(' + QString::number(position) + u')';
+    return stem.toString() + u'(' + QString::number(position) + u')';
+}
+
+// A stored text read as `setting` allows: nothing for text that is not a number or lies outside its range, where
+// a code would index past the dialogs' lists and the drawing tables.
+template <typename T> std::optional<T> ParseSetting(QStringView text, const IntegerSetting<T>& setting)
+{
+    const auto value = ParseInt32(text);
+    if (!value || *value < setting.lowest || *value > setting.highest)
+        return std::nullopt;
+    return T(*value);
 }
 
 } // namespace kestro

@@ -163,25 +163,6 @@ TEST(NumberText, parsesIntegersRoundingHalvesToEven)
     }
 }
 
-// A code is an integer as ParseInt16 reads it, within its range, bounds included.
-TEST(NumberText, readsACodeWithinItsRangeOnly)
-{
-    const struct {
-        const char16_t* text;
-        std::optional<std::int16_t> code; // for the range 0 to 3
-    } cases[] = {{u"0", 0},
-                 {u" 3 ", 3},
-                 {u"2.5", 2},
-                 {u"-1", std::nullopt},
-                 {u"4", std::nullopt},
-                 {u"3.5", std::nullopt},
-                 {u"", std::nullopt},
-                 {u"x", std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseCode(c.text, 0, 3), c.code) << QString::fromUtf16(c.text).toStdString();
-    EXPECT_EQ(ParseCode(u"-2", -2, -1), -2);
-}
-
 TEST(NumberText, parsesSinglePrecisionFloats)
 {
     EXPECT_EQ(ParseFloat(u"2.5"), 2.5f);

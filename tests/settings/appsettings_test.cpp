@@ -1,10 +1,12 @@
 #include "settings/appsettings.h"
 
 #include "settings/defaultitemsettings.h"
+#include "settings/settingskeys.h"
 #include "storefixture.h"
 
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
 
 namespace kestro {
@@ -28,14 +30,7 @@ protected:
     {
         SettingsStore store(root());
         FirstRunCheck(store, settings, document, screen);
-        ReadMainPos(store, settings, screen);
-        ReadTextEditPos(store, settings, screen);
-        ReadItemSettingPos(store, settings, screen);
-        ReadWindowState(store, settings);
-        ReadDefaultItemSettings(store, document);
-        ReadPosCorrect(store, document);
-        ReadGridSettings(store, settings);
-        ReadAboutAppVersion(store, settings);
+        ReadSettings(store, settings, document, screen);
     }
 
     void firstStart()
@@ -378,6 +373,27 @@ TEST_F(AppSettingsTest, handWrittenStoreFullOfDamage_startsWithBuiltInValues)
     EXPECT_EQ(document.LabelStyleName, builtIn.LabelStyleName);
     EXPECT_EQ(document.ItemSettings, builtIn.ItemSettings);
     EXPECT_EQ(document.Options, builtIn.Options);
+}
+
+// A code is a whole number within its setting's range, bounds included; a setting of 16 bits takes no more.
+TEST(IntegerSetting, readsAValueWithinItsRangeOnly)
+{
+    constexpr IntegerSetting<std::int16_t> code{u"Code", 1, 0, 3};
+    const struct {
+        const char16_t* text;
+        std::optional<std::int16_t> value;
+    } cases[] = {{u"0", 0},           {u" 3 ", 3},          {u"2.5", 2},         {u"-1", std::nullopt},
+                 {u"4", std::nullopt}, {u"3.5", std::nullopt}, {u"", std::nullopt}, {u"x", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseSetting(c.text, code), c.value) << QString::fromUtf16(c.text).toStdString();
+
+    constexpr IntegerSetting<std::int16_t> negative{u"Negative", -1, -2, -1};
+    EXPECT_EQ(ParseSetting(u"-2", negative), -2);
+    constexpr IntegerSetting<std::int16_t> whole{u"Whole", 0};
+    EXPECT_EQ(ParseSetting(u"-32768", whole), -32768);
+    EXPECT_EQ(ParseSetting(u"32768", whole), std::nullopt);
+    constexpr IntegerSetting<std::int32_t> colour{u"Colour", 0};
+    EXPECT_EQ(ParseSetting(u"-2147483633", colour), -2147483633);
 }
 
 TEST_F(AppSettingsTest, builtInSettings_centreTheWindowsOnAnyScreen)
