@@ -28,7 +28,9 @@ template <typename T> bool Assign(T& target, const std::optional<T>& value)
 
 void ApplyBuiltInItemDefaults(LabelDocument& document)
 {
-    auto lineValue = [](const FloatSetting& setting, int item) { return setting.builtIn + float(item) * setting.perLine; };
+    auto lineValue = [](const FloatSetting& setting, int item) {
+        return setting.builtIn + float(item) * setting.perLine;
+    };
     document.LabelStyleName = kSetLabelStyle.builtIn;
     LabelItemSettings settings;
     for (int item = 0; item < kItemsPerLabel; ++item) {

@@ -85,6 +85,8 @@ TEST_F(LegacyMigrationTest, answeringCancel_endsTheProgramWithNothingWritten)
 TEST_F(LegacyMigrationTest, answeringYes_takesTheFileOverIntoMemoryAndStore)
 {
     firstStart();
+    // The legacy file has no grid: the store's grid stays as it is, whatever is held in memory.
+    editOnDisk([](QSettings& s) { s.setValue("MainGridLineSpase", "15"); });
     writeLegacyFile(kLegacyFile);
     boxes.answer(MessageAnswer::Yes);
     EXPECT_EQ(migrate(), MigrationOutcome::Continue);
@@ -122,7 +124,8 @@ TEST_F(LegacyMigrationTest, answeringYes_takesTheFileOverIntoMemoryAndStore)
     EXPECT_EQ(disk.value("SetCuttingLineType"), "4");
     EXPECT_EQ(disk.value("PosCorrect"), "-2,3");
     EXPECT_EQ(disk.value("AboutAppVersion"), "Ver 2.11");
-    EXPECT_EQ(disk.value("MainGridLineSpase"), "10");
+    EXPECT_EQ(disk.value("MainGridLineSpase"), "15");
+    EXPECT_EQ(disk.value("MainGridLine"), "1");
 }
 
 TEST_F(LegacyMigrationTest, answeringYesForAnUnreadableFile_showsTheSystemErrorThenTheFailure)

@@ -193,23 +193,36 @@ TEST_F(AppSettingsTest, shutdownWriters_storeExactFormsThatTheNextStartReads)
     closing.MainWindowState = 2;
     closing.ZoomType = 3;
     closing.MainIniSetup = 0;
+    closing.MainGridLine = 0;
+    // An opened file's stock, item settings and correction are not the registered defaults: closing keeps them out.
+    LabelDocument opened;
+    opened.LabelStyleName = QStringLiteral("ヒサゴ社製品    ＯＰ８７４Ｇ        (ＦＤ 3.5inh 緑色)");
+    opened.ItemSettings[3].FontSize[0] = 30;
+    opened.Options.PosCorrectX = 5;
+    const auto before = onDisk();
     {
         SettingsStore store(root());
-        WriteMainPos(store, closing);
-        WriteTextEditPos(store, closing);
-        WriteItemSettingPos(store, closing);
-        WriteWindowState(store, closing);
-        const auto disk = onDisk();
+        WriteSettings(store, closing, opened, SettingsWrite::Shutdown);
+        auto disk = onDisk();
         EXPECT_EQ(disk.value("MainPos"), "-.5,4612.5,9000,12345.67");
         EXPECT_EQ(disk.value("TextEditPos"), ".25,100");
         EXPECT_EQ(disk.value("ItemSettingPos"), "-30,7");
         EXPECT_EQ(disk.value("MainWindowState"), "2");
         EXPECT_EQ(disk.value("MainViewZoomType"), "3");
         EXPECT_EQ(disk.value("MainIniSetup"), "0");
+        // Nothing else is written: not the grid, the stock, the item settings, the correction or the version.
+        auto kept = before;
+        for (const QString& key : QStringList{"MainPos", "TextEditPos", "ItemSettingPos", "MainWindowState",
+                                              "MainViewZoomType", "MainIniSetup"}) {
+            disk.remove(key);
+            kept.remove(key);
+        }
+        EXPECT_EQ(disk, kept);
     }
     AppSettings next;
     LabelDocument document;
     startUp(next, document);
+    closing.MainGridLine = 1;
     EXPECT_EQ(next, closing);
 }
 
@@ -382,8 +395,14 @@ TEST(IntegerSetting, readsAValueWithinItsRangeOnly)
     const struct {
         const char16_t* text;
         std::optional<std::int16_t> value;
-    } cases[] = {{u"0", 0},           {u" 3 ", 3},          {u"2.5", 2},         {u"-1", std::nullopt},
-                 {u"4", std::nullopt}, {u"3.5", std::nullopt}, {u"", std::nullopt}, {u"x", std::nullopt}};
+    } cases[] = {{u"0", 0},
+                 {u" 3 ", 3},
+                 {u"2.5", 2},
+                 {u"-1", std::nullopt},
+                 {u"4", std::nullopt},
+                 {u"3.5", std::nullopt},
+                 {u"", std::nullopt},
+                 {u"x", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(ParseSetting(c.text, code), c.value) << QString::fromUtf16(c.text).toStdString();
 
