@@ -1192,20 +1192,8 @@ No part of this software may be copied or distributed without permission.</trans
         <translation>Print from CSV File</translation>
     </message>
     <message>
-        <source>ファイル:</source>
-        <translation>File:</translation>
-    </message>
-    <message>
-        <source>文字コード(&amp;E):</source>
-        <translation>&amp;Encoding:</translation>
-    </message>
-    <message>
         <source>一枚目の開始位置(&amp;S):</source>
         <translation>&amp;Start on the first sheet at:</translation>
-    </message>
-    <message>
-        <source>「&quot;」の中の「,」(&amp;R):</source>
-        <translation>&quot;,&quot; inside quotes (&amp;R):</translation>
     </message>
     <message>
         <source>印刷されないもの(&amp;M):</source>

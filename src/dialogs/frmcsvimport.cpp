@@ -118,6 +118,20 @@ CommaReplacement ChosenCommas(const QComboBox& choices)
     return kCommaChoices[std::clamp(choices.currentIndex(), 0, int(std::size(kCommaChoices)) - 1)];
 }
 
+QFormLayout* CsvOptionsForm(QWidget& owner, const QString& path, QComboBox& encoding, const QString& firstLabelCaption,
+                            QSpinBox& firstLabel, QComboBox& commas)
+{
+    auto* file = new QLabel(QDir::toNativeSeparators(path), &owner);
+    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->addRow(FileLabelText(), file);
+    form->addRow(EncodingLabelText(), &encoding);
+    form->addRow(firstLabelCaption, &firstLabel);
+    form->addRow(CommasLabelText(), &commas);
+    return form;
+}
+
 void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan)
 {
     messages.clear();
@@ -167,14 +181,6 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     lstMessages->setMinimumHeight(80);
     lstMessages->setWordWrap(true);
 
-    auto* file = new QLabel(QDir::toNativeSeparators(m_path), this);
-    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(FileLabelText(), file);
-    form->addRow(EncodingLabelText(), cmbEncoding);
-    form->addRow(FirstLabelLabelText(), spnFirstLabel);
-    form->addRow(CommasLabelText(), cmbCommas);
     const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
         label->setBuddy(buddy);
@@ -185,7 +191,7 @@ frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& do
     buttons->addWidget(cmdDecision);
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addLayout(CsvOptionsForm(*this, m_path, *cmbEncoding, FirstLabelLabelText(), *spnFirstLabel, *cmbCommas));
     layout->addWidget(buddyLabel(PreviewLabelText(), grdPreview));
     layout->addWidget(grdPreview, 3);
     layout->addWidget(buddyLabel(MessagesLabelText(), lstMessages));

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QComboBox;
+class QFormLayout;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
@@ -51,6 +52,10 @@ void FillEncodingChoices(QComboBox& choices, CsvEncoding detected);
 CsvEncoding ChosenEncoding(const QComboBox& choices);
 void FillCommaChoices(QComboBox& choices);
 CommaReplacement ChosenCommas(const QComboBox& choices);
+// The rows both CSV dialogs open with: the file's name, its encoding, where the first row goes (captioned as each
+// dialog says it) and what becomes of a comma in a quoted field.
+QFormLayout* CsvOptionsForm(QWidget& owner, const QString& path, QComboBox& encoding, const QString& firstLabelCaption,
+                            QSpinBox& firstLabel, QComboBox& commas);
 // Refusals first, in red, then what is left out, cut or replaced; a line saying there is nothing when the plan is
 // clean.
 void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan);

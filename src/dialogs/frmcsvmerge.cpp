@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,21 +34,9 @@ QString CaptionText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "CSVファイルから印刷");
 }
-QString FileLabelText()
-{
-    return QCoreApplication::translate("kestro::frmCsvMerge", "ファイル:");
-}
-QString EncodingLabelText()
-{
-    return QCoreApplication::translate("kestro::frmCsvMerge", "文字コード(&E):");
-}
 QString FirstLabelLabelText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "一枚目の開始位置(&S):");
-}
-QString CommasLabelText()
-{
-    return QCoreApplication::translate("kestro::frmCsvMerge", "「\"」の中の「,」(&R):");
 }
 QString MessagesLabelText()
 {
@@ -147,18 +134,10 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     picSheet->setMinimumSize((blank.isNull() ? QSize(200, 280) : blank.size()) + QSize(16, 16));
     lblSheet->setAlignment(Qt::AlignCenter);
 
-    auto* file = new QLabel(QDir::toNativeSeparators(m_path), this);
-    file->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(FileLabelText(), file);
-    form->addRow(EncodingLabelText(), cmbEncoding);
-    form->addRow(FirstLabelLabelText(), spnFirstLabel);
-    form->addRow(CommasLabelText(), cmbCommas);
     auto* messagesLabel = new QLabel(MessagesLabelText(), this);
     messagesLabel->setBuddy(lstMessages);
     auto* left = new QVBoxLayout;
-    left->addLayout(form);
+    left->addLayout(CsvOptionsForm(*this, m_path, *cmbEncoding, FirstLabelLabelText(), *spnFirstLabel, *cmbCommas));
     left->addWidget(lblSummary);
     left->addWidget(messagesLabel);
     left->addWidget(lstMessages, 1);
