@@ -7,6 +7,7 @@
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/fakes.h"
+#include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
@@ -37,10 +38,8 @@ protected:
     QString pathOf(const QString& name) const { return dir.filePath(name); }
     QString writeFile(const QString& name, const QByteArray& bytes) const
     {
-        QFile file(pathOf(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        EXPECT_TRUE(test::WriteFileBytes(pathOf(name), bytes));
+        return pathOf(name);
     }
 
     QTemporaryDir dir;

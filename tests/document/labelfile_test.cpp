@@ -5,6 +5,7 @@
 #include "base/numbertext.h"
 #include "settings/defaultitemsettings.h"
 #include "support/documents.h"
+#include "support/filebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -133,10 +134,8 @@ protected:
 
     QString writeFile(const QString& name, const QByteArray& bytes) const
     {
-        QFile file(pathOf(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        EXPECT_TRUE(test::WriteFileBytes(pathOf(name), bytes));
+        return pathOf(name);
     }
 
     static QByteArray contents(const QString& path)
