@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole process of a PDF export of the busiest sheet (A4_FD5_Short, 16 labels of 10 items of 60 characters),
 # measured with hyperfine. Usage: bench/export-pdf.sh PATH/TO/kestro-v [hyperfine options...]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole process of a CSV merge onto the busiest 16-label sheet written as one PDF: rows of 10 items of 20
 # characters (Japanese and ASCII mixed) for 1, 10, 100 and 1,000 sheets and 1,000 rows, timed with hyperfine, and the
 # peak memory of 100 and 1,000 sheets. Where glabels-3-batch is installed, the same data merged by it onto a sheet of

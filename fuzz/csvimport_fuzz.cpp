@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes through the CSV reader in every encoding and plans and applies what it reads, checking the
 // bounds the reader promises and that an import never leaves an item text of another width.
 #include "document/csvimport.h"

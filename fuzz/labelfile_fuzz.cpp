@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a label file of any version over a document that differs from the default everywhere,
 // and checks the reader's promises: a failed read changes nothing, every text is exactly 60 characters, and a file
 // the writer makes from what was read reads back to the same document and is written again byte for byte.

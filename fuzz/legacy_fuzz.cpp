@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the legacy INI reader, as the file it takes over, and checks that every code it takes is
 // in range and that its one set of item settings reaches all 30 positions alike.
 #include "check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the start-up readers over a store made from arbitrary bytes, in two ways chosen by the first byte: as the
 // settings file itself, or as the stored texts of every key. Every code read must be in range.
 #include "check.h"

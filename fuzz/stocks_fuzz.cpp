@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the user's stocks file and checks the reader's promises: a refused file has a reason; a
 // read one holds only sheets the form would take, under names that never repeat, and what the writer makes of them
 // reads back to the same list and is written again byte for byte.

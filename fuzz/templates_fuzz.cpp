@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a label-template file and checks the importer's promises: a file refused whole has a
 // reason and no templates; every template either makes a sheet the form would take, whose labels all lie on its
 // paper, or says why not; and taking the sheets adds each name once.

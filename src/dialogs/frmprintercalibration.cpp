@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmprintercalibration.h"
 
 #include "platform/busycursor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"

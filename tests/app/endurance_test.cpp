@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program under load: the heaviest sheet redrawn through 1,000 zoom changes, and 1,000 Save and Open cycles of
 // its file. The memory the process holds may not grow by more than 5 % from the 100th round to the last. The
 // figures are printed; run `build/test/tests/app/endurance_test` to see them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmmain.h"
 #include "base/cp932.h"
 #include "dialogs/editdialogs.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages render without a warning in both languages, and the AppStream metadata validates.
 # Usage: docs_test.sh SOURCE_DIR. Exits 77 (skipped) when a checking tool is missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop sees there: valid menu entries, the icons, and
 # the label file type given to label files of every version but not to other ".dat" files.
 # Usage: install_test.sh BUILD_DIR. Exits 77 (skipped) when a desktop tool is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder, checks it with lintian and unpacks it into a throwaway root to see
 # every file in place. Usage: package_test.sh BUILD_DIR. Exits 77 (skipped) when a packaging tool is missing.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmitemcopy.h"
 #include "dialogs/frmsettingcopy.h"
 #include "document/fontstyle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/diskread.h"
 
 #include "document/disklabel.h"

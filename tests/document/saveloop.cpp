@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves two label files over one target, in turn, until it is killed. Usage: saveloop TARGET FIRST SECOND.
 // It says "saving" once the first save is under way, so that the killer knows the loop runs, and ends with the
 // message of the first save that fails.

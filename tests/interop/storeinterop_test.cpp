@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cleaner/frmmain.h"
 #include "document/labeldocument.h"
 #include "platform/settingsstore.h"

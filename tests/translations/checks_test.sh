@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two translation checks over small source trees written here: check-translatable names every Japanese literal
 # left out of a translation call (and only those), check-translations fails on a text missing from the .ts file, an
 # unfinished translation, a lost placeholder and a lost mnemonic, and passes a complete file.
