@@ -609,6 +609,13 @@ The file has not been saved.</translation>
     </message>
 </context>
 <context>
+    <name>kestro::Licence</name>
+    <message>
+        <source>ライセンス: GNU 一般公衆利用許諾書 第 3 版以降 (GPL-3.0-or-later)</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+</context>
+<context>
     <name>kestro::PdfExport</name>
     <message>
         <source>PDFファイルに出力</source>
@@ -1103,12 +1110,6 @@ What is changed in this session is not kept for the next start.</translation>
 </context>
 <context>
     <name>kestro::frmAbout</name>
-    <message>
-        <source>Copyright (C) Kestro-V 開発チーム
-本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。</source>
-        <translation>Copyright (C) The Kestro-V developers
-No part of this software may be copied or distributed without permission.</translation>
-    </message>
     <message>
         <source>%1 のバージョン情報</source>
         <translation>About %1</translation>
@@ -1994,6 +1995,25 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     <message>
         <source>ﾃﾞｨｽｸから(&amp;D)...</source>
         <translation>From &amp;Disk...</translation>
+    </message>
+</context>
+<context>
+    <name>purgella::CommandLine</name>
+    <message>
+        <source>%1 - Velmora for Win とその姉妹製品の設定情報を削除します</source>
+        <translation>%1 - deletes the stored settings of Velmora for Win and its sibling products</translation>
+    </message>
+    <message>
+        <source>この説明を表示します.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示します.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>引数は取りません: %1</source>
+        <translation>Takes no arguments: %1</translation>
     </message>
 </context>
 <context>

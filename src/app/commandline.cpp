@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "base/licence.h"
 #include "base/product.h"
 #include "layout/stocknames.h"
 #include "platform/filemessage.h"
@@ -196,7 +197,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return EndsWith(0);
     }
     if (parser.isSet(version)) {
-        out << kProgramName << ' ' << kAppVersionText << '\n';
+        out << kProgramName << ' ' << kAppVersionText << '\n' << kCopyrightLine << '\n' << LicenceLine() << '\n';
         out.flush();
         return EndsWith(0);
     }

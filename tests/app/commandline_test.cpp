@@ -46,6 +46,7 @@ TEST(CommandLine, answersHelpAndVersionRefusesWhatItDoesNotKnowAndNamesTheFileTo
         {{"--help"}, 0, {}, u"--version", false},
         {{"-h"}, 0, {}, u"FILE", false},
         {{"--version"}, 0, {}, u"kestro-v Ver 2.11", false},
+        {{"--version"}, 0, {}, u"GPL-3.0-or-later", false},
         {{"--print-everything"}, 2, {}, u"", true},
         {{"-x", "sample.dat"}, 2, {}, u"", true},
         {{"one.dat", "two.dat"}, 2, {}, u"", true},
