@@ -11,6 +11,7 @@
 #include "support/filebytes.h"
 #include "support/smalldisk.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +21,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -491,6 +494,46 @@ TEST(CommandLine, aCsvInEitherEncodingIsMergedOverAsManySheetsAsItsRowsNeed)
             EXPECT_GT(word.yMin, (100 + 1814 * 2) * kPointsPerTwip - kTolerance) << word.text.toStdString();
         EXPECT_EQ(pages[0].size(), 24);
         EXPECT_EQ(pages[18].size(), 32);
+    }
+}
+
+// An export stopped by a signal of the session (logout, Ctrl+C, a closed terminal) takes its hidden temporary file
+// with it; the earlier PDF stays, and the signal still ends the program.
+TEST(CommandLine, anExportStoppedBySigtermSigintOrSighupLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    QByteArray rows;
+    for (int row = 1; row <= 40000; ++row)
+        rows += "R" + QByteArray::number(row) + ",Box " + QByteArray::number(row) + "\r\n";
+    const QString csv = dir.filePath(QStringLiteral("box.csv"));
+    ASSERT_TRUE(test::WriteFileBytes(csv, rows));
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(test::WriteFileBytes(pdf, "earlier"));
+    const auto temporaries = [&] {
+        return QDir(dir.path()).entryList({QStringLiteral(".out.pdf.*.saving")}, QDir::Files | QDir::Hidden);
+    };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess program;
+        program.setProcessEnvironment(WindowlessEnvironment(dir.filePath(QStringLiteral("config"))));
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE),
+                      {QStringLiteral("--csv"), csv, QStringLiteral("--export-pdf"), pdf, sheet});
+        ASSERT_TRUE(program.waitForStarted());
+        // Stopped once the export has written into its temporary file.
+        const QDeadlineTimer deadline(20000);
+        while ((temporaries().isEmpty() || QFileInfo(dir.filePath(temporaries().value(0))).size() == 0) &&
+               !deadline.hasExpired() && program.state() == QProcess::Running)
+            QThread::msleep(5);
+        ASSERT_EQ(program.state(), QProcess::Running) << "the export ended before it could be stopped";
+        ASSERT_FALSE(temporaries().isEmpty());
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(program.exitCode(), signal);
+        EXPECT_EQ(temporaries().join(u' ').toStdString(), "");
+        EXPECT_EQ(test::FileBytes(pdf), QByteArray("earlier"));
     }
 }
 
