@@ -27,6 +27,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -535,6 +538,76 @@ TEST(CommandLine, anExportStoppedBySigtermSigintOrSighupLeavesNoTemporaryFile)
         EXPECT_EQ(temporaries().join(u' ').toStdString(), "");
         EXPECT_EQ(test::FileBytes(pdf), QByteArray("earlier"));
     }
+}
+
+// A killed window leaves no print spool of its own, and the next start takes away what earlier killed runs left: only
+// folders of the program's own name and of this user, from before the run, that no job under way holds.
+TEST(CommandLine, theNextStartRemovesTheSpoolFoldersKilledRunsLeftAndNothingElse)
+{
+    QTemporaryDir temporary;
+    const QDir folder(temporary.path());
+    const auto makeFolder = [&](const QString& name) {
+        EXPECT_TRUE(folder.mkdir(name));
+        return QFile::encodeName(folder.filePath(name));
+    };
+    const auto age = [](const QByteArray& path, int seconds) {
+        const timespec when[2] = {{std::time(nullptr) + seconds, 0}, {std::time(nullptr) + seconds, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.constData(), when, AT_SYMLINK_NOFOLLOW), 0) << path.constData();
+    };
+    const QByteArray leftover = makeFolder(QStringLiteral("Velmora for Win-Ab3xYz"));
+    ASSERT_TRUE(test::WriteFileBytes(QFile::decodeName(leftover) + QStringLiteral("/job.prn"), "%PDF"));
+    age(leftover, -3600);
+    const QByteArray inUse = makeFolder(QStringLiteral("Velmora for Win-InUse1"));
+    const int lock = ::open((inUse + "/.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    const auto unlock = qScopeGuard([lock] { ::close(lock); });
+    age(inUse, -3600);
+    age(makeFolder(QStringLiteral("Velmora for Win-Newer1")), 3600);
+    age(makeFolder(QStringLiteral("Velmora for Win-TooLong")), -3600);
+    age(makeFolder(QStringLiteral("Other-Ab3xYz")), -3600);
+    ASSERT_TRUE(test::WriteFileBytes(folder.filePath(QStringLiteral("Velmora for Win-AFile1")), "kept"));
+    age(QFile::encodeName(folder.filePath(QStringLiteral("Velmora for Win-AFile1"))), -3600);
+    const QByteArray target = makeFolder(QStringLiteral("target"));
+    ASSERT_EQ(::symlink(target.constData(),
+                        QFile::encodeName(folder.filePath(QStringLiteral("Velmora for Win-Link01"))).constData()),
+              0);
+    age(QFile::encodeName(folder.filePath(QStringLiteral("Velmora for Win-Link01"))), -3600);
+    QStringList kept = {QStringLiteral("Other-Ab3xYz"),
+                        QStringLiteral("Velmora for Win-AFile1"),
+                        QStringLiteral("Velmora for Win-InUse1"),
+                        QStringLiteral("Velmora for Win-Link01"),
+                        QStringLiteral("Velmora for Win-Newer1"),
+                        QStringLiteral("Velmora for Win-TooLong"),
+                        QStringLiteral("target")};
+    if (::getuid() == 0) {
+        const QByteArray others = makeFolder(QStringLiteral("Velmora for Win-Other1"));
+        ASSERT_EQ(::chown(others.constData(), 65534, 65534), 0);
+        age(others, -3600);
+        kept.append(QStringLiteral("Velmora for Win-Other1"));
+        kept.sort();
+    }
+
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temporary.path() + QStringLiteral("/target/config"));
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(KESTRO_V_EXECUTABLE), QStringList());
+    ASSERT_TRUE(window.waitForStarted());
+    const QDeadlineTimer deadline(10000);
+    while (folder.exists(QFile::decodeName(leftover)) && !deadline.hasExpired())
+        QThread::msleep(20);
+    // The window up for a while, then killed as a crash or the task manager would.
+    QThread::msleep(500);
+    EXPECT_EQ(window.state(), QProcess::Running);
+    window.kill();
+    ASSERT_TRUE(window.waitForFinished(10000));
+
+    const QStringList left =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left.join(u'|').toStdString(), kept.join(u'|').toStdString());
 }
 
 // On a terminal the merge tells the sheets done on one line of standard error, which it ends; elsewhere it says nothing
