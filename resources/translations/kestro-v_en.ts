@@ -566,7 +566,7 @@ Exit status:
     </message>
     <message>
         <source>(更新)</source>
-        <translation>(Modified)</translation>
+        <translation> (Modified)</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1158,7 @@ No part of this software may be copied or distributed without permission.</trans
     </message>
     <message>
         <source>「&quot;」の中の「,」(&amp;R):</source>
-        <translation>&quot;,&quot; inside quotes (&amp;R):</translation>
+        <translation>&quot;,&quot; inside &amp;quotes:</translation>
     </message>
     <message>
         <source>「,」を「%1」に置き換えます.</source>
@@ -1197,7 +1197,7 @@ No part of this software may be copied or distributed without permission.</trans
     </message>
     <message>
         <source>印刷されないもの(&amp;M):</source>
-        <translation>What is not printed (&amp;M):</translation>
+        <translation>What is o&amp;mitted:</translation>
     </message>
     <message>
         <source>%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.</source>
@@ -1334,6 +1334,10 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>グリッドの設定</source>
         <translation>Grid Settings</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Colour...</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1507,7 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     </message>
     <message>
         <source>すべて使用済み(&amp;N)</source>
-        <translation>All Used (&amp;N)</translation>
+        <translation>All &amp;Used</translation>
     </message>
     <message>
         <source>使用済みの位置を
@@ -1664,19 +1668,19 @@ Used: %2</translation>
     </message>
     <message>
         <source> 50㌫(&amp;1)</source>
-        <translation> 50% (&amp;1)</translation>
+        <translation> &amp;50%</translation>
     </message>
     <message>
         <source> 75㌫(&amp;2)</source>
-        <translation> 75% (&amp;2)</translation>
+        <translation> &amp;75%</translation>
     </message>
     <message>
         <source>100㌫(&amp;3)</source>
-        <translation>100% (&amp;3)</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200㌫(&amp;4)</source>
-        <translation>200% (&amp;4)</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>50㌫</source>
@@ -1700,7 +1704,7 @@ Used: %2</translation>
     </message>
     <message>
         <source>CSVファイルから印刷(&amp;M)...</source>
-        <translation>Print &amp;Merge from CSV File...</translation>
+        <translation>Print fro&amp;m CSV File...</translation>
     </message>
     <message>
         <source>プリンタの調整(&amp;J)...</source>
@@ -1738,7 +1742,7 @@ Used: %2</translation>
     </message>
     <message>
         <source>プリンタの調整</source>
-        <translation>Printer calibration</translation>
+        <translation>Printer Calibration</translation>
     </message>
     <message>
         <source>プリンタ：%1</source>
@@ -1896,7 +1900,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>角の半径(&amp;K):</source>
-        <translation>Corner radius (&amp;K):</translation>
+        <translation>&amp;Corner radius:</translation>
     </message>
     <message>
         <source>並び(&amp;G):</source>
@@ -1924,7 +1928,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>間隔(&amp;D):</source>
-        <translation>Pitch (&amp;D):</translation>
+        <translation>Pitc&amp;h:</translation>
     </message>
     <message>
         <source>横</source>
@@ -1985,7 +1989,7 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     </message>
     <message>
         <source>項目に&quot;,&quot;の記号を入力することはできません</source>
-        <translation>An item cannot hold a &quot;,&quot;</translation>
+        <translation>An item cannot hold a &quot;,&quot;: label files keep the items apart with commas.</translation>
     </message>
     <message>
         <source>項目に&quot;%1&quot;の文字を入力することはできません</source>
