@@ -213,10 +213,6 @@ Exit status:
         <translation>Give the name of a printer to --printer.</translation>
     </message>
     <message>
-        <source>--start と --encoding は --csv と一緒に指定します.</source>
-        <translation>--start and --encoding are given together with --csv.</translation>
-    </message>
-    <message>
         <source>位置合わせ用紙には --csv を指定できません.</source>
         <translation>--csv cannot be given for an alignment sheet.</translation>
     </message>
@@ -235,6 +231,18 @@ Exit status:
     <message>
         <source>文字コード &quot;%1&quot; は使えません. utf-8 か cp932 を指定してください.</source>
         <translation>The encoding &quot;%1&quot; cannot be used. Give utf-8 or cp932.</translation>
+    </message>
+    <message>
+        <source>--csv の「&quot;」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、そのような値のある CSV ファイルは出力しません.</source>
+        <translation>The character (， or 、) that replaces a &quot;,&quot; inside a quoted value of --csv. Without it, a CSV file with such a value is not put out.</translation>
+    </message>
+    <message>
+        <source>--%1 は --csv と一緒にだけ指定できます.</source>
+        <translation>--%1 can be given only with --csv.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; では「,」を置き換えられません. ， か 、 を指定してください.</source>
+        <translation>&quot;%1&quot; cannot replace a &quot;,&quot;. Give ， or 、.</translation>
     </message>
 </context>
 <context>
@@ -625,6 +633,10 @@ The file has not been saved.</translation>
     <message>
         <source>PDFファイル (*.pdf)</source>
         <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.</source>
+        <translation>This is the CSV file itself. Give the PDF file another name.</translation>
     </message>
 </context>
 <context>
