@@ -213,10 +213,6 @@ Exit status:
         <translation>Give the name of a printer to --printer.</translation>
     </message>
     <message>
-        <source>--start と --encoding は --csv と一緒に指定します.</source>
-        <translation>--start and --encoding are given together with --csv.</translation>
-    </message>
-    <message>
         <source>位置合わせ用紙には --csv を指定できません.</source>
         <translation>--csv cannot be given for an alignment sheet.</translation>
     </message>
@@ -235,6 +231,18 @@ Exit status:
     <message>
         <source>文字コード &quot;%1&quot; は使えません. utf-8 か cp932 を指定してください.</source>
         <translation>The encoding &quot;%1&quot; cannot be used. Give utf-8 or cp932.</translation>
+    </message>
+    <message>
+        <source>--csv の「&quot;」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、そのような値のある CSV ファイルは出力しません.</source>
+        <translation>The character (， or 、) that replaces a &quot;,&quot; inside a quoted value of --csv. Without it, a CSV file with such a value is not put out.</translation>
+    </message>
+    <message>
+        <source>--%1 は --csv と一緒にだけ指定できます.</source>
+        <translation>--%1 can be given only with --csv.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; では「,」を置き換えられません. ， か 、 を指定してください.</source>
+        <translation>&quot;%1&quot; cannot replace a &quot;,&quot;. Give ， or 、.</translation>
     </message>
 </context>
 <context>
@@ -566,7 +574,7 @@ Exit status:
     </message>
     <message>
         <source>(更新)</source>
-        <translation>(Modified)</translation>
+        <translation> (Modified)</translation>
     </message>
 </context>
 <context>
@@ -632,6 +640,10 @@ The file has not been saved.</translation>
     <message>
         <source>PDFファイル (*.pdf)</source>
         <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.</source>
+        <translation>This is the CSV file itself. Give the PDF file another name.</translation>
     </message>
 </context>
 <context>
@@ -1159,7 +1171,7 @@ What is changed in this session is not kept for the next start.</translation>
     </message>
     <message>
         <source>「&quot;」の中の「,」(&amp;R):</source>
-        <translation>&quot;,&quot; inside quotes (&amp;R):</translation>
+        <translation>&quot;,&quot; inside &amp;quotes:</translation>
     </message>
     <message>
         <source>「,」を「%1」に置き換えます.</source>
@@ -1198,7 +1210,7 @@ What is changed in this session is not kept for the next start.</translation>
     </message>
     <message>
         <source>印刷されないもの(&amp;M):</source>
-        <translation>What is not printed (&amp;M):</translation>
+        <translation>What is o&amp;mitted:</translation>
     </message>
     <message>
         <source>%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.</source>
@@ -1335,6 +1347,10 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>グリッドの設定</source>
         <translation>Grid Settings</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Colour...</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1520,7 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     </message>
     <message>
         <source>すべて使用済み(&amp;N)</source>
-        <translation>All Used (&amp;N)</translation>
+        <translation>All &amp;Used</translation>
     </message>
     <message>
         <source>使用済みの位置を
@@ -1665,19 +1681,19 @@ Used: %2</translation>
     </message>
     <message>
         <source> 50㌫(&amp;1)</source>
-        <translation> 50% (&amp;1)</translation>
+        <translation> &amp;50%</translation>
     </message>
     <message>
         <source> 75㌫(&amp;2)</source>
-        <translation> 75% (&amp;2)</translation>
+        <translation> &amp;75%</translation>
     </message>
     <message>
         <source>100㌫(&amp;3)</source>
-        <translation>100% (&amp;3)</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200㌫(&amp;4)</source>
-        <translation>200% (&amp;4)</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>50㌫</source>
@@ -1701,7 +1717,7 @@ Used: %2</translation>
     </message>
     <message>
         <source>CSVファイルから印刷(&amp;M)...</source>
-        <translation>Print &amp;Merge from CSV File...</translation>
+        <translation>Print fro&amp;m CSV File...</translation>
     </message>
     <message>
         <source>プリンタの調整(&amp;J)...</source>
@@ -1739,7 +1755,7 @@ Used: %2</translation>
     </message>
     <message>
         <source>プリンタの調整</source>
-        <translation>Printer calibration</translation>
+        <translation>Printer Calibration</translation>
     </message>
     <message>
         <source>プリンタ：%1</source>
@@ -1897,7 +1913,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>角の半径(&amp;K):</source>
-        <translation>Corner radius (&amp;K):</translation>
+        <translation>&amp;Corner radius:</translation>
     </message>
     <message>
         <source>並び(&amp;G):</source>
@@ -1925,7 +1941,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>間隔(&amp;D):</source>
-        <translation>Pitch (&amp;D):</translation>
+        <translation>Pitc&amp;h:</translation>
     </message>
     <message>
         <source>横</source>
@@ -1986,7 +2002,7 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     </message>
     <message>
         <source>項目に&quot;,&quot;の記号を入力することはできません</source>
-        <translation>An item cannot hold a &quot;,&quot;</translation>
+        <translation>An item cannot hold a &quot;,&quot;: label files keep the items apart with commas.</translation>
     </message>
     <message>
         <source>項目に&quot;%1&quot;の文字を入力することはできません</source>
