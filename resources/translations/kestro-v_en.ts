@@ -1328,6 +1328,14 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source>ディスクイメージを開く</source>
         <translation>Open Disk Image</translation>
     </message>
+    <message>
+        <source>ディスクを読み込んでいます...</source>
+        <translation>Reading the disk...</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
+        <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmGridSetting</name>
