@@ -494,6 +494,26 @@ Exit status:
         <source>メディア記述子 %1</source>
         <translation>media descriptor %1</translation>
     </message>
+    <message>
+        <source>イメージファイルが選ばれていません.</source>
+        <translation>No image file is chosen.</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みを中止しました.</source>
+        <translation>Reading the disk was cancelled.</translation>
+    </message>
+    <message>
+        <source>名前「%1」には制御文字があるため、載せません.</source>
+        <translation>The name &quot;%1&quot; holds control characters and is left out.</translation>
+    </message>
+    <message>
+        <source>ボリュームラベル「%1」には制御文字があるため、載せません.</source>
+        <translation>The volume label &quot;%1&quot; holds control characters and is left out.</translation>
+    </message>
+    <message>
+        <source>FAT を読めません</source>
+        <translation>the FAT cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
@@ -1320,6 +1340,14 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>ディスクイメージを開く</source>
         <translation>Open Disk Image</translation>
+    </message>
+    <message>
+        <source>ディスクを読み込んでいます...</source>
+        <translation>Reading the disk...</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
+        <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
     </message>
 </context>
 <context>
