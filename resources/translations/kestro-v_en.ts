@@ -609,6 +609,21 @@ The file has not been saved.</translation>
     </message>
 </context>
 <context>
+    <name>kestro::PaperChoice</name>
+    <message>
+        <source>このプリンタにはラベル用紙の大きさ (%1) の用紙がないため、%2 の用紙として印刷します. ラベル用紙を %3 の用紙としてセットしてください.</source>
+        <translation>This printer has no paper of the label sheet&apos;s size (%1), so the sheet is printed as %2 paper. Load the label sheet as %3 paper.</translation>
+    </message>
+    <message>
+        <source>ラベル用紙 (%1) は用紙 %2 に収まりません. はみ出したラベルは印刷されません.</source>
+        <translation>The label sheet (%1) does not fit on the paper %2. The labels beyond its edge are not printed.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
+    </message>
+</context>
+<context>
     <name>kestro::PdfExport</name>
     <message>
         <source>PDFファイルに出力</source>
