@@ -244,6 +244,10 @@ Exit status:
         <source>&quot;%1&quot; では「,」を置き換えられません. ， か 、 を指定してください.</source>
         <translation>&quot;%1&quot; cannot replace a &quot;,&quot;. Give ， or 、.</translation>
     </message>
+    <message>
+        <source>--start と --encoding は --csv と一緒に指定します.</source>
+        <translation>--start and --encoding are given together with --csv.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::CopyDialog</name>
@@ -641,6 +645,21 @@ The file has not been saved.</translation>
     <message>
         <source>ライセンス: GNU 一般公衆利用許諾書 第 3 版以降 (GPL-3.0-or-later)</source>
         <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::PaperChoice</name>
+    <message>
+        <source>このプリンタにはラベル用紙の大きさ (%1) の用紙がないため、%2 の用紙として印刷します. ラベル用紙を %3 の用紙としてセットしてください.</source>
+        <translation>This printer has no paper of the label sheet&apos;s size (%1), so the sheet is printed as %2 paper. Load the label sheet as %3 paper.</translation>
+    </message>
+    <message>
+        <source>ラベル用紙 (%1) は用紙 %2 に収まりません. はみ出したラベルは印刷されません.</source>
+        <translation>The label sheet (%1) does not fit on the paper %2. The labels beyond its edge are not printed.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1164,12 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>%1 のバージョン情報</source>
         <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Kestro-V 開発チーム
+本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。</source>
+        <translation>Copyright (C) The Kestro-V developers
+No part of this software may be copied or distributed without permission.</translation>
     </message>
 </context>
 <context>
