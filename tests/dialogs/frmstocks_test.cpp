@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
@@ -370,6 +371,23 @@ TEST_F(StocksDialogTest, aSaveKeepsTheSheetsAnotherProgramWroteMeanwhile)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
     EXPECT_TRUE(FindStock(QStringLiteral("Test S2")));
+}
+
+// A save that fails says so once, naming the stocks file once, and leaves the list open with its changes.
+TEST_F(StocksDialogTest, aFailedSaveNamesTheFileOnceAndKeepsTheListOpen)
+{
+    frmStocks dialog(nullptr, library, services());
+    dialog.show();
+    Button(dialog, "cmdCopy")->click();
+    ASSERT_TRUE(QFile::remove(library.path()));
+    ASSERT_TRUE(QDir().mkpath(library.path() + QStringLiteral("/inside")));
+    Button(dialog, "cmdDecision")->click();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text.count(QStringLiteral("stocks.xml")), 1) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.stocks().size(), 2u);
+    EXPECT_FALSE(dialog.saved());
 }
 
 } // namespace
