@@ -582,6 +582,10 @@ Exit status:
         <source>プリンタ &quot;%1&quot; はありません. 使えるプリンタ: %2</source>
         <translation>There is no printer &quot;%1&quot;. Available printers: %2</translation>
     </message>
+    <message>
+        <source>ラベル用紙「%1」は組み込みの用紙にもユーザー定義の用紙にもないため, 出力できません.</source>
+        <translation>The label stock &quot;%1&quot; is neither a built-in stock nor one of the user stocks, so it cannot be put out.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::JobProgress</name>
@@ -925,6 +929,18 @@ What is changed in this session is not kept for the next start.</translation>
         <source>取り込めません: </source>
         <translation>Cannot be imported: </translation>
     </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までです (%2 件あります).</source>
+        <translation>User stocks are limited to %1 (there are %2).</translation>
+    </message>
+    <message>
+        <source>ファイルに書けない文字が用紙の名前にあります.</source>
+        <translation>A stock name holds a character the file cannot keep.</translation>
+    </message>
+    <message>
+        <source>取り込める用紙がありません.</source>
+        <translation>There is no sheet to import.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::StockNames</name>
@@ -948,16 +964,8 @@ What is changed in this session is not kept for the next start.</translation>
         <translation>Its layouts do not make one grid.</translation>
     </message>
     <message>
-        <source>用紙の幅か高さがありません.</source>
-        <translation>The paper has no width or height.</translation>
-    </message>
-    <message>
         <source> × </source>
         <translation> × </translation>
-    </message>
-    <message>
-        <source>用紙 &quot;%1&quot; はこのプログラムが知らない用紙です.</source>
-        <translation>The paper &quot;%1&quot; is not known to this program.</translation>
     </message>
     <message>
         <source>ラベルの形がありません.</source>
@@ -1038,6 +1046,38 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>同じブランドの &quot;%1&quot; が前にありません.</source>
         <translation>No &quot;%1&quot; of the same brand comes before it.</translation>
+    </message>
+    <message>
+        <source>用紙の width か height がありません.</source>
+        <translation>The paper has no width or height.</translation>
+    </message>
+    <message>
+        <source>用紙 &quot;%1&quot; の大きさがわかりません (width と height がありません).</source>
+        <translation>The size of the paper &quot;%1&quot; is not known (it has no width and height).</translation>
+    </message>
+    <message>
+        <source>ラベルが重なります: %1 (%2 mm) が %3 (%4 mm) より小さくなっています.</source>
+        <translation>The labels overlap: %1 (%2 mm) is less than %3 (%4 mm).</translation>
+    </message>
+    <message>
+        <source>用紙 (%1 × %2 mm) に印刷できません. 用紙の辺は %3 mm から %4 mm までです.</source>
+        <translation>A paper of %1 × %2 mm cannot be printed. Its sides must be %3 mm to %4 mm.</translation>
+    </message>
+    <message>
+        <source>ラベルが用紙からはみ出します: %1 = %2 mm が用紙の%3 %4 mm を越えています.</source>
+        <translation>The labels run off the paper: %1 = %2 mm is beyond the paper %3 of %4 mm.</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
+        <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1197,10 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source> 下端の行が用紙の高さを越えています.</source>
         <translation> The bottom row goes beyond the paper height.</translation>
+    </message>
+    <message>
+        <source>名前に制御文字 (%1) は使えません.</source>
+        <translation>A name cannot hold a control character (%1).</translation>
     </message>
 </context>
 <context>
@@ -1886,10 +1930,6 @@ Applies to every page printed on this printer, on top of the label file&apos;s p
 </translation>
     </message>
     <message>
-        <source>%1 件の用紙を取り込みました.</source>
-        <translation>%1 stocks have been imported.</translation>
-    </message>
-    <message>
         <source>
 
 取り込めなかった用紙:
@@ -1908,6 +1948,10 @@ and %1 more</translation>
     <message>
         <source>ラベルのテンプレートを読み込む</source>
         <translation>Import Label Templates</translation>
+    </message>
+    <message>
+        <source>%1 件の用紙を一覧に加えました. [確定] か [更新] で保存されます.</source>
+        <translation>%1 stocks have been added to the list. OK or Apply saves them.</translation>
     </message>
 </context>
 <context>
@@ -2045,6 +2089,26 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     <message>
         <source>%1    (%2 × %3 mm, %4 面)</source>
         <translation>%1    (%2 × %3 mm, %4 labels)</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙「%1」を削除しますか?</source>
+        <translation>Delete the user stock &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>
+
+開いているラベルシートはこの用紙を使っています. 削除すると, このシートは用紙がわからなくなり, 表示も印刷もできなくなります.</source>
+        <translation>
+
+The open label sheet uses this stock. Once it is deleted, the sheet has no known stock and can be neither shown nor printed.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙の一覧の変更は保存されていません. 変更を捨てて閉じますか?</source>
+        <translation>The changes to the list of user stocks have not been saved. Discard them and close?</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙のファイルはほかのウィンドウで変更されていました. その用紙はそのまま残し, この一覧の変更を加えて保存しました.</source>
+        <translation>Another window had changed the user stocks file. Its stocks have been kept, and the changes of this list were saved with them.</translation>
     </message>
 </context>
 <context>

@@ -645,7 +645,7 @@ void frmMain::OpenPosCorrectDialog()
 
 void frmMain::OpenUserStocksDialog()
 {
-    if (!EditUserStocks(this, m_services, m_userStocks))
+    if (!EditUserStocks(this, m_services, m_userStocks, m_document.LabelStyleName))
         return;
     UpdateLabelCount(m_document);
     RedrawPreview();
