@@ -8,6 +8,7 @@
 #include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -94,6 +95,18 @@ LabelTabs::LabelTabs(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rebuild(1);
+    // The keys that change the page of a tabbed dialog anywhere in it, wrapping round at either end.
+    const auto step = [this](int by, const QList<QKeySequence>& keys) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, by] { setCurrentIndex((m_current + by + count()) % count()); });
+        addAction(action);
+    };
+    step(1, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    step(-1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
 }
 
 void LabelTabs::rebuild(int count)
