@@ -62,12 +62,10 @@ void ChainTabOrder(const std::vector<QWidget*>& widgets)
 bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text)
 {
     const LabelItemSettings& settings = document.ItemSettings[label - 1];
-    if (settings.ItemEnabled[item] != 1 || text.isEmpty())
-        return false;
-    const std::optional<double> room = ItemRoom(document, label, item);
-    return room &&
-           TextWidthTwips(settings.FontName[item], settings.FontSize[item], FontStyleIsBold(settings.FontStyle[item]),
-                          FontStyleIsItalic(settings.FontStyle[item]), text) > *room;
+    return RunsPastLabel(document, label, item,
+                         TextWidthTwips(settings.FontName[item], settings.FontSize[item],
+                                        FontStyleIsBold(settings.FontStyle[item]),
+                                        FontStyleIsItalic(settings.FontStyle[item]), text));
 }
 
 QString ItemRowCaption(int item)
