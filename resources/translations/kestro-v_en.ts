@@ -1525,10 +1525,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Correction...</translation>
     </message>
     <message>
-        <source> 用紙 </source>
-        <translation> Stock </translation>
-    </message>
-    <message>
         <source>ﾌｫﾝﾄ名</source>
         <translation>Font</translation>
     </message>
@@ -1579,6 +1575,10 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source> 罫線 </source>
         <translation> Ruled Lines </translation>
+    </message>
+    <message>
+        <source> 用紙(&amp;P) </source>
+        <translation> &amp;Stock </translation>
     </message>
 </context>
 <context>
