@@ -5,6 +5,7 @@
 #include "base/product.h"
 #include "dialogs/editdialogs.h"
 #include "dialogs/jobprogress.h"
+#include "document/diskcontainer.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
 #include "platform/filedialogs.h"

@@ -130,7 +130,9 @@ TEST_F(DiskReadDialogTest, browsing_readsTheChosenImageAndOffersTheImageKinds)
     files.answer(images.japanese2hd());
     QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("cmdBrowse")), Qt::LeftButton);
     ASSERT_EQ(files.opened.size(), 1);
-    EXPECT_EQ(files.opened[0].filterPattern, QStringLiteral("*.img *.ima *.dsk *.vfd *.xdf *.hdm"));
+    EXPECT_EQ(files.opened[0].filterPattern,
+              QStringLiteral("*.img *.ima *.dsk *.vfd *.xdf *.hdm *.d88 *.d77 *.d68 *.d98 *.88d *.fdi *.nfd *.dim "
+                             "*.dip *.scp *.raw *.hfe *.ipf"));
     EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("PC98DISK"));
     EXPECT_TRUE(child<QRadioButton>(dialog.get(), QStringLiteral("optImage"))->isChecked());
 }
