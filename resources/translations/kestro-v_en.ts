@@ -1423,6 +1423,14 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
         <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
     </message>
+    <message>
+        <source>ディスク(&amp;D):</source>
+        <translation>&amp;Disk:</translation>
+    </message>
+    <message>
+        <source>イメージ: %1</source>
+        <translation>Image: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmGridSetting</name>

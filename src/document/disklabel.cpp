@@ -75,12 +75,7 @@ QStringList Names(const DiskContents& contents)
 
 QString ImageText(const DiskContents& contents)
 {
-    QStringList facts;
-    for (const QString& fact : {contents.format, contents.media, contents.diskName})
-        if (!fact.isEmpty())
-            facts << fact;
-    if (contents.writeProtected.value_or(false))
-        facts << QCoreApplication::translate("kestro::DiskLabel", "書込禁止");
+    QStringList facts = DiskImageFacts(contents);
     if (!contents.crc32.isEmpty())
         facts << QStringLiteral("CRC32 ") + contents.crc32;
     return facts.join(kNameGap);
@@ -123,6 +118,17 @@ QString DiskLabelLayoutName(DiskLabelLayout layout)
                                            "ボリュームラベル / 日付と容量 / イメージと CRC32 / 読めないセクタ / 名前");
     }
     return {};
+}
+
+QStringList DiskImageFacts(const DiskContents& contents)
+{
+    QStringList facts;
+    for (const QString& fact : {contents.format, contents.media, contents.diskName})
+        if (!fact.isEmpty())
+            facts << fact;
+    if (contents.writeProtected.value_or(false))
+        facts << QCoreApplication::translate("kestro::DiskLabel", "書込禁止");
+    return facts;
 }
 
 QString BadSectorsText(const DiskContents& contents, const QString& separator)

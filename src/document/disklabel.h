@@ -23,6 +23,9 @@ enum class DiskLabelLayout {
 };
 inline constexpr int kDiskLabelLayoutCount = 5;
 
+// What the image's container knows, in the order a label shows it: format, media, disk name, write protection.
+QStringList DiskImageFacts(const DiskContents& contents);
+
 // "読めないセクタ N 個: FILE1, FILE2" (the files, where any hold them, joined by `separator`); empty for none.
 QString BadSectorsText(const DiskContents& contents, const QString& separator);
 
