@@ -382,6 +382,77 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>kestro::DiskContainer</name>
+    <message>
+        <source>%1 は %2 のイメージとして読めません: %3.</source>
+        <translation>%1 cannot be read as a %2 image: %3.</translation>
+    </message>
+    <message>
+        <source>トラック表が途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the track table is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しが途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the header is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しの大きさ %1 がファイルの大きさ %2 を超えています</source>
+        <translation>the header size %1 is beyond the file size %2</translation>
+    </message>
+    <message>
+        <source>セクタの大きさ N = %1 (C %2, H %3, R %4)</source>
+        <translation>the sector size N = %1 (C %2, H %3, R %4)</translation>
+    </message>
+    <message>
+        <source>セクタのバイト数 %1</source>
+        <translation>bytes per sector %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 の大きさ %2 (ファイルの残りは %3 バイト)</source>
+        <translation>the size %2 of disk %1 (%3 bytes are left in the file)</translation>
+    </message>
+    <message>
+        <source>トラック %1 の位置 %2 (ディスクの大きさ %3)</source>
+        <translation>the offset %2 of track %1 (the disk size is %3)</translation>
+    </message>
+    <message>
+        <source>トラック %1 のデータがファイルの終わりを越えています</source>
+        <translation>the data of track %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>ジオメトリ (%1 バイト × %2 セクタ × %3 面 × %4 シリンダ, データ %5 バイト)</source>
+        <translation>the geometry (%1 bytes × %2 sectors × %3 heads × %4 cylinders, %5 bytes of data)</translation>
+    </message>
+    <message>
+        <source>メディアの種類 0x%1</source>
+        <translation>the media type 0x%1</translation>
+    </message>
+    <message>
+        <source>面の数 %1</source>
+        <translation>the number of heads %1</translation>
+    </message>
+    <message>
+        <source>トラック %1 のセクタ数 %2</source>
+        <translation>the sector count %2 of track %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 はありません (このファイルのディスクは %2 枚)</source>
+        <translation>there is no disk %1 (this file holds %2 disks)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (DIP は %2 バイト)</source>
+        <translation>the file size %1 (a DIP file has %2 bytes)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (この形式のフロッピーディスクは %2 バイトまで)</source>
+        <translation>the file size %1 (a floppy disk of this format has up to %2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 は %2 のイメージで、セクタではなく磁気の記録のままです. ラベルにするには、先にセクタのイメージに変換してください (例: %3).</source>
+        <translation>%1 is a %2 image: it holds the magnetic recording, not sectors. To make a label from it, first convert it to a sector image (for example: %3).</translation>
+    </message>
+</context>
+<context>
     <name>kestro::DiskLabel</name>
     <message>
         <source>項目 %1 に、ラベルファイルに保存できない文字「%2」があります.</source>
@@ -415,6 +486,18 @@ Exit status:
         <source>ボリュームラベル / 日付 / 容量 (項目 4 から後はそのまま)</source>
         <translation>Volume label / date / size (items 4 and after kept)</translation>
     </message>
+    <message>
+        <source>書込禁止</source>
+        <translation>write-protected</translation>
+    </message>
+    <message>
+        <source>ボリュームラベル / 日付と容量 / イメージと CRC32 / 読めないセクタ / 名前</source>
+        <translation>Volume label / date and size / image and CRC32 / unreadable sectors / names</translation>
+    </message>
+    <message>
+        <source>読めないセクタ %1 個</source>
+        <translation>%1 unreadable sectors</translation>
+    </message>
 </context>
 <context>
     <name>kestro::DiskRead</name>
@@ -437,10 +520,6 @@ Exit status:
     <message>
         <source>%1 は FAT のディスクイメージではありません.</source>
         <translation>%1 is not a FAT disk image.</translation>
-    </message>
-    <message>
-        <source>%1 は区画 (パーティション) に分けられたディスクのイメージです. 読み込めるのは区画のないイメージだけです.</source>
-        <translation>%1 is the image of a partitioned disk. Only images without partitions can be read.</translation>
     </message>
     <message>
         <source>%1 のブートセクタが壊れています (%2).</source>
@@ -517,6 +596,14 @@ Exit status:
     <message>
         <source>FAT を読めません</source>
         <translation>the FAT cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 には FAT の区画がありません (区画の種類: %2).</source>
+        <translation>%1 has no FAT partition (partition types: %2).</translation>
+    </message>
+    <message>
+        <source>区画 %1 (%2, 種類 %3)</source>
+        <translation>Partition %1 (%2, type %3)</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1504,14 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
         <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
+    </message>
+    <message>
+        <source>ディスク(&amp;D):</source>
+        <translation>&amp;Disk:</translation>
+    </message>
+    <message>
+        <source>イメージ: %1</source>
+        <translation>Image: %1</translation>
     </message>
 </context>
 <context>
