@@ -1362,6 +1362,14 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source>イメージファイルのパス</source>
         <translation>Path of the image file</translation>
     </message>
+    <message>
+        <source>ラベルの項目の今と読み込み後</source>
+        <translation>The label&apos;s items now and after reading</translation>
+    </message>
+    <message>
+        <source>読み込みのメッセージ</source>
+        <translation>Messages of the read</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmGridSetting</name>
