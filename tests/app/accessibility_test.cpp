@@ -180,6 +180,20 @@ TEST_P(AccessibilityTest, theSheetTheTabsAndTheItemCellsSayWhatTheyAreAndAct)
         EXPECT_EQ(choosers.colourStarts.size(), 1);
     });
 
+    inDialog("mnuPrintSelected", [&](QDialog* dialog) {
+        QAccessibleInterface* picker = interfaceOf(dialog->findChild<QWidget*>(QStringLiteral("picSheet")));
+        EXPECT_EQ(picker->role(), QAccessible::List);
+        ASSERT_GE(picker->childCount(), 2);
+        QAccessibleInterface* first = picker->child(0);
+        EXPECT_EQ(first->role(), QAccessible::CheckBox);
+        EXPECT_EQ(first->text(QAccessible::Name).toStdString(), "1 印刷");
+        EXPECT_FALSE(first->state().checked);
+        first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(first->text(QAccessible::Name).toStdString(), "1 (使用済)");
+        EXPECT_TRUE(first->state().checked);
+        EXPECT_EQ(picker->child(1)->text(QAccessible::Name).toStdString(), "2 印刷");
+    });
+
     inDialog("mnuOtherCorrect", [&](QDialog* dialog) {
         QAccessibleInterface* across = interfaceOf(dialog->findChild<QWidget*>(QStringLiteral("SpnXPos")));
         EXPECT_EQ(across->text(QAccessible::Name).toStdString(), "左右の補正の増減");
