@@ -605,6 +605,10 @@ Exit status:
         <source>区画 %1 (%2, 種類 %3)</source>
         <translation>Partition %1 (%2, type %3)</translation>
     </message>
+    <message>
+        <source>%1 は区画 (パーティション) に分けられたディスクのイメージです. 読み込めるのは区画のないイメージだけです.</source>
+        <translation>%1 is the image of a partitioned disk. Only images without partitions can be read.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
@@ -631,6 +635,18 @@ Exit status:
     <message>
         <source>ラベルの右端をはみ出しています</source>
         <translation>Runs past the right edge of the label</translation>
+    </message>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>ラベル</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>項目の一覧</source>
+        <translation>Item list</translation>
     </message>
 </context>
 <context>
@@ -889,6 +905,44 @@ The file has not been saved.</translation>
 ラベル用紙ではなく普通紙をセットしてください. よろしいですか？</source>
         <translation>The alignment sheet is printed on plain paper.
 Load plain paper, not a label sheet. Go ahead?</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::SheetView</name>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
+    </message>
+    <message>
+        <source>ラベル用紙</source>
+        <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>%1、表示倍率 %2%、No.1: %3</source>
+        <translation>%1, zoom %2%, No.1: %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::SpinButton</name>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1219,14 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
         <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
+    </message>
+    <message>
+        <source>用紙の幅か高さがありません.</source>
+        <translation>The paper has no width or height.</translation>
+    </message>
+    <message>
+        <source>用紙 &quot;%1&quot; はこのプログラムが知らない用紙です.</source>
+        <translation>The paper &quot;%1&quot; is not known to this program.</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1575,18 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source>イメージ: %1</source>
         <translation>Image: %1</translation>
     </message>
+    <message>
+        <source>イメージファイルのパス</source>
+        <translation>Path of the image file</translation>
+    </message>
+    <message>
+        <source>ラベルの項目の今と読み込み後</source>
+        <translation>The label&apos;s items now and after reading</translation>
+    </message>
+    <message>
+        <source>読み込みのメッセージ</source>
+        <translation>Messages of the read</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmGridSetting</name>
@@ -1543,6 +1617,22 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>Color...</source>
         <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>グリッドの間隔の増減</source>
+        <translation>Raise or lower the grid spacing</translation>
+    </message>
+    <message>
+        <source>グリッドの間隔 (㎜)</source>
+        <translation>Grid spacing (mm)</translation>
+    </message>
+    <message>
+        <source>グリッドの色</source>
+        <translation>Grid colour</translation>
+    </message>
+    <message>
+        <source>グリッドの色を選びます</source>
+        <translation>Chooses the grid colour</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1764,46 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source> 用紙(&amp;P) </source>
         <translation> &amp;Stock </translation>
+    </message>
+    <message>
+        <source> 用紙 </source>
+        <translation> Stock </translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>%1 のフォント</source>
+        <translation>Font of %1</translation>
+    </message>
+    <message>
+        <source>フォント、サイズ、スタイルを選びます</source>
+        <translation>Chooses the font, size and style</translation>
+    </message>
+    <message>
+        <source>%1 の色</source>
+        <translation>Colour of %1</translation>
+    </message>
+    <message>
+        <source>文字の色を選びます</source>
+        <translation>Chooses the text colour</translation>
+    </message>
+    <message>
+        <source>%1 の印字開始位置 上から (㎜)</source>
+        <translation>%1 print start from the top (mm)</translation>
+    </message>
+    <message>
+        <source>%1 の印字開始位置 左から (㎜)</source>
+        <translation>%1 print start from the left (mm)</translation>
+    </message>
+    <message>
+        <source>%1 をコピー</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message>
+        <source>この項目の設定を他のラベルに写します</source>
+        <translation>Copies the settings of this item to other items or labels</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2045,10 @@ Used: %2</translation>
         <source>プリンタの調整(&amp;J)...</source>
         <translation>Printer &amp;Calibration...</translation>
     </message>
+    <message>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmPosCorrect</name>
@@ -1937,6 +2071,38 @@ Used: %2</translation>
     <message>
         <source>位置合わせ用紙を普通紙に印刷します</source>
         <translation>Prints the alignment sheet on plain paper</translation>
+    </message>
+    <message>
+        <source>左右の補正の増減</source>
+        <translation>Raise or lower the horizontal correction</translation>
+    </message>
+    <message>
+        <source>左右の補正 (㎜)</source>
+        <translation>Horizontal correction (mm)</translation>
+    </message>
+    <message>
+        <source>正の値で右へ、負の値で左へ印刷をずらします</source>
+        <translation>A positive value moves the print to the right, a negative one to the left</translation>
+    </message>
+    <message>
+        <source>上下の補正の増減</source>
+        <translation>Raise or lower the vertical correction</translation>
+    </message>
+    <message>
+        <source>上下の補正 (㎜)</source>
+        <translation>Vertical correction (mm)</translation>
+    </message>
+    <message>
+        <source>正の値で下へ、負の値で上へ印刷をずらします</source>
+        <translation>A positive value moves the print down, a negative one up</translation>
+    </message>
+    <message>
+        <source>上下の補正の基準線</source>
+        <translation>Line of the vertical correction</translation>
+    </message>
+    <message>
+        <source>左右の補正の基準線</source>
+        <translation>Line of the horizontal correction</translation>
     </message>
 </context>
 <context>
@@ -2047,6 +2213,10 @@ and %1 more</translation>
     <message>
         <source>%1 件の用紙を一覧に加えました. [確定] か [更新] で保存されます.</source>
         <translation>%1 stocks have been added to the list. OK or Apply saves them.</translation>
+    </message>
+    <message>
+        <source>%1 件の用紙を取り込みました.</source>
+        <translation>%1 stocks have been imported.</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     connect(m_sheet, &SheetView::rightButtonReleased, this, &frmMain::ShowPaperPopup);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setAccessibleName(tr("ツールバー"));
     m_toolbar->setAutoFillBackground(true);
     m_toolbar->setVisible(false);
     m_client->installEventFilter(this);

@@ -183,6 +183,7 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     cmbVolume->setObjectName(QStringLiteral("cmbVolume"));
     optImage->setObjectName(QStringLiteral("optImage"));
     txtImage->setObjectName(QStringLiteral("txtImage"));
+    txtImage->setAccessibleName(tr("イメージファイルのパス"));
     spnLabel->setObjectName(QStringLiteral("spnLabel"));
     cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
     spnNamesPerLine->setObjectName(QStringLiteral("spnNamesPerLine"));
@@ -195,6 +196,8 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     }
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
+    grdPreview->setAccessibleName(tr("ラベルの項目の今と読み込み後"));
+    lstMessages->setAccessibleName(tr("読み込みのメッセージ"));
 
     {
         BusyCursor busy;
