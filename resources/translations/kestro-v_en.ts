@@ -244,10 +244,6 @@ Exit status:
         <source>&quot;%1&quot; では「,」を置き換えられません. ， か 、 を指定してください.</source>
         <translation>&quot;%1&quot; cannot replace a &quot;,&quot;. Give ， or 、.</translation>
     </message>
-    <message>
-        <source>--start と --encoding は --csv と一緒に指定します.</source>
-        <translation>--start and --encoding are given together with --csv.</translation>
-    </message>
 </context>
 <context>
     <name>kestro::CopyDialog</name>
@@ -604,10 +600,6 @@ Exit status:
     <message>
         <source>区画 %1 (%2, 種類 %3)</source>
         <translation>Partition %1 (%2, type %3)</translation>
-    </message>
-    <message>
-        <source>%1 は区画 (パーティション) に分けられたディスクのイメージです. 読み込めるのは区画のないイメージだけです.</source>
-        <translation>%1 is the image of a partitioned disk. Only images without partitions can be read.</translation>
     </message>
 </context>
 <context>
@@ -1220,14 +1212,6 @@ What is changed in this session is not kept for the next start.</translation>
         <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
         <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
     </message>
-    <message>
-        <source>用紙の幅か高さがありません.</source>
-        <translation>The paper has no width or height.</translation>
-    </message>
-    <message>
-        <source>用紙 &quot;%1&quot; はこのプログラムが知らない用紙です.</source>
-        <translation>The paper &quot;%1&quot; is not known to this program.</translation>
-    </message>
 </context>
 <context>
     <name>kestro::UserStock</name>
@@ -1357,12 +1341,6 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>%1 のバージョン情報</source>
         <translation>About %1</translation>
-    </message>
-    <message>
-        <source>Copyright (C) Kestro-V 開発チーム
-本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。</source>
-        <translation>Copyright (C) The Kestro-V developers
-No part of this software may be copied or distributed without permission.</translation>
     </message>
 </context>
 <context>
@@ -1764,10 +1742,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source> 用紙(&amp;P) </source>
         <translation> &amp;Stock </translation>
-    </message>
-    <message>
-        <source> 用紙 </source>
-        <translation> Stock </translation>
     </message>
     <message>
         <source>用紙</source>
@@ -2213,10 +2187,6 @@ and %1 more</translation>
     <message>
         <source>%1 件の用紙を一覧に加えました. [確定] か [更新] で保存されます.</source>
         <translation>%1 stocks have been added to the list. OK or Apply saves them.</translation>
-    </message>
-    <message>
-        <source>%1 件の用紙を取り込みました.</source>
-        <translation>%1 stocks have been imported.</translation>
     </message>
 </context>
 <context>
