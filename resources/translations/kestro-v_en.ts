@@ -1212,6 +1212,10 @@ What is changed in this session is not kept for the next start.</translation>
         <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
         <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
     </message>
+    <message>
+        <source>ラベルの %1 が 0 です.</source>
+        <translation>The label&apos;s %1 is 0.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::UserStock</name>
