@@ -224,7 +224,17 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
 
 void SettingsStore::Write(const QString& application, const QString& section, const QString& key, const QString& value)
 {
-    settingsOf(application).setValue(section + u'/' + key, value);
+    QSettings& settings = settingsOf(application);
+    // With nothing of its own pending, a sync only reads again what another program (the cleaner) may have changed,
+    // so the value is compared with the file as it is now.
+    if (!m_unsynced.contains(application))
+        settings.sync();
+    const QString path = section + u'/' + key;
+    const QVariant stored = settings.value(path);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == value)
+        return;
+    settings.setValue(path, value);
+    m_unsynced.insert(application);
 }
 
 QStringList SettingsStore::Keys(const QString& application, const QString& section) const
@@ -240,6 +250,7 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
 {
     QSettings& settings = settingsOf(application);
     settings.sync();
+    m_unsynced.erase(application);
     if (settings.childGroups().contains(section)) {
         settings.remove(section);
         settings.sync();
@@ -252,6 +263,9 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
 
 void SettingsStore::Sync()
 {
+    if (m_batchDepth > 0)
+        return;
+    m_unsynced.clear();
     for (auto& [application, settings] : m_settings) {
         settings->sync();
         // QSettings keeps the first error it met, so a failure is seen here whichever sync met it.
@@ -265,6 +279,18 @@ void SettingsStore::Sync()
 void SettingsStore::SetWriteFailureHandler(std::function<void(const QString& path)> handler)
 {
     m_writeFailureHandler = std::move(handler);
+}
+
+SettingsBatch::SettingsBatch(SettingsStore& store)
+    : m_store(store)
+{
+    ++m_store.m_batchDepth;
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    if (--m_store.m_batchDepth == 0)
+        m_store.Sync();
 }
 
 } // namespace kestro
