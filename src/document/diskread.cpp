@@ -472,13 +472,17 @@ public:
         if (mlabel.isEmpty())
             return failure(ToolMissingText().arg(QStringLiteral("mlabel")));
         m_environment = ToolEnvironment(m_home.path());
-        QString toolImage = m_path;
+        // mtools reads "@@" in a file name as an offset, so it is given a name of the program's own: a private
+        // copy, or a link to the image.
+        QString toolImage = QDir(m_home.path()).filePath(QStringLiteral("image"));
         qint64 toolOffset = offset;
         if (copied) {
             if (!writeCopy(sectors, error))
                 return failure(ReadErrorText().arg(m_name, error));
             toolImage = m_copy.fileName();
             toolOffset = offset - container.offset;
+        } else if (!QFile::link(QFileInfo(m_path).absoluteFilePath(), toolImage)) {
+            return failure(ReadErrorText().arg(m_name, QFile(toolImage).errorString()));
         }
         if (toolOffset > 0)
             toolImage += QStringLiteral("@@%1").arg(toolOffset);

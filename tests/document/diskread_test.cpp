@@ -370,6 +370,18 @@ TEST_F(DiskRead, toolsThatHangOrFlood_areKilledWithTheirChildrenAndReported)
               QStringLiteral("ディスクイメージの読み込みで出力が多すぎるため、中止しました."));
 }
 
+// A file name that mtools would take apart ("@@" and an offset) still names the image itself.
+TEST_F(DiskRead, fileNameWithAnOffsetMark_isReadAsItStands)
+{
+    const QString other = images.japaneseFloppy();
+    const QString image = images.japanese2hd();
+    ASSERT_TRUE(QFile::rename(other, path(QStringLiteral("disk"))));
+    ASSERT_TRUE(QFile::rename(image, path(QStringLiteral("disk@@0.img"))));
+    const DiskReadResult read = ReadDiskImage(path(QStringLiteral("disk@@0.img")));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.contents.volumeLabel, QStringLiteral("PC98DISK"));
+}
+
 // Nothing of this process's environment reaches a tool: only what the read sets for it.
 TEST_F(DiskRead, tools_seeOnlyTheVariablesTheReadSets)
 {
