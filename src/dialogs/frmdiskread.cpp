@@ -183,6 +183,7 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     cmbVolume->setObjectName(QStringLiteral("cmbVolume"));
     optImage->setObjectName(QStringLiteral("optImage"));
     txtImage->setObjectName(QStringLiteral("txtImage"));
+    txtImage->setAccessibleName(tr("イメージファイルのパス"));
     spnLabel->setObjectName(QStringLiteral("spnLabel"));
     cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
     spnNamesPerLine->setObjectName(QStringLiteral("spnNamesPerLine"));
@@ -195,6 +196,8 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     }
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
+    grdPreview->setAccessibleName(tr("ラベルの項目の今と読み込み後"));
+    lstMessages->setAccessibleName(tr("読み込みのメッセージ"));
 
     {
         BusyCursor busy;
@@ -271,7 +274,9 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     layout->addWidget(lblRead);
     auto* checksums = new QHBoxLayout;
     for (auto [caption, field] : {std::pair{"CRC32:", txtCrc32}, {"MD5:", txtMd5}, {"SHA-1:", txtSha1}}) {
-        checksums->addWidget(new QLabel(QLatin1String(caption), this));
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(field); // which also names the field for a screen reader
+        checksums->addWidget(label);
         checksums->addWidget(field, field == txtCrc32 ? 1 : 3);
     }
     layout->addLayout(checksums);
