@@ -609,6 +609,10 @@ Exit status:
         <source>区画 %1 (%2, 種類 %3)</source>
         <translation>Partition %1 (%2, type %3)</translation>
     </message>
+    <message>
+        <source>%1 は %2 のイメージですが、中のディスク (%3) は FAT ではありません (N88-BASIC などのディスクは読み込めません).</source>
+        <translation>%1 is a %2 image, but the disk in it (%3) is not FAT (disks such as those of N88-BASIC cannot be read).</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
