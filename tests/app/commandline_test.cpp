@@ -52,6 +52,7 @@ TEST(CommandLine, answersHelpAndVersionRefusesWhatItDoesNotKnowAndNamesTheFileTo
         {{"--help"}, 0, {}, u"--version", false},
         {{"-h"}, 0, {}, u"FILE", false},
         {{"--version"}, 0, {}, u"kestro-v Ver 2.11", false},
+        {{"--version"}, 0, {}, u"GPL-3.0-or-later", false},
         {{"--print-everything"}, 2, {}, u"", true},
         {{"-x", "sample.dat"}, 2, {}, u"", true},
         {{"one.dat", "two.dat"}, 2, {}, u"", true},
@@ -106,8 +107,6 @@ TEST(CommandLine, readsExportAndPrintWithTheirPositionsAndCopies)
         {{"--export-pdf", "out.pdf", "--printer", "Second", "sheet.dat"}, 2, ExportPdf, {}, {}, 1},
         {{"--printer", "Second", "sheet.dat"}, 2, OpenWindow, {}, {}, 1},
         {{"--csv", "box.csv", "sheet.dat"}, 2, OpenWindow, {}, {}, 1},
-        {{"--start", "3", "--print", "sheet.dat"}, 2, Print, {}, {}, 1},
-        {{"--encoding", "cp932", "--print", "sheet.dat"}, 2, Print, {}, {}, 1},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
@@ -140,6 +139,7 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
         int firstLabel;
         CsvEncoding encoding;
         QString printer;
+        CommaReplacement commas = CommaReplacement::Refuse;
     } cases[] = {
         {{"--csv", "box.csv", "--export-pdf", "out.pdf", "sheet.dat"}, ExportPdf, 1, CsvEncoding::Detect, {}},
         {{"--print", "--csv=box.csv", "--start", " 5 ", "--encoding", "CP932", "--printer", "Second", "sheet.dat"},
@@ -148,6 +148,18 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
          CsvEncoding::Cp932,
          "Second"},
         {{"--print", "--csv", "box.csv", "--encoding", "utf-8", "sheet.dat"}, Print, 1, CsvEncoding::Utf8, {}},
+        {{"--print", "--csv", "box.csv", "--comma", "，", "sheet.dat"},
+         Print,
+         1,
+         CsvEncoding::Detect,
+         {},
+         CommaReplacement::FullWidth},
+        {{"--csv", "box.csv", "--comma=、", "--export-pdf", "out.pdf", "sheet.dat"},
+         ExportPdf,
+         1,
+         CsvEncoding::Detect,
+         {},
+         CommaReplacement::Ideographic},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
@@ -164,7 +176,34 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
         EXPECT_EQ(request.merge->csvPath, csv);
         EXPECT_EQ(request.merge->firstLabel, c.firstLabel);
         EXPECT_EQ(request.merge->encoding, c.encoding);
+        EXPECT_EQ(request.merge->commas, c.commas);
         EXPECT_EQ(request.printer, c.printer);
+    }
+}
+
+// The merge's own options name themselves when they come without --csv, and --comma takes only the two characters
+// the merge dialog offers.
+TEST(CommandLine, theMergesOptionsAreRefusedWithoutACsvOrWithAnotherComma)
+{
+    const struct {
+        QStringList arguments;
+        const char16_t* said;
+    } cases[] = {
+        {{"--start", "3", "--print", "sheet.dat"}, u"--start は --csv と一緒にだけ指定できます."},
+        {{"--encoding", "cp932", "--print", "sheet.dat"}, u"--encoding は --csv と一緒にだけ指定できます."},
+        {{"--comma", "，", "--export-pdf", "out.pdf", "sheet.dat"}, u"--comma は --csv と一緒にだけ指定できます."},
+        {{"--print", "--csv", "box.csv", "--comma", ";", "sheet.dat"},
+         u"\";\" では「,」を置き換えられません. ， か 、 を指定してください."},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        EXPECT_EQ(ReadCommandLine(arguments, outStream, errStream).exitStatus, 2);
+        EXPECT_EQ(err.section(u'\n', 0, 0), QStringLiteral("kestro-v: ") + QString::fromUtf16(c.said));
     }
 }
 
@@ -675,6 +714,61 @@ TEST(CommandLine, aCsvThatCannotBeMergedIsRefusedWithItsRowAndColumnAndNothingIs
     }
 }
 
+// A comma inside quotes is merged as the character --comma names, and neither input of the merge, by any name, is
+// written over by its PDF.
+TEST(CommandLine, aQuotedCommaIsReplacedAsAskedAndNoInputBecomesThePdf)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    const QString csv = dir.filePath(QStringLiteral("data.csv"));
+    const QByteArray rows("a\n\"c,d\"\n");
+    ASSERT_TRUE(test::WriteFileBytes(csv, rows));
+    const QString pdf = dir.filePath(QStringLiteral("box.pdf"));
+    for (const char16_t* comma : {u"，", u"、"}) {
+        const QString by = QString::fromUtf16(comma);
+        SCOPED_TRACE(by.toStdString());
+        ProgramRun program(dir.filePath(QStringLiteral("config")));
+        ASSERT_EQ(program.run({QStringLiteral("--csv"), csv, QStringLiteral("--comma"), by,
+                               QStringLiteral("--export-pdf"), pdf, sheet}),
+                  0)
+            << program.err.toStdString();
+        if (!test::HasPoppler())
+            continue;
+        QStringList words;
+        for (const test::PdfWord& word : test::PdfWords(pdf))
+            words << word.text;
+        EXPECT_TRUE(words.contains(QStringLiteral("c") + by + QStringLiteral("d"))) << words.join(u' ').toStdString();
+    }
+
+    const QString hard = dir.filePath(QStringLiteral("hard.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(csv).constData(), QFile::encodeName(hard).constData()), 0);
+    const QString symbolic = dir.filePath(QStringLiteral("symbolic.pdf"));
+    ASSERT_TRUE(QFile::link(csv, symbolic));
+    const QString sheetBytes = QString::fromLatin1(test::FileBytes(sheet).toHex());
+    const struct {
+        QString output;
+        const char16_t* reason;
+    } cases[] = {
+        {csv, u": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."},
+        {hard, u": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."},
+        {symbolic, u": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."},
+        {sheet, u": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        ProgramRun program(dir.filePath(QStringLiteral("config")));
+        EXPECT_EQ(program.run({QStringLiteral("--csv"), csv, QStringLiteral("--comma"), QStringLiteral("，"),
+                               QStringLiteral("--export-pdf"), c.output, sheet}),
+                  1);
+        EXPECT_TRUE(
+            program.err.contains(QStringLiteral("kestro-v: ") + c.output + QString::fromUtf16(c.reason) + u'\n'))
+            << program.err.toStdString();
+        EXPECT_EQ(test::FileBytes(csv), rows);
+        EXPECT_EQ(QString::fromLatin1(test::FileBytes(sheet).toHex()), sheetBytes);
+    }
+}
+
 // What the window would say, the command line says too, naming the file it is about: a damaged file is put out with
 // its warning and status 3; the file itself as its own PDF, a FIFO, a folder that is not there, a position beyond
 // the page and a settings file set aside each get their own message.
@@ -724,7 +818,7 @@ TEST(CommandLine, theProgramSaysWhatTheWindowWouldAndNamesTheFile)
         {{"--export-pdf", pdf, overlong}, 3, overlong + damaged.arg(36), true},
         {{"--export-pdf", pdf, farFile},
          1,
-         QStringLiteral("項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません."),
+         farFile + QStringLiteral(": 項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません."),
          false},
         {{"--export-pdf", sheet, sheet}, 1, sheet + sameFile, false},
         {{"--export-pdf", link, sheet}, 1, link + sameFile, false},
