@@ -21,6 +21,7 @@
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
+#include "platform/widgetplacement.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 
@@ -183,6 +184,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     connect(m_sheet, &SheetView::rightButtonReleased, this, &frmMain::ShowPaperPopup);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setAccessibleName(tr("ツールバー"));
     m_toolbar->setAutoFillBackground(true);
     m_toolbar->setVisible(false);
     m_client->installEventFilter(this);
@@ -651,7 +653,7 @@ void frmMain::OpenPosCorrectDialog()
 
 void frmMain::OpenUserStocksDialog()
 {
-    if (!EditUserStocks(this, m_services, m_userStocks))
+    if (!EditUserStocks(this, m_services, m_userStocks, m_document.LabelStyleName))
         return;
     UpdateLabelCount(m_document);
     RedrawPreview();
@@ -721,8 +723,10 @@ void frmMain::ShowHelpKeywordIndex()
 void frmMain::RecordWindowPlacement()
 {
     const WindowRect frame = m_frame.normalFrame();
-    m_settings.MainLeft = float(frame.left);
-    m_settings.MainTop = float(frame.top);
+    if (ReportedWindowCorner(*this)) {
+        m_settings.MainLeft = float(frame.left);
+        m_settings.MainTop = float(frame.top);
+    }
     m_settings.MainHeight = float(frame.height);
     m_settings.MainWidth = float(frame.width);
 }
