@@ -323,10 +323,6 @@ Exit status:
         <translation>Line %1, column %2 holds the character &quot;%3&quot;, which a label file cannot store.</translation>
     </message>
     <message>
-        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.</source>
-        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet.</translation>
-    </message>
-    <message>
         <source>%1 行目の %2 列目から後は読み込みません (項目は %3 まで).</source>
         <translation>Line %1 is not read from column %2 on (a label has %3 items).</translation>
     </message>
@@ -345,6 +341,10 @@ Exit status:
     <message>
         <source>%1 行目 %2 列目の「,」を「%3」に置き換えます.</source>
         <translation>The &quot;,&quot; in line %1, column %2 is replaced with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません. すべての行は「印刷」の「CSVファイルから印刷」で、用紙を続けて印刷できます.</source>
+        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet. [Print] → [Print from CSV File] prints every line on as many sheets as they need.</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1459,10 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>PDFファイルに出力(&amp;F)...</source>
         <translation>Export as PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>移動(&amp;G):</source>
+        <translation>&amp;Go to sheet:</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,8 @@ struct CsvMergeServices {
 // "CSVファイルから印刷": a comma-separated file chosen and read whole, the preview of the sheets it makes of the
 // document's sheet, then one print job of one page a sheet (after the question every print asks) or one PDF. Work of
 // more than about a second shows its progress and can be stopped: a stopped job sends nothing to the printer and a
-// stopped export writes nothing, leaving an earlier file as it was. The document is not changed.
+// stopped export writes nothing, leaving an earlier file as it was, and the preview stays open for another try. The
+// document is not changed.
 void PrintCsvMergeCommand(const CsvMergeServices& services);
 
 } // namespace kestro
