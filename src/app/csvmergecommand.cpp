@@ -6,11 +6,13 @@
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/frmcsvmerge.h"
 #include "dialogs/jobprogress.h"
+#include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "print/pdfexport.h"
 #include "print/sheetprinter.h"
+#include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 
@@ -79,7 +81,11 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
         ShowFileError(services.messages, read.error);
         return;
     }
-    std::optional<CsvMergeChoice> chosen = ChooseCsvMerge(services.owner, path, services.document, std::move(read));
+    const QString stock = services.document.LabelStyleName;
+    const MergeStart start =
+        MergeStartAfter(ReadUsedPositions(services.store, stock), LabelCountForStyle(stock).value_or(0));
+    std::optional<CsvMergeChoice> chosen =
+        ChooseCsvMerge(services.owner, path, services.document, std::move(read), start);
     if (!chosen)
         return;
     const auto plan = std::make_shared<const CsvMergePlan>(std::move(chosen->plan));
@@ -88,7 +94,10 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
     else
         PrintCsvMergeWithConfirmation(
             services.printer, services.document, plan, services.messages,
-            ProgressRunner(services.owner, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit));
+            ProgressRunner(services.owner, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit),
+            [&services, stock, plan, usedBefore = chosen->usedBefore] {
+                KeepUsedAfterMerge(services.store, stock, usedBefore, *plan);
+            });
 }
 
 } // namespace kestro

@@ -3,6 +3,7 @@
 
 #include "dialogs/editdialogs.h"
 #include "dialogs/frmcsvimport.h"
+#include "dialogs/usedsheetnotice.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/preview.h"
@@ -93,7 +94,8 @@ QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
     return image;
 }
 
-frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read)
+frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read,
+                         const MergeStart& start)
     : QDialog(owner, EditDialogFlags())
     , m_path(std::move(path))
     , m_template(templateSheet)
@@ -121,7 +123,10 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
 
     FillEncodingChoices(*cmbEncoding, m_read.table.encoding);
     FillCommaChoices(*cmbCommas);
-    spnFirstLabel->setRange(1, std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1)));
+    const int positions = std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1));
+    spnFirstLabel->setRange(1, positions);
+    spnFirstLabel->setValue(start.firstLabel);
+    m_usedBefore = new UsedSheetNotice(start.usedBefore, positions, this);
     lstMessages->setMinimumSize(360, 120);
     lstMessages->setWordWrap(true);
     lblSummary->setWordWrap(true);
@@ -139,6 +144,7 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     messagesLabel->setBuddy(lstMessages);
     auto* left = new QVBoxLayout;
     left->addLayout(CsvOptionsForm(*this, m_path, *cmbEncoding, FirstLabelLabelText(), *spnFirstLabel, *cmbCommas));
+    left->addWidget(m_usedBefore);
     left->addWidget(lblSummary);
     left->addWidget(messagesLabel);
     left->addWidget(lstMessages, 1);
@@ -165,6 +171,7 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
 
     connect(cmbEncoding, &QComboBox::currentIndexChanged, this, &frmCsvMerge::readWithChosenEncoding);
     connect(spnFirstLabel, &QSpinBox::valueChanged, this, &frmCsvMerge::showPlan);
+    connect(m_usedBefore, &UsedSheetNotice::cleared, this, [this] { spnFirstLabel->setValue(1); });
     connect(cmbCommas, &QComboBox::currentIndexChanged, this, &frmCsvMerge::showPlan);
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { showSheet(m_sheet - 1); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { showSheet(m_sheet + 1); });
@@ -172,6 +179,11 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     showPlan();
+}
+
+LabelPositions frmCsvMerge::usedBefore() const
+{
+    return m_usedBefore->used();
 }
 
 void frmCsvMerge::readWithChosenEncoding()
@@ -236,14 +248,14 @@ void frmCsvMerge::finish(Choice choice)
 }
 
 std::optional<CsvMergeChoice> ChooseCsvMerge(QWidget* owner, const QString& path, const LabelDocument& templateSheet,
-                                             CsvReadResult read)
+                                             CsvReadResult read, const MergeStart& start)
 {
-    frmCsvMerge dialog(owner, path, templateSheet, std::move(read));
+    frmCsvMerge dialog(owner, path, templateSheet, std::move(read), start);
     dialog.adjustSize();
     CentreWindowOverOwner(dialog, owner);
     if (dialog.exec() != QDialog::Accepted || !dialog.choice())
         return std::nullopt;
-    return CsvMergeChoice{*dialog.choice(), dialog.plan()};
+    return CsvMergeChoice{*dialog.choice(), dialog.plan(), dialog.usedBefore()};
 }
 
 } // namespace kestro
