@@ -205,10 +205,6 @@ Exit status:
         <translation>Give the name of a printer to --printer.</translation>
     </message>
     <message>
-        <source>--start と --encoding は --csv と一緒に指定します.</source>
-        <translation>--start and --encoding are given together with --csv.</translation>
-    </message>
-    <message>
         <source>位置合わせ用紙には --csv を指定できません.</source>
         <translation>--csv cannot be given for an alignment sheet.</translation>
     </message>
@@ -239,6 +235,18 @@ Exit status:
     <message>
         <source>--print と --export-pdf で出力するラベルの位置 (1 から数えて 1-4,7,12 のように). next で、前回の印刷で使用済みの位置を除いて印刷します (--print だけ). 省略するとすべての位置.</source>
         <translation>The label positions that --print and --export-pdf output, counted from 1, such as 1-4,7,12. next prints all but the positions the last print used on the stock&apos;s sheet (--print only). All positions when left out.</translation>
+    </message>
+    <message>
+        <source>--csv の「&quot;」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、そのような値のある CSV ファイルは出力しません.</source>
+        <translation>The character (， or 、) that replaces a &quot;,&quot; inside a quoted value of --csv. Without it, a CSV file with such a value is not put out.</translation>
+    </message>
+    <message>
+        <source>--%1 は --csv と一緒にだけ指定できます.</source>
+        <translation>--%1 can be given only with --csv.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; では「,」を置き換えられません. ， か 、 を指定してください.</source>
+        <translation>&quot;%1&quot; cannot replace a &quot;,&quot;. Give ， or 、.</translation>
     </message>
 </context>
 <context>
@@ -490,6 +498,26 @@ Exit status:
         <source>メディア記述子 %1</source>
         <translation>media descriptor %1</translation>
     </message>
+    <message>
+        <source>イメージファイルが選ばれていません.</source>
+        <translation>No image file is chosen.</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みを中止しました.</source>
+        <translation>Reading the disk was cancelled.</translation>
+    </message>
+    <message>
+        <source>名前「%1」には制御文字があるため、載せません.</source>
+        <translation>The name &quot;%1&quot; holds control characters and is left out.</translation>
+    </message>
+    <message>
+        <source>ボリュームラベル「%1」には制御文字があるため、載せません.</source>
+        <translation>The volume label &quot;%1&quot; holds control characters and is left out.</translation>
+    </message>
+    <message>
+        <source>FAT を読めません</source>
+        <translation>the FAT cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
@@ -570,7 +598,7 @@ Exit status:
     </message>
     <message>
         <source>(更新)</source>
-        <translation>(Modified)</translation>
+        <translation> (Modified)</translation>
     </message>
 </context>
 <context>
@@ -613,6 +641,13 @@ The file has not been saved.</translation>
     </message>
 </context>
 <context>
+    <name>kestro::Licence</name>
+    <message>
+        <source>ライセンス: GNU 一般公衆利用許諾書 第 3 版以降 (GPL-3.0-or-later)</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+</context>
+<context>
     <name>kestro::PdfExport</name>
     <message>
         <source>PDFファイルに出力</source>
@@ -629,6 +664,10 @@ The file has not been saved.</translation>
     <message>
         <source>PDFファイル (*.pdf)</source>
         <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.</source>
+        <translation>This is the CSV file itself. Give the PDF file another name.</translation>
     </message>
 </context>
 <context>
@@ -1119,12 +1158,6 @@ What is changed in this session is not kept for the next start.</translation>
 <context>
     <name>kestro::frmAbout</name>
     <message>
-        <source>Copyright (C) Kestro-V 開発チーム
-本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。</source>
-        <translation>Copyright (C) The Kestro-V developers
-No part of this software may be copied or distributed without permission.</translation>
-    </message>
-    <message>
         <source>%1 のバージョン情報</source>
         <translation>About %1</translation>
     </message>
@@ -1173,7 +1206,7 @@ No part of this software may be copied or distributed without permission.</trans
     </message>
     <message>
         <source>「&quot;」の中の「,」(&amp;R):</source>
-        <translation>&quot;,&quot; inside quotes (&amp;R):</translation>
+        <translation>&quot;,&quot; inside &amp;quotes:</translation>
     </message>
     <message>
         <source>「,」を「%1」に置き換えます.</source>
@@ -1212,7 +1245,7 @@ No part of this software may be copied or distributed without permission.</trans
     </message>
     <message>
         <source>印刷されないもの(&amp;M):</source>
-        <translation>What is not printed (&amp;M):</translation>
+        <translation>What is o&amp;mitted:</translation>
     </message>
     <message>
         <source>%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.</source>
@@ -1323,6 +1356,14 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source>ディスクイメージを開く</source>
         <translation>Open Disk Image</translation>
     </message>
+    <message>
+        <source>ディスクを読み込んでいます...</source>
+        <translation>Reading the disk...</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
+        <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmGridSetting</name>
@@ -1349,6 +1390,10 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>グリッドの設定</source>
         <translation>Grid Settings</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Colour...</translation>
     </message>
 </context>
 <context>
@@ -1518,7 +1563,7 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     </message>
     <message>
         <source>すべて使用済み(&amp;N)</source>
-        <translation>All Used (&amp;N)</translation>
+        <translation>All &amp;Used</translation>
     </message>
     <message>
         <source>使用済みの位置を
@@ -1683,19 +1728,19 @@ Used: %2</translation>
     </message>
     <message>
         <source> 50㌫(&amp;1)</source>
-        <translation> 50% (&amp;1)</translation>
+        <translation> &amp;50%</translation>
     </message>
     <message>
         <source> 75㌫(&amp;2)</source>
-        <translation> 75% (&amp;2)</translation>
+        <translation> &amp;75%</translation>
     </message>
     <message>
         <source>100㌫(&amp;3)</source>
-        <translation>100% (&amp;3)</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200㌫(&amp;4)</source>
-        <translation>200% (&amp;4)</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>50㌫</source>
@@ -1719,7 +1764,7 @@ Used: %2</translation>
     </message>
     <message>
         <source>CSVファイルから印刷(&amp;M)...</source>
-        <translation>Print &amp;Merge from CSV File...</translation>
+        <translation>Print fro&amp;m CSV File...</translation>
     </message>
     <message>
         <source>プリンタの調整(&amp;J)...</source>
@@ -1757,7 +1802,7 @@ Used: %2</translation>
     </message>
     <message>
         <source>プリンタの調整</source>
-        <translation>Printer calibration</translation>
+        <translation>Printer Calibration</translation>
     </message>
     <message>
         <source>プリンタ：%1</source>
@@ -1915,7 +1960,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>角の半径(&amp;K):</source>
-        <translation>Corner radius (&amp;K):</translation>
+        <translation>&amp;Corner radius:</translation>
     </message>
     <message>
         <source>並び(&amp;G):</source>
@@ -1943,7 +1988,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>間隔(&amp;D):</source>
-        <translation>Pitch (&amp;D):</translation>
+        <translation>Pitc&amp;h:</translation>
     </message>
     <message>
         <source>横</source>
@@ -2004,7 +2049,7 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     </message>
     <message>
         <source>項目に&quot;,&quot;の記号を入力することはできません</source>
-        <translation>An item cannot hold a &quot;,&quot;</translation>
+        <translation>An item cannot hold a &quot;,&quot;: label files keep the items apart with commas.</translation>
     </message>
     <message>
         <source>項目に&quot;%1&quot;の文字を入力することはできません</source>
@@ -2013,6 +2058,25 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     <message>
         <source>ﾃﾞｨｽｸから(&amp;D)...</source>
         <translation>From &amp;Disk...</translation>
+    </message>
+</context>
+<context>
+    <name>purgella::CommandLine</name>
+    <message>
+        <source>%1 - Velmora for Win とその姉妹製品の設定情報を削除します</source>
+        <translation>%1 - deletes the stored settings of Velmora for Win and its sibling products</translation>
+    </message>
+    <message>
+        <source>この説明を表示します.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示します.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>引数は取りません: %1</source>
+        <translation>Takes no arguments: %1</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
+#include "platform/widgetplacement.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 
@@ -714,8 +715,10 @@ void frmMain::ShowHelpKeywordIndex()
 void frmMain::RecordWindowPlacement()
 {
     const WindowRect frame = m_frame.normalFrame();
-    m_settings.MainLeft = float(frame.left);
-    m_settings.MainTop = float(frame.top);
+    if (ReportedWindowCorner(*this)) {
+        m_settings.MainLeft = float(frame.left);
+        m_settings.MainTop = float(frame.top);
+    }
     m_settings.MainHeight = float(frame.height);
     m_settings.MainWidth = float(frame.width);
 }

@@ -280,8 +280,10 @@ void MoveToRememberedPosition(QWidget& dialog, float left, float top, const Scre
 
 void RememberPosition(const QWidget& dialog, float& left, float& top, const ScreenMetrics& screen)
 {
-    left = float(screen.twipsX(dialog.pos().x()));
-    top = float(screen.twipsY(dialog.pos().y()));
+    if (const std::optional<QPoint> corner = ReportedWindowCorner(dialog)) {
+        left = float(screen.twipsX(corner->x()));
+        top = float(screen.twipsY(corner->y()));
+    }
 }
 
 } // namespace kestro

@@ -134,7 +134,7 @@ QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel, const ScreenMet
 
 // Moves a dialog to a remembered position (twips) and keeps it on its screen.
 void MoveToRememberedPosition(QWidget& dialog, float left, float top, const ScreenMetrics& screen);
-// The dialog's current position, in twips.
+// The dialog's current position, in twips; left as they are where the platform does not report it.
 void RememberPosition(const QWidget& dialog, float& left, float& top, const ScreenMetrics& screen);
 
 } // namespace kestro

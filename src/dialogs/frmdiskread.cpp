@@ -4,6 +4,7 @@
 #include "base/numbertext.h"
 #include "base/product.h"
 #include "dialogs/editdialogs.h"
+#include "dialogs/jobprogress.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
 #include "platform/filedialogs.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace kestro {
@@ -112,6 +114,16 @@ QString ImageDialogTitleText()
 {
     return QCoreApplication::translate("kestro::frmDiskRead", "ディスクイメージを開く");
 }
+QString ReadingText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ディスクを読み込んでいます...");
+}
+QString ReadTimedOutText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead",
+                                       "ディスクの読み込みが %1 秒で終わらないため、中止しました.");
+}
+constexpr int kReadTimeMarginMs = 5000;
 const QString kImageFilterDescription = QStringLiteral("Disk image (%1)");
 const QColor kRefusalColour(192, 0, 0);
 
@@ -180,6 +192,8 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     sources->addButton(optVolume);
     sources->addButton(optImage);
     optImage->setChecked(true);
+    // Alt with the option's key chooses the image and goes on to its path, which is what the user types next.
+    optImage->setFocusProxy(txtImage);
     txtImage->setMinimumWidth(360);
 
     spnLabel->setRange(1, std::max(1, m_target.labelCount));
@@ -266,19 +280,37 @@ void frmDiskRead::browseImage()
 
 bool frmDiskRead::ReadChosenDisk()
 {
-    DiskReadResult read;
-    {
-        BusyCursor busy;
-        if (optVolume->isChecked() && !m_volumes.empty())
-            read = ReadMountedVolume(m_volumes[std::size_t(cmbVolume->currentIndex())].rootPath);
-        else
-            read = ReadDiskImage(QDir::fromNativeSeparators(txtImage->text()), m_services.tools);
+    // The read runs off the window's thread, where a slow drive or a stalled mount cannot hold the window; the job
+    // keeps what it fills until it ends, even when the dialog stopped waiting for it.
+    const auto read = std::make_shared<DiskReadResult>();
+    JobWork work;
+    if (optVolume->isChecked() && !m_volumes.empty()) {
+        const QString root = m_volumes[std::size_t(cmbVolume->currentIndex())].rootPath;
+        work = [read, root](JobControl& control) {
+            *read = ReadMountedVolume(root);
+            return control.stopRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
+        };
+    } else {
+        const QString image = QDir::fromNativeSeparators(txtImage->text());
+        work = [read, image, tools = m_services.tools](JobControl& control) mutable {
+            tools.stopRequested = [&control] { return control.stopRequested(); };
+            *read = ReadDiskImage(image, tools);
+            return control.stopRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
+        };
     }
-    if (!read.ok()) {
-        m_services.messages.show(read.error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+    // The tools' own limit ends an image read first and says which; this one is for a read of the system that
+    // never returns.
+    const int limitMs = m_services.tools.timeLimitMs + kReadTimeMarginMs;
+    const JobOutcome outcome = RunWithProgress(this, ReadingText(), 0, work, std::chrono::milliseconds(limitMs));
+    if (outcome == JobOutcome::Cancelled)
+        return false;
+    if (outcome == JobOutcome::TimedOut)
+        read->error = ReadTimedOutText().arg(limitMs / 1000);
+    if (!read->ok()) {
+        m_services.messages.show(read->error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }
-    m_contents = std::move(read.contents);
+    m_contents = std::move(read->contents);
     showPlan();
     return true;
 }

@@ -39,7 +39,7 @@ frmGridSetting::frmGridSetting(QWidget* owner, GridSettingContext context)
     , spnGridLineSpase(new SpinButton(Qt::Vertical, fraSettingGridLine))
     , lblGridLineColor(new QLabel(tr("色："), fraSettingGridLine))
     , lblGridLineColorField(new QLabel(fraSettingGridLine))
-    , cmdGridLineColor(new QPushButton(QStringLiteral("Color..."), fraSettingGridLine))
+    , cmdGridLineColor(new QPushButton(tr("Color..."), fraSettingGridLine))
     , cmdCancel(new QPushButton(CancelButtonText(), this))
     , cmdDecision(new QPushButton(DecisionButtonText(), this))
 {

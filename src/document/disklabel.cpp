@@ -110,6 +110,7 @@ QString DiskLabelLayoutName(DiskLabelLayout layout)
 DiskLabelPlan PlanDiskLabel(const DiskContents& contents, const DiskLabelChoice& choice)
 {
     DiskLabelPlan plan;
+    plan.cuts = contents.notes;
     std::array<QString, kItemsPerLabel> wanted;
     const auto set = [&](int item, const QString& text) {
         wanted[item] = text;

@@ -2,14 +2,16 @@
 #include "document/diskread.h"
 
 #include "base/cp932.h"
+#include "document/fatvolume.h"
 #include "platform/regularfile.h"
+#include "platform/toolprocess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -85,121 +87,24 @@ QString ToolCrashedText()
 {
     return QCoreApplication::translate("kestro::DiskRead", "読み込みのプログラムが異常終了しました");
 }
-QString BadSectorSizeText()
+QString NoImageChosenText()
 {
-    return QCoreApplication::translate("kestro::DiskRead", "セクタのバイト数 %1");
+    return QCoreApplication::translate("kestro::DiskRead", "イメージファイルが選ばれていません.");
 }
-QString BadClusterSizeText()
+QString ReadStoppedText()
 {
-    return QCoreApplication::translate("kestro::DiskRead", "クラスタのセクタ数 %1");
+    return QCoreApplication::translate("kestro::DiskRead", "ディスクの読み込みを中止しました.");
 }
-QString BadReservedText()
+QString ControlNameText()
 {
-    return QCoreApplication::translate("kestro::DiskRead", "予約セクタ数 %1");
+    return QCoreApplication::translate("kestro::DiskRead", "名前「%1」には制御文字があるため、載せません.");
 }
-QString BadFatCountText()
+QString ControlLabelText()
 {
-    return QCoreApplication::translate("kestro::DiskRead", "FAT の数 %1");
-}
-QString BadFatSizeText()
-{
-    return QCoreApplication::translate("kestro::DiskRead", "FAT のセクタ数 %1");
-}
-QString BadSectorCountText()
-{
-    return QCoreApplication::translate("kestro::DiskRead", "総セクタ数 %1");
-}
-QString BadMediaText()
-{
-    return QCoreApplication::translate("kestro::DiskRead", "メディア記述子 %1");
-}
-
-// ---- The boot sector ----
-
-// Enough of a boot sector to tell a damaged one from a file that is no FAT volume at all, to find the data area's
-// size, and to see that the image holds the whole volume.
-struct BootSector {
-    bool present = false;     // starts with a jump or ends with the boot signature
-    bool partitioned = false; // a partition table without a jump: a hard disk's first sector
-    QString damage;           // the first field that cannot be right; empty when all are plausible
-    qint64 volumeBytes = 0;
-    qint64 dataBytes = 0;
-    QString fatType;
-};
-
-quint32 Little(QByteArrayView bytes, qsizetype at, int width)
-{
-    quint32 value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes[at + i]);
-    return value;
-}
-
-bool PowerOfTwo(quint32 value)
-{
-    return value != 0 && (value & (value - 1)) == 0;
-}
-
-BootSector InspectBootSector(QByteArrayView sector)
-{
-    BootSector boot;
-    if (sector.size() < 512)
-        return boot;
-    const auto byte = [&](qsizetype at) { return quint8(sector[at]); };
-    const bool jump = (byte(0) == 0xEB && byte(2) == 0x90) || byte(0) == 0xE9;
-    const bool signature = byte(510) == 0x55 && byte(511) == 0xAA;
-    boot.present = jump || signature;
-    for (qsizetype entry = 446; entry < 510 && !jump && signature; entry += 16)
-        boot.partitioned = boot.partitioned || byte(entry + 4) != 0;
-    const quint32 sectorBytes = Little(sector, 11, 2);
-    const quint32 clusterSectors = byte(13);
-    const quint32 reserved = Little(sector, 14, 2);
-    const quint32 fats = byte(16);
-    const quint32 rootEntries = Little(sector, 17, 2);
-    const quint32 sectors = Little(sector, 19, 2) != 0 ? Little(sector, 19, 2) : Little(sector, 32, 4);
-    const quint32 media = byte(21);
-    const quint32 fatSectors = Little(sector, 22, 2) != 0 ? Little(sector, 22, 2) : Little(sector, 36, 4);
-    const quint32 rootSectors = sectorBytes == 0 ? 0 : (rootEntries * 32 + sectorBytes - 1) / sectorBytes;
-    const qint64 firstData = qint64(reserved) + qint64(fats) * fatSectors + rootSectors;
-    if (!PowerOfTwo(sectorBytes) || sectorBytes < 128 || sectorBytes > 4096)
-        boot.damage = BadSectorSizeText().arg(sectorBytes);
-    else if (!PowerOfTwo(clusterSectors))
-        boot.damage = BadClusterSizeText().arg(clusterSectors);
-    else if (reserved == 0)
-        boot.damage = BadReservedText().arg(reserved);
-    else if (fats == 0 || fats > 4)
-        boot.damage = BadFatCountText().arg(fats);
-    else if (fatSectors == 0)
-        boot.damage = BadFatSizeText().arg(fatSectors);
-    else if (media != 0xF0 && media < 0xF8)
-        boot.damage = BadMediaText().arg(QStringLiteral("0x%1").arg(media, 2, 16, QChar(u'0')).toUpper());
-    else if (sectors <= firstData)
-        boot.damage = BadSectorCountText().arg(sectors);
-    if (!boot.damage.isEmpty())
-        return boot;
-    const qint64 clusters = (sectors - firstData) / clusterSectors;
-    boot.volumeBytes = qint64(sectors) * sectorBytes;
-    boot.dataBytes = clusters * clusterSectors * sectorBytes;
-    boot.fatType = clusters < 4085    ? QStringLiteral("FAT12")
-                   : clusters < 65525 ? QStringLiteral("FAT16")
-                                      : QStringLiteral("FAT32");
-    return boot;
+    return QCoreApplication::translate("kestro::DiskRead", "ボリュームラベル「%1」には制御文字があるため、載せません.");
 }
 
 // ---- Running the tools ----
-
-struct ToolRun {
-    QString program;
-    QByteArray out;
-    QByteArray err;
-    bool timedOut = false;
-    bool tooMuch = false;
-    bool crashed = false;
-    int exitCode = 0;
-    QString startError; // the system's reason when the tool could not be started
-
-    bool ok() const { return startError.isEmpty() && !timedOut && !tooMuch && !crashed && exitCode == 0; }
-};
 
 // The tools print names through the locale and their code page. With code page 819 (ISO 8859-1) every byte of a
 // short name becomes the character of the same number, which UTF-8 output carries unchanged, so the bytes on the
@@ -223,40 +128,23 @@ QProcessEnvironment ToolEnvironment(const QString& home)
     return environment;
 }
 
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-                const QDeadlineTimer& deadline, qsizetype outputLimit)
+// A name as a message can show it: each control character as its visible picture.
+QString Visible(const QString& name)
 {
-    ToolRun run;
-    run.program = QFileInfo(program).fileName();
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardInputFile(QProcess::nullDevice());
-    // Drained as it arrives, so that neither channel can grow past the limit by more than one pipe's worth.
-    const auto drain = [&] {
-        run.out += process.readAllStandardOutput();
-        run.err += process.readAllStandardError();
-        if (run.out.size() + run.err.size() > outputLimit && !run.tooMuch) {
-            run.tooMuch = true;
-            process.kill();
-        }
-    };
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, drain);
-    QObject::connect(&process, &QProcess::readyReadStandardError, drain);
-    process.start(program, arguments, QIODevice::ReadOnly);
-    if (!process.waitForStarted(int(std::max<qint64>(deadline.remainingTime(), 1)))) {
-        run.startError = process.errorString();
-        return run;
-    }
-    if (!process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1))) &&
-        process.state() != QProcess::NotRunning) {
-        run.timedOut = true;
-        process.kill();
-        process.waitForFinished(-1);
-    }
-    drain();
-    run.crashed = !run.timedOut && !run.tooMuch && process.exitStatus() == QProcess::CrashExit;
-    run.exitCode = process.exitCode();
-    return run;
+    QString shown = name;
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode()));
+        else if (c.unicode() == 0x7F)
+            c = QChar(char16_t(0x2421));
+        else if (c.category() == QChar::Other_Control)
+            c = QChar(char16_t(0xFFFD));
+    return shown;
+}
+
+bool HasControl(const QString& name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // ---- Reading the tools' output ----
@@ -293,54 +181,6 @@ QString ParseVolumeLabel(const QByteArray& out)
     return {};
 }
 
-struct ListedEntry {
-    DiskEntry entry;
-    QString printedShortName; // as the tool prints it, which is what it takes back as an argument
-};
-
-struct Listing {
-    std::vector<ListedEntry> entries;
-    std::optional<qint64> freeBytes;
-};
-
-// Lines of a listing: "NAME     EXT      SIZE yyyy-mm-dd hh:mm  LONG NAME", the name and extension in columns
-// of 8 and 3, "<DIR>" for a folder's size, the long name only where the disk has one.
-Listing ParseListing(const QByteArray& out)
-{
-    static const QRegularExpression rest(
-        QStringLiteral("^\\s*(<DIR>|\\d+)\\s+(\\d{4})-(\\d{2})-(\\d{2})\\s+(\\d{1,2}):(\\d{2}) ?(?: (.*))?$"));
-    static const QRegularExpression freeLine(QStringLiteral("^\\s+([\\d ]+) bytes free\\s*$"));
-    Listing listing;
-    for (const QString& line : QString::fromUtf8(out).split(u'\n')) {
-        if (const QRegularExpressionMatch free = freeLine.match(line); free.hasMatch()) {
-            listing.freeBytes = free.captured(1).remove(u' ').toLongLong();
-            continue;
-        }
-        if (line.size() < 13 || line[0] == u' ' || line[8] != u' ')
-            continue;
-        const QRegularExpressionMatch match = rest.match(QStringView(line).sliced(12));
-        if (!match.hasMatch())
-            continue;
-        const QStringView name = TrimEnd(QStringView(line).first(8));
-        const QStringView extension = TrimEnd(QStringView(line).sliced(9, 3));
-        if (extension.isEmpty() && (name == u"." || name == u".."))
-            continue;
-        ListedEntry listed;
-        listed.printedShortName = extension.isEmpty() ? name.toString() : name.toString() + u'.' + extension.toString();
-        const QString longName = match.captured(7);
-        listed.entry.name = !longName.isEmpty()   ? longName
-                            : extension.isEmpty() ? DecodeRaw(name)
-                                                  : DecodeRaw(name) + u'.' + DecodeRaw(extension);
-        listed.entry.folder = match.capturedView(1) == u"<DIR>";
-        listed.entry.modified = QDateTime(
-            QDate(match.capturedView(2).toInt(), match.capturedView(3).toInt(), match.capturedView(4).toInt()),
-            QTime(match.capturedView(5).toInt(), match.capturedView(6).toInt()));
-        if (listing.entries.size() < std::size_t(kDiskEntriesKept))
-            listing.entries.push_back(std::move(listed));
-    }
-    return listing;
-}
-
 void TakeNewest(const std::vector<DiskEntry>& entries, QDateTime& newest)
 {
     for (const DiskEntry& entry : entries)
@@ -360,81 +200,90 @@ public:
         : m_path(path)
         , m_name(QFileInfo(path).fileName())
         , m_options(options)
-        , m_deadline(options.timeLimitMs)
+        , m_limits{QDeadlineTimer(options.timeLimitMs), options.outputLimit, options.stopRequested}
     {
     }
 
     DiskReadResult read()
     {
+        if (m_path.isEmpty())
+            return failure(NoImageChosenText());
+        QFile image(m_path);
         QString error;
-        const std::optional<QByteArray> start = ReadRegularFile(m_path, 512, error);
-        if (!start)
+        if (!OpenRegularFile(image, error))
             return failure(ReadErrorText().arg(m_name, error));
-        const qint64 size = QFileInfo(m_path).size();
+        const qint64 size = image.size();
         if (size > kMaxDiskImageBytes)
             return failure(ImageTooLargeText().arg(m_name).arg(kMaxDiskImageBytes / (1024 * 1024 * 1024)));
-        m_boot = InspectBootSector(*start);
+        m_boot = InspectFatBoot(image.read(512));
+        if (m_boot.present && !m_boot.partitioned && !m_boot.damage.isEmpty())
+            return failure(DamagedBootSectorText().arg(m_name, m_boot.damage));
         if (m_boot.damage.isEmpty() && m_boot.volumeBytes > 0 && size < m_boot.volumeBytes)
             return failure(ReadErrorText().arg(m_name, ImageShortText().arg(m_boot.volumeBytes).arg(size)));
 
         const QString mlabel = findTool(QStringLiteral("mlabel"));
-        const QString mdir = findTool(QStringLiteral("mdir"));
-        if (mlabel.isEmpty() || mdir.isEmpty())
-            return failure(ToolMissingText().arg(mlabel.isEmpty() ? QStringLiteral("mlabel") : QStringLiteral("mdir")));
+        if (mlabel.isEmpty())
+            return failure(ToolMissingText().arg(QStringLiteral("mlabel")));
         if (!m_home.isValid())
             return failure(ReadErrorText().arg(m_name, m_home.errorString()));
         m_environment = ToolEnvironment(m_home.path());
 
         DiskReadResult result;
         DiskContents& contents = result.contents;
+        // mtools is the judge of whether the volume can be read at all.
         const ToolRun label =
             RunTool(mlabel, {QStringLiteral("-s"), QStringLiteral("-i"), m_path, QStringLiteral("::")}, m_environment,
-                    m_deadline, m_options.outputLimit);
+                    m_limits);
         if (!label.ok())
             return failure(explain(label));
         contents.volumeLabel = ParseVolumeLabel(label.out);
+        if (HasControl(contents.volumeLabel)) {
+            contents.notes << ControlLabelText().arg(Visible(contents.volumeLabel));
+            contents.volumeLabel.clear();
+        }
 
-        const ToolRun top = list(mdir, QStringLiteral("::/"));
-        if (!top.ok())
-            return failure(explain(top));
-        Listing listing = ParseListing(top.out);
-        for (ListedEntry& listed : listing.entries) {
-            if (listed.entry.folder && contents.folders.size() < std::size_t(kDiskFoldersRead)) {
-                ToolRun inner = list(mdir, QStringLiteral("::/") + listed.printedShortName);
-                // A folder too long to list whole still gives its first names, more than a label shows; the line
-                // cut off by the stop is dropped.
-                if (inner.tooMuch && !inner.timedOut)
-                    inner.out.truncate(inner.out.lastIndexOf('\n') + 1);
-                else if (!inner.ok())
-                    return failure(explain(inner));
-                DiskFolder folder{listed.entry.name, {}};
-                for (ListedEntry& innerEntry : ParseListing(inner.out).entries)
-                    folder.entries.push_back(std::move(innerEntry.entry));
+        // The folders are read from the image itself, record by record, so that no name can pass for another entry
+        // the way a newline in a tool's listing would.
+        FatVolume volume;
+        if (!volume.open(image, 0, m_boot, error))
+            return failure(ReadErrorText().arg(m_name, error));
+        for (const FatEntry& entry : entries(volume, 0, contents.notes)) {
+            if (entry.folder && contents.folders.size() < std::size_t(kDiskFoldersRead)) {
+                DiskFolder folder{entry.name, {}};
+                for (const FatEntry& inner : entries(volume, entry.firstCluster, contents.notes))
+                    folder.entries.push_back({inner.name, inner.folder, inner.modified});
                 TakeNewest(folder.entries, contents.newest);
                 contents.folders.push_back(std::move(folder));
             }
-            contents.top.push_back(std::move(listed.entry));
+            contents.top.push_back({entry.name, entry.folder, entry.modified});
         }
         TakeNewest(contents.top, contents.newest);
         contents.fileSystem = m_boot.fatType;
         contents.totalBytes = m_boot.dataBytes;
-        if (listing.freeBytes && contents.totalBytes > 0)
-            contents.usedBytes = std::max<qint64>(0, contents.totalBytes - *listing.freeBytes);
+        contents.usedBytes = std::max<qint64>(0, contents.totalBytes - volume.freeBytes());
         return result;
     }
 
 private:
     static DiskReadResult failure(const QString& error) { return {{}, error}; }
 
+    // A folder's entries up to the number kept, those whose names hold control characters left out and named.
+    static std::vector<FatEntry> entries(const FatVolume& volume, quint32 cluster, QStringList& notes)
+    {
+        std::vector<FatEntry> kept;
+        for (FatEntry& entry : volume.list(cluster)) {
+            if (HasControl(entry.name))
+                notes << ControlNameText().arg(Visible(entry.name));
+            else if (kept.size() < std::size_t(kDiskEntriesKept))
+                kept.push_back(std::move(entry));
+        }
+        return kept;
+    }
+
     QString findTool(const QString& name) const
     {
         return m_options.toolFolders.isEmpty() ? QStandardPaths::findExecutable(name)
                                                : QStandardPaths::findExecutable(name, m_options.toolFolders);
-    }
-
-    ToolRun list(const QString& mdir, const QString& folder)
-    {
-        return RunTool(mdir, {QStringLiteral("-i"), m_path, folder}, m_environment, m_deadline, m_options.outputLimit);
     }
 
     // Why a tool failed, in the terms of the file: the boot sector decides between no FAT volume, a damaged one and
@@ -443,6 +292,8 @@ private:
     {
         if (!run.startError.isEmpty())
             return ToolNotStartedText().arg(run.program, run.startError);
+        if (run.stopped)
+            return ReadStoppedText();
         if (run.timedOut)
             return ToolTimedOutText().arg(m_options.timeLimitMs / 1000.0);
         if (run.tooMuch)
@@ -462,8 +313,8 @@ private:
     QString m_path;
     QString m_name;
     DiskToolOptions m_options;
-    QDeadlineTimer m_deadline;
-    BootSector m_boot;
+    ToolLimits m_limits;
+    FatBoot m_boot;
     QTemporaryDir m_home;
     QProcessEnvironment m_environment;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace kestro {
@@ -30,6 +31,7 @@ struct DiskContents {
     qint64 totalBytes = 0;           // what files can fill: the data area of a FAT volume
     std::vector<DiskEntry> top;      // the top folder in the disk's own order
     std::vector<DiskFolder> folders; // the first kDiskFoldersRead folders of the top folder, in the same order
+    QStringList notes;               // what the read left out, and why
 };
 
 struct DiskReadResult {
@@ -46,20 +48,22 @@ inline constexpr int kDiskEntriesKept = 200;
 // Larger files are no image of a floppy or MO disk (the largest MO holds 2.3 GB).
 inline constexpr qint64 kMaxDiskImageBytes = 3LL * 1024 * 1024 * 1024;
 
-// How the image tools are run: where they are looked for (empty: the PATH), how long one read may take in all, and
-// how much a tool may print before it is stopped.
+// How the image tools are run: where they are looked for (empty: the PATH), how long one read may take in all, how
+// much a tool may print before it is stopped, and what asks the read to stop (may be empty).
 struct DiskToolOptions {
     QStringList toolFolders;
     int timeLimitMs = 15000;
     qsizetype outputLimit = 256 * 1024;
+    std::function<bool()> stopRequested;
 };
 
-// Reads a raw sector image of a FAT12/16/32 volume with mtools (mlabel and mdir) run as child processes under a
-// private configuration, each stopped and killed when the time limit or the output limit is passed. Short names and
-// the volume label are taken as the bytes on the disk and decoded as CP932; long names are the disk's own Unicode.
-// Fails with a message of its own for a file that is not a FAT volume, a damaged boot sector, an image shorter than
-// its volume, a tool that is missing, fails, runs too long or prints too much (of one of the first folders, the names
-// before the limit are kept instead), and an image over kMaxDiskImageBytes.
+// Reads a raw sector image of a FAT12/16/32 volume: mtools (mlabel) run as a child process under a private
+// configuration judges the volume and gives its label, and the folders are read from the image's own records.
+// Short names and the volume label are taken as the bytes on the disk and decoded as CP932; long names are the
+// disk's own Unicode; a name or label that holds a control character is left out and named in notes. Fails with a
+// message of its own for no path, a file that is not a FAT volume, a damaged boot sector, an image shorter than its
+// volume, a tool that is missing, fails, runs too long, prints too much or is stopped, and an image over
+// kMaxDiskImageBytes.
 DiskReadResult ReadDiskImage(const QString& path, const DiskToolOptions& options = {});
 
 // Reads a mounted volume through the system, names as the system presents them. Fails when the path is no longer

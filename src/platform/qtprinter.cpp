@@ -96,7 +96,12 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
     engine->setProperty(kCupsOptionsKey, options);
     // A name without ".pdf" keeps Qt's printer engine, with the queue's paper and margins, writing its PDF there
     // instead of handing it to the queue.
-    m_jobFile = m_spool.filePath(QStringLiteral("job.prn"));
+    m_spool = std::make_unique<SpoolFolder>(QStringLiteral("job.prn"));
+    if (!m_spool->isValid()) {
+        m_spool.reset();
+        return nullptr;
+    }
+    m_jobFile = m_spool->filePath();
     target->setOutputFileName(m_jobFile);
     if (!m_painter.begin(target)) {
         dropJobFile();
@@ -112,6 +117,7 @@ void QtPrinterDevice::dropJobFile()
     m_printer->setOutputFileName(QString());
     QFile::remove(m_jobFile);
     m_jobFile.clear();
+    m_spool.reset();
 }
 
 SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "platform/printer.h"
+#include "platform/spoolfolder.h"
 
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -42,8 +42,8 @@ private:
     QString m_queue;
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
-    // The job is drawn into a file here and handed to the queue by spoolJob, not by Qt.
-    QTemporaryDir m_spool;
+    // The job is drawn into a file in a folder of its own and handed to the queue by spoolJob, not by Qt.
+    std::unique_ptr<SpoolFolder> m_spool;
     QString m_jobFile;
 };
 

@@ -211,7 +211,7 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
             *usedBefore = start.usedBefore;
         }
     }
-    CsvMergePlan plan = PlanCsvMerge(document, csv.table, firstLabel, CommaReplacement::Refuse);
+    CsvMergePlan plan = PlanCsvMerge(document, csv.table, firstLabel, merge.commas);
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)
@@ -243,7 +243,7 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
     if (!plan)
         return failure;
     QString error;
-    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, pdfPath, error, progress);
+    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, merge.csvPath, pdfPath, error, progress);
     return MergeResult(read,
                        outcome == PrintOutcome::Printed ? HeadlessResult{}
                        : error.isEmpty()                ? FromOutcome(outcome)

@@ -54,12 +54,14 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, S
                              const HeadlessSelection& selection = {});
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first
-// row goes to (1-based, or with `next` after the last one used on the stock's last sheet) and its encoding.
+// row goes to (1-based, or with `next` after the last one used on the stock's last sheet), its encoding and what a
+// comma inside quotes becomes.
 struct HeadlessCsvMerge {
     QString csvPath;
     int firstLabel = 1;
     bool next = false;
     CsvEncoding encoding = CsvEncoding::Detect;
+    CommaReplacement commas = CommaReplacement::Refuse;
 };
 
 // Reads the label file and the comma-separated file and writes every sheet of the merge as one PDF. A file that does

@@ -8,6 +8,7 @@
 #include "print/sheetprinter.h"
 #include "settings/usedpositions.h"
 #include "support/fakes.h"
+#include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
 #include "support/scriptedmessagebox.h"
@@ -110,6 +111,27 @@ protected:
     QString lastCsv;
     int stoppedAt = 0;
 };
+
+// The PDF is never written over the CSV file its rows come from, whatever name reaches it.
+TEST_F(CsvMergeCommandTest, theExportIsRefusedOverItsOwnCsvFile)
+{
+    const QString data = csv(3);
+    const QByteArray before = FileBytes(data);
+    const QString link = path("link.pdf");
+    ASSERT_TRUE(QFile::link(data, link));
+    for (const QString& pdf : {data, link}) {
+        SCOPED_TRACE(pdf.toStdString());
+        messages.shown.clear();
+        files.answer(data);
+        files.answer(pdf);
+        OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
+        run();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text,
+                  pdf + QStringLiteral(": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."));
+        EXPECT_EQ(FileBytes(data), before);
+    }
+}
 
 // The preview shows the sheets one by one with the rows on each; the export writes them all as one PDF and leaves
 // the document as it was.

@@ -1371,6 +1371,18 @@ TEST_F(LegacyMigrationAtStartTest, cancelEndsTheProgramBeforeAnythingIsWritten)
     EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("1"));
 }
 
+// A Windows folder without the legacy file ends the offer at the first start; it is stored at shutdown.
+TEST_F(MainWindowTest, aFirstStartWithoutTheLegacyFileEndsTheOfferSilently)
+{
+    QTemporaryDir windows;
+    ASSERT_TRUE(windows.isValid());
+    start(windows.path());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("-1"));
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("0"));
+}
+
 // The document as its label file holds it, byte for byte.
 QByteArray FileBytes(const LabelDocument& document, const QString& path)
 {

@@ -6,15 +6,21 @@
 #include "dialogs/frmtextedit.h"
 #include "support/diskimages.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 namespace kestro {
 namespace {
@@ -29,9 +35,9 @@ protected:
             label.setItem(item, QStringLiteral("前の %1").arg(item + 1));
     }
 
-    std::unique_ptr<frmDiskRead> open(bool fixed = false)
+    std::unique_ptr<frmDiskRead> open(bool fixed = false, const DiskToolOptions& tools = {})
     {
-        auto dialog = std::make_unique<frmDiskRead>(&owner, DiskReadServices{messages, files, {}},
+        auto dialog = std::make_unique<frmDiskRead>(&owner, DiskReadServices{messages, files, tools},
                                                     DiskLabelTarget{[this](int) { return label; }, 6, 2, fixed});
         dialog->show();
         return dialog;
@@ -181,6 +187,71 @@ TEST_F(DiskReadDialogTest, fromTheTextEntryDialog_fillsTheShownLabelsBoxesAndSto
     EXPECT_EQ(document.Texts[1].ItemText[2].trimmed(), QStringLiteral("2 / 1221 KB"));
     EXPECT_EQ(document.Texts[1].ItemText[3].trimmed(), QStringLiteral("残る"));
     EXPECT_EQ(redraws, 1);
+}
+
+// A read that hangs shows the progress dialog while the window keeps running; its Cancel ends the read and the tool
+// with all it started, and says nothing more.
+TEST_F(DiskReadDialogTest, aHangingRead_runsBehindTheProgressDialog_whoseCancelEndsItWithoutAMessage)
+{
+    const QString tools = folder.filePath(QStringLiteral("tools"));
+    const QString pidFile = folder.filePath(QStringLiteral("pid"));
+    QDir().mkpath(tools);
+    QFile mlabel(QDir(tools).filePath(QStringLiteral("mlabel")));
+    ASSERT_TRUE(mlabel.open(QIODevice::WriteOnly));
+    mlabel.write("#!/bin/sh\nsleep 60 &\necho $! > '" + QFile::encodeName(pidFile) + "'\nwait\n");
+    mlabel.close();
+    mlabel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto dialog = open(false, {{tools}, 60000, 4096, {}});
+    child<QLineEdit>(dialog.get(), QStringLiteral("txtImage"))->setText(images.japanese2hd());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+    bool shown = false;
+    QTimer::singleShot(1500, dialog.get(), [&] {
+        auto* progress = dialog->findChild<QProgressDialog*>(QStringLiteral("frmJobProgress"));
+        ASSERT_NE(progress, nullptr);
+        shown = progress->isVisible();
+        EXPECT_EQ(progress->labelText(), QStringLiteral("ディスクを読み込んでいます..."));
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(dialog->ReadChosenDisk());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(shown);
+    EXPECT_GT(ticks, 20) << "the window's thread was held";
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(child<QLabel>(dialog.get(), QStringLiteral("lblRead"))->text(),
+              QStringLiteral("まだ読み込んでいません."));
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const pid_t sleeper = pid.readAll().trimmed().toInt();
+    ASSERT_GT(sleeper, 0);
+    for (int wait = 0; wait < 100 && ::kill(sleeper, 0) == 0; ++wait)
+        QTest::qWait(20);
+    EXPECT_NE(::kill(sleeper, 0), 0) << "the tool's child still runs";
+}
+
+TEST_F(DiskReadDialogTest, emptyPath_saysNoImageIsChosen)
+{
+    auto dialog = open();
+    read(dialog.get(), QString());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("イメージファイルが選ばれていません."));
+}
+
+TEST_F(DiskReadDialogTest, altF_choosesTheImageAndGoesToItsPath)
+{
+    auto dialog = open();
+    child<QRadioButton>(dialog.get(), QStringLiteral("optVolume"))->setChecked(true);
+    child<QComboBox>(dialog.get(), QStringLiteral("cmbLayout"))->setFocus();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(dialog.get(), QStringLiteral("txtImage")));
+    QTest::qWait(300); // the button's click is animated
+    EXPECT_TRUE(child<QRadioButton>(dialog.get(), QStringLiteral("optImage"))->isChecked());
 }
 
 TEST_F(DiskReadDialogTest, textEntryDialogWithoutDiskReading_offersTheButtonDisabled)

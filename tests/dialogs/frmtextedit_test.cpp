@@ -288,6 +288,18 @@ TEST_F(TextEditTest, opensWhereItWasClosedAndIsBroughtBackOntoTheScreen)
     EXPECT_GE(dialog->geometry().right(), screenArea.right() - 10);
 }
 
+// A dialog closed before any platform placed it has no place to tell; the remembered one stays.
+TEST_F(TextEditTest, closedBeforeItWasEverShownItLeavesTheRememberedPlaceAlone)
+{
+    settings.TextEditLeft = 1500;
+    settings.TextEditTop = 3000;
+    frmTextEdit dialog(&owner, services());
+    dialog.move(150, 120);
+    dialog.reject();
+    EXPECT_FLOAT_EQ(settings.TextEditLeft, 1500);
+    EXPECT_FLOAT_EQ(settings.TextEditTop, 3000);
+}
+
 TEST_F(TextEditTest, helpShowsTopicEleven)
 {
     auto dialog = open();

@@ -37,7 +37,7 @@ protected:
     {
         const QString folder = path(QStringLiteral("fake"));
         QDir().mkpath(folder);
-        for (const char* name : {"mlabel", "mdir"}) {
+        for (const char* name : {"mlabel"}) {
             QFile file(QDir(folder).filePath(QLatin1String(name)));
             EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("#!/bin/sh\n" + script);
@@ -119,7 +119,7 @@ TEST_F(DiskRead, folderTooLongToList_keepsItsFirstNamesInOrder)
     arguments << QStringLiteral("::/MANY/");
     images.run(QStringLiteral("mcopy"), arguments);
 
-    const DiskReadResult read = ReadDiskImage(image, {{}, 15000, 4096});
+    const DiskReadResult read = ReadDiskImage(image, {{}, 15000, 4096, {}});
     ASSERT_TRUE(read.ok()) << read.error.toStdString();
     ASSERT_EQ(read.contents.folders.size(), 1u);
     const std::vector<DiskEntry>& entries = read.contents.folders[0].entries;
@@ -264,6 +264,11 @@ TEST_F(DiskRead, badImages_areRefusedWithTheirOwnMessage)
     DiskImages::poke(path(QStringLiteral("cluster.img")), 13, QByteArray(1, '\0'));
     QFile::copy(floppy, path(QStringLiteral("sector.img")));
     DiskImages::poke(path(QStringLiteral("sector.img")), 11, QByteArray(2, '\0'));
+    // Damage that mtools itself reads past as an empty disk.
+    QFile::copy(floppy, path(QStringLiteral("fats.img")));
+    DiskImages::poke(path(QStringLiteral("fats.img")), 16, QByteArray(1, '\xFF'));
+    QFile::copy(floppy, path(QStringLiteral("reserved.img")));
+    DiskImages::poke(path(QStringLiteral("reserved.img")), 14, QByteArray(2, '\0'));
     QFile original(floppy);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     images.file(QStringLiteral("short.img"), original.read(5000));
@@ -285,6 +290,8 @@ TEST_F(DiskRead, badImages_areRefusedWithTheirOwnMessage)
     } cases[] = {
         {"cluster.img", "cluster.img のブートセクタが壊れています (クラスタのセクタ数 0)."},
         {"sector.img", "sector.img のブートセクタが壊れています (セクタのバイト数 0)."},
+        {"fats.img", "fats.img のブートセクタが壊れています (FAT の数 255)."},
+        {"reserved.img", "reserved.img のブートセクタが壊れています (予約セクタ数 0)."},
         {"short.img", "short.img を読み込めませんでした: イメージがボリュームの途中で切れています "
                       "(1474560 バイトのうち 5000 バイトしかありません)"},
         {"notes.img", "notes.img は FAT のディスクイメージではありません."},
@@ -298,6 +305,7 @@ TEST_F(DiskRead, badImages_areRefusedWithTheirOwnMessage)
         const DiskReadResult read = ReadDiskImage(path(QLatin1String(c.file)));
         EXPECT_EQ(read.error, QString::fromUtf8(c.message));
     }
+    EXPECT_EQ(ReadDiskImage(QString()).error, QStringLiteral("イメージファイルが選ばれていません."));
     const DiskReadResult gone = ReadDiskImage(path(QStringLiteral("gone.img")));
     EXPECT_TRUE(gone.error.startsWith(QStringLiteral("gone.img を読み込めませんでした: "))) << gone.error.toStdString();
 }
@@ -305,7 +313,7 @@ TEST_F(DiskRead, badImages_areRefusedWithTheirOwnMessage)
 TEST_F(DiskRead, missingTools_areNamed)
 {
     QDir().mkpath(path(QStringLiteral("empty")));
-    const DiskReadResult read = ReadDiskImage(images.japanese2hd(), {{path(QStringLiteral("empty"))}});
+    const DiskReadResult read = ReadDiskImage(images.japanese2hd(), {{path(QStringLiteral("empty"))}, 15000, 4096, {}});
     EXPECT_EQ(
         read.error,
         QStringLiteral("ディスクイメージを読むプログラム mlabel が見つかりません. mtools をインストールしてください "
@@ -323,27 +331,104 @@ TEST_F(DiskRead, missingToolsOnThePath_areNamed)
         << read.error.toStdString();
 }
 
-// A tool that never ends is killed at the time limit; one that floods its output is killed at the output limit.
-TEST_F(DiskRead, toolsThatHangOrFlood_areKilledAndReported)
+// A tool that never ends is killed at the time limit with everything it started; one that floods its output is
+// killed at the output limit; one asked to stop ends at once.
+TEST_F(DiskRead, toolsThatHangOrFlood_areKilledWithTheirChildrenAndReported)
 {
     const QString image = images.japanese2hd();
     const QString pidFile = path(QStringLiteral("pid"));
-    DiskToolOptions hanging{fakeTools("echo $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 60\n"), 700};
+    const QByteArray hang = "sleep 60 &\necho $! > '" + QFile::encodeName(pidFile) + "'\nwait\n";
+    const auto childGone = [&] {
+        QFile pid(pidFile);
+        EXPECT_TRUE(pid.open(QIODevice::ReadOnly));
+        const pid_t child = pid.readAll().trimmed().toInt();
+        EXPECT_GT(child, 0);
+        // The child may linger a moment as a zombie of the init process before it is reaped.
+        for (int wait = 0; wait < 100 && ::kill(child, 0) == 0; ++wait)
+            ::usleep(20000);
+        return child > 0 && ::kill(child, 0) != 0;
+    };
     QElapsedTimer clock;
     clock.start();
-    const DiskReadResult read = ReadDiskImage(image, hanging);
+    const DiskReadResult read = ReadDiskImage(image, {fakeTools(hang), 700, 256 * 1024, {}});
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(read.error, QStringLiteral("ディスクイメージの読み込みが 0.7 秒で終わらないため、中止しました."));
-    QFile pid(pidFile);
-    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-    const pid_t child = pid.readAll().trimmed().toInt();
-    ASSERT_GT(child, 0);
-    EXPECT_NE(::kill(child, 0), 0) << "the tool still runs";
+    EXPECT_TRUE(childGone()) << "the tool's child still runs";
 
-    const DiskToolOptions flooding{fakeTools("exec yes 'Volume label is AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA'\n"), 10000,
-                                   64 * 1024};
+    QFile::remove(pidFile);
+    clock.restart();
+    const DiskReadResult stopped =
+        ReadDiskImage(image, {fakeTools(hang), 60000, 256 * 1024, [&] { return clock.elapsed() > 300; }});
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(stopped.error, QStringLiteral("ディスクの読み込みを中止しました."));
+    EXPECT_TRUE(childGone()) << "the tool's child still runs";
+
+    const DiskToolOptions flooding{
+        fakeTools("exec yes 'Volume label is AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA'\n"), 10000, 64 * 1024, {}};
     EXPECT_EQ(ReadDiskImage(image, flooding).error,
               QStringLiteral("ディスクイメージの読み込みで出力が多すぎるため、中止しました."));
+}
+
+// Nothing of this process's environment reaches a tool: only what the read sets for it.
+TEST_F(DiskRead, tools_seeOnlyTheVariablesTheReadSets)
+{
+    const QString envFile = path(QStringLiteral("env"));
+    qputenv("KESTRO_TEST_LEAK", "1");
+    const DiskReadResult read = ReadDiskImage(
+        images.japanese2hd(),
+        {fakeTools("env > '" + QFile::encodeName(envFile) + "'\necho 'Volume label is FAKE'\n"), 15000, 4096, {}});
+    qunsetenv("KESTRO_TEST_LEAK");
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    QFile env(envFile);
+    ASSERT_TRUE(env.open(QIODevice::ReadOnly));
+    QStringList names;
+    for (const QByteArray& line : env.readAll().split('\n'))
+        if (!line.isEmpty())
+            names << QString::fromUtf8(line.left(line.indexOf('=')));
+    names.sort();
+    EXPECT_EQ(names,
+              (QStringList{"DEFAULT_CODEPAGE", "HOME", "LC_ALL", "MTOOLSRC", "MTOOLS_DATE_STRING", "MTOOLS_DOTTED_DIR",
+                           "MTOOLS_FAT_COMPATIBILITY", "MTOOLS_LOWER_CASE", "MTOOLS_NO_VFAT", "MTOOLS_SKIP_CHECK",
+                           "MTOOLS_TWENTY_FOUR_HOUR_CLOCK", "PATH", "PWD"}));
+}
+
+// A long name holding a newline and a whole listing line after it, and names with ESC and BEL, are left out and
+// named; none adds an entry or a date.
+TEST_F(DiskRead, namesWithControlCharacters_areLeftOutAndNamed_neverAnotherEntry)
+{
+    const QString image = images.japanese2hd();
+    const QDateTime when = DiskImages::utc(2001, 2, 3, 4, 5);
+    images.copy(image, QStringLiteral("forged"), 5, when,
+                QStringLiteral("::/aQEVIL     TXT         5 2099-12-31 23W59  evil.txt"));
+    images.copy(image, QStringLiteral("escape"), 5, when, QStringLiteral("::/bRc.txt"));
+    images.copy(image, QStringLiteral("bell"), 5, when, QStringLiteral("::/BELL.TXT"));
+    DiskImages::patch(image, "BELL    TXT", "BE\x07L    TXT");
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace(QByteArray("Q\0", 2), QByteArray("\n\0", 2))
+        .replace(QByteArray("W\0", 2), QByteArray(":\0", 2))
+        .replace(QByteArray("R\0", 2), QByteArray("\x1B\0", 2));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    const DiskReadResult read = ReadDiskImage(image);
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    QStringList names;
+    for (const DiskEntry& entry : read.contents.top)
+        names << entry.name;
+    EXPECT_EQ(names, QStringList{QStringLiteral("NOTE.TXT")});
+    EXPECT_EQ(read.contents.newest, QDateTime(QDate(1995, 4, 1), QTime(12, 0)));
+    EXPECT_EQ(read.contents.notes,
+              (QStringList{
+                  QStringLiteral(
+                      "名前「a␊EVIL     TXT         5 2099-12-31 23:59  evil.txt」には制御文字があるため、載せません."),
+                  QStringLiteral("名前「b␛c.txt」には制御文字があるため、載せません."),
+                  QStringLiteral("名前「BE␇L.TXT」には制御文字があるため、載せません.")}));
+    const DiskLabelPlan plan = PlanDiskLabel(read.contents, {DiskLabelLayout::NamesOnly, 1});
+    EXPECT_EQ(plan.texts[0], QStringLiteral("NOTE.TXT"));
+    EXPECT_EQ(plan.cuts, read.contents.notes);
 }
 
 TEST_F(DiskRead, volumeList_leavesMemoryFileSystemsOutAndOffersSmallVolumesFirst)
