@@ -248,12 +248,17 @@ TEST_F(UsedSheetTest, positionsPrintedOnASheetAreUsedAtTheNextPrintOnItsStockAft
     ASSERT_EQ(runProgram({QStringLiteral("--print"), QStringLiteral("--labels"), QStringLiteral("next"), other}), 0);
     EXPECT_EQ(nextJob(other), (QList<QStringList>{QStringList{QStringLiteral("P1")} + Words("P", 3, 6)}));
 
-    // An export and the alignment sheet change nothing that is remembered.
+    // The whole sheet, an export and the alignment sheet change nothing that is remembered.
+    ASSERT_EQ(runProgram({QStringLiteral("--print"), sheet}), 0);
+    EXPECT_EQ(nextJob(sheet), QList<QStringList>{Words("P", 1, 10)});
     ASSERT_EQ(runProgram({QStringLiteral("--export-pdf"), m_dir.filePath(QStringLiteral("out.pdf")),
                           QStringLiteral("--labels"), QStringLiteral("1-2"), sheet}),
               0);
     ASSERT_EQ(runProgram({QStringLiteral("--print-alignment"), ten.LabelStyleName}), 0);
     startWindow(sheet);
+    messages.answer(MessageAnswer::Ok);
+    m_window->findChild<QAction*>(QStringLiteral("mnuPrintPrint"))->trigger();
+    EXPECT_EQ(nextJob(sheet), QList<QStringList>{Words("P", 1, 10)});
     files.answer(m_dir.filePath(QStringLiteral("chosen.pdf")));
     QTimer::singleShot(0, [] {
         QWidget* dialog = QApplication::activeModalWidget();
