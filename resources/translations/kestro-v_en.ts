@@ -382,6 +382,77 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>kestro::DiskContainer</name>
+    <message>
+        <source>%1 は %2 のイメージとして読めません: %3.</source>
+        <translation>%1 cannot be read as a %2 image: %3.</translation>
+    </message>
+    <message>
+        <source>トラック表が途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the track table is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しが途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the header is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しの大きさ %1 がファイルの大きさ %2 を超えています</source>
+        <translation>the header size %1 is beyond the file size %2</translation>
+    </message>
+    <message>
+        <source>セクタの大きさ N = %1 (C %2, H %3, R %4)</source>
+        <translation>the sector size N = %1 (C %2, H %3, R %4)</translation>
+    </message>
+    <message>
+        <source>セクタのバイト数 %1</source>
+        <translation>bytes per sector %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 の大きさ %2 (ファイルの残りは %3 バイト)</source>
+        <translation>the size %2 of disk %1 (%3 bytes are left in the file)</translation>
+    </message>
+    <message>
+        <source>トラック %1 の位置 %2 (ディスクの大きさ %3)</source>
+        <translation>the offset %2 of track %1 (the disk size is %3)</translation>
+    </message>
+    <message>
+        <source>トラック %1 のデータがファイルの終わりを越えています</source>
+        <translation>the data of track %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>ジオメトリ (%1 バイト × %2 セクタ × %3 面 × %4 シリンダ, データ %5 バイト)</source>
+        <translation>the geometry (%1 bytes × %2 sectors × %3 heads × %4 cylinders, %5 bytes of data)</translation>
+    </message>
+    <message>
+        <source>メディアの種類 0x%1</source>
+        <translation>the media type 0x%1</translation>
+    </message>
+    <message>
+        <source>面の数 %1</source>
+        <translation>the number of heads %1</translation>
+    </message>
+    <message>
+        <source>トラック %1 のセクタ数 %2</source>
+        <translation>the sector count %2 of track %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 はありません (このファイルのディスクは %2 枚)</source>
+        <translation>there is no disk %1 (this file holds %2 disks)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (DIP は %2 バイト)</source>
+        <translation>the file size %1 (a DIP file has %2 bytes)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (この形式のフロッピーディスクは %2 バイトまで)</source>
+        <translation>the file size %1 (a floppy disk of this format has up to %2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 は %2 のイメージで、セクタではなく磁気の記録のままです. ラベルにするには、先にセクタのイメージに変換してください (例: %3).</source>
+        <translation>%1 is a %2 image: it holds the magnetic recording, not sectors. To make a label from it, first convert it to a sector image (for example: %3).</translation>
+    </message>
+</context>
+<context>
     <name>kestro::DiskLabel</name>
     <message>
         <source>項目 %1 に、ラベルファイルに保存できない文字「%2」があります.</source>
@@ -415,6 +486,18 @@ Exit status:
         <source>ボリュームラベル / 日付 / 容量 (項目 4 から後はそのまま)</source>
         <translation>Volume label / date / size (items 4 and after kept)</translation>
     </message>
+    <message>
+        <source>書込禁止</source>
+        <translation>write-protected</translation>
+    </message>
+    <message>
+        <source>ボリュームラベル / 日付と容量 / イメージと CRC32 / 読めないセクタ / 名前</source>
+        <translation>Volume label / date and size / image and CRC32 / unreadable sectors / names</translation>
+    </message>
+    <message>
+        <source>読めないセクタ %1 個</source>
+        <translation>%1 unreadable sectors</translation>
+    </message>
 </context>
 <context>
     <name>kestro::DiskRead</name>
@@ -437,10 +520,6 @@ Exit status:
     <message>
         <source>%1 は FAT のディスクイメージではありません.</source>
         <translation>%1 is not a FAT disk image.</translation>
-    </message>
-    <message>
-        <source>%1 は区画 (パーティション) に分けられたディスクのイメージです. 読み込めるのは区画のないイメージだけです.</source>
-        <translation>%1 is the image of a partitioned disk. Only images without partitions can be read.</translation>
     </message>
     <message>
         <source>%1 のブートセクタが壊れています (%2).</source>
@@ -518,6 +597,14 @@ Exit status:
         <source>FAT を読めません</source>
         <translation>the FAT cannot be read</translation>
     </message>
+    <message>
+        <source>%1 には FAT の区画がありません (区画の種類: %2).</source>
+        <translation>%1 has no FAT partition (partition types: %2).</translation>
+    </message>
+    <message>
+        <source>区画 %1 (%2, 種類 %3)</source>
+        <translation>Partition %1 (%2, type %3)</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
@@ -544,6 +631,18 @@ Exit status:
     <message>
         <source>ラベルの右端をはみ出しています</source>
         <translation>Runs past the right edge of the label</translation>
+    </message>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>ラベル</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>項目の一覧</source>
+        <translation>Item list</translation>
     </message>
 </context>
 <context>
@@ -581,6 +680,10 @@ Exit status:
     <message>
         <source>プリンタ &quot;%1&quot; はありません. 使えるプリンタ: %2</source>
         <translation>There is no printer &quot;%1&quot;. Available printers: %2</translation>
+    </message>
+    <message>
+        <source>ラベル用紙「%1」は組み込みの用紙にもユーザー定義の用紙にもないため, 出力できません.</source>
+        <translation>The label stock &quot;%1&quot; is neither a built-in stock nor one of the user stocks, so it cannot be put out.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +748,21 @@ The file has not been saved.</translation>
     <message>
         <source>ライセンス: GNU 一般公衆利用許諾書 第 3 版以降 (GPL-3.0-or-later)</source>
         <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::PaperChoice</name>
+    <message>
+        <source>このプリンタにはラベル用紙の大きさ (%1) の用紙がないため、%2 の用紙として印刷します. ラベル用紙を %3 の用紙としてセットしてください.</source>
+        <translation>This printer has no paper of the label sheet&apos;s size (%1), so the sheet is printed as %2 paper. Load the label sheet as %3 paper.</translation>
+    </message>
+    <message>
+        <source>ラベル用紙 (%1) は用紙 %2 に収まりません. はみ出したラベルは印刷されません.</source>
+        <translation>The label sheet (%1) does not fit on the paper %2. The labels beyond its edge are not printed.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -786,6 +904,44 @@ Load plain paper, not a label sheet. Go ahead?</translation>
     </message>
 </context>
 <context>
+    <name>kestro::SheetView</name>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
+    </message>
+    <message>
+        <source>ラベル用紙</source>
+        <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>%1、表示倍率 %2%、No.1: %3</source>
+        <translation>%1, zoom %2%, No.1: %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::SpinButton</name>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>kestro::Startup</name>
     <message>
         <source>ウインドウズのフォルダに %1 の古いバージョン(16Bit版)の環境ファイルが見つかりました.
@@ -910,6 +1066,18 @@ What is changed in this session is not kept for the next start.</translation>
         <source>取り込めません: </source>
         <translation>Cannot be imported: </translation>
     </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までです (%2 件あります).</source>
+        <translation>User stocks are limited to %1 (there are %2).</translation>
+    </message>
+    <message>
+        <source>ファイルに書けない文字が用紙の名前にあります.</source>
+        <translation>A stock name holds a character the file cannot keep.</translation>
+    </message>
+    <message>
+        <source>取り込める用紙がありません.</source>
+        <translation>There is no sheet to import.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::StockNames</name>
@@ -933,16 +1101,8 @@ What is changed in this session is not kept for the next start.</translation>
         <translation>Its layouts do not make one grid.</translation>
     </message>
     <message>
-        <source>用紙の幅か高さがありません.</source>
-        <translation>The paper has no width or height.</translation>
-    </message>
-    <message>
         <source> × </source>
         <translation> × </translation>
-    </message>
-    <message>
-        <source>用紙 &quot;%1&quot; はこのプログラムが知らない用紙です.</source>
-        <translation>The paper &quot;%1&quot; is not known to this program.</translation>
     </message>
     <message>
         <source>ラベルの形がありません.</source>
@@ -1023,6 +1183,38 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>同じブランドの &quot;%1&quot; が前にありません.</source>
         <translation>No &quot;%1&quot; of the same brand comes before it.</translation>
+    </message>
+    <message>
+        <source>用紙の width か height がありません.</source>
+        <translation>The paper has no width or height.</translation>
+    </message>
+    <message>
+        <source>用紙 &quot;%1&quot; の大きさがわかりません (width と height がありません).</source>
+        <translation>The size of the paper &quot;%1&quot; is not known (it has no width and height).</translation>
+    </message>
+    <message>
+        <source>ラベルが重なります: %1 (%2 mm) が %3 (%4 mm) より小さくなっています.</source>
+        <translation>The labels overlap: %1 (%2 mm) is less than %3 (%4 mm).</translation>
+    </message>
+    <message>
+        <source>用紙 (%1 × %2 mm) に印刷できません. 用紙の辺は %3 mm から %4 mm までです.</source>
+        <translation>A paper of %1 × %2 mm cannot be printed. Its sides must be %3 mm to %4 mm.</translation>
+    </message>
+    <message>
+        <source>ラベルが用紙からはみ出します: %1 = %2 mm が用紙の%3 %4 mm を越えています.</source>
+        <translation>The labels run off the paper: %1 = %2 mm is beyond the paper %3 of %4 mm.</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
+        <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1345,10 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source> 下端の行が用紙の高さを越えています.</source>
         <translation> The bottom row goes beyond the paper height.</translation>
+    </message>
+    <message>
+        <source>名前に制御文字 (%1) は使えません.</source>
+        <translation>A name cannot hold a control character (%1).</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1560,26 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
         <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
     </message>
+    <message>
+        <source>ディスク(&amp;D):</source>
+        <translation>&amp;Disk:</translation>
+    </message>
+    <message>
+        <source>イメージ: %1</source>
+        <translation>Image: %1</translation>
+    </message>
+    <message>
+        <source>イメージファイルのパス</source>
+        <translation>Path of the image file</translation>
+    </message>
+    <message>
+        <source>ラベルの項目の今と読み込み後</source>
+        <translation>The label&apos;s items now and after reading</translation>
+    </message>
+    <message>
+        <source>読み込みのメッセージ</source>
+        <translation>Messages of the read</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmGridSetting</name>
@@ -1394,6 +1610,22 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>Color...</source>
         <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>グリッドの間隔の増減</source>
+        <translation>Raise or lower the grid spacing</translation>
+    </message>
+    <message>
+        <source>グリッドの間隔 (㎜)</source>
+        <translation>Grid spacing (mm)</translation>
+    </message>
+    <message>
+        <source>グリッドの色</source>
+        <translation>Grid colour</translation>
+    </message>
+    <message>
+        <source>グリッドの色を選びます</source>
+        <translation>Chooses the grid colour</translation>
     </message>
 </context>
 <context>
@@ -1471,10 +1703,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Correction...</translation>
     </message>
     <message>
-        <source> 用紙 </source>
-        <translation> Stock </translation>
-    </message>
-    <message>
         <source>ﾌｫﾝﾄ名</source>
         <translation>Font</translation>
     </message>
@@ -1525,6 +1753,46 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source> 罫線 </source>
         <translation> Ruled Lines </translation>
+    </message>
+    <message>
+        <source> 用紙(&amp;P) </source>
+        <translation> &amp;Stock </translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>%1 のフォント</source>
+        <translation>Font of %1</translation>
+    </message>
+    <message>
+        <source>フォント、サイズ、スタイルを選びます</source>
+        <translation>Chooses the font, size and style</translation>
+    </message>
+    <message>
+        <source>%1 の色</source>
+        <translation>Colour of %1</translation>
+    </message>
+    <message>
+        <source>文字の色を選びます</source>
+        <translation>Chooses the text colour</translation>
+    </message>
+    <message>
+        <source>%1 の印字開始位置 上から (㎜)</source>
+        <translation>%1 print start from the top (mm)</translation>
+    </message>
+    <message>
+        <source>%1 の印字開始位置 左から (㎜)</source>
+        <translation>%1 print start from the left (mm)</translation>
+    </message>
+    <message>
+        <source>%1 をコピー</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message>
+        <source>この項目の設定を他のラベルに写します</source>
+        <translation>Copies the settings of this item to other items or labels</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +2038,10 @@ Used: %2</translation>
         <source>プリンタの調整(&amp;J)...</source>
         <translation>Printer &amp;Calibration...</translation>
     </message>
+    <message>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmPosCorrect</name>
@@ -1792,6 +2064,38 @@ Used: %2</translation>
     <message>
         <source>位置合わせ用紙を普通紙に印刷します</source>
         <translation>Prints the alignment sheet on plain paper</translation>
+    </message>
+    <message>
+        <source>左右の補正の増減</source>
+        <translation>Raise or lower the horizontal correction</translation>
+    </message>
+    <message>
+        <source>左右の補正 (㎜)</source>
+        <translation>Horizontal correction (mm)</translation>
+    </message>
+    <message>
+        <source>正の値で右へ、負の値で左へ印刷をずらします</source>
+        <translation>A positive value moves the print to the right, a negative one to the left</translation>
+    </message>
+    <message>
+        <source>上下の補正の増減</source>
+        <translation>Raise or lower the vertical correction</translation>
+    </message>
+    <message>
+        <source>上下の補正 (㎜)</source>
+        <translation>Vertical correction (mm)</translation>
+    </message>
+    <message>
+        <source>正の値で下へ、負の値で上へ印刷をずらします</source>
+        <translation>A positive value moves the print down, a negative one up</translation>
+    </message>
+    <message>
+        <source>上下の補正の基準線</source>
+        <translation>Line of the vertical correction</translation>
+    </message>
+    <message>
+        <source>左右の補正の基準線</source>
+        <translation>Line of the horizontal correction</translation>
     </message>
 </context>
 <context>
@@ -1880,10 +2184,6 @@ Applies to every page printed on this printer, on top of the label file&apos;s p
 </translation>
     </message>
     <message>
-        <source>%1 件の用紙を取り込みました.</source>
-        <translation>%1 stocks have been imported.</translation>
-    </message>
-    <message>
         <source>
 
 取り込めなかった用紙:
@@ -1902,6 +2202,10 @@ and %1 more</translation>
     <message>
         <source>ラベルのテンプレートを読み込む</source>
         <translation>Import Label Templates</translation>
+    </message>
+    <message>
+        <source>%1 件の用紙を一覧に加えました. [確定] か [更新] で保存されます.</source>
+        <translation>%1 stocks have been added to the list. OK or Apply saves them.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2343,26 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     <message>
         <source>%1    (%2 × %3 mm, %4 面)</source>
         <translation>%1    (%2 × %3 mm, %4 labels)</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙「%1」を削除しますか?</source>
+        <translation>Delete the user stock &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>
+
+開いているラベルシートはこの用紙を使っています. 削除すると, このシートは用紙がわからなくなり, 表示も印刷もできなくなります.</source>
+        <translation>
+
+The open label sheet uses this stock. Once it is deleted, the sheet has no known stock and can be neither shown nor printed.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙の一覧の変更は保存されていません. 変更を捨てて閉じますか?</source>
+        <translation>The changes to the list of user stocks have not been saved. Discard them and close?</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙のファイルはほかのウィンドウで変更されていました. その用紙はそのまま残し, この一覧の変更を加えて保存しました.</source>
+        <translation>Another window had changed the user stocks file. Its stocks have been kept, and the changes of this list were saved with them.</translation>
     </message>
 </context>
 <context>

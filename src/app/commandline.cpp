@@ -5,7 +5,9 @@
 #include "base/product.h"
 #include "layout/stocknames.h"
 #include "platform/filemessage.h"
+#include "platform/settingsstore.h"
 #include "print/printjob.h"
+#include "settings/stockfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -224,6 +226,10 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return EndsWith(0);
     }
     if (parser.isSet(listStocks)) {
+        // The user's stocks follow the products, numbered on from them.
+        UserStockLibrary stocks(StocksFilePath(SettingsStore::StandardConfigRoot()));
+        if (const StocksFileRead read = stocks.Load(); read.damaged)
+            err << ProgramName(arguments.value(0)) << ": " << StocksSetAsideMessage(read, stocks.path()) << '\n';
         for (const QString& line : StockListLines())
             out << line << '\n';
         out.flush();

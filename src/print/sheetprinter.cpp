@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
+#include "print/paperchoice.h"
 #include "print/printercalibration.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,8 @@ template <typename Draw>
 PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, JobControl* control,
                                Draw draw)
 {
-    if (!FindStock(document.LabelStyleName))
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return PrintOutcome::NotPrinted;
     // The device serves one job at a time; one given up while stuck in the printing system may still hold it.
     if (m_busy.exchange(true))
@@ -62,7 +64,8 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     JobControl& job = control ? *control : own;
     const auto stopped = [&] { return job.cancelled() ? PrintOutcome::Cancelled : PrintOutcome::PrinterError; };
 
-    QPainter* painter = m_device.beginJob(documentName);
+    const PaperChoice paper = ChoosePaper(stock->geometry.sheet, m_device.papers(), m_device.setupPaper());
+    QPainter* painter = m_device.beginJob(documentName, paper.paper);
     if (!painter || !painter->isActive())
         return job.stopRequested() ? stopped() : PrintOutcome::PrinterError;
     if (job.stopRequested()) {

@@ -210,7 +210,7 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
 }
 
 // Stopped half-way, an export writes nothing and leaves the earlier file whole; a print sends nothing. A sheet of one
-// label makes a long job of 1,000 rows.
+// label makes a long job of 20,000 rows.
 TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
 {
     document = SheetOf(LayoutFamily::Hisago_OP952);
@@ -221,13 +221,13 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("the earlier file");
     }
-    files.answer(csv(1000));
+    files.answer(csv(20000));
     files.answer(pdf);
     OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
     stopAfter(10);
     run();
     EXPECT_GE(stoppedAt, 10);
-    EXPECT_LT(stoppedAt, 1000);
+    EXPECT_LT(stoppedAt, 20000);
     // The job sees the stop at its next page and throws its temporary file away.
     for (QDeadlineTimer deadline(10000);
          !deadline.hasExpired() && QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 2;)
@@ -238,13 +238,13 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"box.csv", "box.pdf"}));
     EXPECT_TRUE(messages.shown.isEmpty());
 
-    files.answer(csv(1000));
+    files.answer(csv(20000));
     OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPrint"); });
     messages.answer(MessageAnswer::Ok);
     stopAfter(10);
     run();
     EXPECT_GE(stoppedAt, 10);
-    EXPECT_LT(stoppedAt, 1000);
+    EXPECT_LT(stoppedAt, 20000);
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && printer.aborted == 0;)
         QThread::msleep(10);
     EXPECT_TRUE(printer.spooled().isEmpty());
