@@ -327,10 +327,6 @@ Exit status:
         <translation>Line %1, column %2 holds the character &quot;%3&quot;, which a label file cannot store.</translation>
     </message>
     <message>
-        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.</source>
-        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet.</translation>
-    </message>
-    <message>
         <source>%1 行目の %2 列目から後は読み込みません (項目は %3 まで).</source>
         <translation>Line %1 is not read from column %2 on (a label has %3 items).</translation>
     </message>
@@ -349,6 +345,10 @@ Exit status:
     <message>
         <source>%1 行目 %2 列目の「,」を「%3」に置き換えます.</source>
         <translation>The &quot;,&quot; in line %1, column %2 is replaced with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません. すべての行は「印刷」の「CSVファイルから印刷」で、用紙を続けて印刷できます.</source>
+        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet. [Print] → [Print from CSV File] prints every line on as many sheets as they need.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1216,10 @@ What is changed in this session is not kept for the next start.</translation>
         <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
         <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
     </message>
+    <message>
+        <source>ラベルの %1 が 0 です.</source>
+        <translation>The label&apos;s %1 is 0.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::UsedSheetNotice</name>
@@ -1470,6 +1474,10 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>PDFファイルに出力(&amp;F)...</source>
         <translation>Export as PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>移動(&amp;G):</source>
+        <translation>&amp;Go to sheet:</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,8 @@ struct CsvMergeServices {
 // document's sheet from after the positions used on the stock's last sheet, then one print job of one page a sheet
 // (after the question every print asks), which leaves what it used of its last sheet in the store, or one PDF. Work of
 // more than about a second shows its progress and can be stopped: a stopped job sends nothing to the printer and a
-// stopped export writes nothing, leaving an earlier file as it was. The document is not changed.
+// stopped export writes nothing, leaving an earlier file as it was, and the preview stays open for another try. The
+// document is not changed.
 void PrintCsvMergeCommand(const CsvMergeServices& services);
 
 } // namespace kestro

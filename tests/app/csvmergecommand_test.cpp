@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/csvmergecommand.h"
 
+#include "dialogs/frmcsvmerge.h"
+
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
 #include "platform/settingsstore.h"
@@ -13,6 +15,7 @@
 #include "support/modal.h"
 #include "support/scriptedmessagebox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -183,6 +187,10 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
         EXPECT_FALSE(pdf->isEnabled());
         EXPECT_EQ(list->item(0)->text(),
                   QStringLiteral("21 行目 1 列目に、ラベルファイルに保存できない文字「,」があります."));
+        // The sheets that cannot print still show their rows.
+        EXPECT_EQ(Text(dialog, "lblSheet"), QStringLiteral("1 / 2 枚目 (1 行目から 16 行目)"));
+        EXPECT_NE(dialog->findChild<QLabel*>(QStringLiteral("picSheet"))->pixmap().toImage(),
+                  MergeSheetPicture(Template(), 0.5));
         dialog->findChild<QComboBox*>(QStringLiteral("cmbCommas"))->setCurrentIndex(2);
         EXPECT_TRUE(print->isEnabled());
         EXPECT_TRUE(pdf->isEnabled());
@@ -209,6 +217,50 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
     EXPECT_EQ(words, (QStringList{"R17", "箱17番", "R18", "箱18番", "R19", "箱19番", "R20", "箱20番", "a、b", "c"}));
 }
 
+// A sheet number can be typed, Enter there prints nothing, and a page button that Alt+N or Alt+B turn off at the last
+// or first sheet hands the focus to the other one, never to Print.
+TEST_F(CsvMergeCommandTest, aSheetNumberCanBeTypedAndThePageKeysKeepTheFocus)
+{
+    files.answer(csv(40));
+    OnNextModal([](QDialog* dialog) {
+        // Mnemonics reach only the active window.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto* number = dialog->findChild<QSpinBox*>(QStringLiteral("spnSheet"));
+        ASSERT_NE(number, nullptr);
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("3"));
+        EXPECT_EQ(Text(dialog, "lblSheet"), QStringLiteral("3 / 3 枚目 (33 行目から 40 行目)"));
+        QTest::keyClick(number, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+
+        auto* previous = dialog->findChild<QPushButton*>(QStringLiteral("cmdPrevious"));
+        auto* next = dialog->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        previous->setFocus();
+        const struct {
+            Qt::Key key;
+            const char16_t* shown;
+            QPushButton* focused;
+        } steps[] = {
+            {Qt::Key_B, u"2 / 3 枚目 (17 行目から 32 行目)", previous},
+            {Qt::Key_B, u"1 / 3 枚目 (1 行目から 16 行目)", next},
+            {Qt::Key_N, u"2 / 3 枚目 (17 行目から 32 行目)", next},
+            {Qt::Key_N, u"3 / 3 枚目 (33 行目から 40 行目)", previous},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(QString::fromUtf16(step.shown).toStdString());
+            QTest::keyClick(QApplication::focusWidget(), step.key, Qt::AltModifier);
+            // A mnemonic presses its button for a moment before it clicks.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Text(dialog, "lblSheet") == QString::fromUtf16(step.shown); }));
+            EXPECT_EQ(QApplication::focusWidget(), step.focused);
+        }
+    });
+    run();
+    EXPECT_TRUE(printer.spooled().isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 // Stopped half-way, an export writes nothing and leaves the earlier file whole; a print sends nothing. A sheet of one
 // label makes a long job of 20,000 rows.
 TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
@@ -223,7 +275,11 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     }
     files.answer(csv(20000));
     files.answer(pdf);
-    OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
+    // The stopped job leaves the preview open for another try.
+    OnNextModal([](QDialog* dialog) {
+        Click(dialog, "cmdPdf");
+        EXPECT_TRUE(dialog->isVisible());
+    });
     stopAfter(10);
     run();
     EXPECT_GE(stoppedAt, 10);
@@ -239,7 +295,10 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     EXPECT_TRUE(messages.shown.isEmpty());
 
     files.answer(csv(20000));
-    OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPrint"); });
+    OnNextModal([](QDialog* dialog) {
+        Click(dialog, "cmdPrint");
+        EXPECT_TRUE(dialog->isVisible());
+    });
     messages.answer(MessageAnswer::Ok);
     stopAfter(10);
     run();
