@@ -6,11 +6,13 @@
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/frmcsvmerge.h"
 #include "dialogs/jobprogress.h"
+#include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "print/pdfexport.h"
 #include "print/sheetprinter.h"
+#include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 
@@ -65,14 +67,19 @@ bool ExportMerge(const CsvMergeServices& services, QWidget* dialog, const std::s
     return ran != JobOutcome::Cancelled;
 }
 
-// The print, asked as every print is; false when the user declined or stopped it.
-bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const std::shared_ptr<const CsvMergePlan>& plan)
+// The print, asked as every print is; false when the user declined or stopped it. Once sent, what it used of its last
+// sheet is kept, with `usedBefore` on its first.
+bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const std::shared_ptr<const CsvMergePlan>& plan,
+                const LabelPositions& usedBefore)
 {
     const JobRunner progress = ProgressRunner(dialog, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit);
     JobOutcome ran = JobOutcome::Cancelled;
     const bool asked = PrintCsvMergeWithConfirmation(
         services.printer, services.document, plan, services.messages,
-        [&progress, &ran](int pageCount, const JobWork& work) { return ran = progress(pageCount, work); });
+        [&progress, &ran](int pageCount, const JobWork& work) { return ran = progress(pageCount, work); },
+        [&services, &plan, &usedBefore] {
+            KeepUsedAfterMerge(services.store, services.document.LabelStyleName, usedBefore, *plan);
+        });
     return asked && ran != JobOutcome::Cancelled;
 }
 
@@ -92,12 +99,18 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
         ShowFileError(services.messages, read.error);
         return;
     }
-    RunCsvMergeDialog(services.owner, path, services.document, std::move(read),
-                      [&services, &path](QWidget* dialog, frmCsvMerge::Choice choice,
-                                         const std::shared_ptr<const CsvMergePlan>& plan) {
-                          return choice == frmCsvMerge::Choice::ExportPdf ? ExportMerge(services, dialog, plan, path)
-                                                                          : PrintMerge(services, dialog, plan);
-                      });
+    const QString stock = services.document.LabelStyleName;
+    const MergeStart start =
+        MergeStartAfter(ReadUsedPositions(services.store, stock), LabelCountForStyle(stock).value_or(0));
+    RunCsvMergeDialog(
+        services.owner, path, services.document, std::move(read),
+        [&services, &path](QWidget* dialog, frmCsvMerge::Choice choice,
+                           const std::shared_ptr<const CsvMergePlan>& plan) {
+            return choice == frmCsvMerge::Choice::ExportPdf
+                       ? ExportMerge(services, dialog, plan, path)
+                       : PrintMerge(services, dialog, plan, qobject_cast<frmCsvMerge*>(dialog)->usedBefore());
+        },
+        start);
 }
 
 } // namespace kestro

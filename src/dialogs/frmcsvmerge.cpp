@@ -3,6 +3,7 @@
 
 #include "dialogs/editdialogs.h"
 #include "dialogs/frmcsvimport.h"
+#include "dialogs/usedsheetnotice.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/preview.h"
@@ -99,7 +100,8 @@ QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
     return image;
 }
 
-frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job)
+frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
+                         const MergeStart& start)
     : QDialog(owner, EditDialogFlags())
     , m_path(std::move(path))
     , m_template(templateSheet)
@@ -131,7 +133,10 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
 
     FillEncodingChoices(*cmbEncoding, m_read.table.encoding);
     FillCommaChoices(*cmbCommas);
-    spnFirstLabel->setRange(1, std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1)));
+    const int positions = std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1));
+    spnFirstLabel->setRange(1, positions);
+    spnFirstLabel->setValue(start.firstLabel);
+    m_usedBefore = new UsedSheetNotice(start.usedBefore, positions, this);
     lstMessages->setMinimumSize(360, 120);
     lstMessages->setWordWrap(true);
     lblSummary->setWordWrap(true);
@@ -149,6 +154,7 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     messagesLabel->setBuddy(lstMessages);
     auto* left = new QVBoxLayout;
     left->addLayout(CsvOptionsForm(*this, m_path, *cmbEncoding, FirstLabelLabelText(), *spnFirstLabel, *cmbCommas));
+    left->addWidget(m_usedBefore);
     left->addWidget(lblSummary);
     left->addWidget(messagesLabel);
     left->addWidget(lstMessages, 1);
@@ -180,6 +186,7 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
 
     connect(cmbEncoding, &QComboBox::currentIndexChanged, this, &frmCsvMerge::readWithChosenEncoding);
     connect(spnFirstLabel, &QSpinBox::valueChanged, this, &frmCsvMerge::showPlan);
+    connect(m_usedBefore, &UsedSheetNotice::cleared, this, [this] { spnFirstLabel->setValue(1); });
     connect(cmbCommas, &QComboBox::currentIndexChanged, this, &frmCsvMerge::showPlan);
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { showSheet(m_sheet - 1); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { showSheet(m_sheet + 1); });
@@ -188,6 +195,11 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     showPlan();
+}
+
+LabelPositions frmCsvMerge::usedBefore() const
+{
+    return m_usedBefore->used();
 }
 
 void frmCsvMerge::readWithChosenEncoding()
@@ -273,9 +285,9 @@ void frmCsvMerge::finish(Choice choice)
 }
 
 void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
-                       const frmCsvMerge::Job& job)
+                       const frmCsvMerge::Job& job, const MergeStart& start)
 {
-    frmCsvMerge dialog(owner, path, templateSheet, std::move(read), job);
+    frmCsvMerge dialog(owner, path, templateSheet, std::move(read), job, start);
     dialog.adjustSize();
     CentreWindowOverOwner(dialog, owner);
     dialog.exec();

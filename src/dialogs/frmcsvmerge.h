@@ -3,6 +3,7 @@
 
 #include "document/csvimport.h"
 #include "print/csvmerge.h"
+#include "settings/usedpositions.h"
 
 #include <QDialog>
 #include <QImage>
@@ -18,11 +19,14 @@ class QSpinBox;
 
 namespace kestro {
 
+class UsedSheetNotice;
+
 // The sheets a comma-separated file makes of the document's sheet, page by page, before anything prints: the
 // encoding, the position of the first sheet the first row goes to, what becomes of commas, the count of sheets and
 // labels, and what is left out, cut, replaced or refused; the sheets show their rows even while they cannot print.
 // Print and PDF are offered only for a plan that is not refused and run the job with the dialog still open, which
-// closes once the job has run and stays when the user stopped it. The document is not changed.
+// closes once the job has run and stays when the user stopped it. The first sheet starts where `start` says,
+// with the positions used before said so. The document is not changed.
 class frmCsvMerge : public QDialog {
     Q_OBJECT
 public:
@@ -30,9 +34,12 @@ public:
     // Runs the chosen job over this dialog: false when the user stopped it before or while it ran.
     using Job = std::function<bool(QWidget* dialog, Choice choice, const std::shared_ptr<const CsvMergePlan>& plan)>;
 
-    frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job);
+    frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
+                const MergeStart& start = {});
 
     const CsvMergePlan& plan() const { return m_plan; }
+    // The positions used before that still hold: none once the user took a new sheet.
+    LabelPositions usedBefore() const;
     // The sheet shown, from 0.
     int shownSheet() const { return m_sheet; }
 
@@ -54,6 +61,7 @@ private:
 
     QComboBox* cmbEncoding;
     QSpinBox* spnFirstLabel;
+    UsedSheetNotice* m_usedBefore;
     QComboBox* cmbCommas;
     QLabel* lblSummary;
     QLabel* picSheet;
@@ -72,6 +80,6 @@ QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor);
 
 // The dialog over a file already read whole with its encoding detected, running the job the user chooses.
 void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
-                       const frmCsvMerge::Job& job);
+                       const frmCsvMerge::Job& job, const MergeStart& start = {});
 
 } // namespace kestro

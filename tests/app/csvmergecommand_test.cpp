@@ -5,8 +5,10 @@
 
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
+#include "platform/settingsstore.h"
 #include "print/pdftools.h"
 #include "print/sheetprinter.h"
+#include "settings/usedpositions.h"
 #include "support/fakes.h"
 #include "support/filebytes.h"
 #include "support/memoryprinter.h"
@@ -85,7 +87,7 @@ protected:
         return file;
     }
 
-    void run() { PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv}); }
+    void run() { PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv, store}); }
 
     // Stops the job through its progress dialog once it has done `sheets` sheets.
     void stopAfter(int sheets)
@@ -103,6 +105,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    SettingsStore store{m_dir.filePath(QStringLiteral("config"))};
     QWidget m_owner;
     LabelDocument document = Template();
     MemoryPrinter printer;
@@ -306,6 +309,63 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     EXPECT_TRUE(printer.spooled().isEmpty());
     EXPECT_EQ(printer.aborted, 1);
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+LabelPositions Positions(int first, int last) // 1-based
+{
+    LabelPositions positions;
+    for (int position = first; position <= last; ++position)
+        positions.set(std::size_t(position - 1));
+    return positions;
+}
+
+// The merge goes on after the positions the last print used on the stock's sheet and says so; once sent it keeps what
+// its own last sheet used. An export keeps nothing, and "新しいシートを使う" starts the first sheet at 1.
+TEST_F(CsvMergeCommandTest, aMergeGoesOnAfterThePositionsUsedBeforeAndKeepsItsLastSheet)
+{
+    const QString stock = document.LabelStyleName;
+    KeepUsedAfterPrint(store, stock, {}, {Positions(4, 16), 1});
+    const auto startsAt = [](QDialog* dialog) {
+        return dialog->findChild<QSpinBox*>(QStringLiteral("spnFirstLabel"))->value();
+    };
+    int start = 0;
+    files.answer(csv(20));
+    OnNextModal([&](QDialog* dialog) {
+        start = startsAt(dialog);
+        EXPECT_EQ(Text(dialog, "lblUsedBefore"), QStringLiteral("前回の印刷で使用済み: 1–3"));
+        EXPECT_EQ(Text(dialog, "lblSheet"), QStringLiteral("1 / 2 枚目 (1 行目から 13 行目)"));
+        Click(dialog, "cmdPrint");
+    });
+    messages.answer(MessageAnswer::Ok);
+    run();
+    EXPECT_EQ(start, 4);
+    ASSERT_EQ(printer.spooled().size(), 1);
+    EXPECT_EQ(ReadUsedPositions(store, stock), Positions(1, 7)); // rows 14 to 20 on a new sheet
+
+    files.answer(csv(5));
+    files.answer(path("box.pdf"));
+    OnNextModal([&](QDialog* dialog) {
+        start = startsAt(dialog);
+        Click(dialog, "cmdPdf");
+    });
+    run();
+    EXPECT_EQ(start, 8);
+    EXPECT_TRUE(QFile::exists(path("box.pdf")));
+    EXPECT_EQ(ReadUsedPositions(store, stock), Positions(1, 7));
+
+    bool noticeShown = true;
+    files.answer(csv(2));
+    OnNextModal([&](QDialog* dialog) {
+        Click(dialog, "cmdNewSheet");
+        start = startsAt(dialog);
+        noticeShown = dialog->findChild<QLabel*>(QStringLiteral("lblUsedBefore"))->isVisible();
+        Click(dialog, "cmdPrint");
+    });
+    messages.answer(MessageAnswer::Ok);
+    run();
+    EXPECT_EQ(start, 1);
+    EXPECT_FALSE(noticeShown);
+    EXPECT_EQ(ReadUsedPositions(store, stock), Positions(1, 2));
 }
 
 } // namespace
