@@ -89,10 +89,6 @@
         <translation>Prints the label sheet of FILE on the default printer without opening a window.</translation>
     </message>
     <message>
-        <source>--print と --export-pdf で出力するラベルの位置 (1 から数えて 1-4,7,12 のように). 省略するとすべての位置.</source>
-        <translation>The label positions that --print and --export-pdf output, counted from 1, such as 1-4,7,12. All positions when left out.</translation>
-    </message>
-    <message>
         <source>--print と --export-pdf の部数 (1 から %1, 一部が一ページ).</source>
         <translation>The number of copies for --print and --export-pdf (1 to %1, one page per copy).</translation>
     </message>
@@ -185,10 +181,6 @@ Exit status:
         <translation>With --print and --export-pdf, puts each row of the CSV file DATA.csv on one label, over as many sheets of FILE as it takes.</translation>
     </message>
     <message>
-        <source>--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1.</source>
-        <translation>The position on the first sheet of the first --csv row (from 1). 1 when left out.</translation>
-    </message>
-    <message>
         <source>--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します.</source>
         <translation>The encoding of --csv (utf-8 or cp932). Detected when left out.</translation>
     </message>
@@ -231,6 +223,18 @@ Exit status:
     <message>
         <source>文字コード &quot;%1&quot; は使えません. utf-8 か cp932 を指定してください.</source>
         <translation>The encoding &quot;%1&quot; cannot be used. Give utf-8 or cp932.</translation>
+    </message>
+    <message>
+        <source>--labels next と --start next は --print と一緒に指定します.</source>
+        <translation>--labels next and --start next go with --print.</translation>
+    </message>
+    <message>
+        <source>--csv の一行目を置く一枚目のラベルの位置 (1 から). next で、前回の印刷で使用済みの位置のあと (--print だけ). 省略すると 1.</source>
+        <translation>The position on the first sheet of the first --csv row (from 1). next goes on after the positions the last print used on the stock&apos;s sheet (--print only). 1 when left out.</translation>
+    </message>
+    <message>
+        <source>--print と --export-pdf で出力するラベルの位置 (1 から数えて 1-4,7,12 のように). next で、前回の印刷で使用済みの位置を除いて印刷します (--print だけ). 省略するとすべての位置.</source>
+        <translation>The label positions that --print and --export-pdf output, counted from 1, such as 1-4,7,12. next prints all but the positions the last print used on the stock&apos;s sheet (--print only). All positions when left out.</translation>
     </message>
     <message>
         <source>--csv の「&quot;」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、そのような値のある CSV ファイルは出力しません.</source>
@@ -323,10 +327,6 @@ Exit status:
         <translation>Line %1, column %2 holds the character &quot;%3&quot;, which a label file cannot store.</translation>
     </message>
     <message>
-        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.</source>
-        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet.</translation>
-    </message>
-    <message>
         <source>%1 行目の %2 列目から後は読み込みません (項目は %3 まで).</source>
         <translation>Line %1 is not read from column %2 on (a label has %3 items).</translation>
     </message>
@@ -345,6 +345,10 @@ Exit status:
     <message>
         <source>%1 行目 %2 列目の「,」を「%3」に置き換えます.</source>
         <translation>The &quot;,&quot; in line %1, column %2 is replaced with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません. すべての行は「印刷」の「CSVファイルから印刷」で、用紙を続けて印刷できます.</source>
+        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet. [Print] → [Print from CSV File] prints every line on as many sheets as they need.</translation>
     </message>
 </context>
 <context>
@@ -375,6 +379,77 @@ Exit status:
     <message>
         <source>ﾍﾙﾌﾟ</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::DiskContainer</name>
+    <message>
+        <source>%1 は %2 のイメージとして読めません: %3.</source>
+        <translation>%1 cannot be read as a %2 image: %3.</translation>
+    </message>
+    <message>
+        <source>トラック表が途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the track table is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しが途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the header is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しの大きさ %1 がファイルの大きさ %2 を超えています</source>
+        <translation>the header size %1 is beyond the file size %2</translation>
+    </message>
+    <message>
+        <source>セクタの大きさ N = %1 (C %2, H %3, R %4)</source>
+        <translation>the sector size N = %1 (C %2, H %3, R %4)</translation>
+    </message>
+    <message>
+        <source>セクタのバイト数 %1</source>
+        <translation>bytes per sector %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 の大きさ %2 (ファイルの残りは %3 バイト)</source>
+        <translation>the size %2 of disk %1 (%3 bytes are left in the file)</translation>
+    </message>
+    <message>
+        <source>トラック %1 の位置 %2 (ディスクの大きさ %3)</source>
+        <translation>the offset %2 of track %1 (the disk size is %3)</translation>
+    </message>
+    <message>
+        <source>トラック %1 のデータがファイルの終わりを越えています</source>
+        <translation>the data of track %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>ジオメトリ (%1 バイト × %2 セクタ × %3 面 × %4 シリンダ, データ %5 バイト)</source>
+        <translation>the geometry (%1 bytes × %2 sectors × %3 heads × %4 cylinders, %5 bytes of data)</translation>
+    </message>
+    <message>
+        <source>メディアの種類 0x%1</source>
+        <translation>the media type 0x%1</translation>
+    </message>
+    <message>
+        <source>面の数 %1</source>
+        <translation>the number of heads %1</translation>
+    </message>
+    <message>
+        <source>トラック %1 のセクタ数 %2</source>
+        <translation>the sector count %2 of track %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 はありません (このファイルのディスクは %2 枚)</source>
+        <translation>there is no disk %1 (this file holds %2 disks)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (DIP は %2 バイト)</source>
+        <translation>the file size %1 (a DIP file has %2 bytes)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (この形式のフロッピーディスクは %2 バイトまで)</source>
+        <translation>the file size %1 (a floppy disk of this format has up to %2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 は %2 のイメージで、セクタではなく磁気の記録のままです. ラベルにするには、先にセクタのイメージに変換してください (例: %3).</source>
+        <translation>%1 is a %2 image: it holds the magnetic recording, not sectors. To make a label from it, first convert it to a sector image (for example: %3).</translation>
     </message>
 </context>
 <context>
@@ -411,6 +486,18 @@ Exit status:
         <source>ボリュームラベル / 日付 / 容量 (項目 4 から後はそのまま)</source>
         <translation>Volume label / date / size (items 4 and after kept)</translation>
     </message>
+    <message>
+        <source>書込禁止</source>
+        <translation>write-protected</translation>
+    </message>
+    <message>
+        <source>ボリュームラベル / 日付と容量 / イメージと CRC32 / 読めないセクタ / 名前</source>
+        <translation>Volume label / date and size / image and CRC32 / unreadable sectors / names</translation>
+    </message>
+    <message>
+        <source>読めないセクタ %1 個</source>
+        <translation>%1 unreadable sectors</translation>
+    </message>
 </context>
 <context>
     <name>kestro::DiskRead</name>
@@ -433,10 +520,6 @@ Exit status:
     <message>
         <source>%1 は FAT のディスクイメージではありません.</source>
         <translation>%1 is not a FAT disk image.</translation>
-    </message>
-    <message>
-        <source>%1 は区画 (パーティション) に分けられたディスクのイメージです. 読み込めるのは区画のないイメージだけです.</source>
-        <translation>%1 is the image of a partitioned disk. Only images without partitions can be read.</translation>
     </message>
     <message>
         <source>%1 のブートセクタが壊れています (%2).</source>
@@ -514,6 +597,14 @@ Exit status:
         <source>FAT を読めません</source>
         <translation>the FAT cannot be read</translation>
     </message>
+    <message>
+        <source>%1 には FAT の区画がありません (区画の種類: %2).</source>
+        <translation>%1 has no FAT partition (partition types: %2).</translation>
+    </message>
+    <message>
+        <source>区画 %1 (%2, 種類 %3)</source>
+        <translation>Partition %1 (%2, type %3)</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
@@ -590,6 +681,10 @@ Exit status:
         <source>プリンタ &quot;%1&quot; はありません. 使えるプリンタ: %2</source>
         <translation>There is no printer &quot;%1&quot;. Available printers: %2</translation>
     </message>
+    <message>
+        <source>ラベル用紙「%1」は組み込みの用紙にもユーザー定義の用紙にもないため, 出力できません.</source>
+        <translation>The label stock &quot;%1&quot; is neither a built-in stock nor one of the user stocks, so it cannot be put out.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::JobProgress</name>
@@ -653,6 +748,21 @@ The file has not been saved.</translation>
     <message>
         <source>ライセンス: GNU 一般公衆利用許諾書 第 3 版以降 (GPL-3.0-or-later)</source>
         <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::PaperChoice</name>
+    <message>
+        <source>このプリンタにはラベル用紙の大きさ (%1) の用紙がないため、%2 の用紙として印刷します. ラベル用紙を %3 の用紙としてセットしてください.</source>
+        <translation>This printer has no paper of the label sheet&apos;s size (%1), so the sheet is printed as %2 paper. Load the label sheet as %3 paper.</translation>
+    </message>
+    <message>
+        <source>ラベル用紙 (%1) は用紙 %2 に収まりません. はみ出したラベルは印刷されません.</source>
+        <translation>The label sheet (%1) does not fit on the paper %2. The labels beyond its edge are not printed.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 mm</source>
+        <translation>%1 × %2 mm</translation>
     </message>
 </context>
 <context>
@@ -956,6 +1066,18 @@ What is changed in this session is not kept for the next start.</translation>
         <source>取り込めません: </source>
         <translation>Cannot be imported: </translation>
     </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までです (%2 件あります).</source>
+        <translation>User stocks are limited to %1 (there are %2).</translation>
+    </message>
+    <message>
+        <source>ファイルに書けない文字が用紙の名前にあります.</source>
+        <translation>A stock name holds a character the file cannot keep.</translation>
+    </message>
+    <message>
+        <source>取り込める用紙がありません.</source>
+        <translation>There is no sheet to import.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::StockNames</name>
@@ -979,16 +1101,8 @@ What is changed in this session is not kept for the next start.</translation>
         <translation>Its layouts do not make one grid.</translation>
     </message>
     <message>
-        <source>用紙の幅か高さがありません.</source>
-        <translation>The paper has no width or height.</translation>
-    </message>
-    <message>
         <source> × </source>
         <translation> × </translation>
-    </message>
-    <message>
-        <source>用紙 &quot;%1&quot; はこのプログラムが知らない用紙です.</source>
-        <translation>The paper &quot;%1&quot; is not known to this program.</translation>
     </message>
     <message>
         <source>ラベルの形がありません.</source>
@@ -1069,6 +1183,53 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>同じブランドの &quot;%1&quot; が前にありません.</source>
         <translation>No &quot;%1&quot; of the same brand comes before it.</translation>
+    </message>
+    <message>
+        <source>用紙の width か height がありません.</source>
+        <translation>The paper has no width or height.</translation>
+    </message>
+    <message>
+        <source>用紙 &quot;%1&quot; の大きさがわかりません (width と height がありません).</source>
+        <translation>The size of the paper &quot;%1&quot; is not known (it has no width and height).</translation>
+    </message>
+    <message>
+        <source>ラベルが重なります: %1 (%2 mm) が %3 (%4 mm) より小さくなっています.</source>
+        <translation>The labels overlap: %1 (%2 mm) is less than %3 (%4 mm).</translation>
+    </message>
+    <message>
+        <source>用紙 (%1 × %2 mm) に印刷できません. 用紙の辺は %3 mm から %4 mm までです.</source>
+        <translation>A paper of %1 × %2 mm cannot be printed. Its sides must be %3 mm to %4 mm.</translation>
+    </message>
+    <message>
+        <source>ラベルが用紙からはみ出します: %1 = %2 mm が用紙の%3 %4 mm を越えています.</source>
+        <translation>The labels run off the paper: %1 = %2 mm is beyond the paper %3 of %4 mm.</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
+        <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
+    </message>
+    <message>
+        <source>ラベルの %1 が 0 です.</source>
+        <translation>The label&apos;s %1 is 0.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::UsedSheetNotice</name>
+    <message>
+        <source>新しいシートを使う</source>
+        <translation>Use a New Sheet</translation>
+    </message>
+    <message>
+        <source>前回の印刷で使用済み: %1</source>
+        <translation>Used by the last print: %1</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1349,10 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source> 下端の行が用紙の高さを越えています.</source>
         <translation> The bottom row goes beyond the paper height.</translation>
+    </message>
+    <message>
+        <source>名前に制御文字 (%1) は使えません.</source>
+        <translation>A name cannot hold a control character (%1).</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1475,10 @@ What is changed in this session is not kept for the next start.</translation>
         <source>PDFファイルに出力(&amp;F)...</source>
         <translation>Export as PD&amp;F...</translation>
     </message>
+    <message>
+        <source>移動(&amp;G):</source>
+        <translation>&amp;Go to sheet:</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmDiskRead</name>
@@ -1392,6 +1561,22 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Open Disk Image</translation>
     </message>
     <message>
+        <source>ディスクを読み込んでいます...</source>
+        <translation>Reading the disk...</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
+        <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
+    </message>
+    <message>
+        <source>ディスク(&amp;D):</source>
+        <translation>&amp;Disk:</translation>
+    </message>
+    <message>
+        <source>イメージ: %1</source>
+        <translation>Image: %1</translation>
+    </message>
+    <message>
         <source>イメージファイルのパス</source>
         <translation>Path of the image file</translation>
     </message>
@@ -1402,14 +1587,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>読み込みのメッセージ</source>
         <translation>Messages of the read</translation>
-    </message>
-    <message>
-        <source>ディスクを読み込んでいます...</source>
-        <translation>Reading the disk...</translation>
-    </message>
-    <message>
-        <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
-        <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1616,10 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Grid Settings</translation>
     </message>
     <message>
+        <source>Color...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
         <source>グリッドの間隔の増減</source>
         <translation>Raise or lower the grid spacing</translation>
     </message>
@@ -1453,10 +1634,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>グリッドの色を選びます</source>
         <translation>Chooses the grid colour</translation>
-    </message>
-    <message>
-        <source>Color...</source>
-        <translation>Colour...</translation>
     </message>
 </context>
 <context>
@@ -1534,10 +1711,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Correction...</translation>
     </message>
     <message>
-        <source> 用紙 </source>
-        <translation> Stock </translation>
-    </message>
-    <message>
         <source>ﾌｫﾝﾄ名</source>
         <translation>Font</translation>
     </message>
@@ -1588,6 +1761,10 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source> 罫線 </source>
         <translation> Ruled Lines </translation>
+    </message>
+    <message>
+        <source> 用紙(&amp;P) </source>
+        <translation> &amp;Stock </translation>
     </message>
     <message>
         <source>用紙</source>
@@ -1677,6 +1854,10 @@ The rest are printed.</translation>
 使用済み: %2</source>
         <translation>To print: %1
 Used: %2</translation>
+    </message>
+    <message>
+        <source>印刷する位置のラベルには文字がありません. 空白のラベルを出力しますか？</source>
+        <translation>No label of the positions to print has any text. Put out blank labels?</translation>
     </message>
 </context>
 <context>
@@ -2011,10 +2192,6 @@ Applies to every page printed on this printer, on top of the label file&apos;s p
 </translation>
     </message>
     <message>
-        <source>%1 件の用紙を取り込みました.</source>
-        <translation>%1 stocks have been imported.</translation>
-    </message>
-    <message>
         <source>
 
 取り込めなかった用紙:
@@ -2033,6 +2210,10 @@ and %1 more</translation>
     <message>
         <source>ラベルのテンプレートを読み込む</source>
         <translation>Import Label Templates</translation>
+    </message>
+    <message>
+        <source>%1 件の用紙を一覧に加えました. [確定] か [更新] で保存されます.</source>
+        <translation>%1 stocks have been added to the list. OK or Apply saves them.</translation>
     </message>
 </context>
 <context>
@@ -2170,6 +2351,26 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     <message>
         <source>%1    (%2 × %3 mm, %4 面)</source>
         <translation>%1    (%2 × %3 mm, %4 labels)</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙「%1」を削除しますか?</source>
+        <translation>Delete the user stock &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>
+
+開いているラベルシートはこの用紙を使っています. 削除すると, このシートは用紙がわからなくなり, 表示も印刷もできなくなります.</source>
+        <translation>
+
+The open label sheet uses this stock. Once it is deleted, the sheet has no known stock and can be neither shown nor printed.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙の一覧の変更は保存されていません. 変更を捨てて閉じますか?</source>
+        <translation>The changes to the list of user stocks have not been saved. Discard them and close?</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙のファイルはほかのウィンドウで変更されていました. その用紙はそのまま残し, この一覧の変更を加えて保存しました.</source>
+        <translation>Another window had changed the user stocks file. Its stocks have been kept, and the changes of this list were saved with them.</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ constexpr CommandEntry kCommands[] = {
      nullptr, nullptr, &frmMain::ExportPdfCommand, true},
     {Command::PrintCsvMerge, "mnuPrintCsv", QT_TRANSLATE_NOOP("kestro::frmMain", "CSVファイルから印刷(&M)..."),
      kNoShortcut, nullptr, nullptr, &frmMain::PrintCsvMergeCommand, true},
-    {Command::HelpContents, "mnuHelpCommand", QT_TRANSLATE_NOOP("kestro::frmMain", "目次(&C)"), kNoShortcut, nullptr,
+    {Command::HelpContents, "mnuHelpCommand", QT_TRANSLATE_NOOP("kestro::frmMain", "目次(&C)"), Qt::Key_F1, nullptr,
      nullptr, &frmMain::ShowHelpContents, true},
     {Command::HelpSearch, "mnuHelpSerh", QT_TRANSLATE_NOOP("kestro::frmMain", "キーワードで検索(&S)..."), kNoShortcut,
      nullptr, nullptr, &frmMain::ShowHelpKeywordIndex, true},
@@ -361,6 +361,13 @@ void frmMain::BuildPopupMenu()
     m_zoomMenus.addHiddenTo(m_popup, [this](int index) { SetZoom(index); });
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine2"));
     m_popup->addAction(CommandAction(Command::Print));
+    // The keyboard's way to the pop-up menu, shown over the middle of the sheet in view.
+    auto* keys = new QAction(this);
+    keys->setObjectName(QStringLiteral("actPopupKeys"));
+    keys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    connect(keys, &QAction::triggered, this,
+            [this] { ShowPaperPopup(m_sheet->mapToGlobal(m_sheet->rect().center())); });
+    addAction(keys);
 }
 
 // The buttons carry the commands' own actions and keep their keys as object names.
@@ -646,7 +653,7 @@ void frmMain::OpenPosCorrectDialog()
 
 void frmMain::OpenUserStocksDialog()
 {
-    if (!EditUserStocks(this, m_services, m_userStocks))
+    if (!EditUserStocks(this, m_services, m_userStocks, m_document.LabelStyleName))
         return;
     UpdateLabelCount(m_document);
     RedrawPreview();
@@ -693,8 +700,8 @@ void frmMain::PrintAlignmentSheet()
 
 void frmMain::PrintCsvMergeCommand()
 {
-    kestro::PrintCsvMergeCommand(
-        {this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
+    kestro::PrintCsvMergeCommand({this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs,
+                                  m_lastCsvFileName, m_services.store});
     FocusPaper();
 }
 

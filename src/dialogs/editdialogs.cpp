@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -185,12 +186,10 @@ void ChainTabOrder(const std::vector<QWidget*>& widgets)
 bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text)
 {
     const LabelItemSettings& settings = document.ItemSettings[label - 1];
-    if (settings.ItemEnabled[item] != 1 || text.isEmpty())
-        return false;
-    const std::optional<double> room = ItemRoom(document, label, item);
-    return room &&
-           TextWidthTwips(settings.FontName[item], settings.FontSize[item], FontStyleIsBold(settings.FontStyle[item]),
-                          FontStyleIsItalic(settings.FontStyle[item]), text) > *room;
+    return RunsPastLabel(document, label, item,
+                         TextWidthTwips(settings.FontName[item], settings.FontSize[item],
+                                        FontStyleIsBold(settings.FontStyle[item]),
+                                        FontStyleIsItalic(settings.FontStyle[item]), text));
 }
 
 QString ItemRowCaption(int item)
@@ -229,6 +228,18 @@ LabelTabs::LabelTabs(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rebuild(1);
+    // The keys that change the page of a tabbed dialog anywhere in it, wrapping round at either end.
+    const auto step = [this](int by, const QList<QKeySequence>& keys) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, by] { setCurrentIndex((m_current + by + count()) % count()); });
+        addAction(action);
+    };
+    step(1, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    step(-1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
 }
 
 void LabelTabs::rebuild(int count)

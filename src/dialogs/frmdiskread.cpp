@@ -5,6 +5,7 @@
 #include "base/product.h"
 #include "dialogs/editdialogs.h"
 #include "dialogs/jobprogress.h"
+#include "document/diskcontainer.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
 #include "platform/filedialogs.h"
@@ -55,6 +56,14 @@ QString BrowseButtonText()
 QString ReadButtonText()
 {
     return QCoreApplication::translate("kestro::frmDiskRead", "読み込む(&R)");
+}
+QString DiskLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ディスク(&D):");
+}
+QString ImageFactsText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "イメージ: %1");
 }
 QString LabelLabelText()
 {
@@ -155,10 +164,14 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     , txtImage(new QLineEdit(this))
     , cmdBrowse(MakeDialogButton(BrowseButtonText(), QStringLiteral("cmdBrowse"), this))
     , cmdRead(MakeDialogButton(ReadButtonText(), QStringLiteral("cmdRead"), this))
+    , cmbDisk(new QComboBox(this))
     , spnLabel(new QSpinBox(this))
     , cmbLayout(new QComboBox(this))
     , spnNamesPerLine(new QSpinBox(this))
     , lblRead(new QLabel(NotReadYetText(), this))
+    , txtCrc32(new QLineEdit(this))
+    , txtMd5(new QLineEdit(this))
+    , txtSha1(new QLineEdit(this))
     , grdPreview(new QTableWidget(kItemsPerLabel, 2, this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
@@ -175,6 +188,12 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
     spnNamesPerLine->setObjectName(QStringLiteral("spnNamesPerLine"));
     lblRead->setObjectName(QStringLiteral("lblRead"));
+    cmbDisk->setObjectName(QStringLiteral("cmbDisk"));
+    cmbDisk->setEnabled(false);
+    for (auto [field, name] : {std::pair{txtCrc32, "txtCrc32"}, {txtMd5, "txtMd5"}, {txtSha1, "txtSha1"}}) {
+        field->setObjectName(QLatin1String(name));
+        field->setReadOnly(true);
+    }
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
     grdPreview->setAccessibleName(tr("ラベルの項目の今と読み込み後"));
@@ -226,6 +245,10 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     source->addWidget(optImage, 1, 0);
     source->addWidget(txtImage, 1, 1);
     source->addWidget(cmdBrowse, 1, 2);
+    auto* disk = new QLabel(DiskLabelText(), this);
+    disk->setBuddy(cmbDisk);
+    source->addWidget(disk, 2, 0);
+    source->addWidget(cmbDisk, 2, 1);
     source->addWidget(cmdRead, 2, 2);
     source->setColumnStretch(1, 1);
     const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
@@ -249,6 +272,14 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(source);
     layout->addWidget(lblRead);
+    auto* checksums = new QHBoxLayout;
+    for (auto [caption, field] : {std::pair{"CRC32:", txtCrc32}, {"MD5:", txtMd5}, {"SHA-1:", txtSha1}}) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(field); // which also names the field for a screen reader
+        checksums->addWidget(label);
+        checksums->addWidget(field, field == txtCrc32 ? 1 : 3);
+    }
+    layout->addLayout(checksums);
     layout->addLayout(choice);
     layout->addWidget(buddyLabel(PreviewLabelText(), grdPreview));
     layout->addWidget(grdPreview, 3);
@@ -259,7 +290,14 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
 
     connect(cmdBrowse, &QPushButton::clicked, this, &frmDiskRead::browseImage);
     connect(cmdRead, &QPushButton::clicked, this, &frmDiskRead::ReadChosenDisk);
-    connect(txtImage, &QLineEdit::textEdited, this, [this] { optImage->setChecked(true); });
+    connect(txtImage, &QLineEdit::textEdited, this, [this] {
+        optImage->setChecked(true);
+        m_diskChoice = 0;
+    });
+    connect(cmbDisk, &QComboBox::activated, this, [this](int index) {
+        m_diskChoice = index;
+        ReadChosenDisk();
+    });
     connect(cmbVolume, &QComboBox::activated, this, [this] { optVolume->setChecked(true); });
     connect(spnLabel, &QSpinBox::valueChanged, this, &frmDiskRead::showPlan);
     connect(cmbLayout, &QComboBox::currentIndexChanged, this, &frmDiskRead::showPlan);
@@ -278,6 +316,7 @@ void frmDiskRead::browseImage()
         return;
     txtImage->setText(QDir::toNativeSeparators(path));
     optImage->setChecked(true);
+    m_diskChoice = 0;
     ReadChosenDisk();
 }
 
@@ -295,9 +334,9 @@ bool frmDiskRead::ReadChosenDisk()
         };
     } else {
         const QString image = QDir::fromNativeSeparators(txtImage->text());
-        work = [read, image, tools = m_services.tools](JobControl& control) mutable {
+        work = [read, image, tools = m_services.tools, choice = m_diskChoice](JobControl& control) mutable {
             tools.stopRequested = [&control] { return control.stopRequested(); };
-            *read = ReadDiskImage(image, tools);
+            *read = ReadDiskImage(image, tools, choice);
             return control.stopRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
         };
     }
@@ -314,8 +353,21 @@ bool frmDiskRead::ReadChosenDisk()
         return false;
     }
     m_contents = std::move(read->contents);
+    showDisks();
     showPlan();
     return true;
+}
+
+void frmDiskRead::showDisks()
+{
+    const DiskContents& disk = *m_contents;
+    cmbDisk->clear();
+    cmbDisk->addItems(disk.volumes);
+    cmbDisk->setCurrentIndex(disk.volume);
+    cmbDisk->setEnabled(disk.volumes.size() > 1);
+    txtCrc32->setText(disk.crc32);
+    txtMd5->setText(disk.md5);
+    txtSha1->setText(disk.sha1);
 }
 
 void frmDiskRead::showPlan()
@@ -330,6 +382,13 @@ void frmDiskRead::showPlan()
             disk.volumeLabel.isEmpty() ? NoLabelText() : disk.volumeLabel, disk.fileSystem,
             disk.newest.isValid() ? disk.newest.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : NoLabelText(),
             SizeText(disk.usedBytes), SizeText(disk.totalBytes), QString::number(disk.top.size())));
+        const QStringList facts = DiskImageFacts(disk);
+        QStringList lines{lblRead->text()};
+        if (!facts.isEmpty())
+            lines << ImageFactsText().arg(facts.join(QStringLiteral(", ")));
+        if (disk.badSectors > 0)
+            lines << BadSectorsText(disk, QStringLiteral(", "));
+        lblRead->setText(lines.join(u'\n'));
     }
     LabelTexts after = now;
     const bool changes = ApplyDiskLabel(m_plan, after);

@@ -19,6 +19,7 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -183,7 +184,8 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     cmdDecision->setDefault(true);
 
     // Stock.
-    auto* fraStyle = new QGroupBox(tr(" 用紙 "), this);
+    // The frame's mnemonic reaches the list, its only child.
+    auto* fraStyle = new QGroupBox(tr(" 用紙(&P) "), this);
     fraStyle->setObjectName(QStringLiteral("fraStyle"));
     cmbStyle->setObjectName(QStringLiteral("cmbStyle"));
     cmbStyle->setAccessibleName(tr("用紙"));
@@ -338,6 +340,22 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     order.insert(order.end(), {chkSettingDefault, cmdHelp, cmdCorrect, cmdDecision, cmdCancel, cmdUpdate});
     ChainTabOrder(order);
 
+    // A row that takes the focus is shown whole, also when the focus comes from outside the item area, where the
+    // scroll area's own following of the focus does not reach.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < kItemsPerLabel; ++i) {
+            const std::initializer_list<QWidget*> cells{
+                chkItem[i],      lblFontName[i], picFontColor[i], txtUpperLineStartPoi[i], txtLeftLineStartPoi[i],
+                cmdCommonItem[i]};
+            if (std::find(cells.begin(), cells.end(), now) == cells.end())
+                continue;
+            QRect shown;
+            for (const QWidget* cell : cells)
+                shown |= cell->geometry();
+            picItem->ensureVisible(shown.center().x(), shown.center().y(), 0, shown.height() / 2 + 1);
+            return;
+        }
+    });
     tabItemSetting->setLeaveCheck([this] {
         CommitItemSettingPage();
         return PageCommit::Stored;

@@ -339,6 +339,11 @@ double PainterSurface::drawText(double x, double y, const QString& text)
     return prepared.metrics.height() / m_scale;
 }
 
+double PainterSurface::textWidth(const QString& text)
+{
+    return TextWidthTwips(FontName, FontSize, FontBold, FontItalic, text);
+}
+
 void PainterSurface::newPage()
 {
     m_pageEnded = true;

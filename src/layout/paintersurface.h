@@ -31,6 +31,7 @@ protected:
     void drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) override;
     void drawArc(float cx, float cy, float radius, float start, float end) override;
     double drawText(double x, double y, const QString& text) override;
+    double textWidth(const QString& text) override;
     void newPage() override;
     void endDoc() override;
 

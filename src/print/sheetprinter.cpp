@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
+#include "print/paperchoice.h"
 #include "print/printercalibration.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,8 @@ template <typename Draw>
 PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, JobControl* control,
                                Draw draw)
 {
-    if (!FindStock(document.LabelStyleName))
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return PrintOutcome::NotPrinted;
     // The device serves one job at a time; one given up while stuck in the printing system may still hold it.
     if (m_busy.exchange(true))
@@ -62,7 +64,8 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     JobControl& job = control ? *control : own;
     const auto stopped = [&] { return job.cancelled() ? PrintOutcome::Cancelled : PrintOutcome::PrinterError; };
 
-    QPainter* painter = m_device.beginJob(documentName);
+    const PaperChoice paper = ChoosePaper(stock->geometry.sheet, m_device.papers(), m_device.setupPaper());
+    QPainter* painter = m_device.beginJob(documentName, paper.paper);
     if (!painter || !painter->isActive())
         return job.stopRequested() ? stopped() : PrintOutcome::PrinterError;
     if (job.stopRequested()) {
@@ -150,7 +153,8 @@ QString AlignmentConfirmText()
 // The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
 // read only once the runner says the job has ended.
 template <typename Job>
-bool AskThenPrint(MessageBoxService& messages, const QString& question, const JobRunner& runner, int pageCount, Job job)
+bool AskThenPrint(MessageBoxService& messages, const QString& question, const JobRunner& runner, int pageCount, Job job,
+                  const std::function<void()>& sent = {})
 {
     if (messages.show(question, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return false;
@@ -175,6 +179,8 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
     }
     if (ran == JobOutcome::Cancelled)
         return true;
+    if (sent && ran == JobOutcome::Done && JobSent(*found))
+        sent();
     if (ran == JobOutcome::Done && *found == PrintOutcome::Waiting)
         messages.show(JobWaitingText(), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     else if (ran != JobOutcome::Done)
@@ -185,13 +191,16 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
 } // namespace
 
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
+                                  const JobRunner& runner, const QString& documentName, const PrintSelection& selection,
+                                  const std::function<void()>& sent)
 {
     printer.ReadCalibration();
-    return AskThenPrint(messages, PrintConfirmText(), runner, selection.copies,
-                        [&printer, document, documentName, selection](JobControl& control) {
-                            return printer.PrintLabelSheet(document, documentName, selection, &control);
-                        });
+    return AskThenPrint(
+        messages, PrintConfirmText(), runner, selection.copies,
+        [&printer, document, documentName, selection](JobControl& control) {
+            return printer.PrintLabelSheet(document, documentName, selection, &control);
+        },
+        sent);
 }
 
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
@@ -205,14 +214,15 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
 
 bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
                                    std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
-                                   const JobRunner& runner)
+                                   const JobRunner& runner, const std::function<void()>& sent)
 {
     const int sheets = plan->sheetCount;
-    return AskThenPrint(messages, PrintConfirmText(), runner, sheets,
-                        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
-                            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
-                                                         &control);
-                        });
+    return AskThenPrint(
+        messages, PrintConfirmText(), runner, sheets,
+        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet), &control);
+        },
+        sent);
 }
 
 QString PrintDocumentName(const LabelDocument& document)

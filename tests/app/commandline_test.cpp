@@ -207,6 +207,43 @@ TEST(CommandLine, theMergesOptionsAreRefusedWithoutACsvOrWithAnotherComma)
     }
 }
 
+// "next" goes on after the positions used on the stock's last sheet: a print has such a sheet, a PDF has none.
+TEST(CommandLine, readsNextForAPrintAndRefusesItForAnExport)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<int> exitStatus;
+        bool labelsNext;
+        bool startNext;
+    } cases[] = {
+        {{"--print", "--labels", "next", "--copies", "2", "sheet.dat"}, std::nullopt, true, false},
+        {{"--print", "--csv", "box.csv", "--start", " next ", "sheet.dat"}, std::nullopt, false, true},
+        {{"--print", "--csv", "box.csv", "--start", "4", "sheet.dat"}, std::nullopt, false, false},
+        {{"--export-pdf", "out.pdf", "--labels", "next", "sheet.dat"}, 2, false, false},
+        {{"--export-pdf", "out.pdf", "--csv", "box.csv", "--start", "next", "sheet.dat"}, 2, false, false},
+        {{"--print", "--labels", "nex", "sheet.dat"}, std::nullopt, false, false}, // a list, refused by the job
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        EXPECT_EQ(request.exitStatus, c.exitStatus);
+        if (request.exitStatus) {
+            EXPECT_TRUE(err.startsWith(
+                QStringLiteral("kestro-v: --labels next と --start next は --print と一緒に指定します.\n")))
+                << err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(request.selection.next, c.labelsNext);
+        EXPECT_TRUE(!c.labelsNext || request.selection.labels.isEmpty());
+        EXPECT_EQ(request.merge && request.merge->next, c.startNext);
+    }
+}
+
 TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
 {
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("align.pdf"));
@@ -979,15 +1016,23 @@ TEST(CommandLine, theProgramImportsTemplateSheetsIntoTheUsersStocks)
     ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 0) << err.toStdString();
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 11);
-    EXPECT_EQ(lines.filter(QStringLiteral("取り込みました: ")).size(), 5);
+    EXPECT_EQ(lines.filter(QStringLiteral("取り込みました: ")).size(), 6);
     EXPECT_TRUE(lines.contains(QStringLiteral("取り込みました: Beta B-30 (Address labels, US-Letter)")));
     EXPECT_EQ(
         lines.filter(QRegularExpression(QStringLiteral("^取り込めません: Gamma G-CD \\(Disc, A4\\): .*CD"))).size(), 1);
     const QString stocksFile = dir.filePath(QStringLiteral("config/Velmora for Win/stocks.xml"));
     ASSERT_TRUE(QFile::exists(stocksFile));
 
-    ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 0);
-    EXPECT_TRUE(out.contains(QStringLiteral("取り込めません: Beta B-30 (Address labels, US-Letter): ")));
+    // The user's stocks are listed after the 44 products, numbered on from them.
+    ASSERT_EQ(run({QStringLiteral("--list-stocks")}, out, err), 0);
+    const QStringList listed = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(listed.size(), 50);
+    EXPECT_EQ(listed[44], QStringLiteral("45\tAlpha A-210\t-\t10\tA4 210x297mm"));
+
+    // Nothing left to take is a failure, with the reasons.
+    ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("取り込める用紙がありません.")));
+    EXPECT_TRUE(err.contains(QStringLiteral("取り込めません: Beta B-30 (Address labels, US-Letter): ")));
     EXPECT_FALSE(out.contains(QStringLiteral("取り込みました")));
 
     LabelDocument document = test::BuiltInDocument();
@@ -1002,10 +1047,29 @@ TEST(CommandLine, theProgramImportsTemplateSheetsIntoTheUsersStocks)
         << err.toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
 
+    // A sheet on a user's stock this user does not have names the stock and the file.
+    document.LabelStyleName = QStringLiteral("Beta B-99");
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.dat"));
+    ASSERT_TRUE(WriteLabelFile(elsewhere, document).saved);
+    EXPECT_EQ(run({QStringLiteral("--export-pdf"), dir.filePath(QStringLiteral("elsewhere.pdf")), elsewhere}, out, err),
+              1);
+    EXPECT_EQ(err,
+              QStringLiteral("kestro-v: %1: ラベル用紙「Beta B-99」は組み込みの用紙にもユーザー定義の用紙にもないた"
+                             "め, 出力できません.\n")
+                  .arg(QDir::toNativeSeparators(elsewhere)));
+
     EXPECT_EQ(run({QStringLiteral("--import-stocks"), sheet}, out, err), 1);
     EXPECT_TRUE(err.startsWith(QStringLiteral("kestro-v: ")));
     EXPECT_TRUE(err.contains(QDir::toNativeSeparators(sheet))) << err.toStdString();
     EXPECT_EQ(run({QStringLiteral("--import-stocks"), templates, sheet}, out, err), 2);
+
+    // What cannot be stored is not said to be taken, and the message names the stocks file once: a file stands
+    // where its folder would be.
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("config/Velmora for Win"))).removeRecursively());
+    ASSERT_TRUE(test::WriteFileBytes(dir.filePath(QStringLiteral("config/Velmora for Win")), "not a folder"));
+    EXPECT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 1);
+    EXPECT_FALSE(out.contains(QStringLiteral("取り込みました"))) << out.toStdString();
+    EXPECT_EQ(err.count(QStringLiteral("stocks.xml")), 1) << err.toStdString();
 }
 
 } // namespace

@@ -130,7 +130,9 @@ TEST_F(DiskReadDialogTest, browsing_readsTheChosenImageAndOffersTheImageKinds)
     files.answer(images.japanese2hd());
     QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("cmdBrowse")), Qt::LeftButton);
     ASSERT_EQ(files.opened.size(), 1);
-    EXPECT_EQ(files.opened[0].filterPattern, QStringLiteral("*.img *.ima *.dsk *.vfd *.xdf *.hdm"));
+    EXPECT_EQ(files.opened[0].filterPattern,
+              QStringLiteral("*.img *.ima *.dsk *.vfd *.xdf *.hdm *.d88 *.d77 *.d68 *.d98 *.88d *.fdi *.nfd *.dim "
+                             "*.dip *.scp *.raw *.hfe *.ipf"));
     EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("PC98DISK"));
     EXPECT_TRUE(child<QRadioButton>(dialog.get(), QStringLiteral("optImage"))->isChecked());
 }
@@ -231,6 +233,50 @@ TEST_F(DiskReadDialogTest, aHangingRead_runsBehindTheProgressDialog_whoseCancelE
     for (int wait = 0; wait < 100 && ::kill(sleeper, 0) == 0; ++wait)
         QTest::qWait(20);
     EXPECT_NE(::kill(sleeper, 0), 0) << "the tool's child still runs";
+}
+
+// Of a file with two disks the user chooses the second; what the container knows, the unreadable sectors and the
+// checksums (to copy from their fields) are shown, and the image layout puts them on the label.
+TEST_F(DiskReadDialogTest, aTwoDiskD88_offersItsDisks_andShowsTheImagesFactsBadSectorsAndChecksums)
+{
+    using test::DiskImages;
+    const QByteArray raw = DiskImages::bytesOf(images.japanese2hd());
+    QByteArray damaged = raw;
+    const qsizetype note = raw.indexOf(QByteArray(1024, 'x'));
+    for (qsizetype at = note; at < note + 1024; at += 16)
+        damaged.replace(at, 16, "-=[BAD SECTOR]=-");
+    const QString image =
+        images.file(QStringLiteral("two.d88"),
+                    DiskImages::d88(DiskImages::bytesOf(images.japaneseFloppy()), DiskImages::k2hd144, "FIRST") +
+                        DiskImages::d88(damaged, DiskImages::k2hd125, "SECOND", false, true));
+    auto dialog = open();
+    read(dialog.get(), image);
+    auto* disks = child<QComboBox>(dialog.get(), QStringLiteral("cmbDisk"));
+    ASSERT_EQ(disks->count(), 2);
+    EXPECT_TRUE(disks->isEnabled());
+    EXPECT_EQ(disks->itemText(1), QStringLiteral("SECOND"));
+    EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("資料1998"));
+
+    disks->setCurrentIndex(1);
+    emit disks->activated(1);
+    ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(disks->currentIndex(), 1);
+    EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("PC98DISK"));
+    const QString summary = child<QLabel>(dialog.get(), QStringLiteral("lblRead"))->text();
+    EXPECT_TRUE(summary.contains(QStringLiteral("イメージ: D88, 2HD, SECOND, 書込禁止"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("読めないセクタ 1 個: NOTE.TXT"))) << summary.toStdString();
+    const DiskReadResult direct = ReadDiskImage(image, {}, 1);
+    ASSERT_EQ(direct.contents.sha1.size(), 40);
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtCrc32"))->text(), direct.contents.crc32);
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtMd5"))->text(), direct.contents.md5);
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtSha1"))->text(), direct.contents.sha1);
+    EXPECT_TRUE(child<QLineEdit>(dialog.get(), QStringLiteral("txtSha1"))->isReadOnly());
+
+    child<QComboBox>(dialog.get(), QStringLiteral("cmbLayout"))->setCurrentIndex(int(DiskLabelLayout::LabelDateImage));
+    EXPECT_EQ(column(dialog.get(), 1), (QStringList{"PC98DISK", "1995/04/01  2 / 1221 KB",
+                                                    "D88  2HD  SECOND  書込禁止  CRC32 " + direct.contents.crc32,
+                                                    "読めないセクタ 1 個: NOTE.TXT", "NOTE.TXT", "", "", "", "", ""}));
+    EXPECT_TRUE(okEnabled(dialog.get()));
 }
 
 TEST_F(DiskReadDialogTest, emptyPath_saysNoImageIsChosen)

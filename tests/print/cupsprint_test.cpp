@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kestro {
 namespace {
 
@@ -55,6 +57,8 @@ struct SheetGrid {
 };
 constexpr SheetGrid kAOne28321{AOne_28321, 2, 1021, 4241, 1418, 3856};
 constexpr SheetGrid kGenericShort{A4_FD5_Short, 2, 100, 3969, 100, 1814};
+constexpr SheetGrid kAOne29011{AOne_29011, 1, 567, 0, 198, 4196};
+constexpr SheetGrid kHisagoOP952{Hisago_OP952, 1, 720, 0, 2160, 0};
 
 // Two items on every label, "L<label>I<item>", item i at 2 + i mm from the left and 3 + 6i mm down.
 LabelDocument TwoWordsALabel(LayoutFamily family)
@@ -149,6 +153,43 @@ protected:
             return {};
         }
         return QPointF(a.captured(1).toDouble(), p.captured(1).toDouble() - a.captured(2).toDouble());
+    }
+
+    // The page a queue prints a sheet of `width` × `height` mm on, and the corner of its printable area, in points
+    // from the paper's top-left corner: the description's size within 1 mm of the sheet's paper, else a custom size of
+    // it with the description's hardware margins.
+    struct QueuePage {
+        QSizeF size;
+        QPointF corner;
+    };
+    static QueuePage PageOnQueue(const QString& queue, double width, double height)
+    {
+        QFile ppd(QDir(qEnvironmentVariable("KESTRO_PRINT_PPDS")).filePath(queue + QStringLiteral(".ppd")));
+        if (!ppd.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no description of " << queue.toStdString();
+            return {};
+        }
+        const QString text = QString::fromLatin1(ppd.readAll());
+        constexpr double kPoints = 72 / 25.4;
+        static const QRegularExpression paper(
+            QStringLiteral(R"re(\n\*PaperDimension (\w+)/[^:]*:\s*"([\d.]+) ([\d.]+)")re"));
+        for (auto m = paper.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch size = m.next();
+            const double w = size.captured(2).toDouble();
+            const double h = size.captured(3).toDouble();
+            if (std::abs(w / kPoints - width) > 1 || std::abs(h / kPoints - height) > 1)
+                continue;
+            const QRegularExpression area(
+                QStringLiteral(R"re(\n\*ImageableArea %1/[^:]*:\s*"([\d.]+) [\d.]+ [\d.]+ ([\d.]+)")re")
+                    .arg(size.captured(1)));
+            const QRegularExpressionMatch a = area.match(text);
+            return {QSizeF(w, h), QPointF(a.captured(1).toDouble(), h - a.captured(2).toDouble())};
+        }
+        static const QRegularExpression hardware(
+            QStringLiteral(R"re(\n\*HWMargins:\s*([\d.]+) [\d.]+ [\d.]+ ([\d.]+))re"));
+        const QRegularExpressionMatch margins = hardware.match(text);
+        return {QSizeF(width * kPoints, height * kPoints),
+                QPointF(margins.captured(1).toDouble(), margins.captured(2).toDouble())};
     }
 
     // Runs the program's command line with the settings under `config` and, for a print, the queue as the printer:
@@ -373,6 +414,44 @@ TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAn
     const QString name = UniqueName("aftersetup");
     ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
     EXPECT_FALSE(printedFile(name).isEmpty());
+}
+
+// Each stock goes to each queue on its own paper, portrait and unscaled: JIS B5 and A4 by the description's sizes,
+// the 90 × 151 mm and postcard sheets as custom sizes; every word stands at that paper's printable corner plus its
+// place in the placement table.
+TEST_F(CupsPrintTest, aPrintAsksEveryQueueForItsStocksOwnPaperAndStartsAtThatPapersCorner)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const SheetGrid& grid;
+        double width, height; // the stock's paper, mm
+    } cases[] = {{kAOne28321, 182, 257}, {kGenericShort, 210, 297}, {kAOne29011, 90, 151}, {kHisagoOP952, 100, 148}};
+    for (const QString& queue : {DefaultQueue(), QString::fromLatin1(kInsetQueue)}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(queue.toStdString() + " " + Family(c.grid.family).name);
+            const QueuePage expected = PageOnQueue(queue, c.width, c.height);
+            const LabelDocument document = TwoWordsALabel(c.grid.family);
+            const QString name = UniqueName("paper");
+            const QString file = dir.filePath(name + QStringLiteral(".dat"));
+            ASSERT_TRUE(WriteLabelFile(file, document).saved);
+            const QString pdf =
+                runProgram({QStringLiteral("--print"), file}, dir.filePath(QStringLiteral("config")), queue, name);
+            ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
+            // Within a point: the queue takes a custom size in its own unit and gives its page in whole points.
+            const QSizeF page = PdfPageSize(pdf);
+            EXPECT_NEAR(page.width(), expected.size.width(), 1);
+            EXPECT_NEAR(page.height(), expected.size.height(), 1);
+            const QList<PdfWord> words = PdfWords(pdf);
+            EXPECT_EQ(words.size(), document.LabelCount * 2);
+            for (const PdfWord& word : words) {
+                SCOPED_TRACE(word.text.toStdString());
+                const QPointF place = expected.corner + WordPlace(c.grid, word.text) * kPointsPerTwip;
+                EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
+                EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
+            }
+        }
+    }
 }
 
 // The printer chosen in the setup takes the next job, which starts at the corner of that printer's printable area.
