@@ -31,6 +31,11 @@ struct SetAsideStoreFile {
     bool keptSettings = false;
 };
 
+// A name (a printer's, a stock's) as a key of its own: the store takes "/" and "\" as a path into groups, so they,
+// and "%", are written as "%" and two hexadecimal digits. NameOfStoreKey reads such a key back.
+QString StoreKeyOf(const QString& name);
+QString NameOfStoreKey(const QString& key);
+
 // The per-user store of string values addressed by application, section and key. On Windows an application is the
 // registry key "HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>" with one subkey per
 // section; elsewhere it is the INI file "<application>/<application>.conf" under the configuration root with one
@@ -64,6 +69,8 @@ public:
     QString Read(const QString& application, const QString& section, const QString& key) const;
     // Leaves the store as it is when the file holds this very text under the key, as it stands on disk now.
     void Write(const QString& application, const QString& section, const QString& key, const QString& value);
+    // Removes the key; a section left without keys is no longer stored.
+    void Remove(const QString& application, const QString& section, const QString& key);
     // The keys the section holds.
     QStringList Keys(const QString& application, const QString& section) const;
     // Removes the section with all its keys and syncs. True when the file or registry key itself no longer holds

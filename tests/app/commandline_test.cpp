@@ -178,7 +178,31 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
         EXPECT_EQ(request.merge->encoding, c.encoding);
         EXPECT_EQ(request.merge->commas, c.commas);
         EXPECT_EQ(request.printer, c.printer);
+        EXPECT_FALSE(request.merge->fromImages);
     }
+}
+
+TEST(CommandLine, readsAMergeOfAFoldersImages_alone)
+{
+    const auto read = [](const QStringList& arguments, QString& err) {
+        QString out;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        return ReadCommandLine(QStringList{QStringLiteral("kestro-v")} + arguments, outStream, errStream);
+    };
+    QString err;
+    const CommandLineRequest request =
+        read({"--from-images", "set", "--start", "3", "--export-pdf", "out.pdf", "sheet.dat"}, err);
+    ASSERT_EQ(request.exitStatus, std::nullopt) << err.toStdString();
+    ASSERT_TRUE(request.merge.has_value());
+    EXPECT_TRUE(request.merge->fromImages);
+    EXPECT_EQ(request.merge->csvPath, QDir::current().absoluteFilePath(QStringLiteral("set")));
+    EXPECT_EQ(request.merge->firstLabel, 3);
+    EXPECT_EQ(request.action, CommandLineAction::ExportPdf);
+
+    err.clear();
+    EXPECT_EQ(read({"--from-images", "set", "--csv", "box.csv", "--print", "sheet.dat"}, err).exitStatus, 2);
+    EXPECT_TRUE(err.contains(QStringLiteral("--csv と --from-images は一緒に指定できません."))) << err.toStdString();
 }
 
 // The merge's own options name themselves when they come without --csv, and --comma takes only the two characters
@@ -204,6 +228,43 @@ TEST(CommandLine, theMergesOptionsAreRefusedWithoutACsvOrWithAnotherComma)
         QTextStream errStream(&err);
         EXPECT_EQ(ReadCommandLine(arguments, outStream, errStream).exitStatus, 2);
         EXPECT_EQ(err.section(u'\n', 0, 0), QStringLiteral("kestro-v: ") + QString::fromUtf16(c.said));
+    }
+}
+
+// "next" goes on after the positions used on the stock's last sheet: a print has such a sheet, a PDF has none.
+TEST(CommandLine, readsNextForAPrintAndRefusesItForAnExport)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<int> exitStatus;
+        bool labelsNext;
+        bool startNext;
+    } cases[] = {
+        {{"--print", "--labels", "next", "--copies", "2", "sheet.dat"}, std::nullopt, true, false},
+        {{"--print", "--csv", "box.csv", "--start", " next ", "sheet.dat"}, std::nullopt, false, true},
+        {{"--print", "--csv", "box.csv", "--start", "4", "sheet.dat"}, std::nullopt, false, false},
+        {{"--export-pdf", "out.pdf", "--labels", "next", "sheet.dat"}, 2, false, false},
+        {{"--export-pdf", "out.pdf", "--csv", "box.csv", "--start", "next", "sheet.dat"}, 2, false, false},
+        {{"--print", "--labels", "nex", "sheet.dat"}, std::nullopt, false, false}, // a list, refused by the job
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        EXPECT_EQ(request.exitStatus, c.exitStatus);
+        if (request.exitStatus) {
+            EXPECT_TRUE(err.startsWith(
+                QStringLiteral("kestro-v: --labels next と --start next は --print と一緒に指定します.\n")))
+                << err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(request.selection.next, c.labelsNext);
+        EXPECT_TRUE(!c.labelsNext || request.selection.labels.isEmpty());
+        EXPECT_EQ(request.merge && request.merge->next, c.startNext);
     }
 }
 
