@@ -250,13 +250,18 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
     return value.toString();
 }
 
-void SettingsStore::Write(const QString& application, const QString& section, const QString& key, const QString& value)
+QSettings& SettingsStore::currentSettingsOf(const QString& application)
 {
     QSettings& settings = settingsOf(application);
-    // With nothing of its own pending, a sync only reads again what another program (the cleaner) may have changed,
-    // so the value is compared with the file as it is now.
+    // With nothing of its own pending, a sync only reads again what another program (the cleaner) may have changed.
     if (!m_unsynced.contains(application))
         settings.sync();
+    return settings;
+}
+
+void SettingsStore::Write(const QString& application, const QString& section, const QString& key, const QString& value)
+{
+    QSettings& settings = currentSettingsOf(application);
     const QString path = section + u'/' + key;
     const QVariant stored = settings.value(path);
     if (stored.typeId() == QMetaType::QString && stored.toString() == value)
@@ -267,7 +272,8 @@ void SettingsStore::Write(const QString& application, const QString& section, co
 
 void SettingsStore::Remove(const QString& application, const QString& section, const QString& key)
 {
-    settingsOf(application).remove(section + u'/' + key);
+    currentSettingsOf(application).remove(section + u'/' + key);
+    m_unsynced.insert(application);
 }
 
 QStringList SettingsStore::Keys(const QString& application, const QString& section) const

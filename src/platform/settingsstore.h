@@ -67,9 +67,11 @@ public:
     // The stored text; empty when the key, its section or its application does not exist. A value kept as a
     // list (a hand-edited INI value with commas and no quotes) comes back joined by ",".
     QString Read(const QString& application, const QString& section, const QString& key) const;
-    // Leaves the store as it is when the file holds this very text under the key, as it stands on disk now.
+    // Writes nothing when the key holds this very text already, in the file as it stands now or in this store's
+    // unsynced writes.
     void Write(const QString& application, const QString& section, const QString& key, const QString& value);
-    // Removes the key; a section left without keys is no longer stored.
+    // Removes the key; a section left without keys is no longer stored. Removing a key that is not there writes
+    // nothing.
     void Remove(const QString& application, const QString& section, const QString& key);
     // The keys the section holds.
     QStringList Keys(const QString& application, const QString& section) const;
@@ -89,6 +91,8 @@ private:
 
     std::optional<SetAsideStoreFile> openApplication(const QString& application, const QString& section) const;
     QSettings& settingsOf(const QString& application) const;
+    // The application's settings as its file holds them now, with this store's unsynced writes on top.
+    QSettings& currentSettingsOf(const QString& application);
 
     QString m_configRoot;
     mutable std::map<QString, std::unique_ptr<QSettings>> m_settings;

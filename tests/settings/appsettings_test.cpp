@@ -5,16 +5,11 @@
 #include "settings/settingskeys.h"
 #include "storefixture.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <ostream>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 namespace kestro {
 
@@ -29,50 +24,6 @@ void PrintTo(const AppSettings& s, std::ostream* os)
 
 namespace test {
 namespace {
-
-// Counts the times a file is put in its place whole, linked or renamed there as QSaveFile does: each is one rewrite
-// of the whole file, as the kernel reports it.
-class FileRewrites {
-public:
-    explicit FileRewrites(const QString& path)
-        : m_name(QFile::encodeName(QFileInfo(path).fileName()))
-        , m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        const QString folder = QFileInfo(path).path();
-        m_watching = m_fd >= 0 && QDir().mkpath(folder) &&
-                     inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0;
-    }
-    ~FileRewrites()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileRewrites(const FileRewrites&) = delete;
-    FileRewrites& operator=(const FileRewrites&) = delete;
-
-    bool watching() const { return m_watching; }
-
-    // The rewrites since the last call.
-    int take()
-    {
-        int count = 0;
-        alignas(inotify_event) char buffer[8192];
-        for (ssize_t size; (size = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
-            for (const char* at = buffer; at < buffer + size;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0 && m_name == event->name)
-                    ++count;
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return count;
-    }
-
-private:
-    QByteArray m_name;
-    int m_fd;
-    bool m_watching = false;
-};
 
 class AppSettingsTest : public StoreFixture {
 protected:
