@@ -6,11 +6,14 @@
 #include "platform/fontsubstitutions.h"
 #include "platform/qtprinter.h"
 #include "platform/settingsstore.h"
+#include "platform/stockslocation.h"
 #include "print/alignmentsheet.h"
 #include "print/failingprinter.h"
 #include "print/pdftools.h"
 #include "print/printercalibration.h"
+#include "print/printserver.h"
 #include "print/userstocksheet.h"
+#include "settings/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
@@ -49,12 +52,11 @@ constexpr auto kInsetQueue = "KestroPDFInset";      // the default queue's descr
 // Where a sheet's labels lie, in twips from the corner of the printable area: label k sits in column k mod columns
 // and row k div columns, at origin + column × pitchX, origin + row × pitchY.
 struct SheetGrid {
-    LayoutFamily family;
     int columns;
     double originX, pitchX, originY, pitchY;
 };
-constexpr SheetGrid kAOne28321{AOne_28321, 2, 1021, 4241, 1418, 3856};
-constexpr SheetGrid kGenericShort{A4_FD5_Short, 2, 100, 3969, 100, 1814};
+constexpr SheetGrid kAOne28321{2, 1021, 4241, 1418, 3856};
+constexpr SheetGrid kGenericShort{2, 100, 3969, 100, 1814};
 
 // Two items on every label, "L<label>I<item>", item i at 2 + i mm from the left and 3 + 6i mm down.
 LabelDocument TwoWordsALabel(LayoutFamily family)
@@ -95,12 +97,12 @@ protected:
     {
         m_out = qEnvironmentVariable("KESTRO_PRINT_OUT");
         if (m_out.isEmpty() || qEnvironmentVariableIsEmpty("KESTRO_PRINT_PPDS"))
-            GTEST_SKIP() << "KESTRO_PRINT_OUT is not set: no print server of the tests' own (scripts/printqueue start "
-                            "DIR)";
+            KESTRO_WITHOUT_PRINT_SERVER("KESTRO_PRINT_OUT is not set: no print server of the tests' own "
+                                        "(scripts/printqueue start DIR)");
         if (!RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("scheduler is running")))
-            GTEST_SKIP() << "the CUPS scheduler is not running";
+            KESTRO_WITHOUT_PRINT_SERVER("the CUPS scheduler is not running");
         if (QPrinterInfo::defaultPrinter().isNull())
-            GTEST_SKIP() << "CUPS has no default printer";
+            KESTRO_WITHOUT_PRINT_SERVER("CUPS has no default printer");
         if (!HasPoppler())
             GTEST_SKIP() << "poppler-utils is not installed";
         InstallJapaneseFontSubstitutions();
@@ -129,26 +131,15 @@ protected:
     }
 
     // The corner of the printable area of an A4 page as the queue's description gives it, in points from the paper's
-    // top-left corner; the description counts its imageable area up from the bottom-left corner.
+    // top-left corner.
     static QPointF ImageableCorner(const QString& queue)
     {
-        QFile ppd(QDir(qEnvironmentVariable("KESTRO_PRINT_PPDS")).filePath(queue + QStringLiteral(".ppd")));
-        if (!ppd.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "no description of " << queue.toStdString();
-            return {};
+        for (const DescribedPaper& paper : DescribedPapers(queue)) {
+            if (paper.name == QStringLiteral("A4"))
+                return paper.corner;
         }
-        const QString text = QString::fromLatin1(ppd.readAll());
-        static const QRegularExpression area(
-            QStringLiteral(R"re(\n\*ImageableArea A4/[^:]*:\s*"([\d.]+) [\d.]+ [\d.]+ ([\d.]+)")re"));
-        static const QRegularExpression paper(
-            QStringLiteral(R"re(\n\*PaperDimension A4/[^:]*:\s*"[\d.]+ ([\d.]+)")re"));
-        const QRegularExpressionMatch a = area.match(text);
-        const QRegularExpressionMatch p = paper.match(text);
-        if (!a.hasMatch() || !p.hasMatch()) {
-            ADD_FAILURE() << "no A4 imageable area in the description of " << queue.toStdString();
-            return {};
-        }
-        return QPointF(a.captured(1).toDouble(), p.captured(1).toDouble() - a.captured(2).toDouble());
+        ADD_FAILURE() << "no A4 in the description of " << queue.toStdString();
+        return {};
     }
 
     // Runs the program's command line with the settings under `config` and, for a print, the queue as the printer:
@@ -522,21 +513,22 @@ TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
     ASSERT_TRUE(dir.isValid());
     struct Case {
         const char* what;
+        LayoutFamily family;
         const SheetGrid& grid;
         QStringList options;
         QList<int> labels; // printed, counted from 1; empty for all
         int copies;
     } cases[] = {
-        {"maker", kAOne28321, {}, {}, 1},
-        {"generic", kGenericShort, {}, {}, 1},
-        {"part", kAOne28321, {QStringLiteral("--labels"), QStringLiteral("2-3,6")}, {2, 3, 6}, 1},
-        {"copies", kGenericShort, {QStringLiteral("--copies"), QStringLiteral("2")}, {}, 2},
+        {"maker", AOne_28321, kAOne28321, {}, {}, 1},
+        {"generic", A4_FD5_Short, kGenericShort, {}, {}, 1},
+        {"part", AOne_28321, kAOne28321, {QStringLiteral("--labels"), QStringLiteral("2-3,6")}, {2, 3, 6}, 1},
+        {"copies", A4_FD5_Short, kGenericShort, {QStringLiteral("--copies"), QStringLiteral("2")}, {}, 2},
     };
     for (const QString& queue : {DefaultQueue(), QString::fromLatin1(kInsetQueue)}) {
         const QPointF corner = ImageableCorner(queue);
         for (const Case& c : cases) {
             SCOPED_TRACE(queue.toStdString() + " " + c.what);
-            const LabelDocument document = TwoWordsALabel(c.grid.family);
+            const LabelDocument document = TwoWordsALabel(c.family);
             const QString name = UniqueName(c.what);
             const QString file = dir.filePath(name + QStringLiteral(".dat"));
             ASSERT_TRUE(WriteLabelFile(file, document).saved);
@@ -556,7 +548,7 @@ TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
                 EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
                 EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
             }
-            if (c.grid.family != A4_FD5_Short)
+            if (c.family != A4_FD5_Short)
                 continue;
             // The cross at the grid's first corner, (100, 100) twips: each arm's line found half its length out.
             const int dpi = 288;
@@ -637,6 +629,82 @@ TEST_F(CupsPrintTest, aPrintersCalibrationMovesAndScalesItsWholePageAndNothingEl
         EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x() / pixels,
                     cross.x() / pixels, 0.1);
     }
+}
+
+// The papers of today's stocks on every queue of the server, from the command line: each word within 0.05 mm of
+// where the tables put it, counted from the corner of the printable area of the paper the job printed on, as the
+// queue's description or the IPP printer's own attributes give it.
+TEST_F(CupsPrintTest, everyStockPrintsFromThePrintableCornerOfItsPaperOnEveryQueue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("config"));
+    // A Letter sheet of the user's own, 3 × 2 labels of 66.7 × 25.4 mm at a pitch of 69.85 × 25.4 mm from
+    // (4.8, 12.7) mm, as an imported US stock has them.
+    UserStockDefinition letter;
+    letter.name = QStringLiteral("US Letter 3 × 2");
+    letter.paper = PaperKind::Letter;
+    letter.labelWidth = 6670;
+    letter.labelHeight = 2540;
+    letter.columns = 3;
+    letter.rows = 2;
+    letter.x0 = 480;
+    letter.y0 = 1270;
+    letter.dx = 6985;
+    letter.dy = 2540;
+    ASSERT_FALSE(WriteStocksFile(StocksFilePath(config), {letter}).has_value());
+    InstallUserStocks({letter});
+    LabelDocument letterSheet;
+    letterSheet.LabelStyleName = letter.name;
+    UpdateLabelCount(letterSheet);
+    for (int label = 1; label <= letterSheet.LabelCount; ++label) {
+        for (int item = 0; item < 2; ++item)
+            EnableItem(letterSheet, label, item, QStringLiteral("L%1I%2").arg(label).arg(item), 2 + item, 3 + 6 * item);
+    }
+
+    constexpr double kMm = 56.7;
+    const struct Case {
+        const char* what;
+        LabelDocument document;
+        SheetGrid grid; // twips from the printable corner
+    } cases[] = {
+        {"B5 Hisago OP874", TwoWordsALabel(Hisago_OP874), {2, 1009, 4173, 1440, 3963}},
+        {"A-One 29011, 90 x 151 mm", TwoWordsALabel(AOne_29011), {1, 567, 0, 198, 4196}},
+        {"postcard Hisago OP952", TwoWordsALabel(Hisago_OP952), {1, 720, 0, 2160, 0}},
+        {"A4 Kokuyo Tai-6140-W", TwoWordsALabel(Kokuyo_Tai6140W), {2, 1814, 4309, 1304, 4309}},
+        {"Letter of the user's own", letterSheet, {3, 4.8 * kMm, 69.85 * kMm, 12.7 * kMm, 25.4 * kMm}},
+    };
+    const QStringList queues{QStringLiteral("KestroPDF"), QStringLiteral("KestroPDFInset"),
+                             QStringLiteral("KestroLetter")};
+    constexpr double kTolerance = 0.05 * kPointsPerMillimetre;
+    for (const QString& queue : queues) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(queue.toStdString() + ", " + c.what);
+            const QString name = UniqueName("paper");
+            const QString file = dir.filePath(name + QStringLiteral(".dat"));
+            ASSERT_TRUE(WriteLabelFile(file, c.document).saved);
+            const QString pdf =
+                runProgram({QStringLiteral("--print"), QStringLiteral("--printer"), queue, file}, config, queue, name);
+            ASSERT_FALSE(pdf.isEmpty()) << "no job for " << name.toStdString();
+            const QSizeF page = PdfPageSize(pdf);
+            QPointF corner;
+            if (queue == QStringLiteral("KestroIPP")) {
+                corner = IppCorner(JobOptions(pdf).value(QStringLiteral("IPP_MEDIA_COL_DEFAULT")));
+            } else {
+                const std::optional<DescribedPaper> paper = DescribedPaperOfSize(queue, page);
+                corner = paper ? paper->corner : CustomSizeCorner(queue);
+            }
+            const QList<PdfWord> words = PdfWords(pdf);
+            EXPECT_EQ(words.size(), 2 * c.document.LabelCount);
+            for (const PdfWord& word : words) {
+                SCOPED_TRACE(word.text.toStdString());
+                const QPointF place = corner + WordPlace(c.grid, word.text) * kPointsPerTwip;
+                EXPECT_NEAR(word.xMin, place.x(), kTolerance);
+                EXPECT_NEAR(word.yMin, place.y(), kTolerance);
+            }
+        }
+    }
+    SetUserStocks({});
 }
 
 } // namespace
