@@ -11,6 +11,8 @@
 #include "print/printercalibration.h"
 
 #include <QCoreApplication>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <memory>
@@ -38,6 +40,26 @@ PrinterState SavedPrinterState(const DrawingSurface& printer)
     return {printer.ForeColor,  printer.FontName,  printer.FontSize, printer.FontBold,
             printer.FontItalic, printer.DrawWidth, printer.DrawStyle};
 }
+
+namespace {
+
+// The paper and printable area of a printer's page as its device reports them; none for another device.
+std::optional<PrintedPage> PrintedPageOf(const QPainter& painter)
+{
+    const auto* paged = dynamic_cast<const QPagedPaintDevice*>(painter.device());
+    if (!paged)
+        return std::nullopt;
+    const QPageLayout layout = paged->pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    constexpr double kTwipsPerPoint = 20;
+    return PrintedPage{paper.width() * kTwipsPerPoint,
+                       paper.height() * kTwipsPerPoint,
+                       {printable.left() * kTwipsPerPoint, printable.top() * kTwipsPerPoint,
+                        printable.right() * kTwipsPerPoint, printable.bottom() * kTwipsPerPoint}};
+}
+
+} // namespace
 
 PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
                                      const PrintSelection& selection)
@@ -72,6 +94,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     // The printer is known once the job has begun, without another question to the printing system.
     m_jobPrinter = m_device.printerName();
     m_jobCalibration = CalibrationFor(m_calibrationsRead, m_jobPrinter);
+    m_jobPage = PrintedPageOf(*painter);
     if (m_jobCalibration != PrinterCalibration{}) {
         const PageTransform calibrated = CalibrationTransform(m_jobCalibration);
         const double dots = DotsPerTwip(*painter);
@@ -133,7 +156,7 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
                                                JobControl* control)
 {
     return run(document, documentName, control, [&](DrawingSurface& surface) {
-        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration});
+        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration, m_jobPage});
     });
 }
 

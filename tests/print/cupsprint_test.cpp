@@ -136,7 +136,7 @@ protected:
     {
         for (const DescribedPaper& paper : DescribedPapers(queue)) {
             if (paper.name == QStringLiteral("A4"))
-                return paper.corner;
+                return paper.corner();
         }
         ADD_FAILURE() << "no A4 in the description of " << queue.toStdString();
         return {};
@@ -403,6 +403,25 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
         EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
         EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
     }
+
+    // The alignment sheet on that printer names the border its description leaves unprintable on A4.
+    const QString alignment = UniqueName("border");
+    ASSERT_EQ(printer.PrintAlignmentSheet(TwoWordsALabel(AOne_28321), alignment), PrintOutcome::Printed);
+    const QString sheet = printedFile(alignment, other);
+    ASSERT_FALSE(sheet.isEmpty());
+    QString told;
+    for (const QList<PdfWord>& page : PdfPageWords(sheet)) {
+        for (const PdfWord& word : page)
+            told += word.text;
+    }
+    std::optional<DescribedPaper> a4 = DescribedPaperOfSize(other, PdfPageSize(sheet));
+    ASSERT_TRUE(a4.has_value());
+    const auto mm = [](double points) { return QString::number(points / kPointsPerMillimetre, 'f', 2); };
+    const QString border =
+        QStringLiteral("印刷できない余白(点線の外)：左%1mm,上%2mm,右%3mm,下%4mm")
+            .arg(mm(a4->printable.left()), mm(a4->printable.top()), mm(a4->size.width() - a4->printable.right()),
+                 mm(a4->size.height() - a4->printable.bottom()));
+    EXPECT_TRUE(told.contains(border)) << border.toStdString() << " in " << told.toStdString();
 }
 
 // The setup offers no copies: even a count set on its hidden spin box does not multiply later jobs, which print
@@ -692,7 +711,7 @@ TEST_F(CupsPrintTest, everyStockPrintsFromThePrintableCornerOfItsPaperOnEveryQue
                 corner = IppCorner(JobOptions(pdf).value(QStringLiteral("IPP_MEDIA_COL_DEFAULT")));
             } else {
                 const std::optional<DescribedPaper> paper = DescribedPaperOfSize(queue, page);
-                corner = paper ? paper->corner : CustomSizeCorner(queue);
+                corner = paper ? paper->corner() : CustomSizeCorner(queue);
             }
             const QList<PdfWord> words = PdfWords(pdf);
             EXPECT_EQ(words.size(), 2 * c.document.LabelCount);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QString>
@@ -52,12 +53,13 @@ inline QMap<QString, QString> JobOptions(const QString& pdf)
     return options;
 }
 
-// A paper of a queue's description: its size and the corner of its printable area, in points from the paper's
-// top-left corner (the description counts up from the bottom-left).
+// A paper of a queue's description: its size and its printable area, in points from the paper's top-left corner
+// (the description counts up from the bottom-left).
 struct DescribedPaper {
     QString name;
     QSizeF size;
-    QPointF corner;
+    QRectF printable;
+    QPointF corner() const { return printable.topLeft(); }
 };
 
 inline QString QueueDescription(const QString& queue)
@@ -78,7 +80,7 @@ inline QList<DescribedPaper> DescribedPapers(const QString& queue)
         QStringLiteral(R"re(\n\*PaperDimension ([^/:]+)[^:]*:\s*"([\d.]+) ([\d.]+)")re"));
     static const QRegularExpression area(
         QStringLiteral(R"re(\n\*ImageableArea ([^/:]+)[^:]*:\s*"([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)")re"));
-    QMap<QString, QPointF> corners;
+    QMap<QString, QRectF> areas;
     QList<DescribedPaper> papers;
     for (auto it = dimension.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
@@ -86,10 +88,14 @@ inline QList<DescribedPaper> DescribedPapers(const QString& queue)
     }
     for (auto it = area.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        corners.insert(m.captured(1), QPointF(m.captured(2).toDouble(), m.captured(5).toDouble()));
+        areas.insert(m.captured(1), QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()),
+                                           QPointF(m.captured(4).toDouble(), m.captured(5).toDouble())));
     }
-    for (DescribedPaper& paper : papers)
-        paper.corner = QPointF(corners.value(paper.name).x(), paper.size.height() - corners.value(paper.name).y());
+    for (DescribedPaper& paper : papers) {
+        const QRectF area = areas.value(paper.name);
+        paper.printable = QRectF(QPointF(area.left(), paper.size.height() - area.bottom()),
+                                 QPointF(area.right(), paper.size.height() - area.top()));
+    }
     return papers;
 }
 
