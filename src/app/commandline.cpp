@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "base/licence.h"
 #include "base/product.h"
 #include "layout/stocknames.h"
 #include "platform/filemessage.h"
+#include "platform/settingsstore.h"
 #include "print/printjob.h"
+#include "settings/stockfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -158,6 +161,13 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                     "--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します."),
         QStringLiteral("utf-8|cp932"));
     parser.addOption(encoding);
+    const QCommandLineOption comma(
+        QStringLiteral("comma"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--csv の「\"」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、"
+                                    "そのような値のある CSV ファイルは出力しません."),
+        QStringLiteral("，|、"));
+    parser.addOption(comma);
     const QCommandLineOption printer(
         QStringLiteral("printer"),
         QCoreApplication::translate("kestro::CommandLine",
@@ -196,11 +206,15 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return EndsWith(0);
     }
     if (parser.isSet(version)) {
-        out << kProgramName << ' ' << kAppVersionText << '\n';
+        out << kProgramName << ' ' << kAppVersionText << '\n' << kCopyrightLine << '\n' << LicenceLine() << '\n';
         out.flush();
         return EndsWith(0);
     }
     if (parser.isSet(listStocks)) {
+        // The user's stocks follow the products, numbered on from them.
+        UserStockLibrary stocks(StocksFilePath(SettingsStore::StandardConfigRoot()));
+        if (const StocksFileRead read = stocks.Load(); read.damaged)
+            err << ProgramName(arguments.value(0)) << ": " << StocksSetAsideMessage(read, stocks.path()) << '\n';
         for (const QString& line : StockListLines())
             out << line << '\n';
         out.flush();
@@ -241,9 +255,12 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
             return fail(
                 QCoreApplication::translate("kestro::CommandLine", "--printer にプリンタの名前を指定してください."));
     }
-    if (!parser.isSet(csv) && (parser.isSet(start) || parser.isSet(encoding)))
-        return fail(
-            QCoreApplication::translate("kestro::CommandLine", "--start と --encoding は --csv と一緒に指定します."));
+    if (!parser.isSet(csv))
+        for (const QCommandLineOption* mergeOnly : {&start, &encoding, &comma})
+            if (parser.isSet(*mergeOnly))
+                return fail(
+                    QCoreApplication::translate("kestro::CommandLine", "--%1 は --csv と一緒にだけ指定できます.")
+                        .arg(mergeOnly->names().constFirst()));
     if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
         if (parser.isSet(csv))
             return fail(
@@ -314,6 +331,21 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                     QCoreApplication::translate("kestro::CommandLine",
                                                 "文字コード \"%1\" は使えません. utf-8 か cp932 を指定してください.")
                         .arg(parser.value(encoding)));
+        }
+        if (parser.isSet(comma)) {
+            const QString by = parser.value(comma).trimmed();
+            const auto replaces = [&by](CommaReplacement commas) {
+                return by == QString(*CommaReplacementCharacter(commas));
+            };
+            if (replaces(CommaReplacement::FullWidth))
+                merge.commas = CommaReplacement::FullWidth;
+            else if (replaces(CommaReplacement::Ideographic))
+                merge.commas = CommaReplacement::Ideographic;
+            else
+                return fail(
+                    QCoreApplication::translate("kestro::CommandLine",
+                                                "\"%1\" では「,」を置き換えられません. ， か 、 を指定してください.")
+                        .arg(parser.value(comma)));
         }
         request.merge = merge;
         return request;

@@ -31,7 +31,8 @@ QString ExportingSheetsText()
 
 // The export off the window's thread behind the progress dialog; the job holds what it writes, as the dialog may
 // stop waiting for it.
-void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const CsvMergePlan>& plan)
+void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const CsvMergePlan>& plan,
+                 const QString& csvPath)
 {
     const QString path =
         services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
@@ -44,9 +45,9 @@ void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const C
         BusyCursor busy;
         ran = RunWithProgress(
             services.owner, ExportingSheetsText().arg(plan->sheetCount), plan->sheetCount,
-            [plan, error, path, templateSheet = services.document](JobControl& control) {
+            [plan, error, path, csvPath, templateSheet = services.document](JobControl& control) {
                 const PrintOutcome outcome =
-                    ExportCsvMergePdf(templateSheet, *plan, path, *error, [&control](int, int) {
+                    ExportCsvMergePdf(templateSheet, *plan, csvPath, path, *error, [&control](int, int) {
                         if (control.stopRequested())
                             return false;
                         control.pageDone();
@@ -84,7 +85,7 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
         return;
     const auto plan = std::make_shared<const CsvMergePlan>(std::move(chosen->plan));
     if (chosen->choice == frmCsvMerge::Choice::ExportPdf)
-        ExportMerge(services, plan);
+        ExportMerge(services, plan, path);
     else
         PrintCsvMergeWithConfirmation(
             services.printer, services.document, plan, services.messages,

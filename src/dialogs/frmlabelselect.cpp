@@ -7,6 +7,8 @@
 #include "platform/dialogbuttons.h"
 #include "platform/widgetplacement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -40,6 +43,116 @@ void LabelSelectionMemory::remember(const QString& stock, const PrintSelection& 
     m_selection = selection;
 }
 
+// One position of the picker for a screen reader: its number and whether it is printed, checked when used, and
+// pressed to change that as a click does.
+class LabelPositionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    LabelPositionAccessible(LabelSheetPicker* picker, int label)
+        : m_picker(picker)
+        , m_label(label)
+    {
+    }
+
+    bool isValid() const override { return m_picker && m_label < m_picker->m_positions; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_picker ? m_picker->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_picker); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? m_picker->captionOf(m_label).replace(u'\n', u' ') : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect place = m_picker->rectOf(m_label).toRect();
+        return QRect(m_picker->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.checkable = true;
+        state.focusable = true;
+        if (!isValid())
+            return state;
+        state.checked = m_picker->m_skipped.test(m_label);
+        state.focused = m_picker->hasFocus() && m_label == m_picker->m_current;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && isValid())
+            m_picker->toggle(m_label);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<LabelSheetPicker> m_picker;
+    int m_label;
+};
+
+// The picker as a list of its positions.
+class LabelSheetPickerAccessible : public QAccessibleWidget {
+public:
+    explicit LabelSheetPickerAccessible(LabelSheetPicker* picker)
+        : QAccessibleWidget(picker, QAccessible::List)
+    {
+    }
+    ~LabelSheetPickerAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_children))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return picker()->m_positions; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto known = m_children.constFind(index); known != m_children.constEnd())
+            return QAccessible::accessibleInterface(*known);
+        auto* position = new LabelPositionAccessible(picker(), index);
+        m_children.insert(index, QAccessible::registerAccessibleInterface(position));
+        return position;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return picker()->hasFocus() ? child(picker()->m_current) : nullptr;
+    }
+
+private:
+    LabelSheetPicker* picker() const { return static_cast<LabelSheetPicker*>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_children;
+};
+
+namespace {
+
+QAccessibleInterface* LabelSheetPickerFactory(const QString&, QObject* object)
+{
+    auto* picker = qobject_cast<LabelSheetPicker*>(object);
+    return picker ? new LabelSheetPickerAccessible(picker) : nullptr;
+}
+
+} // namespace
+
 LabelSheetPicker::LabelSheetPicker(const StockGeometry& geometry, LabelPositions skipped, QWidget* parent)
     : QWidget(parent)
     , m_geometry(geometry)
@@ -47,6 +160,11 @@ LabelSheetPicker::LabelSheetPicker(const StockGeometry& geometry, LabelPositions
     , m_skipped(skipped)
 {
     setObjectName(QStringLiteral("picSheet"));
+    static const bool accessible = [] {
+        QAccessible::installFactory(LabelSheetPickerFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QCoreApplication::translate("kestro::frmLabelSelect", "ラベルの位置"));
     setToolTip(QCoreApplication::translate("kestro::frmLabelSelect",

@@ -55,6 +55,9 @@ private:
     QRectF rectOf(int label) const;
     void toggle(int label);
 
+    friend class LabelPositionAccessible;
+    friend class LabelSheetPickerAccessible;
+
     StockGeometry m_geometry;
     int m_positions;
     LabelPositions m_skipped;

@@ -5,8 +5,10 @@
 #include <QFile>
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace kestro {
 
@@ -16,6 +18,8 @@ constexpr int kConnectSliceMs = 1000;
 constexpr double kAnswerSliceSeconds = 1.0;
 constexpr qint64 kChunkBytes = 64 * 1024;
 constexpr int kCancelMs = 2000;
+constexpr int kDescriptionMs = 5000;
+constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 struct HttpClose {
     void operator()(http_t* http) const { httpClose(http); }
@@ -69,6 +73,62 @@ bool ReadQueueState(http_t* http, const QByteArray& queue, QueueState& state)
 }
 
 } // namespace
+
+// The description is read through the PPD interface CUPS keeps for this, as the printing dialogs do.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+namespace {
+
+struct PpdClose {
+    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+
+} // namespace
+
+std::optional<PrinterPapers> ReadQueuePapers(const QString& queue)
+{
+    const QDeadlineTimer deadline(kDescriptionMs);
+    const std::function<bool()> inTime = [&] { return !deadline.hasExpired(); };
+    const Connection http = Connect(inTime);
+    if (!http)
+        return std::nullopt;
+    const char* fetched = cupsGetPPD2(http.get(), queue.section(u'/', 0, 0).toUtf8().constData());
+    if (!fetched)
+        return std::nullopt;
+    const QByteArray file(fetched);
+    const std::unique_ptr<ppd_file_t, PpdClose> ppd(ppdOpenFile(file.constData()));
+    unlink(file.constData());
+    if (!ppd)
+        return std::nullopt;
+    const ppd_option_t* pageSize = ppdFindOption(ppd.get(), "PageSize");
+    const auto shownName = [&](const char* key) {
+        for (int i = 0; pageSize && i < pageSize->num_choices; ++i) {
+            if (qstrcmp(pageSize->choices[i].choice, key) == 0)
+                return QString::fromUtf8(pageSize->choices[i].text);
+        }
+        return QString::fromUtf8(key);
+    };
+    PrinterPapers papers;
+    for (int i = 0; i < ppd->num_sizes; ++i) {
+        const ppd_size_t& size = ppd->sizes[i];
+        if (qstrcmp(size.name, "Custom") == 0)
+            continue;
+        papers.sizes.append({QString::fromUtf8(size.name), shownName(size.name), size.width * kMillimetresPerPoint,
+                             size.length * kMillimetresPerPoint,
+                             QMarginsF(size.left, size.length - size.top, size.width - size.right, size.bottom)});
+    }
+    papers.customSizes = ppd->variable_sizes != 0;
+    if (papers.customSizes) {
+        papers.minWidth = ppd->custom_min[0] * kMillimetresPerPoint;
+        papers.minHeight = ppd->custom_min[1] * kMillimetresPerPoint;
+        papers.maxWidth = ppd->custom_max[0] * kMillimetresPerPoint;
+        papers.maxHeight = ppd->custom_max[1] * kMillimetresPerPoint;
+        papers.customBorder =
+            QMarginsF(ppd->custom_margins[0], ppd->custom_margins[3], ppd->custom_margins[2], ppd->custom_margins[1]);
+    }
+    return papers;
+}
+#pragma GCC diagnostic pop
 
 SpoolOutcome SpoolToCupsQueue(const QString& queue, const QString& file, const QString& title,
                               const CupsOptions& options, const std::function<bool()>& keepWaiting)

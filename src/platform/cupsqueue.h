@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/paper.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace kestro {
@@ -26,5 +29,9 @@ using CupsOptions = QList<std::pair<QByteArray, QByteArray>>;
 // read first, because CUPS tells a job refused by a queue that does not accept jobs only to its caller.
 SpoolOutcome SpoolToCupsQueue(const QString& queue, const QString& file, const QString& title,
                               const CupsOptions& options, const std::function<bool()>& keepWaiting);
+
+// The papers of a CUPS queue as its description (PPD) lists them, with their imageable areas, in the points it gives;
+// nothing when the queue has no description or the scheduler does not answer within a few seconds.
+std::optional<PrinterPapers> ReadQueuePapers(const QString& queue);
 
 } // namespace kestro

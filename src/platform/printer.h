@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/cupsqueue.h"
+#include "platform/paper.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QWidget;
@@ -20,10 +22,14 @@ public:
     virtual bool isInstalled() const = 0;
     // The system's name of the printer the next job goes to; empty when there is none.
     virtual QString printerName() const = 0;
-    // Opens a job under the document name and returns a painter on its first page, its origin at the corner of the
-    // printable area; nullptr when the printer cannot start the job. Ending the painter hands the job to the
-    // spooler.
-    virtual QPainter* beginJob(const QString& documentName) = 0;
+    // The papers of the printer the next job goes to.
+    virtual PrinterPapers papers() const = 0;
+    // The paper chosen in the printer setup during this run, which every later job prints on.
+    virtual std::optional<PrinterPaper> setupPaper() const = 0;
+    // Opens a job under the document name on `paper`, portrait and unscaled, and returns a painter on its first page,
+    // its origin at the corner of the printable area; nullptr when the printer cannot start the job. Ending the
+    // painter hands the job to the spooler.
+    virtual QPainter* beginJob(const QString& documentName, const PrinterPaper& paper) = 0;
     // Throws the open job away, so that nothing of it reaches the spooler; harmless without one.
     virtual void abortJob() = 0;
     // Hands the job whose painter has ended to the spooler and tells what the queue made of it. `keepWaiting` is

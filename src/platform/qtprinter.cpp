@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtprinter.h"
 
+#include "platform/printablecorner.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <cmath>
 #include <utility>
 
 namespace kestro {
@@ -19,6 +23,52 @@ namespace {
 
 // The key under which Qt's CUPS engine takes extra job options, name and value alternating.
 constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+double PointsPer(QPageLayout::Unit unit)
+{
+    switch (unit) {
+    case QPageLayout::Millimeter:
+        return 72 / 25.4;
+    case QPageLayout::Point:
+        return 1;
+    case QPageLayout::Inch:
+        return 72;
+    case QPageLayout::Pica:
+        return 12;
+    case QPageLayout::Didot:
+        return 1.07;
+    case QPageLayout::Cicero:
+        return 12.84;
+    }
+    return 1;
+}
+
+// The size as defined, not as Qt rounds it to its unit of choice.
+PrinterPaper PaperOf(const QPageSize& size)
+{
+    const double millimetres = PointsPer(QPageLayout::Unit(size.definitionUnits())) * 25.4 / 72;
+    return {size.key(),
+            size.name(),
+            size.definitionSize().width() * millimetres,
+            size.definitionSize().height() * millimetres,
+            {}};
+}
+
+// A custom size in the whole points a PDF page takes.
+QSizeF PagePoints(const PrinterPaper& paper)
+{
+    const QSizeF points(paper.width * 72 / 25.4, paper.height * 72 / 25.4);
+    return paper.custom() ? QSizeF(std::round(points.width()), std::round(points.height())) : points;
+}
+
+// The media option CUPS takes: the driver's name of a listed size, else the dimensions of a custom one in
+// hundredths of a millimetre, the unit the printing system keeps sizes in.
+QByteArray MediaOption(const PrinterPaper& paper)
+{
+    if (!paper.custom())
+        return paper.key.toUtf8();
+    return "Custom." + QByteArray::number(paper.width, 'f', 2) + 'x' + QByteArray::number(paper.height, 'f', 2) + "mm";
+}
 
 } // namespace
 
@@ -65,7 +115,46 @@ QString QtPrinterDevice::printerName() const
     return m_printer ? m_printer->printerName() : chosenQueue().printerName();
 }
 
-QPainter* QtPrinterDevice::beginJob(const QString& documentName)
+QPrinterInfo QtPrinterDevice::currentQueue() const
+{
+    return m_printer ? QPrinterInfo::printerInfo(m_printer->printerName()) : chosenQueue();
+}
+
+PrinterPapers QtPrinterDevice::papers() const
+{
+    const QPrinterInfo queue = currentQueue();
+    if (const std::optional<PrinterPapers> described = ReadQueuePapers(queue.printerName()))
+        return *described;
+    // Without a description, Qt's list of the queue's sizes, with the border its default layout has.
+    PrinterPapers papers;
+    const QPageLayout layout = m_printer ? m_printer->pageLayout() : QPageLayout();
+    const QMarginsF border = layout.minimumMargins() * PointsPer(layout.units());
+    for (const QPageSize& size : queue.supportedPageSizes()) {
+        PrinterPaper paper = PaperOf(size);
+        paper.border = border;
+        // A job is portrait: a size listed sideways is not the sheet's.
+        if (paper.width <= paper.height)
+            papers.sizes.append(paper);
+    }
+    return papers;
+}
+
+std::optional<PrinterPaper> QtPrinterDevice::setupPaper() const
+{
+    if (!m_setupPaper)
+        return std::nullopt;
+    const PrinterPapers offered = papers();
+    for (const PrinterPaper& paper : offered.sizes) {
+        if (paper.key == m_setupPaper->key())
+            return paper;
+    }
+    PrinterPaper custom = PaperOf(*m_setupPaper);
+    custom.key.clear();
+    custom.border = offered.customBorder;
+    return custom;
+}
+
+QPainter* QtPrinterDevice::beginJob(const QString& documentName, const PrinterPaper& paper)
 {
     abortJob();
     if (!isInstalled())
@@ -73,20 +162,25 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
     QPrinter* target = printer();
     if (!target)
         return nullptr;
-    target->setDocName(documentName);
-    // The page starts at the corner of the printable area: the margins are the device's own minimum for the paper
-    // now chosen (from its description), never Qt's default ones, which would move the whole page.
-    target->setFullPage(false);
-    QPageLayout layout = target->pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    target->setPageMargins(layout.minimumMargins(), QPageLayout::Point);
     // The program prints its copies as pages of one job, one page to a sheet: a count, range, page set or several
-    // pages to a sheet left on the printer by its setup would multiply, drop or shrink them.
+    // pages to a sheet left on the printer by its setup would multiply, drop or shrink them; and the job's paper,
+    // orientation and scale are the program's, whatever the setup's properties would make of them.
     target->setCopyCount(1);
     QPrintEngine* engine = target->printEngine();
     QStringList options = engine->property(kCupsOptionsKey).toStringList();
-    static const QStringList kNotForLabels = {QStringLiteral("number-up"), QStringLiteral("number-up-layout"),
-                                              QStringLiteral("page-ranges"), QStringLiteral("page-set")};
+    static const QStringList kNotForLabels = {QStringLiteral("number-up"),
+                                              QStringLiteral("number-up-layout"),
+                                              QStringLiteral("page-ranges"),
+                                              QStringLiteral("page-set"),
+                                              QStringLiteral("media"),
+                                              QStringLiteral("PageSize"),
+                                              QStringLiteral("PageRegion"),
+                                              QStringLiteral("print-scaling"),
+                                              QStringLiteral("fit-to-page"),
+                                              QStringLiteral("fitplot"),
+                                              QStringLiteral("scaling"),
+                                              QStringLiteral("landscape"),
+                                              QStringLiteral("orientation-requested")};
     for (qsizetype i = 0; i + 1 < options.size();) {
         if (kNotForLabels.contains(options[i]))
             options.remove(i, 2);
@@ -94,45 +188,58 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName)
             i += 2;
     }
     engine->setProperty(kCupsOptionsKey, options);
-    // A name without ".pdf" keeps Qt's printer engine, with the queue's paper and margins, writing its PDF there
-    // instead of handing it to the queue.
-    m_jobFile = m_spool.filePath(QStringLiteral("job.prn"));
-    target->setOutputFileName(m_jobFile);
-    if (!m_painter.begin(target)) {
+    // The page is drawn here on the paper exactly as the driver sizes it, and handed to the queue by spoolJob: Qt's
+    // printer engine would take its own figures for a named size and round the border to whole points.
+    m_docName = documentName;
+    m_media = MediaOption(paper);
+    m_spool = std::make_unique<SpoolFolder>(QStringLiteral("job.pdf"));
+    if (!m_spool->isValid()) {
+        m_spool.reset();
+        return nullptr;
+    }
+    m_jobFile = m_spool->filePath();
+    m_writer = std::make_unique<QPdfWriter>(m_jobFile);
+    m_writer->setTitle(documentName);
+    m_writer->setResolution(target->resolution());
+    m_writer->setPageLayout(
+        QPageLayout(QPageSize(PagePoints(paper), QPageSize::Point, paper.name, QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    if (!m_painter.begin(m_writer.get())) {
         dropJobFile();
         return nullptr;
     }
+    StartAtPrintableCorner(m_painter, paper.border);
     return &m_painter;
 }
 
 void QtPrinterDevice::dropJobFile()
 {
+    m_writer.reset();
     if (m_jobFile.isEmpty())
         return;
-    m_printer->setOutputFileName(QString());
     QFile::remove(m_jobFile);
     m_jobFile.clear();
+    m_spool.reset();
 }
 
 SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)
 {
     if (m_jobFile.isEmpty() || m_painter.isActive())
         return SpoolOutcome::Refused;
-    // What Qt's own hand-over would have asked for, then the options of the printer setup.
-    CupsOptions options{{"media", m_printer->pageLayout().pageSize().key().toUtf8()}};
+    m_writer.reset();
+    // The job's paper as it is, never fitted to another; what Qt's own hand-over would have asked for; then the
+    // options of the printer setup.
+    CupsOptions options{{"media", m_media}, {"print-scaling", "none"}, {"fit-to-page", "false"}};
     if (m_printer->copyCount() > 1) {
         options.emplace_back("copies", QByteArray::number(m_printer->copyCount()));
         if (m_printer->collateCopies())
             options.emplace_back("Collate", "True");
     }
-    const bool portrait = m_printer->pageLayout().orientation() == QPageLayout::Portrait;
     switch (m_printer->duplex()) {
     case QPrinter::DuplexNone:
         options.emplace_back("sides", "one-sided");
         break;
     case QPrinter::DuplexAuto:
-        options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
-        break;
     case QPrinter::DuplexLongSide:
         options.emplace_back("sides", "two-sided-long-edge");
         break;
@@ -140,14 +247,12 @@ SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)
         options.emplace_back("sides", "two-sided-short-edge");
         break;
     }
-    if (!portrait)
-        options.emplace_back("landscape", "");
     const QStringList extra = m_printer->printEngine()->property(kCupsOptionsKey).toStringList();
     for (qsizetype i = 0; i + 1 < extra.size(); i += 2)
         options.emplace_back(extra[i].toUtf8(), extra[i + 1].toUtf8());
     // The queue's own name, without an instance.
     const QString queue = m_printer->printerName().section(u'/', 0, 0);
-    const SpoolOutcome outcome = SpoolToCupsQueue(queue, m_jobFile, m_printer->docName(), options, keepWaiting);
+    const SpoolOutcome outcome = SpoolToCupsQueue(queue, m_jobFile, m_docName, options, keepWaiting);
     dropJobFile();
     return outcome;
 }
@@ -181,7 +286,15 @@ bool QtPrinterDevice::showSetup(QWidget* owner, const QString& title)
         if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok))
             confirm->setText(QStringLiteral("OK"));
     }
-    return dialog.exec() == QDialog::Accepted;
+    const QPageSize shown = target->pageLayout().pageSize();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The paper is the user's choice once it was changed there (or chosen before): a setup opened only to pick the
+    // printer leaves every job on its stock's paper.
+    const QPageSize confirmed = target->pageLayout().pageSize();
+    if (m_setupPaper || !confirmed.isEquivalentTo(shown))
+        m_setupPaper = confirmed;
+    return true;
 }
 
 } // namespace kestro

@@ -2,14 +2,16 @@
 #pragma once
 
 #include "platform/printer.h"
+#include "platform/spoolfolder.h"
 
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
+class QPdfWriter;
 class QPrinter;
 
 namespace kestro {
@@ -27,7 +29,9 @@ public:
 
     bool isInstalled() const override;
     QString printerName() const override;
-    QPainter* beginJob(const QString& documentName) override;
+    PrinterPapers papers() const override;
+    std::optional<PrinterPaper> setupPaper() const override;
+    QPainter* beginJob(const QString& documentName, const PrinterPaper& paper) override;
     void abortJob() override;
     SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;
     bool showSetup(QWidget* owner, const QString& title) override;
@@ -38,13 +42,18 @@ private:
     void dropJobFile();
 
     QPrinterInfo chosenQueue() const;
+    QPrinterInfo currentQueue() const;
 
     QString m_queue;
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
-    // The job is drawn into a file here and handed to the queue by spoolJob, not by Qt.
-    QTemporaryDir m_spool;
+    // The job is drawn into a file in a folder of its own and handed to the queue by spoolJob, not by Qt.
+    std::unique_ptr<SpoolFolder> m_spool;
     QString m_jobFile;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QString m_docName;
+    QByteArray m_media; // what the job asks the queue for
+    std::optional<QPageSize> m_setupPaper;
 };
 
 } // namespace kestro

@@ -35,6 +35,14 @@ HeadlessResult Failed(const QString& message)
     return {1, message, {}};
 }
 
+// A failure after the warning of a damaged file keeps the warning before it.
+HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& failure)
+{
+    if (read.message.isEmpty())
+        return failure;
+    return {failure.exitCode, read.message + u'\n' + failure.message, failure.warnings};
+}
+
 // The label file read as the window reads it into a new sheet, from the built-in settings: the values of a damaged
 // file that cannot be read stay as they are there. Status 0, kDamagedFileStatus with the reader's message for a
 // damaged file, or a failure; every message names the file.
@@ -49,17 +57,17 @@ HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
     document.FilePath = path;
     document.FileName = QFileInfo(path).fileName();
     UpdateLabelCount(document);
-    if (!read.message.isEmpty())
-        return {kDamagedFileStatus, FileMessage(path, read.message), {}};
-    return {};
-}
-
-// A failure after the warning of a damaged file keeps the warning before it.
-HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& failure)
-{
-    if (read.message.isEmpty())
-        return failure;
-    return {failure.exitCode, read.message + u'\n' + failure.message, failure.warnings};
+    const HeadlessResult damaged = read.message.isEmpty()
+                                       ? HeadlessResult{}
+                                       : HeadlessResult{kDamagedFileStatus, FileMessage(path, read.message), {}};
+    // A user's stock that this user's stocks file does not hold (deleted, or made elsewhere) is named with the file.
+    if (!FindStock(document.LabelStyleName))
+        return FailedAfter(
+            damaged, Failed(FileMessage(path, QCoreApplication::translate("kestro::Headless",
+                                                                          "ラベル用紙「%1」は組み込みの用紙にもユーザー"
+                                                                          "定義の用紙にもないため, 出力できません.")
+                                                  .arg(EscapedControls(document.LabelStyleName)))));
+    return damaged;
 }
 
 // A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
@@ -192,7 +200,7 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
         failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, csv.error), {}});
         return std::nullopt;
     }
-    CsvMergePlan plan = PlanCsvMerge(document, csv.table, merge.firstLabel, CommaReplacement::Refuse);
+    CsvMergePlan plan = PlanCsvMerge(document, csv.table, merge.firstLabel, merge.commas);
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)
@@ -224,7 +232,7 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
     if (!plan)
         return failure;
     QString error;
-    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, pdfPath, error, progress);
+    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, merge.csvPath, pdfPath, error, progress);
     return MergeResult(read,
                        outcome == PrintOutcome::Printed ? HeadlessResult{}
                        : error.isEmpty()                ? FromOutcome(outcome)

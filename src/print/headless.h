@@ -52,11 +52,12 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
                              const HeadlessSelection& selection = {});
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first
-// row goes to (1-based) and its encoding.
+// row goes to (1-based), its encoding and what a comma inside quotes becomes.
 struct HeadlessCsvMerge {
     QString csvPath;
     int firstLabel = 1;
     CsvEncoding encoding = CsvEncoding::Detect;
+    CommaReplacement commas = CommaReplacement::Refuse;
 };
 
 // Reads the label file and the comma-separated file and writes every sheet of the merge as one PDF. A file that does

@@ -8,11 +8,10 @@
 #include "platform/messagebox.h"
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
+#include "print/paperchoice.h"
 #include "print/printercalibration.h"
 
 #include <QCoreApplication>
-#include <QPageLayout>
-#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <memory>
@@ -43,20 +42,18 @@ PrinterState SavedPrinterState(const DrawingSurface& printer)
 
 namespace {
 
-// The paper and printable area of a printer's page as its device reports them; none for another device.
-std::optional<PrintedPage> PrintedPageOf(const QPainter& painter)
+// The page of a printer's paper, in twips from its corner.
+PrintedPage PrintedPageOf(const PrinterPaper& paper)
 {
-    const auto* paged = dynamic_cast<const QPagedPaintDevice*>(painter.device());
-    if (!paged)
-        return std::nullopt;
-    const QPageLayout layout = paged->pageLayout();
-    const QRectF paper = layout.fullRect(QPageLayout::Point);
-    const QRectF printable = layout.paintRect(QPageLayout::Point);
     constexpr double kTwipsPerPoint = 20;
-    return PrintedPage{paper.width() * kTwipsPerPoint,
-                       paper.height() * kTwipsPerPoint,
-                       {printable.left() * kTwipsPerPoint, printable.top() * kTwipsPerPoint,
-                        printable.right() * kTwipsPerPoint, printable.bottom() * kTwipsPerPoint}};
+    constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+    const double width = paper.width * kTwipsPerMillimetre;
+    const double height = paper.height * kTwipsPerMillimetre;
+    const QMarginsF& border = paper.border;
+    return {width,
+            height,
+            {border.left() * kTwipsPerPoint, border.top() * kTwipsPerPoint, width - border.right() * kTwipsPerPoint,
+             height - border.bottom() * kTwipsPerPoint}};
 }
 
 } // namespace
@@ -71,7 +68,8 @@ template <typename Draw>
 PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, JobControl* control,
                                Draw draw)
 {
-    if (!FindStock(document.LabelStyleName))
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
         return PrintOutcome::NotPrinted;
     // The device serves one job at a time; one given up while stuck in the printing system may still hold it.
     if (m_busy.exchange(true))
@@ -84,7 +82,8 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     JobControl& job = control ? *control : own;
     const auto stopped = [&] { return job.cancelled() ? PrintOutcome::Cancelled : PrintOutcome::PrinterError; };
 
-    QPainter* painter = m_device.beginJob(documentName);
+    const PaperChoice paper = ChoosePaper(stock->geometry.sheet, m_device.papers(), m_device.setupPaper());
+    QPainter* painter = m_device.beginJob(documentName, paper.paper);
     if (!painter || !painter->isActive())
         return job.stopRequested() ? stopped() : PrintOutcome::PrinterError;
     if (job.stopRequested()) {
@@ -94,7 +93,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     // The printer is known once the job has begun, without another question to the printing system.
     m_jobPrinter = m_device.printerName();
     m_jobCalibration = CalibrationFor(m_calibrationsRead, m_jobPrinter);
-    m_jobPage = PrintedPageOf(*painter);
+    m_jobPage = PrintedPageOf(paper.paper);
     if (m_jobCalibration != PrinterCalibration{}) {
         const PageTransform calibrated = CalibrationTransform(m_jobCalibration);
         const double dots = DotsPerTwip(*painter);

@@ -6,6 +6,7 @@
 #include "print/pdftools.h"
 #include "print/sheetprinter.h"
 #include "support/fakes.h"
+#include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
 #include "support/scriptedmessagebox.h"
@@ -108,6 +109,27 @@ protected:
     int stoppedAt = 0;
 };
 
+// The PDF is never written over the CSV file its rows come from, whatever name reaches it.
+TEST_F(CsvMergeCommandTest, theExportIsRefusedOverItsOwnCsvFile)
+{
+    const QString data = csv(3);
+    const QByteArray before = FileBytes(data);
+    const QString link = path("link.pdf");
+    ASSERT_TRUE(QFile::link(data, link));
+    for (const QString& pdf : {data, link}) {
+        SCOPED_TRACE(pdf.toStdString());
+        messages.shown.clear();
+        files.answer(data);
+        files.answer(pdf);
+        OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
+        run();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text,
+                  pdf + QStringLiteral(": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."));
+        EXPECT_EQ(FileBytes(data), before);
+    }
+}
+
 // The preview shows the sheets one by one with the rows on each; the export writes them all as one PDF and leaves
 // the document as it was.
 TEST_F(CsvMergeCommandTest, thePreviewShowsEverySheetAndThePdfHoldsThemAll)
@@ -185,7 +207,7 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
 }
 
 // Stopped half-way, an export writes nothing and leaves the earlier file whole; a print sends nothing. A sheet of one
-// label makes a long job of 1,000 rows.
+// label makes a long job of 20,000 rows.
 TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
 {
     document = SheetOf(LayoutFamily::Hisago_OP952);
@@ -196,13 +218,13 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("the earlier file");
     }
-    files.answer(csv(1000));
+    files.answer(csv(20000));
     files.answer(pdf);
     OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
     stopAfter(10);
     run();
     EXPECT_GE(stoppedAt, 10);
-    EXPECT_LT(stoppedAt, 1000);
+    EXPECT_LT(stoppedAt, 20000);
     // The job sees the stop at its next page and throws its temporary file away.
     for (QDeadlineTimer deadline(10000);
          !deadline.hasExpired() && QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size() > 2;)
@@ -213,13 +235,13 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"box.csv", "box.pdf"}));
     EXPECT_TRUE(messages.shown.isEmpty());
 
-    files.answer(csv(1000));
+    files.answer(csv(20000));
     OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPrint"); });
     messages.answer(MessageAnswer::Ok);
     stopAfter(10);
     run();
     EXPECT_GE(stoppedAt, 10);
-    EXPECT_LT(stoppedAt, 1000);
+    EXPECT_LT(stoppedAt, 20000);
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && printer.aborted == 0;)
         QThread::msleep(10);
     EXPECT_TRUE(printer.spooled().isEmpty());

@@ -195,6 +195,7 @@ TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
 {
     const LabelDocument document = Corrected(Hisago_OP874, 2, -1);
     const QString stock = document.LabelStyleName.simplified();
+    constexpr double kTwipsPerMm = 1440 / 25.4; // a printer's page is measured in true twips
     const struct {
         AlignmentDetails details;
         std::vector<const char16_t*> told;
@@ -208,7 +209,9 @@ TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
         // B5 with a driverless printer's margins: 3.00 mm at the sides, 4.20 mm at top and bottom.
         {{QStringLiteral("Driverless"),
           {},
-          PrintedPage{182 * 56.7, 257 * 56.7, {3 * 56.7, 4.2 * 56.7, 179 * 56.7, 252.8 * 56.7}}},
+          PrintedPage{182 * kTwipsPerMm,
+                      257 * kTwipsPerMm,
+                      {3 * kTwipsPerMm, 4.2 * kTwipsPerMm, 179 * kTwipsPerMm, 252.8 * kTwipsPerMm}}},
          {u"印刷できない余白 (点線の外)：左 3.00 mm, 上 4.20 mm, 右 3.00 mm, 下 4.20 mm"}},
     };
     for (const auto& c : cases) {
@@ -233,7 +236,7 @@ TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
         }
         // From the printable area's corner, where the job's coordinates start, to its far corner.
         ASSERT_EQ(dotted.size(), 1u);
-        ExpectSegment(dotted[0], {0, 0, 176 * 56.7, 248.6 * 56.7});
+        ExpectSegment(dotted[0], {0, 0, 176 * kTwipsPerMm, 248.6 * kTwipsPerMm});
     }
 }
 

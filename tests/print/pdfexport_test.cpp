@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,55 @@ TEST_F(PdfExportTest, makesOnePageOfTheSheetsOwnSizeWithItsLines)
     EXPECT_TRUE(dark(4125, 5000));       // the middle column boundary
     EXPECT_TRUE(dark(2000, 3048 + 100)); // label 3's thick frame, 100 twips inside its cell
     EXPECT_FALSE(dark(2000, 1500));      // inside label 1
+}
+
+// The catalogue a reader takes: the /Root of the last trailer, at the offset that trailer's cross-reference gives;
+// empty when the offsets do not lead to it.
+QByteArray RootCatalogue(const QByteArray& pdf)
+{
+    static const QRegularExpression trailer(QStringLiteral(R"(/Root (\d+) 0 R[^%]*startxref\s+(\d+)\s+%%EOF\s*$)"));
+    const QRegularExpressionMatch last = trailer.match(QString::fromLatin1(pdf));
+    if (!last.hasMatch())
+        return {};
+    const QByteArray root = last.captured(1).toLatin1();
+    const qsizetype xref = last.captured(2).toLongLong();
+    // One subsection per object: "first count" lines, then 20-byte entries.
+    const QRegularExpression entry(QStringLiteral(R"(\n%1 1\n(\d{10}) 00000 n)").arg(QLatin1String(root)));
+    const QRegularExpressionMatch at = entry.match(QString::fromLatin1(pdf.mid(xref)));
+    if (!pdf.mid(xref).startsWith("xref") || !at.hasMatch())
+        return {};
+    const QByteArray object = pdf.mid(at.captured(1).toLongLong());
+    if (!object.startsWith(root + " 0 obj"))
+        return {};
+    return object.left(object.indexOf("endobj"));
+}
+
+// Every PDF written (a sheet, an alignment sheet, a merge) asks a viewer to print it at its size, not fitted to the
+// viewer's paper, and stays a file every page of which a reader takes.
+TEST_F(PdfExportTest, everyExportAsksViewersToPrintItUnscaledAndStaysReadable)
+{
+    LabelDocument document = SheetOf(Hisago_OP874);
+    for (int label = 1; label <= 6; ++label)
+        EnableItem(document, label, 0, QStringLiteral("R%1").arg(label));
+    const QString sheet = exported(document);
+    const QString alignment = m_dir.filePath(QStringLiteral("alignment.pdf"));
+    ASSERT_EQ(ExportAlignmentPdf(document, alignment), QString());
+    const QString merge = m_dir.filePath(QStringLiteral("merge.pdf"));
+    QString error;
+    const CsvMergePlan plan =
+        PlanCsvMerge(document, ParseCsv("M1\nM2\nM3\nM4\nM5\nM6\nM7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
+                     CommaReplacement::Refuse);
+    ASSERT_EQ(ExportCsvMergePdf(document, plan, QString(), merge, error), PrintOutcome::Printed) << error.toStdString();
+    for (const auto& [file, words] : {std::pair{sheet, 6}, std::pair{merge, 7}}) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray catalogue = RootCatalogue(FileBytes(file));
+        EXPECT_TRUE(catalogue.contains("/Type /Catalog")) << catalogue.toStdString();
+        EXPECT_TRUE(catalogue.contains("/ViewerPreferences << /PrintScaling /None >>")) << catalogue.toStdString();
+        EXPECT_EQ(PdfWords(file).size(), words);
+    }
+    const QByteArray catalogue = RootCatalogue(FileBytes(alignment));
+    EXPECT_TRUE(catalogue.contains("/ViewerPreferences << /PrintScaling /None >>")) << catalogue.toStdString();
+    EXPECT_GT(PdfWords(alignment).size(), 0);
 }
 
 // Dashed and dotted cutting lines have, in the PDF, the lengths they have in the preview at 100 %, where a pixel

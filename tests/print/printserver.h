@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 // The tests' own print server (scripts/printqueue start DIR), as the variables it prints describe it:
@@ -44,7 +45,7 @@ inline QMap<QString, QString> JobOptions(const QString& pdf)
     const QString text = QString::fromUtf8(file.readAll());
     const bool lines = text.startsWith(QStringLiteral("IPP_"));
     for (const QString& entry : text.split(lines ? QRegularExpression(QStringLiteral("\n"))
-                                                 : QRegularExpression(QStringLiteral(R"((?<!\\)\s+))")),
+                                                 : QRegularExpression(QStringLiteral(R"((?<!\\)\s+)")),
                                            Qt::SkipEmptyParts)) {
         const qsizetype equals = entry.indexOf(u'=');
         if (equals > 0)
@@ -115,6 +116,38 @@ inline QPointF CustomSizeCorner(const QString& queue)
     static const QRegularExpression margins(QStringLiteral(R"(\n\*HWMargins:\s*([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+))"));
     const auto m = margins.match(QueueDescription(queue));
     return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(4).toDouble()) : QPointF();
+}
+
+// The paper a queue should print a sheet of `sheet` points on, by its description: its size within a millimetre of
+// the sheet's, else a custom size of the sheet's where the queue takes custom sizes (an empty name), else the smallest
+// of its sizes that holds the sheet.
+struct ExpectedPaper {
+    QString name;
+    QSizeF size;
+    QPointF corner;
+};
+inline ExpectedPaper PaperOnQueue(const QString& queue, QSizeF sheet)
+{
+    const QList<DescribedPaper> papers = DescribedPapers(queue);
+    for (const DescribedPaper& paper : papers) {
+        if (std::abs(paper.size.width() - sheet.width()) <= kPointsPerMillimetre &&
+            std::abs(paper.size.height() - sheet.height()) <= kPointsPerMillimetre)
+            return {paper.name, paper.size, paper.corner()};
+    }
+    if (QueueDescription(queue).contains(QStringLiteral("\n*CustomPageSize True")))
+        return {QString(), sheet, CustomSizeCorner(queue)};
+    std::optional<DescribedPaper> smallest;
+    for (const DescribedPaper& paper : papers) {
+        const double area = paper.size.width() * paper.size.height();
+        if (paper.size.width() >= sheet.width() && paper.size.height() >= sheet.height() &&
+            (!smallest || area < smallest->size.width() * smallest->size.height()))
+            smallest = paper;
+    }
+    if (!smallest) {
+        ADD_FAILURE() << "no paper of " << queue.toStdString() << " holds the sheet";
+        return {};
+    }
+    return {smallest->name, smallest->size, smallest->corner()};
 }
 
 // The corner of the printable area of a driverless printer's paper, from the margins of a media collection as the

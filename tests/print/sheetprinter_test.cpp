@@ -3,6 +3,7 @@
 
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
+#include "layout/userstock.h"
 #include "platform/settingsstore.h"
 #include "print/failingprinter.h"
 #include "print/headless.h"
@@ -13,6 +14,7 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,124 @@ namespace {
 
 using namespace test;
 using enum LayoutFamily;
+
+constexpr double kPointsPerMillimetre = 72 / 25.4;
+
+// The spooled jobs of a printer written out, for the PDF tools.
+QStringList SpooledFiles(MemoryPrinter& device, const QTemporaryDir& dir, const QString& prefix)
+{
+    QStringList files;
+    for (const QByteArray& job : device.spooled()) {
+        const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(prefix).arg(files.size()));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(job) != job.size())
+            ADD_FAILURE() << "cannot write " << path.toStdString();
+        files.append(path);
+    }
+    return files;
+}
+
+// Every kind of job (the sheet, chosen labels, copies, the alignment sheet, a merge) asks the printer for its stock's
+// paper: the driver's size of it, else a custom size. The page is that paper, portrait, and everything on it moves
+// by the driver's border to the hundredth of a point, fractions and all.
+TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsFraction)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    InstallUserStocks({[] {
+        UserStockDefinition letter;
+        letter.name = QStringLiteral("わたしの Letter ラベル");
+        letter.paper = PaperKind::Letter;
+        return letter;
+    }()});
+    const struct Uninstall {
+        ~Uninstall() { SetUserStocks({}); }
+    } uninstall;
+    LabelDocument letterStock;
+    letterStock.LabelStyleName = QStringLiteral("わたしの Letter ラベル");
+    UpdateLabelCount(letterStock);
+    EnableItem(letterStock, 1, 0, QStringLiteral("M1"), 2, 3);
+    LabelDocument b5 = SheetOf(AOne_28321);
+    EnableItem(b5, 1, 0, QStringLiteral("B1"), 2, 3);
+    EnableItem(b5, 6, 0, QStringLiteral("B6"), 2, 3);
+    LabelDocument small = SheetOf(AOne_29011);
+    EnableItem(small, 1, 0, QStringLiteral("S1"), 2, 3);
+    LabelDocument postcard = SheetOf(Hisago_OP952);
+    EnableItem(postcard, 1, 0, QStringLiteral("P1"), 2, 3);
+    const LabelDocument a4 = SheetOf(Kokuyo_Tai6140W);
+    PrintSelection twoOfLabelSix;
+    twoOfLabelSix.copies = 2;
+    for (int label = 0; label < 5; ++label)
+        twoOfLabelSix.skipped.set(label);
+    const CsvTable rows = ParseCsv("M1\nM2\n", CsvEncoding::Utf8, CsvRowsKept::All).table;
+    const CsvMergePlan merge = PlanCsvMerge(letterStock, rows, 1, CommaReplacement::Refuse);
+    ASSERT_FALSE(merge.refused());
+
+    struct Job {
+        const char* what;
+        std::function<PrintOutcome(SheetPrinter&)> print;
+        const char* key;      // empty for a custom size
+        double width, height; // the stock's paper, millimetres
+        int pages;
+    } jobs[] = {
+        {"B5 sheet", [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, QStringLiteral("b5")); }, "JISB5", 182, 257,
+         1},
+        {"B5 label 6 twice",
+         [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, QStringLiteral("b5"), twoOfLabelSix); }, "JISB5", 182, 257,
+         2},
+        {"90 x 151", [&](SheetPrinter& p) { return p.PrintLabelSheet(small, QStringLiteral("s")); }, "", 90, 151, 1},
+        {"postcard", [&](SheetPrinter& p) { return p.PrintLabelSheet(postcard, QStringLiteral("p")); }, "", 100, 148,
+         1},
+        {"A4 alignment", [&](SheetPrinter& p) { return p.PrintAlignmentSheet(a4, QStringLiteral("a")); }, "A4", 210,
+         297, 0},
+        {"Letter merge", [&](SheetPrinter& p) { return p.PrintCsvMerge(letterStock, merge, QStringLiteral("m")); },
+         "Letter", 215.9, 279.4, 1},
+    };
+    const QMarginsF border(8.504, 11.906, 8.504, 11.906);
+    QTemporaryDir dir;
+    for (const Job& job : jobs) {
+        SCOPED_TRACE(job.what);
+        QList<QList<PdfWord>> pages[2];
+        for (const bool withBorder : {false, true}) {
+            MemoryPrinter device;
+            for (PrinterPaper& paper : device.paperList.sizes)
+                paper.border = withBorder ? border : QMarginsF();
+            device.paperList.customBorder = withBorder ? border : QMarginsF();
+            SheetPrinter printer(device);
+            ASSERT_EQ(job.print(printer), PrintOutcome::Printed);
+            ASSERT_EQ(device.jobPapers.size(), 1);
+            EXPECT_EQ(device.jobPapers[0].key, QLatin1String(job.key));
+            const QStringList files = SpooledFiles(device, dir, QString::number(withBorder));
+            ASSERT_EQ(files.size(), 1);
+            const QSizeF page = PdfPageSize(files[0]);
+            EXPECT_NEAR(page.width(), job.width * kPointsPerMillimetre, 0.5);
+            EXPECT_NEAR(page.height(), job.height * kPointsPerMillimetre, 0.5);
+            pages[withBorder] = PdfPageWords(files[0]);
+        }
+        if (job.pages) {
+            EXPECT_EQ(pages[0].size(), job.pages);
+        }
+        ASSERT_EQ(pages[0].size(), pages[1].size());
+        for (qsizetype p = 0; p < pages[0].size(); ++p) {
+            ASSERT_EQ(pages[0][p].size(), pages[1][p].size());
+            for (qsizetype w = 0; w < pages[0][p].size(); ++w) {
+                EXPECT_NEAR(pages[1][p][w].xMin - pages[0][p][w].xMin, border.left(), 0.01);
+                EXPECT_NEAR(pages[1][p][w].yMin - pages[0][p][w].yMin, border.top(), 0.01);
+            }
+        }
+    }
+    // Without a border, label 6 of the B5 sheet (column 2, row 3 of A-One 28321) stands at its place in the table:
+    // corner (1021 + 4241, 1418 + 2 × 3856) twips, the item 2 mm right and 3 mm down.
+    MemoryPrinter device;
+    for (PrinterPaper& paper : device.paperList.sizes)
+        paper.border = QMarginsF();
+    SheetPrinter printer(device);
+    ASSERT_EQ(printer.PrintLabelSheet(b5, QStringLiteral("b5"), twoOfLabelSix), PrintOutcome::Printed);
+    const QList<PdfWord> words = PdfWords(SpooledFiles(device, dir, QStringLiteral("place"))[0]);
+    ASSERT_EQ(words.size(), 2);
+    EXPECT_NEAR(words[0].xMin, (1021 + 4241 + 2 * 56.7) / 20, 0.5);
+    EXPECT_NEAR(words[0].yMin, (1418 + 2 * 3856 + 3 * 56.7) / 20, 0.5);
+}
 
 TEST(SheetPrinter, afterAJobThePrinterKeepsTheLastFontWithBlackRegularTextAndAThinPen)
 {

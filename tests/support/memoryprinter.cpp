@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/memoryprinter.h"
 
+#include "platform/printablecorner.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -33,7 +35,21 @@ QList<QString> MemoryPrinter::spooledNames()
     return m_names;
 }
 
-QPainter* MemoryPrinter::beginJob(const QString& documentName)
+PrinterPapers MemoryPrinter::DefaultPapers()
+{
+    const QMarginsF border(5, 5, 5, 5);
+    return {{{QStringLiteral("A4"), QStringLiteral("A4"), 210, 297, border},
+             {QStringLiteral("JISB5"), QStringLiteral("B5 (JIS)"), 182, 257, border},
+             {QStringLiteral("Letter"), QStringLiteral("US Letter"), 215.9, 279.4, border}},
+            true,
+            10,
+            10,
+            1000,
+            1000,
+            border};
+}
+
+QPainter* MemoryPrinter::beginJob(const QString& documentName, const PrinterPaper& paper)
 {
     collect();
     abortJob();
@@ -43,10 +59,14 @@ QPainter* MemoryPrinter::beginJob(const QString& documentName)
     m_buffer->open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(m_buffer.get());
     m_writer->setResolution(600);
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5)));
+    m_writer->setPageLayout(QPageLayout(
+        QPageSize(QSizeF(paper.width, paper.height), QPageSize::Millimeter, paper.name, QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF()));
     m_name = documentName;
+    jobPapers.append(paper);
     if (!m_painter.begin(m_writer.get()))
         return nullptr;
+    StartAtPrintableCorner(m_painter, paper.border);
     return &m_painter;
 }
 
@@ -74,7 +94,10 @@ SpoolOutcome MemoryPrinter::spoolJob(const std::function<bool()>& keepWaiting)
 bool MemoryPrinter::showSetup(QWidget*, const QString& title)
 {
     setupTitles.append(title);
-    return false;
+    if (!setupChoice)
+        return false;
+    m_setupPaper = setupChoice;
+    return true;
 }
 
 } // namespace kestro::test
