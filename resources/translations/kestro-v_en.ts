@@ -93,10 +93,6 @@
         <translation>Prints the label sheet of FILE on the default printer without opening a window.</translation>
     </message>
     <message>
-        <source>--print と --export-pdf で出力するラベルの位置 (1 から数えて 1-4,7,12 のように). 省略するとすべての位置.</source>
-        <translation>The label positions that --print and --export-pdf output, counted from 1, such as 1-4,7,12. All positions when left out.</translation>
-    </message>
-    <message>
         <source>--print と --export-pdf の部数 (1 から %1, 一部が一ページ).</source>
         <translation>The number of copies for --print and --export-pdf (1 to %1, one page per copy).</translation>
     </message>
@@ -189,10 +185,6 @@ Exit status:
         <translation>With --print and --export-pdf, puts each row of the CSV file DATA.csv on one label, over as many sheets of FILE as it takes.</translation>
     </message>
     <message>
-        <source>--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1.</source>
-        <translation>The position on the first sheet of the first --csv row (from 1). 1 when left out.</translation>
-    </message>
-    <message>
         <source>--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します.</source>
         <translation>The encoding of --csv (utf-8 or cp932). Detected when left out.</translation>
     </message>
@@ -235,6 +227,18 @@ Exit status:
     <message>
         <source>文字コード &quot;%1&quot; は使えません. utf-8 か cp932 を指定してください.</source>
         <translation>The encoding &quot;%1&quot; cannot be used. Give utf-8 or cp932.</translation>
+    </message>
+    <message>
+        <source>--labels next と --start next は --print と一緒に指定します.</source>
+        <translation>--labels next and --start next go with --print.</translation>
+    </message>
+    <message>
+        <source>--csv の一行目を置く一枚目のラベルの位置 (1 から). next で、前回の印刷で使用済みの位置のあと (--print だけ). 省略すると 1.</source>
+        <translation>The position on the first sheet of the first --csv row (from 1). next goes on after the positions the last print used on the stock&apos;s sheet (--print only). 1 when left out.</translation>
+    </message>
+    <message>
+        <source>--print と --export-pdf で出力するラベルの位置 (1 から数えて 1-4,7,12 のように). next で、前回の印刷で使用済みの位置を除いて印刷します (--print だけ). 省略するとすべての位置.</source>
+        <translation>The label positions that --print and --export-pdf output, counted from 1, such as 1-4,7,12. next prints all but the positions the last print used on the stock&apos;s sheet (--print only). All positions when left out.</translation>
     </message>
     <message>
         <source>--csv の「&quot;」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、そのような値のある CSV ファイルは出力しません.</source>
@@ -327,10 +331,6 @@ Exit status:
         <translation>Line %1, column %2 holds the character &quot;%3&quot;, which a label file cannot store.</translation>
     </message>
     <message>
-        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.</source>
-        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet.</translation>
-    </message>
-    <message>
         <source>%1 行目の %2 列目から後は読み込みません (項目は %3 まで).</source>
         <translation>Line %1 is not read from column %2 on (a label has %3 items).</translation>
     </message>
@@ -349,6 +349,10 @@ Exit status:
     <message>
         <source>%1 行目 %2 列目の「,」を「%3」に置き換えます.</source>
         <translation>The &quot;,&quot; in line %1, column %2 is replaced with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません. すべての行は「印刷」の「CSVファイルから印刷」で、用紙を続けて印刷できます.</source>
+        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet. [Print] → [Print from CSV File] prints every line on as many sheets as they need.</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1220,21 @@ What is changed in this session is not kept for the next start.</translation>
         <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
         <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
     </message>
+    <message>
+        <source>ラベルの %1 が 0 です.</source>
+        <translation>The label&apos;s %1 is 0.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::UsedSheetNotice</name>
+    <message>
+        <source>新しいシートを使う</source>
+        <translation>Use a New Sheet</translation>
+    </message>
+    <message>
+        <source>前回の印刷で使用済み: %1</source>
+        <translation>Used by the last print: %1</translation>
+    </message>
 </context>
 <context>
     <name>kestro::UserStock</name>
@@ -1459,6 +1478,10 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>PDFファイルに出力(&amp;F)...</source>
         <translation>Export as PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>移動(&amp;G):</source>
+        <translation>&amp;Go to sheet:</translation>
     </message>
 </context>
 <context>
@@ -1835,6 +1858,10 @@ The rest are printed.</translation>
 使用済み: %2</source>
         <translation>To print: %1
 Used: %2</translation>
+    </message>
+    <message>
+        <source>印刷する位置のラベルには文字がありません. 空白のラベルを出力しますか？</source>
+        <translation>No label of the positions to print has any text. Put out blank labels?</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,19 @@ QString ExitStatusHelpText()
                                        "(どの行かは標準エラー出力に).\n");
 }
 
+// "next" for --labels and --start: after the positions the last print used on the stock's sheet.
+bool IsNext(const QString& value)
+{
+    return value.trimmed() == QStringLiteral("next");
+}
+
+// A PDF is no sheet in the printer, so it has no positions used before.
+QString NextOnlyForPrintText()
+{
+    return QCoreApplication::translate("kestro::CommandLine",
+                                       "--labels next と --start next は --print と一緒に指定します.");
+}
+
 } // namespace
 
 std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], QTextStream& err)
@@ -120,7 +133,8 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         QStringLiteral("labels"),
         QCoreApplication::translate("kestro::CommandLine",
                                     "--print と --export-pdf で出力するラベルの位置 (1 から数えて "
-                                    "1-4,7,12 のように). 省略するとすべての位置."),
+                                    "1-4,7,12 のように). next で、前回の印刷で使用済みの位置を除いて印刷します "
+                                    "(--print だけ). 省略するとすべての位置."),
         QStringLiteral("LIST"));
     parser.addOption(labels);
     const QCommandLineOption copies(
@@ -152,7 +166,8 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     const QCommandLineOption start(
         QStringLiteral("start"),
         QCoreApplication::translate("kestro::CommandLine",
-                                    "--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1."),
+                                    "--csv の一行目を置く一枚目のラベルの位置 (1 から). next で、前回の印刷で使用"
+                                    "済みの位置のあと (--print だけ). 省略すると 1."),
         QStringLiteral("N"));
     parser.addOption(start);
     const QCommandLineOption encoding(
@@ -311,7 +326,11 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                        "で指定します."));
         HeadlessCsvMerge merge;
         merge.csvPath = QFileInfo(parser.value(csv)).absoluteFilePath();
-        if (parser.isSet(start)) {
+        if (parser.isSet(start) && IsNext(parser.value(start))) {
+            if (request.action != CommandLineAction::Print)
+                return fail(NextOnlyForPrintText());
+            merge.next = true;
+        } else if (parser.isSet(start)) {
             bool number = false;
             merge.firstLabel = parser.value(start).trimmed().toInt(&number);
             if (!number || merge.firstLabel < 1)
@@ -351,7 +370,12 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return request;
     }
     request.selection.labels = parser.value(labels);
-    if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
+    if (IsNext(request.selection.labels)) {
+        if (request.action != CommandLineAction::Print)
+            return fail(NextOnlyForPrintText());
+        request.selection.labels.clear();
+        request.selection.next = true;
+    } else if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
         return fail(QCoreApplication::translate("kestro::CommandLine", "--labels にラベルの位置を指定してください."));
     if (parser.isSet(copies)) {
         bool number = false;

@@ -5,6 +5,7 @@
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "print/pdfexport.h"
+#include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,15 +44,19 @@ bool PrintCommands::Print()
 
 bool PrintCommands::PrintSelected()
 {
-    const std::optional<LabelSelectChoice> chosen = OpenLabelSelectDialog(m_owner, m_document, m_labelSelection);
+    const std::optional<LabelSelectChoice> chosen =
+        OpenLabelSelectDialog(m_owner, m_document, m_labelSelection, m_services.store, m_services.messages);
     if (!chosen)
         return false;
     if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
         ExportPdf(chosen->selection);
         return true;
     }
-    return PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(m_owner),
-                                        PrintDocumentName(m_document), chosen->selection);
+    return PrintCommandWithConfirmation(
+        m_printer, m_document, m_services.messages, PrintRunner(m_owner), PrintDocumentName(m_document),
+        chosen->selection, [this, chosen, stock = m_document.LabelStyleName] {
+            KeepUsedAfterPrint(m_services.store, stock, chosen->usedBefore, chosen->selection);
+        });
 }
 
 bool PrintCommands::PrintAlignment(const LabelDocument& document)

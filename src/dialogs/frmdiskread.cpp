@@ -274,7 +274,9 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     layout->addWidget(lblRead);
     auto* checksums = new QHBoxLayout;
     for (auto [caption, field] : {std::pair{"CRC32:", txtCrc32}, {"MD5:", txtMd5}, {"SHA-1:", txtSha1}}) {
-        checksums->addWidget(new QLabel(QLatin1String(caption), this));
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(field); // which also names the field for a screen reader
+        checksums->addWidget(label);
         checksums->addWidget(field, field == txtCrc32 ? 1 : 3);
     }
     layout->addLayout(checksums);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmlabelselect.h"
 
+#include "base/product.h"
+#include "dialogs/usedsheetnotice.h"
 #include "layout/catalogue.h"
 #include "layout/familygeometry.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
+#include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
+#include "settings/usedpositions.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,15 +36,15 @@ constexpr int kPictureMargin = 4;
 
 } // namespace
 
-PrintSelection LabelSelectionMemory::selectionFor(const QString& stock) const
+int LabelSelectionMemory::copiesFor(const QString& stock) const
 {
-    return stock == m_stock ? m_selection : PrintSelection();
+    return stock == m_stock ? m_copies : 1;
 }
 
-void LabelSelectionMemory::remember(const QString& stock, const PrintSelection& selection)
+void LabelSelectionMemory::remember(const QString& stock, int copies)
 {
     m_stock = stock;
-    m_selection = selection;
+    m_copies = copies;
 }
 
 // One position of the picker for a screen reader: its number and whether it is printed, checked when used, and
@@ -284,8 +288,10 @@ void LabelSheetPicker::keyPressEvent(QKeyEvent* event)
     }
 }
 
-frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection)
+frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection,
+                               const LabelPositions& usedBefore, std::function<bool(const PrintSelection&)> goOn)
     : QDialog(owner)
+    , m_goOn(std::move(goOn))
 {
     setObjectName(QStringLiteral("frmLabelSelect"));
     setWindowTitle(QCoreApplication::translate("kestro::frmLabelSelect", "ラベルを選んで印刷"));
@@ -340,7 +346,11 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     auto* top = new QHBoxLayout;
     top->addWidget(picSheet);
     top->addLayout(side);
+    m_usedBefore = new UsedSheetNotice(usedBefore, positions, this);
+    connect(m_usedBefore, &UsedSheetNotice::cleared, this,
+            [this, usedBefore] { picSheet->setSkipped(picSheet->skipped() & ~usedBefore); });
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_usedBefore);
     layout->addLayout(top);
     layout->addWidget(buttons);
     // A job without a single position would only waste a sheet.
@@ -362,19 +372,44 @@ PrintSelection frmLabelSelect::selection() const
     return {picSheet->skipped(), spnCopies->value()};
 }
 
+LabelPositions frmLabelSelect::usedBefore() const
+{
+    return m_usedBefore->used();
+}
+
 void frmLabelSelect::finish(Choice choice)
 {
+    if (m_goOn && !m_goOn(selection()))
+        return;
     m_choice = choice;
     accept();
 }
 
+namespace {
+
+QString NoTextOnPositionsText()
+{
+    return QCoreApplication::translate("kestro::frmLabelSelect",
+                                       "印刷する位置のラベルには文字がありません. 空白のラベルを出力しますか？");
+}
+
+} // namespace
+
 std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const LabelDocument& document,
-                                                       LabelSelectionMemory& memory)
+                                                       LabelSelectionMemory& memory, const SettingsStore& store,
+                                                       MessageBoxService& messages)
 {
     const std::optional<Stock> stock = FindStock(document.LabelStyleName);
     if (!stock)
         return std::nullopt;
-    frmLabelSelect dialog(owner, stock->geometry, memory.selectionFor(document.LabelStyleName));
+    const LabelPositions used = ReadUsedPositions(store, stock->name);
+    // Blank pages are put out only when asked for.
+    const auto goOn = [&document, &messages](const PrintSelection& selection) {
+        return PrintsAnyText(document, selection.skipped) ||
+               messages.show(NoTextOnPositionsText(), kProductTitle, MessageButtons::OkCancel,
+                             MessageIcon::Exclamation) == MessageAnswer::Ok;
+    };
+    frmLabelSelect dialog(owner, stock->geometry, {used, memory.copiesFor(stock->name)}, used, goOn);
     {
         BusyCursor busy;
         CentreWindowOverOwner(dialog, owner);
@@ -382,8 +417,8 @@ std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const Lab
     dialog.exec();
     if (!dialog.choice())
         return std::nullopt;
-    memory.remember(document.LabelStyleName, dialog.selection());
-    return LabelSelectChoice{*dialog.choice(), dialog.selection()};
+    memory.remember(stock->name, dialog.selection().copies);
+    return LabelSelectChoice{*dialog.choice(), dialog.selection(), dialog.usedBefore()};
 }
 
 } // namespace kestro

@@ -211,6 +211,9 @@ std::optional<QString> GeometryFault(UserStockDefinition& d)
         size = std::min(size, pitch);
         return std::nullopt;
     };
+    if (d.labelWidth <= 0 || d.labelHeight <= 0)
+        return QCoreApplication::translate("kestro::TemplateImport", "ラベルの %1 が 0 です.")
+            .arg(d.labelWidth <= 0 ? QStringLiteral("width") : QStringLiteral("height"));
     if (d.columns > 1) {
         if (auto fault = overlap(d.dx, d.labelWidth, "dx", "width"))
             return fault;

@@ -11,6 +11,7 @@
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
+#include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -164,18 +165,24 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
     return read;
 }
 
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const SettingsStore& store,
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, SettingsStore& store,
                              const HeadlessSelection& selection)
 {
     LabelDocument document;
     HeadlessResult read;
-    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
+    std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
         return read;
-    const HeadlessResult printed = FromOutcome(PrintBounded(
+    const LabelPositions usedBefore = ReadUsedPositions(store, document.LabelStyleName);
+    if (selection.next)
+        job->skipped = usedBefore;
+    const PrintOutcome outcome = PrintBounded(
         printer, store, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
-        }));
+        });
+    if (JobSent(outcome) && (selection.next || !selection.labels.isEmpty()))
+        KeepUsedAfterPrint(store, document.LabelStyleName, usedBefore, *job);
+    const HeadlessResult printed = FromOutcome(outcome);
     if (printed.exitCode != 0)
         return FailedAfter(read, printed);
     if (printed.message.isEmpty())
@@ -186,9 +193,11 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
 namespace {
 
 // The merge of the CSV over the label file's sheet; a usage error, naming the CSV and the rows at fault, when it does
-// not read or is refused. `read` is the label file's reading, a damaged file's warning among it.
+// not read or is refused. `read` is the label file's reading, a damaged file's warning among it. With a store, `next`
+// starts after the positions used on the stock's last sheet, and `usedBefore` is what that sheet had used.
 std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const HeadlessCsvMerge& merge,
-                                          LabelDocument& document, HeadlessResult& read, HeadlessResult& failure)
+                                          LabelDocument& document, HeadlessResult& read, HeadlessResult& failure,
+                                          const SettingsStore* store = nullptr, LabelPositions* usedBefore = nullptr)
 {
     read = ReadDocument(labelFile, document);
     if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus) {
@@ -200,7 +209,17 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
         failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, csv.error), {}});
         return std::nullopt;
     }
-    CsvMergePlan plan = PlanCsvMerge(document, csv.table, merge.firstLabel, merge.commas);
+    int firstLabel = merge.firstLabel;
+    if (store && usedBefore) {
+        *usedBefore = ReadUsedPositions(*store, document.LabelStyleName);
+        if (merge.next) {
+            const MergeStart start =
+                MergeStartAfter(*usedBefore, LabelCountForStyle(document.LabelStyleName).value_or(0));
+            firstLabel = start.firstLabel;
+            *usedBefore = start.usedBefore;
+        }
+    }
+    CsvMergePlan plan = PlanCsvMerge(document, csv.table, firstLabel, merge.commas);
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)
@@ -241,23 +260,25 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
 }
 
 HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
-                                     const SettingsStore& store, const MergeProgress& progress)
+                                     SettingsStore& store, const MergeProgress& progress)
 {
     LabelDocument document;
     HeadlessResult read;
     HeadlessResult failure;
-    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure);
+    LabelPositions usedBefore;
+    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure, &store, &usedBefore);
     if (!plan)
         return failure;
     const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
-    return MergeResult(read,
-                       FromOutcome(PrintBounded(
-                           printer, store, shared->sheetCount,
-                           [document, shared](SheetPrinter& sheet, JobControl& control) {
-                               return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
-                           },
-                           progress)),
-                       *shared);
+    const PrintOutcome outcome = PrintBounded(
+        printer, store, shared->sheetCount,
+        [document, shared](SheetPrinter& sheet, JobControl& control) {
+            return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
+        },
+        progress);
+    if (JobSent(outcome))
+        KeepUsedAfterMerge(store, document.LabelStyleName, usedBefore, *shared);
+    return MergeResult(read, FromOutcome(outcome), *shared);
 }
 
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)

@@ -172,7 +172,8 @@ QString AlignmentConfirmText()
 // The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
 // read only once the runner says the job has ended.
 template <typename Job>
-bool AskThenPrint(MessageBoxService& messages, const QString& question, const JobRunner& runner, int pageCount, Job job)
+bool AskThenPrint(MessageBoxService& messages, const QString& question, const JobRunner& runner, int pageCount, Job job,
+                  const std::function<void()>& sent = {})
 {
     if (messages.show(question, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
         return false;
@@ -197,6 +198,8 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
     }
     if (ran == JobOutcome::Cancelled)
         return true;
+    if (sent && ran == JobOutcome::Done && JobSent(*found))
+        sent();
     if (ran == JobOutcome::Done && *found == PrintOutcome::Waiting)
         messages.show(JobWaitingText(), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     else if (ran != JobOutcome::Done)
@@ -207,13 +210,16 @@ bool AskThenPrint(MessageBoxService& messages, const QString& question, const Jo
 } // namespace
 
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const JobRunner& runner, const QString& documentName, const PrintSelection& selection)
+                                  const JobRunner& runner, const QString& documentName, const PrintSelection& selection,
+                                  const std::function<void()>& sent)
 {
     printer.ReadCalibration();
-    return AskThenPrint(messages, PrintConfirmText(), runner, selection.copies,
-                        [&printer, document, documentName, selection](JobControl& control) {
-                            return printer.PrintLabelSheet(document, documentName, selection, &control);
-                        });
+    return AskThenPrint(
+        messages, PrintConfirmText(), runner, selection.copies,
+        [&printer, document, documentName, selection](JobControl& control) {
+            return printer.PrintLabelSheet(document, documentName, selection, &control);
+        },
+        sent);
 }
 
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
@@ -227,14 +233,15 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
 
 bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
                                    std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
-                                   const JobRunner& runner)
+                                   const JobRunner& runner, const std::function<void()>& sent)
 {
     const int sheets = plan->sheetCount;
-    return AskThenPrint(messages, PrintConfirmText(), runner, sheets,
-                        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
-                            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
-                                                         &control);
-                        });
+    return AskThenPrint(
+        messages, PrintConfirmText(), runner, sheets,
+        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet), &control);
+        },
+        sent);
 }
 
 QString PrintDocumentName(const LabelDocument& document)

@@ -108,10 +108,11 @@ inline QString PrintingText()
 // The print command: asks first; prints through `runner` (off the window's thread) under the busy pointer; reports
 // a failure or a time limit passed once with the printer error, and a job a stopped queue holds with
 // JobWaitingText(), with the pointer back to normal; a cancelled job says nothing. False when the user declined.
-// The job prints a copy of the document, so the window may change it meanwhile.
+// The job prints a copy of the document, so the window may change it meanwhile. `sent`, when given, is called once the
+// job has been handed to the printing system (a stopped queue holding it included).
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName,
-                                  const PrintSelection& selection = {});
+                                  const PrintSelection& selection = {}, const std::function<void()>& sent = {});
 
 // The alignment sheet of the document's stock with its correction, asked and reported as the print command is.
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
@@ -121,7 +122,7 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
 // progress.
 bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
                                    std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
-                                   const JobRunner& runner);
+                                   const JobRunner& runner, const std::function<void()>& sent = {});
 
 // The document name a job of the document carries in the spooler.
 QString PrintDocumentName(const LabelDocument& document);

@@ -207,6 +207,43 @@ TEST(CommandLine, theMergesOptionsAreRefusedWithoutACsvOrWithAnotherComma)
     }
 }
 
+// "next" goes on after the positions used on the stock's last sheet: a print has such a sheet, a PDF has none.
+TEST(CommandLine, readsNextForAPrintAndRefusesItForAnExport)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<int> exitStatus;
+        bool labelsNext;
+        bool startNext;
+    } cases[] = {
+        {{"--print", "--labels", "next", "--copies", "2", "sheet.dat"}, std::nullopt, true, false},
+        {{"--print", "--csv", "box.csv", "--start", " next ", "sheet.dat"}, std::nullopt, false, true},
+        {{"--print", "--csv", "box.csv", "--start", "4", "sheet.dat"}, std::nullopt, false, false},
+        {{"--export-pdf", "out.pdf", "--labels", "next", "sheet.dat"}, 2, false, false},
+        {{"--export-pdf", "out.pdf", "--csv", "box.csv", "--start", "next", "sheet.dat"}, 2, false, false},
+        {{"--print", "--labels", "nex", "sheet.dat"}, std::nullopt, false, false}, // a list, refused by the job
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        EXPECT_EQ(request.exitStatus, c.exitStatus);
+        if (request.exitStatus) {
+            EXPECT_TRUE(err.startsWith(
+                QStringLiteral("kestro-v: --labels next と --start next は --print と一緒に指定します.\n")))
+                << err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(request.selection.next, c.labelsNext);
+        EXPECT_TRUE(!c.labelsNext || request.selection.labels.isEmpty());
+        EXPECT_EQ(request.merge && request.merge->next, c.startNext);
+    }
+}
+
 TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
 {
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("align.pdf"));

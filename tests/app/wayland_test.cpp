@@ -90,6 +90,11 @@ TEST(WaylandPlaces, closingTheDialogsAndTheWindowLeavesTheirStoredPlacesAsTheyWe
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston.runtime());
     // The headless back end has no seat, and Qt's Wayland text input needs one.
     environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("compose"));
+    // Under LeakSanitizer: the system's Wayland client library and Qt's unloaded Wayland plugin keep blocks to the
+    // end of the process, which are none of this program's.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(KESTRO_WAYLAND_DIALOGS), {root.path()});
     ASSERT_TRUE(child.waitForFinished(60000));

@@ -118,6 +118,11 @@ TEST(TemplateImport, takesTheFormatsOwnFilesAsTheyAreAndRefusesInTheirWords)
       <Layout nx="1" ny="1" x0="1mm" y0="1mm"/>
     </Label-rectangle>
   </Template>
+  <Template brand="Test" part="FLAT" size="A4" _description="No height">
+    <Label-rectangle id="0" width="60mm" height="0" round="0">
+      <Layout nx="1" ny="1" x0="1mm" y0="1mm"/>
+    </Label-rectangle>
+  </Template>
   <Template brand="A&#127;B" part="1" size="A4" _description="Control character">
     <Label-rectangle id="0" width="60mm" height="40mm" round="0">
       <Layout nx="1" ny="1" x0="1mm" y0="1mm"/>
@@ -126,7 +131,7 @@ TEST(TemplateImport, takesTheFormatsOwnFilesAsTheyAreAndRefusesInTheirWords)
 </Glabels-templates>
 )");
     ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-    ASSERT_EQ(read.templates.size(), 6u);
+    ASSERT_EQ(read.templates.size(), 7u);
 
     const LabelTemplate* rounded = Find(read, "7161");
     ASSERT_TRUE(rounded->stock) << rounded->refusal.toStdString();
@@ -152,6 +157,7 @@ TEST(TemplateImport, takesTheFormatsOwnFilesAsTheyAreAndRefusesInTheirWords)
         {"WIDE",
          u"ラベルが用紙からはみ出します: x0 + (nx - 1) * dx + width = 175 mm が用紙の幅 148 mm を越えています."},
         {"NOSIZE", u"用紙 \"Roll-62\" の大きさがわかりません"},
+        {"FLAT", u"ラベルの height が 0 です."},
         {"1", u"制御文字 (\\x7f)"},
     };
     for (const auto& r : refused) {
