@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace kestro {
 namespace {
@@ -167,6 +168,32 @@ protected:
         return printedFile(name, queue);
     }
 
+    // Opens the printer setup, lets `choose` set what it wants in its printer properties and confirms both; false
+    // when the properties could not be reached or `choose` found nothing to set.
+    static bool inSetupProperties(QtPrinterDevice& device, const std::function<bool(QDialog&)>& choose)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* properties = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("properties")) : nullptr;
+            if (!properties) {
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            QTimer::singleShot(0, [&, dialog] {
+                if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    chosen = choose(*page);
+                    page->accept();
+                }
+                dialog->accept();
+            });
+            properties->click();
+        });
+        device.showSetup(nullptr, QStringLiteral("プリンタの設定"));
+        return chosen;
+    }
+
     QString m_out;
 };
 
@@ -254,29 +281,12 @@ TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
 TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
 {
     QtPrinterDevice device;
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        auto* properties = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("properties")) : nullptr;
-        if (!properties) {
-            if (dialog)
-                dialog->reject();
-            return;
-        }
-        QTimer::singleShot(0, [&, dialog] {
-            if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                if (auto* perSheet = page->findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"))) {
-                    perSheet->setCurrentIndex(1); // two pages to a sheet
-                    chosen = true;
-                }
-                page->accept();
-            }
-            dialog->accept();
-        });
-        properties->click();
-    });
-    device.showSetup(nullptr, QStringLiteral("プリンタの設定"));
-    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(inSetupProperties(device, [](QDialog& page) {
+        auto* perSheet = page.findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"));
+        if (perSheet)
+            perSheet->setCurrentIndex(1); // two pages to a sheet
+        return perSheet != nullptr;
+    }));
 
     LabelDocument document = BuiltInDocument();
     document.Texts[0].setItem(0, u"L1I0");
@@ -291,6 +301,38 @@ TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
     const QPointF corner = ImageableCorner(DefaultQueue());
     EXPECT_NEAR(words[0].xMin, corner.x() + (1021 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
     EXPECT_NEAR(words[0].yMin, corner.y() + (1418 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
+}
+
+// A paper chosen in the setup's properties holds for later jobs: a postcard sheet goes out on the B5 chosen there,
+// from that paper's printable corner.
+TEST_F(CupsPrintTest, aPaperChosenInTheSetupIsThePaperOfLaterJobs)
+{
+    QtPrinterDevice device;
+    ASSERT_TRUE(inSetupProperties(device, [](QDialog& page) {
+        auto* size = page.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        const int b5 = size ? size->findText(QStringLiteral("B5"), Qt::MatchContains) : -1;
+        if (b5 >= 0)
+            size->setCurrentIndex(b5);
+        return b5 >= 0;
+    }));
+    SheetPrinter printer(device);
+    const QString name = UniqueName("setupPaper");
+    ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(Hisago_OP952), name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(JobOptions(pdf).value(QStringLiteral("PageSize")), QStringLiteral("B5"));
+    const ExpectedPaper b5 = PaperOnQueue(DefaultQueue(), QSizeF(182, 257) * kPointsPerMillimetre);
+    const QSizeF page = PdfPageSize(pdf);
+    EXPECT_NEAR(page.width(), b5.size.width(), 1);
+    EXPECT_NEAR(page.height(), b5.size.height(), 1);
+    const QList<PdfWord> words = PdfWords(pdf);
+    EXPECT_EQ(words.size(), 2);
+    for (const PdfWord& word : words) {
+        SCOPED_TRACE(word.text.toStdString());
+        const QPointF place = b5.corner + WordPlace({1, 720, 0, 2160, 0}, word.text) * kPointsPerTwip;
+        EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
+        EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
+    }
 }
 
 // On paper a dashed cutting line has the dashes of the preview at 100 %: 4 pixels of 15 twips inked, 2 bare.
