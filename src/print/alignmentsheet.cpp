@@ -361,7 +361,8 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         outlines.push_back(Moved(LabelRect(geometry, label), dx, dy));
     const Rect first = outlines.front();
     const Rect last = outlines.back();
-    // The page's extent from the printable area's corner, where the job's coordinates start.
+    // The page's extent from the printable area's corner, where the job's coordinates start; scales and instructions
+    // keep within it.
     const double pageWidth = details.page ? details.page->printable.right - details.page->printable.left : sheetWidth;
     const double pageHeight = details.page ? details.page->printable.bottom - details.page->printable.top : sheetHeight;
     const Measured firstX = MeasuredEdge(first.left, first.right, 0, pageWidth);
@@ -370,7 +371,7 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
     const Measured lastY = MeasuredEdge(last.bottom, last.top, 0, pageHeight);
     const QStringList paragraphs = Paragraphs(stock->name, corrected, document, details,
                                               std::abs(lastX.edge - firstX.edge), std::abs(lastY.edge - firstY.edge));
-    const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, sheetWidth, sheetHeight);
+    const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, pageWidth, pageHeight);
     try {
         TouchPrinter(printer);
         printer.DrawWidth = 1;
@@ -398,7 +399,7 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         Block block = onSheet.value_or(Block{});
         if (!onSheet) {
             printer.NewPage();
-            const Rect page{kPageMargin, kPageMargin, sheetWidth - kPageMargin, sheetHeight - kPageMargin};
+            const Rect page{kPageMargin, kPageMargin, pageWidth - kPageMargin, pageHeight - kPageMargin};
             block = Fit(paragraphs, page).value_or(Block{paragraphs, kInstructionSizes[0], page.left, page.top});
         }
         printer.FontSize = block.points;

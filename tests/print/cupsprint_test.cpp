@@ -448,18 +448,24 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
         EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
     }
 
-    // The alignment sheet on that printer names the border its description leaves unprintable on A4.
+    // The alignment sheet on that printer names the border its description leaves unprintable on A4; its instructions,
+    // below the labels across the page, keep within the printable area.
     const QString alignment = UniqueName("border");
-    ASSERT_EQ(printer.PrintAlignmentSheet(TwoWordsALabel(AOne_28321), alignment), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintAlignmentSheet(SheetOf(A4_FD35_NoMargin), alignment), PrintOutcome::Printed);
     const QString sheet = printedFile(alignment, other);
     ASSERT_FALSE(sheet.isEmpty());
-    QString told;
-    for (const QList<PdfWord>& page : PdfPageWords(sheet)) {
-        for (const PdfWord& word : page)
-            told += word.text;
-    }
     std::optional<DescribedPaper> a4 = DescribedPaperOfSize(other, PdfPageSize(sheet));
     ASSERT_TRUE(a4.has_value());
+    // Every number and every line of the instructions within the printable area.
+    QString told;
+    for (const QList<PdfWord>& page : PdfPageWords(sheet)) {
+        for (const PdfWord& word : page) {
+            told += word.text;
+            EXPECT_TRUE(a4->printable.adjusted(-0.1, -0.1, 0.1, 0.1)
+                            .contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))))
+                << word.text.toStdString() << " at " << word.xMin << "," << word.yMin << " to " << word.xMax;
+        }
+    }
     const auto mm = [](double points) { return QString::number(points / kPointsPerMillimetre, 'f', 2); };
     const QString border =
         QStringLiteral("印刷できない余白(点線の外)：左%1mm,上%2mm,右%3mm,下%4mm")
