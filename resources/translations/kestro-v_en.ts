@@ -252,6 +252,14 @@ Exit status:
         <source>&quot;%1&quot; では「,」を置き換えられません. ， か 、 を指定してください.</source>
         <translation>&quot;%1&quot; cannot replace a &quot;,&quot;. Give ， or 、.</translation>
     </message>
+    <message>
+        <source>--print と --export-pdf で、フォルダ DIR のディスクイメージ一つを一枚のラベルに、FILE のラベル用紙を必要なだけ続けて出力します (読めないイメージは理由を示して飛ばします).</source>
+        <translation>With --print and --export-pdf, puts each disk image of the folder DIR on one label, over as many sheets of FILE as it takes (images that cannot be read are skipped, with the reason).</translation>
+    </message>
+    <message>
+        <source>--csv と --from-images は一緒に指定できません.</source>
+        <translation>--csv and --from-images cannot be given together.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::CopyDialog</name>
@@ -609,6 +617,10 @@ Exit status:
         <source>区画 %1 (%2, 種類 %3)</source>
         <translation>Partition %1 (%2, type %3)</translation>
     </message>
+    <message>
+        <source>%1 は %2 のイメージですが、中のディスク (%3) は FAT ではありません (N88-BASIC などのディスクは読み込めません).</source>
+        <translation>%1 is a %2 image, but the disk in it (%3) is not FAT (disks such as those of N88-BASIC cannot be read).</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
@@ -688,6 +700,21 @@ Exit status:
     <message>
         <source>ラベル用紙「%1」は組み込みの用紙にもユーザー定義の用紙にもないため, 出力できません.</source>
         <translation>The label stock &quot;%1&quot; is neither a built-in stock nor one of the user stocks, so it cannot be put out.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ImageFolder</name>
+    <message>
+        <source>%1 にはディスクイメージがありません.</source>
+        <translation>%1 holds no disk image.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>プレイリストのファイルがフォルダの外にあります</source>
+        <translation>the playlist&apos;s file lies outside the folder</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,14 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                     "に、FILE のラベル用紙を必要なだけ続けて出力します."),
         QStringLiteral("DATA.csv"));
     parser.addOption(csv);
+    const QCommandLineOption fromImages(
+        QStringLiteral("from-images"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --export-pdf で、フォルダ DIR のディスクイメージ一つを一枚のラベルに、"
+                                    "FILE のラベル用紙を必要なだけ続けて出力します (読めないイメージは理由を示して"
+                                    "飛ばします)."),
+        QStringLiteral("DIR"));
+    parser.addOption(fromImages);
     const QCommandLineOption start(
         QStringLiteral("start"),
         QCoreApplication::translate("kestro::CommandLine",
@@ -270,14 +278,17 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
             return fail(
                 QCoreApplication::translate("kestro::CommandLine", "--printer にプリンタの名前を指定してください."));
     }
+    if (parser.isSet(csv) && parser.isSet(fromImages))
+        return fail(
+            QCoreApplication::translate("kestro::CommandLine", "--csv と --from-images は一緒に指定できません."));
     if (!parser.isSet(csv))
         for (const QCommandLineOption* mergeOnly : {&start, &encoding, &comma})
-            if (parser.isSet(*mergeOnly))
+            if (parser.isSet(*mergeOnly) && !(mergeOnly == &start && parser.isSet(fromImages)))
                 return fail(
                     QCoreApplication::translate("kestro::CommandLine", "--%1 は --csv と一緒にだけ指定できます.")
                         .arg(mergeOnly->names().constFirst()));
     if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
-        if (parser.isSet(csv))
+        if (parser.isSet(csv) || parser.isSet(fromImages))
             return fail(
                 QCoreApplication::translate("kestro::CommandLine", "位置合わせ用紙には --csv を指定できません."));
         if (parser.isSet(labels) || parser.isSet(copies))
@@ -310,7 +321,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         if (parser.isSet(labels) || parser.isSet(copies))
             return fail(QCoreApplication::translate(
                 "kestro::CommandLine", "--labels と --copies は --print か --export-pdf と一緒に指定します."));
-        if (parser.isSet(csv))
+        if (parser.isSet(csv) || parser.isSet(fromImages))
             return fail(QCoreApplication::translate("kestro::CommandLine",
                                                     "--csv は --print か --export-pdf と一緒に指定します."));
         return request;
@@ -318,14 +329,15 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     if (request.file.isEmpty())
         return fail(
             QCoreApplication::translate("kestro::CommandLine", "出力するラベルファイル FILE を指定してください."));
-    if (parser.isSet(csv)) {
+    if (parser.isSet(csv) || parser.isSet(fromImages)) {
         // The positions of one sheet and its copies say nothing plain about a run of many sheets.
         if (parser.isSet(labels) || parser.isSet(copies))
             return fail(QCoreApplication::translate(
                 "kestro::CommandLine", "--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start "
                                        "で指定します."));
         HeadlessCsvMerge merge;
-        merge.csvPath = QFileInfo(parser.value(csv)).absoluteFilePath();
+        merge.fromImages = parser.isSet(fromImages);
+        merge.csvPath = QFileInfo(parser.value(merge.fromImages ? fromImages : csv)).absoluteFilePath();
         if (parser.isSet(start) && IsNext(parser.value(start))) {
             if (request.action != CommandLineAction::Print)
                 return fail(NextOnlyForPrintText());

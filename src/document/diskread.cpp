@@ -50,6 +50,12 @@ QString ToolTooMuchText()
     return QCoreApplication::translate("kestro::DiskRead",
                                        "ディスクイメージの読み込みで出力が多すぎるため、中止しました.");
 }
+QString ContainerNotFatText()
+{
+    return QCoreApplication::translate("kestro::DiskRead",
+                                       "%1 は %2 のイメージですが、中のディスク (%3) は FAT ではありません "
+                                       "(N88-BASIC などのディスクは読み込めません).");
+}
 QString NotFatText()
 {
     return QCoreApplication::translate("kestro::DiskRead", "%1 は FAT のディスクイメージではありません.");
@@ -295,12 +301,13 @@ bool IsFiller(QByteArrayView sector)
     return true;
 }
 
-// The volume's sectors filled with the imaging tool's mark, read a megabyte at a time.
-std::set<qint64> FillerSectors(QIODevice& device, qint64 start, const FatBoot& boot)
+// The volume's sectors filled with the imaging tool's mark, read a megabyte at a time until a stop is asked for.
+std::set<qint64> FillerSectors(QIODevice& device, qint64 start, const FatBoot& boot,
+                               const std::function<bool()>& stopRequested)
 {
     std::set<qint64> bad;
     const qint64 perChunk = std::max<qint64>(1, (1024 * 1024) / boot.sectorBytes);
-    for (qint64 sector = 0; sector < boot.sectors; sector += perChunk) {
+    for (qint64 sector = 0; sector < boot.sectors && !(stopRequested && stopRequested()); sector += perChunk) {
         if (!device.seek(start + sector * boot.sectorBytes))
             break;
         const QByteArray chunk = device.read(std::min<qint64>(perChunk, boot.sectors - sector) * boot.sectorBytes);
@@ -414,6 +421,8 @@ public:
         if (!container.ok())
             return failure(container.error);
         contents.format = container.format;
+        m_container = container.format;
+        m_media = container.media;
         contents.diskName = container.diskName;
         contents.writeProtected = container.protect;
         contents.media = container.media;
@@ -472,13 +481,17 @@ public:
         if (mlabel.isEmpty())
             return failure(ToolMissingText().arg(QStringLiteral("mlabel")));
         m_environment = ToolEnvironment(m_home.path());
-        QString toolImage = m_path;
+        // mtools reads "@@" in a file name as an offset, so it is given a name of the program's own: a private
+        // copy, or a link to the image.
+        QString toolImage = QDir(m_home.path()).filePath(QStringLiteral("image"));
         qint64 toolOffset = offset;
         if (copied) {
             if (!writeCopy(sectors, error))
                 return failure(ReadErrorText().arg(m_name, error));
             toolImage = m_copy.fileName();
             toolOffset = offset - container.offset;
+        } else if (!QFile::link(QFileInfo(m_path).absoluteFilePath(), toolImage)) {
+            return failure(ReadErrorText().arg(m_name, QFile(toolImage).errorString()));
         }
         if (toolOffset > 0)
             toolImage += QStringLiteral("@@%1").arg(toolOffset);
@@ -516,7 +529,7 @@ public:
         contents.totalBytes = m_boot.dataBytes;
         contents.usedBytes = std::max<qint64>(0, contents.totalBytes - fat.freeBytes());
 
-        std::set<qint64> bad = FillerSectors(device(), volumeStart, m_boot);
+        std::set<qint64> bad = FillerSectors(device(), volumeStart, m_boot, m_limits.stopRequested);
         for (const auto& [at, length] : container.bad) {
             const qint64 from = at - volumeStart;
             for (qint64 sector = std::max<qint64>(0, from / m_boot.sectorBytes);
@@ -580,6 +593,8 @@ private:
             return ToolTimedOutText().arg(m_options.timeLimitMs / 1000.0);
         if (run.tooMuch)
             return ToolTooMuchText();
+        if (!m_boot.present && !m_container.isEmpty())
+            return ContainerNotFatText().arg(m_name, m_container, m_media);
         if (!m_boot.present)
             return NotFatText().arg(m_name);
         if (!m_boot.damage.isEmpty())
@@ -595,6 +610,8 @@ private:
     DiskToolOptions m_options;
     ToolLimits m_limits;
     FatBoot m_boot;
+    QString m_container; // the container's format and media, for a message about its disk
+    QString m_media;
     QTemporaryDir m_home;
     QFile m_copy; // in m_home, so that it goes with it
     QProcessEnvironment m_environment;

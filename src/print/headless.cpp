@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/headless.h"
 
+#include "document/imagefolder.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/stocknames.h"
@@ -204,7 +205,15 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
         failure = read;
         return std::nullopt;
     }
-    const CsvReadResult csv = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
+    CsvReadResult csv;
+    QStringList skipped;
+    if (merge.fromImages) {
+        ImageFolderRead images = ReadImageFolder(merge.csvPath, {});
+        csv = {std::move(images.table), images.error};
+        skipped = images.skipped;
+    } else {
+        csv = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
+    }
     if (!csv.ok()) {
         failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, csv.error), {}});
         return std::nullopt;
@@ -220,6 +229,7 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
         }
     }
     CsvMergePlan plan = PlanCsvMerge(document, csv.table, firstLabel, merge.commas);
+    plan.rows.warnings = skipped + plan.rows.warnings;
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)

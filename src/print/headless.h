@@ -55,9 +55,11 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, S
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first
 // row goes to (1-based, or with `next` after the last one used on the stock's last sheet), its encoding and what a
-// comma inside quotes becomes.
+// comma inside quotes becomes. With fromImages, csvPath is a folder whose disk images give a row each
+// (ReadImageFolder, the first layout); those that cannot be read are told as warnings and left out.
 struct HeadlessCsvMerge {
     QString csvPath;
+    bool fromImages = false;
     int firstLabel = 1;
     bool next = false;
     CsvEncoding encoding = CsvEncoding::Detect;

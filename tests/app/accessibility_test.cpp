@@ -134,21 +134,28 @@ TEST_P(AccessibilityTest, theSheetTheTabsAndTheItemCellsSayWhatTheyAreAndAct)
         QAccessibleInterface* tabs = interfaceOf(strip);
         EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
         ASSERT_EQ(tabs->childCount(), strip->count());
-        ASSERT_GE(tabs->childCount(), 2);
+        ASSERT_GE(tabs->childCount(), 3);
         EXPECT_EQ(tabs->child(0)->role(), QAccessible::PageTab);
         EXPECT_EQ(tabs->child(0)->text(QAccessible::Name).toStdString(), "No.1");
         EXPECT_EQ(tabs->child(1)->text(QAccessible::Name).toStdString(), "No.2");
         EXPECT_TRUE(tabs->child(0)->state().selected);
         EXPECT_FALSE(tabs->child(1)->state().selected);
 
-        // The strip's own key moves to the next label, and the screen reader finds that tab selected.
-        strip->setFocus();
-        QTest::keyClick(strip, Qt::Key_Right);
+        // Ctrl+Tab in a text box moves to the next label, and the screen reader finds that tab selected.
+        QWidget* box = dialog->findChild<QWidget*>(QStringLiteral("txtItemEdit0"));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(strip->currentIndex(), 1);
         EXPECT_FALSE(tabs->child(0)->state().selected);
         EXPECT_TRUE(tabs->child(1)->state().selected);
-        EXPECT_TRUE(tabs->child(1)->state().focused);
-        EXPECT_EQ(tabs->focusChild(), tabs->child(1));
+        EXPECT_FALSE(tabs->child(1)->state().focused) << "the focus stays in the text box";
+        // With the focus on the strip, its own keys move it, and the selected tab is the focused one.
+        strip->setFocus();
+        QTest::keyClick(strip, Qt::Key_Right);
+        EXPECT_EQ(strip->currentIndex(), 2);
+        EXPECT_TRUE(tabs->child(strip->currentIndex())->state().focused);
+        EXPECT_EQ(tabs->focusChild(), tabs->child(strip->currentIndex()));
 
         // Pressing a tab selects it.
         tabs->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

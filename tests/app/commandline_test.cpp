@@ -178,7 +178,31 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
         EXPECT_EQ(request.merge->encoding, c.encoding);
         EXPECT_EQ(request.merge->commas, c.commas);
         EXPECT_EQ(request.printer, c.printer);
+        EXPECT_FALSE(request.merge->fromImages);
     }
+}
+
+TEST(CommandLine, readsAMergeOfAFoldersImages_alone)
+{
+    const auto read = [](const QStringList& arguments, QString& err) {
+        QString out;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        return ReadCommandLine(QStringList{QStringLiteral("kestro-v")} + arguments, outStream, errStream);
+    };
+    QString err;
+    const CommandLineRequest request =
+        read({"--from-images", "set", "--start", "3", "--export-pdf", "out.pdf", "sheet.dat"}, err);
+    ASSERT_EQ(request.exitStatus, std::nullopt) << err.toStdString();
+    ASSERT_TRUE(request.merge.has_value());
+    EXPECT_TRUE(request.merge->fromImages);
+    EXPECT_EQ(request.merge->csvPath, QDir::current().absoluteFilePath(QStringLiteral("set")));
+    EXPECT_EQ(request.merge->firstLabel, 3);
+    EXPECT_EQ(request.action, CommandLineAction::ExportPdf);
+
+    err.clear();
+    EXPECT_EQ(read({"--from-images", "set", "--csv", "box.csv", "--print", "sheet.dat"}, err).exitStatus, 2);
+    EXPECT_TRUE(err.contains(QStringLiteral("--csv と --from-images は一緒に指定できません."))) << err.toStdString();
 }
 
 // The merge's own options name themselves when they come without --csv, and --comma takes only the two characters

@@ -370,6 +370,31 @@ TEST_F(DiskRead, toolsThatHangOrFlood_areKilledWithTheirChildrenAndReported)
               QStringLiteral("ディスクイメージの読み込みで出力が多すぎるため、中止しました."));
 }
 
+// A file name that mtools would take apart ("@@" and an offset) still names the image itself.
+TEST_F(DiskRead, fileNameWithAnOffsetMark_isReadAsItStands)
+{
+    const QString other = images.japaneseFloppy();
+    const QString image = images.japanese2hd();
+    ASSERT_TRUE(QFile::rename(other, path(QStringLiteral("disk"))));
+    ASSERT_TRUE(QFile::rename(image, path(QStringLiteral("disk@@0.img"))));
+    const DiskReadResult read = ReadDiskImage(path(QStringLiteral("disk@@0.img")));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    EXPECT_EQ(read.contents.volumeLabel, QStringLiteral("PC98DISK"));
+}
+
+// A stop asked for after the tool has ended still ends the read, which goes on through the whole image (the scan
+// for unreadable sectors, the checksums) and looks at the request as it goes.
+TEST_F(DiskRead, stopAfterTheTool_stillEndsTheRead)
+{
+    const QString image = path(QStringLiteral("large.img"));
+    images.run(QStringLiteral("/usr/sbin/mkfs.fat"),
+               {QStringLiteral("-C"), QStringLiteral("-F"), QStringLiteral("16"), image, QStringLiteral("65536")});
+    int looks = 0;
+    const DiskReadResult read = ReadDiskImage(image, {{}, 15000, 4096, [&] { return ++looks > 3; }});
+    EXPECT_EQ(read.error, QStringLiteral("ディスクの読み込みを中止しました."));
+    EXPECT_LT(looks, 10);
+}
+
 // Nothing of this process's environment reaches a tool: only what the read sets for it.
 TEST_F(DiskRead, tools_seeOnlyTheVariablesTheReadSets)
 {
@@ -699,6 +724,9 @@ TEST_F(DiskContainers, damagedContainersAndFluxImages_areRefusedNamingTheFieldOr
                         "を超えています.")
              .arg(nfd.size() + 1)
              .arg(nfd.size())},
+        {"basic.d88", DiskImages::d88(QByteArray(raw.size(), '\0'), DiskImages::k2hd125, "BASIC"),
+         "basic.d88 は D88 のイメージですが、中のディスク (2HD) は FAT ではありません (N88-BASIC などのディスクは"
+         "読み込めません)."},
         {"disk.scp", QByteArray("SCP\x19\x00\x4F\x00", 8) + QByteArray(1000, '\0'),
          "disk.scp は SCP のイメージで、セクタではなく磁気の記録のままです. ラベルにするには、先にセクタのイメージに"
          "変換してください (例: gw convert disk.scp disk.img)."},
