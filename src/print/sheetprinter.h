@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/alignmentsheet.h"
 #include "print/csvmerge.h"
 #include "print/longjob.h"
 #include "print/printercalibration.h"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -83,6 +85,7 @@ private:
     PrinterCalibrations m_calibrationsRead;
     QString m_jobPrinter;
     PrinterCalibration m_jobCalibration;
+    std::optional<PrintedPage> m_jobPage;
     PrinterState m_state;
     std::atomic<bool> m_busy{false};
     std::function<bool(int pagesDone)> m_pageDone;
