@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/csvmergecommand.h"
 
+#include "app/printcommands.h"
 #include "app/services.h"
 #include "base/product.h"
 #include "dialogs/frmcsvimport.h"
@@ -88,7 +89,8 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
     else
         PrintCsvMergeWithConfirmation(
             services.printer, services.document, plan, services.messages,
-            ProgressRunner(services.owner, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit));
+            ProgressRunner(services.owner, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit),
+            services.showNotice);
 }
 
 } // namespace kestro

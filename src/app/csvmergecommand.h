@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace kestro {
@@ -19,7 +21,8 @@ struct CsvMergeServices {
     SheetPrinter& printer;
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
-    QString& lastCsvFileName; // where the open dialog starts, and what it chose last
+    QString& lastCsvFileName;                            // where the open dialog starts, and what it chose last
+    std::function<void(const QString& text)> showNotice; // the passing word after a print
 };
 
 // "CSVファイルから印刷": a comma-separated file chosen and read whole, the preview of the sheets it makes of the

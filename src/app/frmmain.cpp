@@ -691,8 +691,8 @@ void frmMain::PrintAlignmentSheet()
 
 void frmMain::PrintCsvMergeCommand()
 {
-    kestro::PrintCsvMergeCommand(
-        {this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs, m_lastCsvFileName});
+    kestro::PrintCsvMergeCommand({this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs,
+                                  m_lastCsvFileName, m_prints.showNotice()});
     FocusPaper();
 }
 

@@ -379,6 +379,7 @@ double PainterSurface::drawText(double x, double y, const QString& text)
 void PainterSurface::newPage()
 {
     m_pageEnded = true;
+    ++m_pagesEnded;
 }
 
 void PainterSurface::endDoc()

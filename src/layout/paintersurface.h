@@ -27,6 +27,9 @@ class PainterSurface final : public DrawingSurface {
 public:
     PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background);
 
+    // The pages ended so far.
+    int pagesEnded() const { return m_pagesEnded; }
+
 protected:
     void clear() override;
     void drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) override;
@@ -58,6 +61,7 @@ private:
     int m_penWidth = -1;
     int m_penStyle = -1;
     bool m_pageEnded = false;
+    int m_pagesEnded = 0;
     uchar* m_ink = nullptr; // the preview picture's pixels, when they can be inked directly
     qsizetype m_inkBytesPerLine = 0;
     QRect m_inkArea;              // the pixels that ink may reach: the picture, or the painter's clip on it

@@ -62,21 +62,22 @@ HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& fai
     return {failure.exitCode, read.message + u'\n' + failure.message, failure.warnings};
 }
 
-// A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
+// The outcome told as the window tells it, where a job is never cancelled but given up after its time limit: a
+// failure (a stock without a catalogue entry among them, whose blank result nobody would see) fails the command.
 HeadlessResult FromOutcome(PrintOutcome outcome)
 {
-    switch (outcome) {
-    case PrintOutcome::Printed:
-        return {};
-    case PrintOutcome::NotPrinted:
-        return Failed(UnknownStockText());
-    case PrintOutcome::Waiting:
-        return {0, JobWaitingText(), {}};
-    case PrintOutcome::PrinterError:
-    case PrintOutcome::Cancelled:
+    const PrintReport report =
+        ReportPrintOutcome(outcome == PrintOutcome::Cancelled ? PrintOutcome::PrinterError : outcome, QString(), 0);
+    switch (report.kind) {
+    case PrintReport::Kind::Failure:
+        return Failed(report.text);
+    case PrintReport::Kind::Warning:
+        return {0, report.text, {}};
+    case PrintReport::Kind::None:
+    case PrintReport::Kind::Notice:
         break;
     }
-    return Failed(PrinterErrorText());
+    return {};
 }
 
 // The job on a thread of its own, given up with the printer error after kPrintTimeLimit without progress: a print

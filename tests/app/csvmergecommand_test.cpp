@@ -80,7 +80,11 @@ protected:
         return file;
     }
 
-    void run() { PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv}); }
+    void run()
+    {
+        PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv,
+                              [this](const QString& text) { notices << text; }});
+    }
 
     // Stops the job through its progress dialog once it has done `sheets` sheets.
     void stopAfter(int sheets)
@@ -106,6 +110,7 @@ protected:
     ScriptedFileDialogs files;
     QString lastCsv;
     int stoppedAt = 0;
+    QStringList notices;
 };
 
 // The preview shows the sheets one by one with the rows on each; the export writes them all as one PDF and leaves
