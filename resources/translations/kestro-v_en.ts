@@ -89,10 +89,6 @@
         <translation>Prints the label sheet of FILE on the default printer without opening a window.</translation>
     </message>
     <message>
-        <source>--print と --export-pdf で出力するラベルの位置 (1 から数えて 1-4,7,12 のように). 省略するとすべての位置.</source>
-        <translation>The label positions that --print and --export-pdf output, counted from 1, such as 1-4,7,12. All positions when left out.</translation>
-    </message>
-    <message>
         <source>--print と --export-pdf の部数 (1 から %1, 一部が一ページ).</source>
         <translation>The number of copies for --print and --export-pdf (1 to %1, one page per copy).</translation>
     </message>
@@ -185,10 +181,6 @@ Exit status:
         <translation>With --print and --export-pdf, puts each row of the CSV file DATA.csv on one label, over as many sheets of FILE as it takes.</translation>
     </message>
     <message>
-        <source>--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1.</source>
-        <translation>The position on the first sheet of the first --csv row (from 1). 1 when left out.</translation>
-    </message>
-    <message>
         <source>--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します.</source>
         <translation>The encoding of --csv (utf-8 or cp932). Detected when left out.</translation>
     </message>
@@ -213,10 +205,6 @@ Exit status:
         <translation>Give the name of a printer to --printer.</translation>
     </message>
     <message>
-        <source>--start と --encoding は --csv と一緒に指定します.</source>
-        <translation>--start and --encoding are given together with --csv.</translation>
-    </message>
-    <message>
         <source>位置合わせ用紙には --csv を指定できません.</source>
         <translation>--csv cannot be given for an alignment sheet.</translation>
     </message>
@@ -235,6 +223,38 @@ Exit status:
     <message>
         <source>文字コード &quot;%1&quot; は使えません. utf-8 か cp932 を指定してください.</source>
         <translation>The encoding &quot;%1&quot; cannot be used. Give utf-8 or cp932.</translation>
+    </message>
+    <message>
+        <source>--labels next と --start next は --print と一緒に指定します.</source>
+        <translation>--labels next and --start next go with --print.</translation>
+    </message>
+    <message>
+        <source>--csv の一行目を置く一枚目のラベルの位置 (1 から). next で、前回の印刷で使用済みの位置のあと (--print だけ). 省略すると 1.</source>
+        <translation>The position on the first sheet of the first --csv row (from 1). next goes on after the positions the last print used on the stock&apos;s sheet (--print only). 1 when left out.</translation>
+    </message>
+    <message>
+        <source>--print と --export-pdf で出力するラベルの位置 (1 から数えて 1-4,7,12 のように). next で、前回の印刷で使用済みの位置を除いて印刷します (--print だけ). 省略するとすべての位置.</source>
+        <translation>The label positions that --print and --export-pdf output, counted from 1, such as 1-4,7,12. next prints all but the positions the last print used on the stock&apos;s sheet (--print only). All positions when left out.</translation>
+    </message>
+    <message>
+        <source>--csv の「&quot;」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、そのような値のある CSV ファイルは出力しません.</source>
+        <translation>The character (， or 、) that replaces a &quot;,&quot; inside a quoted value of --csv. Without it, a CSV file with such a value is not put out.</translation>
+    </message>
+    <message>
+        <source>--%1 は --csv と一緒にだけ指定できます.</source>
+        <translation>--%1 can be given only with --csv.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; では「,」を置き換えられません. ， か 、 を指定してください.</source>
+        <translation>&quot;%1&quot; cannot replace a &quot;,&quot;. Give ， or 、.</translation>
+    </message>
+    <message>
+        <source>--print と --export-pdf で、フォルダ DIR のディスクイメージ一つを一枚のラベルに、FILE のラベル用紙を必要なだけ続けて出力します (読めないイメージは理由を示して飛ばします).</source>
+        <translation>With --print and --export-pdf, puts each disk image of the folder DIR on one label, over as many sheets of FILE as it takes (images that cannot be read are skipped, with the reason).</translation>
+    </message>
+    <message>
+        <source>--csv と --from-images は一緒に指定できません.</source>
+        <translation>--csv and --from-images cannot be given together.</translation>
     </message>
 </context>
 <context>
@@ -315,10 +335,6 @@ Exit status:
         <translation>Line %1, column %2 holds the character &quot;%3&quot;, which a label file cannot store.</translation>
     </message>
     <message>
-        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.</source>
-        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet.</translation>
-    </message>
-    <message>
         <source>%1 行目の %2 列目から後は読み込みません (項目は %3 まで).</source>
         <translation>Line %1 is not read from column %2 on (a label has %3 items).</translation>
     </message>
@@ -337,6 +353,10 @@ Exit status:
     <message>
         <source>%1 行目 %2 列目の「,」を「%3」に置き換えます.</source>
         <translation>The &quot;,&quot; in line %1, column %2 is replaced with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません. すべての行は「印刷」の「CSVファイルから印刷」で、用紙を続けて印刷できます.</source>
+        <translation>The %2 lines from line %1 on are not read, as they do not fit on the label sheet. [Print] → [Print from CSV File] prints every line on as many sheets as they need.</translation>
     </message>
 </context>
 <context>
@@ -367,6 +387,77 @@ Exit status:
     <message>
         <source>ﾍﾙﾌﾟ</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::DiskContainer</name>
+    <message>
+        <source>%1 は %2 のイメージとして読めません: %3.</source>
+        <translation>%1 cannot be read as a %2 image: %3.</translation>
+    </message>
+    <message>
+        <source>トラック表が途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the track table is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しが途中で切れています (%1 バイトのうち %2 バイト)</source>
+        <translation>the header is cut short (%2 of %1 bytes)</translation>
+    </message>
+    <message>
+        <source>見出しの大きさ %1 がファイルの大きさ %2 を超えています</source>
+        <translation>the header size %1 is beyond the file size %2</translation>
+    </message>
+    <message>
+        <source>セクタの大きさ N = %1 (C %2, H %3, R %4)</source>
+        <translation>the sector size N = %1 (C %2, H %3, R %4)</translation>
+    </message>
+    <message>
+        <source>セクタのバイト数 %1</source>
+        <translation>bytes per sector %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 の大きさ %2 (ファイルの残りは %3 バイト)</source>
+        <translation>the size %2 of disk %1 (%3 bytes are left in the file)</translation>
+    </message>
+    <message>
+        <source>トラック %1 の位置 %2 (ディスクの大きさ %3)</source>
+        <translation>the offset %2 of track %1 (the disk size is %3)</translation>
+    </message>
+    <message>
+        <source>トラック %1 のデータがファイルの終わりを越えています</source>
+        <translation>the data of track %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>ジオメトリ (%1 バイト × %2 セクタ × %3 面 × %4 シリンダ, データ %5 バイト)</source>
+        <translation>the geometry (%1 bytes × %2 sectors × %3 heads × %4 cylinders, %5 bytes of data)</translation>
+    </message>
+    <message>
+        <source>メディアの種類 0x%1</source>
+        <translation>the media type 0x%1</translation>
+    </message>
+    <message>
+        <source>面の数 %1</source>
+        <translation>the number of heads %1</translation>
+    </message>
+    <message>
+        <source>トラック %1 のセクタ数 %2</source>
+        <translation>the sector count %2 of track %1</translation>
+    </message>
+    <message>
+        <source>ディスク %1 はありません (このファイルのディスクは %2 枚)</source>
+        <translation>there is no disk %1 (this file holds %2 disks)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (DIP は %2 バイト)</source>
+        <translation>the file size %1 (a DIP file has %2 bytes)</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさ %1 (この形式のフロッピーディスクは %2 バイトまで)</source>
+        <translation>the file size %1 (a floppy disk of this format has up to %2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 は %2 のイメージで、セクタではなく磁気の記録のままです. ラベルにするには、先にセクタのイメージに変換してください (例: %3).</source>
+        <translation>%1 is a %2 image: it holds the magnetic recording, not sectors. To make a label from it, first convert it to a sector image (for example: %3).</translation>
     </message>
 </context>
 <context>
@@ -403,6 +494,18 @@ Exit status:
         <source>ボリュームラベル / 日付 / 容量 (項目 4 から後はそのまま)</source>
         <translation>Volume label / date / size (items 4 and after kept)</translation>
     </message>
+    <message>
+        <source>書込禁止</source>
+        <translation>write-protected</translation>
+    </message>
+    <message>
+        <source>ボリュームラベル / 日付と容量 / イメージと CRC32 / 読めないセクタ / 名前</source>
+        <translation>Volume label / date and size / image and CRC32 / unreadable sectors / names</translation>
+    </message>
+    <message>
+        <source>読めないセクタ %1 個</source>
+        <translation>%1 unreadable sectors</translation>
+    </message>
 </context>
 <context>
     <name>kestro::DiskRead</name>
@@ -425,10 +528,6 @@ Exit status:
     <message>
         <source>%1 は FAT のディスクイメージではありません.</source>
         <translation>%1 is not a FAT disk image.</translation>
-    </message>
-    <message>
-        <source>%1 は区画 (パーティション) に分けられたディスクのイメージです. 読み込めるのは区画のないイメージだけです.</source>
-        <translation>%1 is the image of a partitioned disk. Only images without partitions can be read.</translation>
     </message>
     <message>
         <source>%1 のブートセクタが壊れています (%2).</source>
@@ -486,6 +585,38 @@ Exit status:
         <source>メディア記述子 %1</source>
         <translation>media descriptor %1</translation>
     </message>
+    <message>
+        <source>イメージファイルが選ばれていません.</source>
+        <translation>No image file is chosen.</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みを中止しました.</source>
+        <translation>Reading the disk was cancelled.</translation>
+    </message>
+    <message>
+        <source>名前「%1」には制御文字があるため、載せません.</source>
+        <translation>The name &quot;%1&quot; holds control characters and is left out.</translation>
+    </message>
+    <message>
+        <source>ボリュームラベル「%1」には制御文字があるため、載せません.</source>
+        <translation>The volume label &quot;%1&quot; holds control characters and is left out.</translation>
+    </message>
+    <message>
+        <source>FAT を読めません</source>
+        <translation>the FAT cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 には FAT の区画がありません (区画の種類: %2).</source>
+        <translation>%1 has no FAT partition (partition types: %2).</translation>
+    </message>
+    <message>
+        <source>区画 %1 (%2, 種類 %3)</source>
+        <translation>Partition %1 (%2, type %3)</translation>
+    </message>
+    <message>
+        <source>%1 は %2 のイメージですが、中のディスク (%3) は FAT ではありません (N88-BASIC などのディスクは読み込めません).</source>
+        <translation>%1 is a %2 image, but the disk in it (%3) is not FAT (disks such as those of N88-BASIC cannot be read).</translation>
+    </message>
 </context>
 <context>
     <name>kestro::EditDialogs</name>
@@ -512,6 +643,18 @@ Exit status:
     <message>
         <source>ラベルの右端をはみ出しています</source>
         <translation>Runs past the right edge of the label</translation>
+    </message>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>ラベル</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>項目の一覧</source>
+        <translation>Item list</translation>
     </message>
 </context>
 <context>
@@ -550,6 +693,25 @@ Exit status:
         <source>プリンタ &quot;%1&quot; はありません. 使えるプリンタ: %2</source>
         <translation>There is no printer &quot;%1&quot;. Available printers: %2</translation>
     </message>
+    <message>
+        <source>ラベル用紙「%1」は組み込みの用紙にもユーザー定義の用紙にもないため, 出力できません.</source>
+        <translation>The label stock &quot;%1&quot; is neither a built-in stock nor one of the user stocks, so it cannot be put out.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::ImageFolder</name>
+    <message>
+        <source>%1 にはディスクイメージがありません.</source>
+        <translation>%1 holds no disk image.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>プレイリストのファイルがフォルダの外にあります</source>
+        <translation>the playlist&apos;s file lies outside the folder</translation>
+    </message>
 </context>
 <context>
     <name>kestro::JobProgress</name>
@@ -566,7 +728,7 @@ Exit status:
     </message>
     <message>
         <source>(更新)</source>
-        <translation>(Modified)</translation>
+        <translation> (Modified)</translation>
     </message>
 </context>
 <context>
@@ -609,6 +771,13 @@ The file has not been saved.</translation>
     </message>
 </context>
 <context>
+    <name>kestro::Licence</name>
+    <message>
+        <source>ライセンス: GNU 一般公衆利用許諾書 第 3 版以降 (GPL-3.0-or-later)</source>
+        <translation>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)</translation>
+    </message>
+</context>
+<context>
     <name>kestro::PaperChoice</name>
     <message>
         <source>このプリンタにはラベル用紙の大きさ (%1) の用紙がないため、%2 の用紙として印刷します. ラベル用紙を %3 の用紙としてセットしてください.</source>
@@ -640,6 +809,10 @@ The file has not been saved.</translation>
     <message>
         <source>PDFファイル (*.pdf)</source>
         <translation>PDF file (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.</source>
+        <translation>This is the CSV file itself. Give the PDF file another name.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +963,44 @@ Load plain paper, not a label sheet. Go ahead?</translation>
     </message>
 </context>
 <context>
+    <name>kestro::SheetView</name>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
+    </message>
+    <message>
+        <source>ラベル用紙</source>
+        <translation>Label sheet</translation>
+    </message>
+    <message>
+        <source>%1、表示倍率 %2%、No.1: %3</source>
+        <translation>%1, zoom %2%, No.1: %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::SpinButton</name>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
     <name>kestro::Startup</name>
     <message>
         <source>ウインドウズのフォルダに %1 の古いバージョン(16Bit版)の環境ファイルが見つかりました.
@@ -914,6 +1125,18 @@ What is changed in this session is not kept for the next start.</translation>
         <source>取り込めません: </source>
         <translation>Cannot be imported: </translation>
     </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までです (%2 件あります).</source>
+        <translation>User stocks are limited to %1 (there are %2).</translation>
+    </message>
+    <message>
+        <source>ファイルに書けない文字が用紙の名前にあります.</source>
+        <translation>A stock name holds a character the file cannot keep.</translation>
+    </message>
+    <message>
+        <source>取り込める用紙がありません.</source>
+        <translation>There is no sheet to import.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::StockNames</name>
@@ -937,16 +1160,8 @@ What is changed in this session is not kept for the next start.</translation>
         <translation>Its layouts do not make one grid.</translation>
     </message>
     <message>
-        <source>用紙の幅か高さがありません.</source>
-        <translation>The paper has no width or height.</translation>
-    </message>
-    <message>
         <source> × </source>
         <translation> × </translation>
-    </message>
-    <message>
-        <source>用紙 &quot;%1&quot; はこのプログラムが知らない用紙です.</source>
-        <translation>The paper &quot;%1&quot; is not known to this program.</translation>
     </message>
     <message>
         <source>ラベルの形がありません.</source>
@@ -1027,6 +1242,53 @@ What is changed in this session is not kept for the next start.</translation>
     <message>
         <source>同じブランドの &quot;%1&quot; が前にありません.</source>
         <translation>No &quot;%1&quot; of the same brand comes before it.</translation>
+    </message>
+    <message>
+        <source>用紙の width か height がありません.</source>
+        <translation>The paper has no width or height.</translation>
+    </message>
+    <message>
+        <source>用紙 &quot;%1&quot; の大きさがわかりません (width と height がありません).</source>
+        <translation>The size of the paper &quot;%1&quot; is not known (it has no width and height).</translation>
+    </message>
+    <message>
+        <source>ラベルが重なります: %1 (%2 mm) が %3 (%4 mm) より小さくなっています.</source>
+        <translation>The labels overlap: %1 (%2 mm) is less than %3 (%4 mm).</translation>
+    </message>
+    <message>
+        <source>用紙 (%1 × %2 mm) に印刷できません. 用紙の辺は %3 mm から %4 mm までです.</source>
+        <translation>A paper of %1 × %2 mm cannot be printed. Its sides must be %3 mm to %4 mm.</translation>
+    </message>
+    <message>
+        <source>ラベルが用紙からはみ出します: %1 = %2 mm が用紙の%3 %4 mm を越えています.</source>
+        <translation>The labels run off the paper: %1 = %2 mm is beyond the paper %3 of %4 mm.</translation>
+    </message>
+    <message>
+        <source>幅</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高さ</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.</source>
+        <translation>User stocks are limited to %1, so %2 more could not be imported.</translation>
+    </message>
+    <message>
+        <source>ラベルの %1 が 0 です.</source>
+        <translation>The label&apos;s %1 is 0.</translation>
+    </message>
+</context>
+<context>
+    <name>kestro::UsedSheetNotice</name>
+    <message>
+        <source>新しいシートを使う</source>
+        <translation>Use a New Sheet</translation>
+    </message>
+    <message>
+        <source>前回の印刷で使用済み: %1</source>
+        <translation>Used by the last print: %1</translation>
     </message>
 </context>
 <context>
@@ -1147,15 +1409,13 @@ What is changed in this session is not kept for the next start.</translation>
         <source> 下端の行が用紙の高さを越えています.</source>
         <translation> The bottom row goes beyond the paper height.</translation>
     </message>
+    <message>
+        <source>名前に制御文字 (%1) は使えません.</source>
+        <translation>A name cannot hold a control character (%1).</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmAbout</name>
-    <message>
-        <source>Copyright (C) Kestro-V 開発チーム
-本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。</source>
-        <translation>Copyright (C) The Kestro-V developers
-No part of this software may be copied or distributed without permission.</translation>
-    </message>
     <message>
         <source>%1 のバージョン情報</source>
         <translation>About %1</translation>
@@ -1205,7 +1465,7 @@ No part of this software may be copied or distributed without permission.</trans
     </message>
     <message>
         <source>「&quot;」の中の「,」(&amp;R):</source>
-        <translation>&quot;,&quot; inside quotes (&amp;R):</translation>
+        <translation>&quot;,&quot; inside &amp;quotes:</translation>
     </message>
     <message>
         <source>「,」を「%1」に置き換えます.</source>
@@ -1244,7 +1504,7 @@ No part of this software may be copied or distributed without permission.</trans
     </message>
     <message>
         <source>印刷されないもの(&amp;M):</source>
-        <translation>What is not printed (&amp;M):</translation>
+        <translation>What is o&amp;mitted:</translation>
     </message>
     <message>
         <source>%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.</source>
@@ -1273,6 +1533,10 @@ No part of this software may be copied or distributed without permission.</trans
     <message>
         <source>PDFファイルに出力(&amp;F)...</source>
         <translation>Export as PD&amp;F...</translation>
+    </message>
+    <message>
+        <source>移動(&amp;G):</source>
+        <translation>&amp;Go to sheet:</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1619,34 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source>ディスクイメージを開く</source>
         <translation>Open Disk Image</translation>
     </message>
+    <message>
+        <source>ディスクを読み込んでいます...</source>
+        <translation>Reading the disk...</translation>
+    </message>
+    <message>
+        <source>ディスクの読み込みが %1 秒で終わらないため、中止しました.</source>
+        <translation>Reading the disk did not finish within %1 seconds and was stopped.</translation>
+    </message>
+    <message>
+        <source>ディスク(&amp;D):</source>
+        <translation>&amp;Disk:</translation>
+    </message>
+    <message>
+        <source>イメージ: %1</source>
+        <translation>Image: %1</translation>
+    </message>
+    <message>
+        <source>イメージファイルのパス</source>
+        <translation>Path of the image file</translation>
+    </message>
+    <message>
+        <source>ラベルの項目の今と読み込み後</source>
+        <translation>The label&apos;s items now and after reading</translation>
+    </message>
+    <message>
+        <source>読み込みのメッセージ</source>
+        <translation>Messages of the read</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmGridSetting</name>
@@ -1381,6 +1673,26 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     <message>
         <source>グリッドの設定</source>
         <translation>Grid Settings</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Colour...</translation>
+    </message>
+    <message>
+        <source>グリッドの間隔の増減</source>
+        <translation>Raise or lower the grid spacing</translation>
+    </message>
+    <message>
+        <source>グリッドの間隔 (㎜)</source>
+        <translation>Grid spacing (mm)</translation>
+    </message>
+    <message>
+        <source>グリッドの色</source>
+        <translation>Grid colour</translation>
+    </message>
+    <message>
+        <source>グリッドの色を選びます</source>
+        <translation>Chooses the grid colour</translation>
     </message>
 </context>
 <context>
@@ -1458,10 +1770,6 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <translation>Correction...</translation>
     </message>
     <message>
-        <source> 用紙 </source>
-        <translation> Stock </translation>
-    </message>
-    <message>
         <source>ﾌｫﾝﾄ名</source>
         <translation>Font</translation>
     </message>
@@ -1513,6 +1821,46 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
         <source> 罫線 </source>
         <translation> Ruled Lines </translation>
     </message>
+    <message>
+        <source> 用紙(&amp;P) </source>
+        <translation> &amp;Stock </translation>
+    </message>
+    <message>
+        <source>用紙</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>%1 のフォント</source>
+        <translation>Font of %1</translation>
+    </message>
+    <message>
+        <source>フォント、サイズ、スタイルを選びます</source>
+        <translation>Chooses the font, size and style</translation>
+    </message>
+    <message>
+        <source>%1 の色</source>
+        <translation>Colour of %1</translation>
+    </message>
+    <message>
+        <source>文字の色を選びます</source>
+        <translation>Chooses the text colour</translation>
+    </message>
+    <message>
+        <source>%1 の印字開始位置 上から (㎜)</source>
+        <translation>%1 print start from the top (mm)</translation>
+    </message>
+    <message>
+        <source>%1 の印字開始位置 左から (㎜)</source>
+        <translation>%1 print start from the left (mm)</translation>
+    </message>
+    <message>
+        <source>%1 をコピー</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message>
+        <source>この項目の設定を他のラベルに写します</source>
+        <translation>Copies the settings of this item to other items or labels</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmLabelSelect</name>
@@ -1550,7 +1898,7 @@ Used: %4 bytes / total: %5 bytes    Names at the top: %6</translation>
     </message>
     <message>
         <source>すべて使用済み(&amp;N)</source>
-        <translation>All Used (&amp;N)</translation>
+        <translation>All &amp;Used</translation>
     </message>
     <message>
         <source>使用済みの位置を
@@ -1565,6 +1913,10 @@ The rest are printed.</translation>
 使用済み: %2</source>
         <translation>To print: %1
 Used: %2</translation>
+    </message>
+    <message>
+        <source>印刷する位置のラベルには文字がありません. 空白のラベルを出力しますか？</source>
+        <translation>No label of the positions to print has any text. Put out blank labels?</translation>
     </message>
 </context>
 <context>
@@ -1711,19 +2063,19 @@ Used: %2</translation>
     </message>
     <message>
         <source> 50㌫(&amp;1)</source>
-        <translation> 50% (&amp;1)</translation>
+        <translation> &amp;50%</translation>
     </message>
     <message>
         <source> 75㌫(&amp;2)</source>
-        <translation> 75% (&amp;2)</translation>
+        <translation> &amp;75%</translation>
     </message>
     <message>
         <source>100㌫(&amp;3)</source>
-        <translation>100% (&amp;3)</translation>
+        <translation>&amp;100%</translation>
     </message>
     <message>
         <source>200㌫(&amp;4)</source>
-        <translation>200% (&amp;4)</translation>
+        <translation>&amp;200%</translation>
     </message>
     <message>
         <source>50㌫</source>
@@ -1747,11 +2099,15 @@ Used: %2</translation>
     </message>
     <message>
         <source>CSVファイルから印刷(&amp;M)...</source>
-        <translation>Print &amp;Merge from CSV File...</translation>
+        <translation>Print fro&amp;m CSV File...</translation>
     </message>
     <message>
         <source>プリンタの調整(&amp;J)...</source>
         <translation>Printer &amp;Calibration...</translation>
+    </message>
+    <message>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +2132,38 @@ Used: %2</translation>
         <source>位置合わせ用紙を普通紙に印刷します</source>
         <translation>Prints the alignment sheet on plain paper</translation>
     </message>
+    <message>
+        <source>左右の補正の増減</source>
+        <translation>Raise or lower the horizontal correction</translation>
+    </message>
+    <message>
+        <source>左右の補正 (㎜)</source>
+        <translation>Horizontal correction (mm)</translation>
+    </message>
+    <message>
+        <source>正の値で右へ、負の値で左へ印刷をずらします</source>
+        <translation>A positive value moves the print to the right, a negative one to the left</translation>
+    </message>
+    <message>
+        <source>上下の補正の増減</source>
+        <translation>Raise or lower the vertical correction</translation>
+    </message>
+    <message>
+        <source>上下の補正 (㎜)</source>
+        <translation>Vertical correction (mm)</translation>
+    </message>
+    <message>
+        <source>正の値で下へ、負の値で上へ印刷をずらします</source>
+        <translation>A positive value moves the print down, a negative one up</translation>
+    </message>
+    <message>
+        <source>上下の補正の基準線</source>
+        <translation>Line of the vertical correction</translation>
+    </message>
+    <message>
+        <source>左右の補正の基準線</source>
+        <translation>Line of the horizontal correction</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmPrinterCalibration</name>
@@ -1785,7 +2173,7 @@ Used: %2</translation>
     </message>
     <message>
         <source>プリンタの調整</source>
-        <translation>Printer calibration</translation>
+        <translation>Printer Calibration</translation>
     </message>
     <message>
         <source>プリンタ：%1</source>
@@ -1863,10 +2251,6 @@ Applies to every page printed on this printer, on top of the label file&apos;s p
 </translation>
     </message>
     <message>
-        <source>%1 件の用紙を取り込みました.</source>
-        <translation>%1 stocks have been imported.</translation>
-    </message>
-    <message>
         <source>
 
 取り込めなかった用紙:
@@ -1885,6 +2269,10 @@ and %1 more</translation>
     <message>
         <source>ラベルのテンプレートを読み込む</source>
         <translation>Import Label Templates</translation>
+    </message>
+    <message>
+        <source>%1 件の用紙を一覧に加えました. [確定] か [更新] で保存されます.</source>
+        <translation>%1 stocks have been added to the list. OK or Apply saves them.</translation>
     </message>
 </context>
 <context>
@@ -1943,7 +2331,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>角の半径(&amp;K):</source>
-        <translation>Corner radius (&amp;K):</translation>
+        <translation>&amp;Corner radius:</translation>
     </message>
     <message>
         <source>並び(&amp;G):</source>
@@ -1971,7 +2359,7 @@ and %1 more</translation>
     </message>
     <message>
         <source>間隔(&amp;D):</source>
-        <translation>Pitch (&amp;D):</translation>
+        <translation>Pitc&amp;h:</translation>
     </message>
     <message>
         <source>横</source>
@@ -2023,6 +2411,26 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
         <source>%1    (%2 × %3 mm, %4 面)</source>
         <translation>%1    (%2 × %3 mm, %4 labels)</translation>
     </message>
+    <message>
+        <source>ユーザー定義の用紙「%1」を削除しますか?</source>
+        <translation>Delete the user stock &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>
+
+開いているラベルシートはこの用紙を使っています. 削除すると, このシートは用紙がわからなくなり, 表示も印刷もできなくなります.</source>
+        <translation>
+
+The open label sheet uses this stock. Once it is deleted, the sheet has no known stock and can be neither shown nor printed.</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙の一覧の変更は保存されていません. 変更を捨てて閉じますか?</source>
+        <translation>The changes to the list of user stocks have not been saved. Discard them and close?</translation>
+    </message>
+    <message>
+        <source>ユーザー定義の用紙のファイルはほかのウィンドウで変更されていました. その用紙はそのまま残し, この一覧の変更を加えて保存しました.</source>
+        <translation>Another window had changed the user stocks file. Its stocks have been kept, and the changes of this list were saved with them.</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmTextEdit</name>
@@ -2032,7 +2440,7 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     </message>
     <message>
         <source>項目に&quot;,&quot;の記号を入力することはできません</source>
-        <translation>An item cannot hold a &quot;,&quot;</translation>
+        <translation>An item cannot hold a &quot;,&quot;: label files keep the items apart with commas.</translation>
     </message>
     <message>
         <source>項目に&quot;%1&quot;の文字を入力することはできません</source>
@@ -2041,6 +2449,25 @@ A stock printing neither ruled nor cutting lines uses the position correction, l
     <message>
         <source>ﾃﾞｨｽｸから(&amp;D)...</source>
         <translation>From &amp;Disk...</translation>
+    </message>
+</context>
+<context>
+    <name>purgella::CommandLine</name>
+    <message>
+        <source>%1 - Velmora for Win とその姉妹製品の設定情報を削除します</source>
+        <translation>%1 - deletes the stored settings of Velmora for Win and its sibling products</translation>
+    </message>
+    <message>
+        <source>この説明を表示します.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>バージョン情報を表示します.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>引数は取りません: %1</source>
+        <translation>Takes no arguments: %1</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "base/licence.h"
 #include "base/product.h"
 #include "layout/stocknames.h"
 #include "platform/filemessage.h"
+#include "platform/settingsstore.h"
 #include "print/printjob.h"
+#include "settings/stockfile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,6 +66,19 @@ QString ExitStatusHelpText()
                                        "(どの行かは標準エラー出力に).\n");
 }
 
+// "next" for --labels and --start: after the positions the last print used on the stock's sheet.
+bool IsNext(const QString& value)
+{
+    return value.trimmed() == QStringLiteral("next");
+}
+
+// A PDF is no sheet in the printer, so it has no positions used before.
+QString NextOnlyForPrintText()
+{
+    return QCoreApplication::translate("kestro::CommandLine",
+                                       "--labels next と --start next は --print と一緒に指定します.");
+}
+
 } // namespace
 
 std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], QTextStream& err)
@@ -117,7 +133,8 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         QStringLiteral("labels"),
         QCoreApplication::translate("kestro::CommandLine",
                                     "--print と --export-pdf で出力するラベルの位置 (1 から数えて "
-                                    "1-4,7,12 のように). 省略するとすべての位置."),
+                                    "1-4,7,12 のように). next で、前回の印刷で使用済みの位置を除いて印刷します "
+                                    "(--print だけ). 省略するとすべての位置."),
         QStringLiteral("LIST"));
     parser.addOption(labels);
     const QCommandLineOption copies(
@@ -146,10 +163,19 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                     "に、FILE のラベル用紙を必要なだけ続けて出力します."),
         QStringLiteral("DATA.csv"));
     parser.addOption(csv);
+    const QCommandLineOption fromImages(
+        QStringLiteral("from-images"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--print と --export-pdf で、フォルダ DIR のディスクイメージ一つを一枚のラベルに、"
+                                    "FILE のラベル用紙を必要なだけ続けて出力します (読めないイメージは理由を示して"
+                                    "飛ばします)."),
+        QStringLiteral("DIR"));
+    parser.addOption(fromImages);
     const QCommandLineOption start(
         QStringLiteral("start"),
         QCoreApplication::translate("kestro::CommandLine",
-                                    "--csv の一行目を置く一枚目のラベルの位置 (1 から). 省略すると 1."),
+                                    "--csv の一行目を置く一枚目のラベルの位置 (1 から). next で、前回の印刷で使用"
+                                    "済みの位置のあと (--print だけ). 省略すると 1."),
         QStringLiteral("N"));
     parser.addOption(start);
     const QCommandLineOption encoding(
@@ -158,6 +184,13 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                     "--csv の文字コード (utf-8 か cp932). 省略すると自動で判定します."),
         QStringLiteral("utf-8|cp932"));
     parser.addOption(encoding);
+    const QCommandLineOption comma(
+        QStringLiteral("comma"),
+        QCoreApplication::translate("kestro::CommandLine",
+                                    "--csv の「\"」で囲んだ値の中の「,」を置き換える文字 (， か 、). 省略すると、"
+                                    "そのような値のある CSV ファイルは出力しません."),
+        QStringLiteral("，|、"));
+    parser.addOption(comma);
     const QCommandLineOption printer(
         QStringLiteral("printer"),
         QCoreApplication::translate("kestro::CommandLine",
@@ -196,11 +229,15 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         return EndsWith(0);
     }
     if (parser.isSet(version)) {
-        out << kProgramName << ' ' << kAppVersionText << '\n';
+        out << kProgramName << ' ' << kAppVersionText << '\n' << kCopyrightLine << '\n' << LicenceLine() << '\n';
         out.flush();
         return EndsWith(0);
     }
     if (parser.isSet(listStocks)) {
+        // The user's stocks follow the products, numbered on from them.
+        UserStockLibrary stocks(StocksFilePath(SettingsStore::StandardConfigRoot()));
+        if (const StocksFileRead read = stocks.Load(); read.damaged)
+            err << ProgramName(arguments.value(0)) << ": " << StocksSetAsideMessage(read, stocks.path()) << '\n';
         for (const QString& line : StockListLines())
             out << line << '\n';
         out.flush();
@@ -241,11 +278,17 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
             return fail(
                 QCoreApplication::translate("kestro::CommandLine", "--printer にプリンタの名前を指定してください."));
     }
-    if (!parser.isSet(csv) && (parser.isSet(start) || parser.isSet(encoding)))
+    if (parser.isSet(csv) && parser.isSet(fromImages))
         return fail(
-            QCoreApplication::translate("kestro::CommandLine", "--start と --encoding は --csv と一緒に指定します."));
+            QCoreApplication::translate("kestro::CommandLine", "--csv と --from-images は一緒に指定できません."));
+    if (!parser.isSet(csv))
+        for (const QCommandLineOption* mergeOnly : {&start, &encoding, &comma})
+            if (parser.isSet(*mergeOnly) && !(mergeOnly == &start && parser.isSet(fromImages)))
+                return fail(
+                    QCoreApplication::translate("kestro::CommandLine", "--%1 は --csv と一緒にだけ指定できます.")
+                        .arg(mergeOnly->names().constFirst()));
     if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
-        if (parser.isSet(csv))
+        if (parser.isSet(csv) || parser.isSet(fromImages))
             return fail(
                 QCoreApplication::translate("kestro::CommandLine", "位置合わせ用紙には --csv を指定できません."));
         if (parser.isSet(labels) || parser.isSet(copies))
@@ -278,7 +321,7 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
         if (parser.isSet(labels) || parser.isSet(copies))
             return fail(QCoreApplication::translate(
                 "kestro::CommandLine", "--labels と --copies は --print か --export-pdf と一緒に指定します."));
-        if (parser.isSet(csv))
+        if (parser.isSet(csv) || parser.isSet(fromImages))
             return fail(QCoreApplication::translate("kestro::CommandLine",
                                                     "--csv は --print か --export-pdf と一緒に指定します."));
         return request;
@@ -286,15 +329,20 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     if (request.file.isEmpty())
         return fail(
             QCoreApplication::translate("kestro::CommandLine", "出力するラベルファイル FILE を指定してください."));
-    if (parser.isSet(csv)) {
+    if (parser.isSet(csv) || parser.isSet(fromImages)) {
         // The positions of one sheet and its copies say nothing plain about a run of many sheets.
         if (parser.isSet(labels) || parser.isSet(copies))
             return fail(QCoreApplication::translate(
                 "kestro::CommandLine", "--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start "
                                        "で指定します."));
         HeadlessCsvMerge merge;
-        merge.csvPath = QFileInfo(parser.value(csv)).absoluteFilePath();
-        if (parser.isSet(start)) {
+        merge.fromImages = parser.isSet(fromImages);
+        merge.csvPath = QFileInfo(parser.value(merge.fromImages ? fromImages : csv)).absoluteFilePath();
+        if (parser.isSet(start) && IsNext(parser.value(start))) {
+            if (request.action != CommandLineAction::Print)
+                return fail(NextOnlyForPrintText());
+            merge.next = true;
+        } else if (parser.isSet(start)) {
             bool number = false;
             merge.firstLabel = parser.value(start).trimmed().toInt(&number);
             if (!number || merge.firstLabel < 1)
@@ -315,11 +363,31 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                                                 "文字コード \"%1\" は使えません. utf-8 か cp932 を指定してください.")
                         .arg(parser.value(encoding)));
         }
+        if (parser.isSet(comma)) {
+            const QString by = parser.value(comma).trimmed();
+            const auto replaces = [&by](CommaReplacement commas) {
+                return by == QString(*CommaReplacementCharacter(commas));
+            };
+            if (replaces(CommaReplacement::FullWidth))
+                merge.commas = CommaReplacement::FullWidth;
+            else if (replaces(CommaReplacement::Ideographic))
+                merge.commas = CommaReplacement::Ideographic;
+            else
+                return fail(
+                    QCoreApplication::translate("kestro::CommandLine",
+                                                "\"%1\" では「,」を置き換えられません. ， か 、 を指定してください.")
+                        .arg(parser.value(comma)));
+        }
         request.merge = merge;
         return request;
     }
     request.selection.labels = parser.value(labels);
-    if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
+    if (IsNext(request.selection.labels)) {
+        if (request.action != CommandLineAction::Print)
+            return fail(NextOnlyForPrintText());
+        request.selection.labels.clear();
+        request.selection.next = true;
+    } else if (parser.isSet(labels) && request.selection.labels.trimmed().isEmpty())
         return fail(QCoreApplication::translate("kestro::CommandLine", "--labels にラベルの位置を指定してください."));
     if (parser.isSet(copies)) {
         bool number = false;

@@ -7,11 +7,13 @@
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/frmcsvmerge.h"
 #include "dialogs/jobprogress.h"
+#include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "print/pdfexport.h"
 #include "print/sheetprinter.h"
+#include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 
@@ -31,23 +33,24 @@ QString ExportingSheetsText()
 }
 
 // The export off the window's thread behind the progress dialog; the job holds what it writes, as the dialog may
-// stop waiting for it.
-void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const CsvMergePlan>& plan)
+// stop waiting for it. False when the user chose no file or stopped the export.
+bool ExportMerge(const CsvMergeServices& services, QWidget* dialog, const std::shared_ptr<const CsvMergePlan>& plan,
+                 const QString& csvPath)
 {
     const QString path =
         services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
                                            kPdfSuffix, PdfNameFor(services.document.FilePath)});
     if (path.isEmpty())
-        return;
+        return false;
     const auto error = std::make_shared<QString>();
     JobOutcome ran;
     {
         BusyCursor busy;
         ran = RunWithProgress(
-            services.owner, ExportingSheetsText().arg(plan->sheetCount), plan->sheetCount,
-            [plan, error, path, templateSheet = services.document](JobControl& control) {
+            dialog, ExportingSheetsText().arg(plan->sheetCount), plan->sheetCount,
+            [plan, error, path, csvPath, templateSheet = services.document](JobControl& control) {
                 const PrintOutcome outcome =
-                    ExportCsvMergePdf(templateSheet, *plan, path, *error, [&control](int, int) {
+                    ExportCsvMergePdf(templateSheet, *plan, csvPath, path, *error, [&control](int, int) {
                         if (control.stopRequested())
                             return false;
                         control.pageDone();
@@ -62,6 +65,24 @@ void ExportMerge(const CsvMergeServices& services, const std::shared_ptr<const C
     if (ran == JobOutcome::Failed || ran == JobOutcome::TimedOut)
         services.messages.show(ran == JobOutcome::Failed && !error->isEmpty() ? *error : PrinterErrorText(),
                                kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+    return ran != JobOutcome::Cancelled;
+}
+
+// The print, asked as every print is; false when the user declined or stopped it. Once sent, what it used of its last
+// sheet is kept, with `usedBefore` on its first.
+bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const std::shared_ptr<const CsvMergePlan>& plan,
+                const LabelPositions& usedBefore)
+{
+    const JobRunner progress = ProgressRunner(dialog, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit);
+    JobOutcome ran = JobOutcome::Cancelled;
+    const bool asked = PrintCsvMergeWithConfirmation(
+        services.printer, services.document, plan, services.messages,
+        [&progress, &ran](int pageCount, const JobWork& work) { return ran = progress(pageCount, work); },
+        [&services, &plan, &usedBefore] {
+            KeepUsedAfterMerge(services.store, services.document.LabelStyleName, usedBefore, *plan);
+        },
+        services.showNotice);
+    return asked && ran != JobOutcome::Cancelled;
 }
 
 } // namespace
@@ -80,17 +101,18 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
         ShowFileError(services.messages, read.error);
         return;
     }
-    std::optional<CsvMergeChoice> chosen = ChooseCsvMerge(services.owner, path, services.document, std::move(read));
-    if (!chosen)
-        return;
-    const auto plan = std::make_shared<const CsvMergePlan>(std::move(chosen->plan));
-    if (chosen->choice == frmCsvMerge::Choice::ExportPdf)
-        ExportMerge(services, plan);
-    else
-        PrintCsvMergeWithConfirmation(
-            services.printer, services.document, plan, services.messages,
-            ProgressRunner(services.owner, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit),
-            services.showNotice);
+    const QString stock = services.document.LabelStyleName;
+    const MergeStart start =
+        MergeStartAfter(ReadUsedPositions(services.store, stock), LabelCountForStyle(stock).value_or(0));
+    RunCsvMergeDialog(
+        services.owner, path, services.document, std::move(read),
+        [&services, &path](QWidget* dialog, frmCsvMerge::Choice choice,
+                           const std::shared_ptr<const CsvMergePlan>& plan) {
+            return choice == frmCsvMerge::Choice::ExportPdf
+                       ? ExportMerge(services, dialog, plan, path)
+                       : PrintMerge(services, dialog, plan, qobject_cast<frmCsvMerge*>(dialog)->usedBefore());
+        },
+        start);
 }
 
 } // namespace kestro

@@ -13,6 +13,7 @@ namespace kestro {
 
 class FileDialogService;
 class MessageBoxService;
+class SettingsStore;
 class SheetPrinter;
 
 struct CsvMergeServices {
@@ -22,13 +23,16 @@ struct CsvMergeServices {
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
     QString& lastCsvFileName;                            // where the open dialog starts, and what it chose last
+    SettingsStore& store;                                // the positions used on the stock's last sheet
     std::function<void(const QString& text)> showNotice; // the passing word after a print
 };
 
 // "CSVファイルから印刷": a comma-separated file chosen and read whole, the preview of the sheets it makes of the
-// document's sheet, then one print job of one page a sheet (after the question every print asks) or one PDF. Work of
+// document's sheet from after the positions used on the stock's last sheet, then one print job of one page a sheet
+// (after the question every print asks), which leaves what it used of its last sheet in the store, or one PDF. Work of
 // more than about a second shows its progress and can be stopped: a stopped job sends nothing to the printer and a
-// stopped export writes nothing, leaving an earlier file as it was. The document is not changed.
+// stopped export writes nothing, leaving an earlier file as it was, and the preview stays open for another try. The
+// document is not changed.
 void PrintCsvMergeCommand(const CsvMergeServices& services);
 
 } // namespace kestro

@@ -21,6 +21,7 @@
 #include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
+#include "platform/widgetplacement.h"
 #include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 
@@ -119,7 +120,7 @@ constexpr CommandEntry kCommands[] = {
      nullptr, nullptr, &frmMain::ExportPdfCommand, true},
     {Command::PrintCsvMerge, "mnuPrintCsv", QT_TRANSLATE_NOOP("kestro::frmMain", "CSVファイルから印刷(&M)..."),
      kNoShortcut, nullptr, nullptr, &frmMain::PrintCsvMergeCommand, true},
-    {Command::HelpContents, "mnuHelpCommand", QT_TRANSLATE_NOOP("kestro::frmMain", "目次(&C)"), kNoShortcut, nullptr,
+    {Command::HelpContents, "mnuHelpCommand", QT_TRANSLATE_NOOP("kestro::frmMain", "目次(&C)"), Qt::Key_F1, nullptr,
      nullptr, &frmMain::ShowHelpContents, true},
     {Command::HelpSearch, "mnuHelpSerh", QT_TRANSLATE_NOOP("kestro::frmMain", "キーワードで検索(&S)..."), kNoShortcut,
      nullptr, nullptr, &frmMain::ShowHelpKeywordIndex, true},
@@ -183,6 +184,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     connect(m_sheet, &SheetView::rightButtonReleased, this, &frmMain::ShowPaperPopup);
     m_toolbar = new QToolBar(m_client);
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setAccessibleName(tr("ツールバー"));
     m_toolbar->setAutoFillBackground(true);
     m_toolbar->setVisible(false);
     m_client->installEventFilter(this);
@@ -359,6 +361,13 @@ void frmMain::BuildPopupMenu()
     m_zoomMenus.addHiddenTo(m_popup, [this](int index) { SetZoom(index); });
     m_popup->addSeparator()->setObjectName(QStringLiteral("mnuPopUpLine2"));
     m_popup->addAction(CommandAction(Command::Print));
+    // The keyboard's way to the pop-up menu, shown over the middle of the sheet in view.
+    auto* keys = new QAction(this);
+    keys->setObjectName(QStringLiteral("actPopupKeys"));
+    keys->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    connect(keys, &QAction::triggered, this,
+            [this] { ShowPaperPopup(m_sheet->mapToGlobal(m_sheet->rect().center())); });
+    addAction(keys);
 }
 
 // The buttons carry the commands' own actions and keep their keys as object names.
@@ -644,7 +653,7 @@ void frmMain::OpenPosCorrectDialog()
 
 void frmMain::OpenUserStocksDialog()
 {
-    if (!EditUserStocks(this, m_services, m_userStocks))
+    if (!EditUserStocks(this, m_services, m_userStocks, m_document.LabelStyleName))
         return;
     UpdateLabelCount(m_document);
     RedrawPreview();
@@ -692,7 +701,7 @@ void frmMain::PrintAlignmentSheet()
 void frmMain::PrintCsvMergeCommand()
 {
     kestro::PrintCsvMergeCommand({this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs,
-                                  m_lastCsvFileName, m_prints.showNotice()});
+                                  m_lastCsvFileName, m_services.store, m_prints.showNotice()});
     FocusPaper();
 }
 
@@ -714,8 +723,10 @@ void frmMain::ShowHelpKeywordIndex()
 void frmMain::RecordWindowPlacement()
 {
     const WindowRect frame = m_frame.normalFrame();
-    m_settings.MainLeft = float(frame.left);
-    m_settings.MainTop = float(frame.top);
+    if (ReportedWindowCorner(*this)) {
+        m_settings.MainLeft = float(frame.left);
+        m_settings.MainTop = float(frame.top);
+    }
     m_settings.MainHeight = float(frame.height);
     m_settings.MainWidth = float(frame.width);
 }

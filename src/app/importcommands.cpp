@@ -41,12 +41,13 @@ bool ReadDiskInto(QWidget* owner, const MainWindowServices& services, LabelDocum
     return outcome && ApplyDiskLabel(outcome->plan, document.Texts[outcome->label]);
 }
 
-bool EditUserStocks(QWidget* owner, const MainWindowServices& services, UserStockLibrary& stocks)
+bool EditUserStocks(QWidget* owner, const MainWindowServices& services, UserStockLibrary& stocks,
+                    const QString& sheetStock)
 {
     const auto import = [&services](QWidget* dialog, std::vector<UserStockDefinition>& definitions) {
         ImportTemplatesInto(dialog, definitions, services.messages, services.fileDialogs);
     };
-    return OpenStocksDialog(owner, stocks, {services.messages, services.fileDialogs, import});
+    return OpenStocksDialog(owner, stocks, {services.messages, services.fileDialogs, import, sheetStock});
 }
 
 } // namespace kestro

@@ -20,7 +20,9 @@ bool ImportCsvInto(QWidget* owner, const MainWindowServices& services, LabelDocu
 // A label's texts from a disk or disk image, after its preview. True when the document changed.
 bool ReadDiskInto(QWidget* owner, const MainWindowServices& services, LabelDocument& document);
 
-// The user's own stocks, with the import of templates; true when the list was written.
-bool EditUserStocks(QWidget* owner, const MainWindowServices& services, UserStockLibrary& stocks);
+// The user's own stocks, with the import of templates; `sheetStock` is the stock of the open sheet. True when the
+// list was written.
+bool EditUserStocks(QWidget* owner, const MainWindowServices& services, UserStockLibrary& stocks,
+                    const QString& sheetStock);
 
 } // namespace kestro

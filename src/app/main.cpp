@@ -9,6 +9,7 @@
 #include "platform/qtplatform.h"
 #include "platform/qtprinter.h"
 #include "platform/settingsstore.h"
+#include "platform/spoolfolder.h"
 #include "platform/uilanguage.h"
 #include "platform/windowsfolder.h"
 #include "print/headless.h"
@@ -73,6 +74,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(kestro::kProductTitle);
+    kestro::SpoolFolder::RemoveLeftovers();
     // No dialog of Qt's is shown here; the system's own words (file errors) and the locale stay as they are.
     const kestro::InterfaceLanguage language(kestro::UserUiLanguage(), kestro::QtFollows::Nothing);
     kestro::InstallJapaneseFontSubstitutions();
@@ -164,6 +166,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
+    kestro::SpoolFolder::RemoveLeftovers();
     const kestro::InterfaceLanguage language(kestro::UserUiLanguage());
     kestro::InstallJapaneseFontSubstitutions();
 

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
+#include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ QString AlignmentConfirmText()
 template <typename Job>
 bool AskThenPrint(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                   const QStringList& warnings, const QString& question, const JobRunner& runner, int pageCount,
-                  const NoticeShower& showNotice, Job job)
+                  const std::function<void()>& sent, const NoticeShower& showNotice, Job job)
 {
     if (!FindStock(document.LabelStyleName)) {
         TellPrintOutcome(ReportPrintOutcome(PrintOutcome::NotPrinted, QString(), 0), messages, showNotice);
@@ -74,6 +75,8 @@ bool AskThenPrint(SheetPrinter& printer, const LabelDocument& document, MessageB
     const PrintOutcome outcome = ran == JobOutcome::Done        ? *found
                                  : ran == JobOutcome::Cancelled ? PrintOutcome::Cancelled
                                                                 : PrintOutcome::PrinterError;
+    if (sent && JobSent(outcome))
+        sent();
     TellPrintOutcome(ReportPrintOutcome(outcome, printer.jobPrinter(), printer.pagesPrinted()), messages, showNotice);
     return true;
 }
@@ -98,11 +101,11 @@ void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, co
 
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName, const PrintSelection& selection,
-                                  const NoticeShower& showNotice)
+                                  const std::function<void()>& sent, const NoticeShower& showNotice)
 {
     printer.ReadCalibration();
     return AskThenPrint(printer, document, messages, printer.JobWarnings(document, selection), PrintConfirmText(),
-                        runner, selection.copies, showNotice,
+                        runner, selection.copies, sent, showNotice,
                         [&printer, document, documentName, selection](JobControl& control) {
                             return printer.PrintLabelSheet(document, documentName, selection, &control);
                         });
@@ -113,20 +116,21 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
 {
     printer.ReadCalibration();
     return AskThenPrint(printer, document, messages, printer.JobWarnings(document), AlignmentConfirmText(), runner, 1,
-                        showNotice, [&printer, document](JobControl& control) {
+                        {}, showNotice, [&printer, document](JobControl& control) {
                             return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
                         });
 }
 
 bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
                                    std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
-                                   const JobRunner& runner, const NoticeShower& showNotice)
+                                   const JobRunner& runner, const std::function<void()>& sent,
+                                   const NoticeShower& showNotice)
 {
     printer.ReadCalibration();
     const int sheets = plan->sheetCount;
     const QStringList warnings = printer.MergeWarnings(templateSheet, *plan);
-    return AskThenPrint(printer, templateSheet, messages, warnings, PrintConfirmText(), runner, sheets, showNotice,
-                        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+    return AskThenPrint(printer, templateSheet, messages, warnings, PrintConfirmText(), runner, sheets, sent,
+                        showNotice, [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
                             return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
                                                          &control);
                         });
@@ -145,20 +149,26 @@ PrintCommands::PrintCommands(QWidget* owner, const MainWindowServices& services,
 bool PrintCommands::Print()
 {
     return PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(m_owner),
-                                        PrintDocumentName(m_document), {}, m_showNotice);
+                                        PrintDocumentName(m_document), {}, {}, m_showNotice);
 }
 
 bool PrintCommands::PrintSelected()
 {
-    const std::optional<LabelSelectChoice> chosen = OpenLabelSelectDialog(m_owner, m_document, m_labelSelection);
+    const std::optional<LabelSelectChoice> chosen =
+        OpenLabelSelectDialog(m_owner, m_document, m_labelSelection, m_services.store, m_services.messages);
     if (!chosen)
         return false;
     if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
         ExportPdf(chosen->selection);
         return true;
     }
-    return PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(m_owner),
-                                        PrintDocumentName(m_document), chosen->selection, m_showNotice);
+    return PrintCommandWithConfirmation(
+        m_printer, m_document, m_services.messages, PrintRunner(m_owner), PrintDocumentName(m_document),
+        chosen->selection,
+        [this, chosen, stock = m_document.LabelStyleName] {
+            KeepUsedAfterPrint(m_services.store, stock, chosen->usedBefore, chosen->selection);
+        },
+        m_showNotice);
 }
 
 bool PrintCommands::PrintAlignment(const LabelDocument& document)

@@ -28,9 +28,12 @@ void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, co
 // asks first, with what SheetPrinter::JobWarnings finds above the question; prints through `runner` (off the window's
 // thread) under the busy pointer; and tells the outcome through TellPrintOutcome, with the pointer back to normal.
 // False when the user declined. The job prints a copy of the document, so the window may change it meanwhile.
+// `sent`, when given, is called once the job has been handed to the printing system (a stopped queue holding it
+// included).
 bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName,
-                                  const PrintSelection& selection = {}, const NoticeShower& showNotice = {});
+                                  const PrintSelection& selection = {}, const std::function<void()>& sent = {},
+                                  const NoticeShower& showNotice = {});
 
 // The alignment sheet of the document's stock with its correction, asked and told as the print command is.
 bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
@@ -40,7 +43,8 @@ bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& 
 // command is, with one page a sheet as its progress.
 bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
                                    std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
-                                   const JobRunner& runner, const NoticeShower& showNotice = {});
+                                   const JobRunner& runner, const std::function<void()>& sent = {},
+                                   const NoticeShower& showNotice = {});
 
 // The print menu's flows over the window's document: the sheet, chosen labels, the alignment sheet and the PDF
 // export. A print runs off the window's thread behind a progress dialog that cancels. Those that return a bool say

@@ -109,7 +109,7 @@ void ReadStartupSettings(const MainWindowServices& services, AppSettings& settin
 
 bool LegacyMigrationDue(const AppSettings& settings, const QString& windowsFolder)
 {
-    return settings.MainIniSetup == -1 && !windowsFolder.isEmpty() && !LegacyIniPath(windowsFolder).isEmpty();
+    return settings.MainIniSetup == -1 && !TrimBlanks(windowsFolder).isEmpty();
 }
 
 MigrationOutcome MigrateLegacySettings(const QString& windowsFolder, SettingsStore& store, AppSettings& settings,

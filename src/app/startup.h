@@ -21,7 +21,8 @@ void ReadStartupSettings(const MainWindowServices& services, AppSettings& settin
 // starts with the settings that could still be read or as on its first start.
 QString SetAsideStoreNotice(const SetAsideStoreFile& file);
 
-// Whether the legacy settings file is still to be offered: the store has not yet said no, and the file is there.
+// Whether the legacy settings file is still to be looked for: the store has not yet said no, and there is a Windows
+// folder to look in.
 bool LegacyMigrationDue(const AppSettings& settings, const QString& windowsFolder);
 
 enum class MigrationOutcome { Continue, EndProgram };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cleaner/frmabout.h"
 
+#include "base/licence.h"
 #include "cleaner/appicon.h"
 #include "cleaner/titles.h"
 #include "platform/widgetplacement.h"
@@ -12,20 +13,13 @@
 
 namespace purgella {
 
-namespace {
-
-const QString VersionText = QStringLiteral("Ver 1.02");
-const QString LegalNotice = QStringLiteral("Copyright (C) Purgella developers. All rights reserved.");
-
-} // namespace
-
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ImgAboutIcon(new QLabel(this))
     , lblAppname(new QLabel(ProductTitle, this))
     , lblAppVersion(new QLabel(VersionText, this))
-    , lblCopyright(new QLabel(LegalNotice, this))
+    , lblCopyright(new QLabel(kestro::kCopyrightLine + QLatin1Char('\n') + kestro::LicenceLine(), this))
     , cmdOk(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("frmAbout"));

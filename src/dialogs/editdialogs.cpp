@@ -8,11 +8,15 @@
 #include "platform/screenmetrics.h"
 #include "platform/widgetplacement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +38,127 @@ constexpr int kTabPaddingY = 10;
 QString LabelNumber(int label)
 {
     return label == 1 ? QStringLiteral("1") : QStringLiteral(" ") + QString::number(label);
+}
+
+// One tab of the strip for a screen reader: named "No.k", selected when it is the strip's current one, and pressed
+// to select it.
+class LabelTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    LabelTabAccessible(LabelTabs* tabs, int index)
+        : m_tabs(tabs)
+        , m_index(index)
+    {
+    }
+
+    bool isValid() const override { return m_tabs && m_index < m_tabs->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_tabs ? m_tabs->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_tabs); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return QString();
+        if (kind == QAccessible::Name)
+            return LabelTabAccessibleName(m_index + 1);
+        if (kind == QAccessible::Description)
+            return m_tabs->tabToolTip(m_index);
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect tab = m_tabs->tabRect(m_index);
+        return QRect(m_tabs->mapToGlobal(tab.topLeft()), tab.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.focusable = true;
+        if (!isValid())
+            return state;
+        state.selected = m_index == m_tabs->currentIndex();
+        state.focused = state.selected && m_tabs->hasFocus();
+        state.disabled = !m_tabs->isEnabled();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && isValid())
+            m_tabs->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<LabelTabs> m_tabs;
+    int m_index;
+};
+
+// The strip as a page tab list whose children are its tabs.
+class LabelTabsAccessible : public QAccessibleWidget {
+public:
+    explicit LabelTabsAccessible(LabelTabs* tabs)
+        : QAccessibleWidget(tabs, QAccessible::PageTabList)
+    {
+    }
+    ~LabelTabsAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_children))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return tabs()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto known = m_children.constFind(index); known != m_children.constEnd())
+            return QAccessible::accessibleInterface(*known);
+        auto* tab = new LabelTabAccessible(tabs(), index);
+        m_children.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint point = tabs()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < childCount(); ++i)
+            if (tabs()->tabRect(i).contains(point))
+                return child(i);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return tabs()->hasFocus() ? child(tabs()->currentIndex()) : nullptr;
+    }
+
+private:
+    LabelTabs* tabs() const { return static_cast<LabelTabs*>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_children;
+};
+
+QAccessibleInterface* LabelTabsFactory(const QString&, QObject* object)
+{
+    auto* tabs = qobject_cast<LabelTabs*>(object);
+    return tabs ? new LabelTabsAccessible(tabs) : nullptr;
 }
 
 } // namespace
@@ -61,12 +186,10 @@ void ChainTabOrder(const std::vector<QWidget*>& widgets)
 bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text)
 {
     const LabelItemSettings& settings = document.ItemSettings[label - 1];
-    if (settings.ItemEnabled[item] != 1 || text.isEmpty())
-        return false;
-    const std::optional<double> room = ItemRoom(document, label, item);
-    return room &&
-           TextWidthTwips(settings.FontName[item], settings.FontSize[item], FontStyleIsBold(settings.FontStyle[item]),
-                          FontStyleIsItalic(settings.FontStyle[item]), text) > *room;
+    return RunsPastLabel(document, label, item,
+                         TextWidthTwips(settings.FontName[item], settings.FontSize[item],
+                                        FontStyleIsBold(settings.FontStyle[item]),
+                                        FontStyleIsItalic(settings.FontStyle[item]), text));
 }
 
 QString ItemRowCaption(int item)
@@ -88,12 +211,35 @@ QString LabelTabToolTip(int label)
         .arg(LabelNumber(label));
 }
 
+QString LabelTabAccessibleName(int label)
+{
+    return QCoreApplication::translate("kestro::EditDialogs", "No.%1").arg(label);
+}
+
 LabelTabs::LabelTabs(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(LabelTabsFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    setAccessibleName(QCoreApplication::translate("kestro::EditDialogs", "ラベル"));
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rebuild(1);
+    // The keys that change the page of a tabbed dialog anywhere in it, wrapping round at either end.
+    const auto step = [this](int by, const QList<QKeySequence>& keys) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, by] { setCurrentIndex((m_current + by + count()) % count()); });
+        addAction(action);
+    };
+    step(1, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    step(-1, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
 }
 
 void LabelTabs::rebuild(int count)
@@ -131,6 +277,14 @@ void LabelTabs::setCurrentIndex(int index)
         return;
     m_current = index;
     update();
+    if (QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(this)) {
+        QAccessibleEvent selected(strip->child(index), QAccessible::Selection);
+        QAccessible::updateAccessibility(&selected);
+        if (hasFocus()) {
+            QAccessibleEvent focused(strip->child(index), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    }
     emit labelChanged(index);
 }
 
@@ -257,6 +411,7 @@ QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel, const ScreenMet
 {
     auto* area = new QScrollArea(parent);
     area->setObjectName(QStringLiteral("picItem"));
+    area->setAccessibleName(QCoreApplication::translate("kestro::EditDialogs", "項目の一覧"));
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->verticalScrollBar()->setObjectName(QStringLiteral("vscItem"));
@@ -280,8 +435,10 @@ void MoveToRememberedPosition(QWidget& dialog, float left, float top, const Scre
 
 void RememberPosition(const QWidget& dialog, float& left, float& top, const ScreenMetrics& screen)
 {
-    left = float(screen.twipsX(dialog.pos().x()));
-    top = float(screen.twipsY(dialog.pos().y()));
+    if (const std::optional<QPoint> corner = ReportedWindowCorner(dialog)) {
+        left = float(screen.twipsX(corner->x()));
+        top = float(screen.twipsY(corner->y()));
+    }
 }
 
 } // namespace kestro

@@ -77,6 +77,8 @@ QString ItemRowCaption(int item);
 // "№1", "№ 2" … and "1枚目のラベルの編集を行ないます.", " 2枚目…" for label k (1-based).
 QString LabelTabCaption(int label);
 QString LabelTabToolTip(int label);
+// "No.1", "No.2" … as a screen reader names the tabs.
+QString LabelTabAccessibleName(int label);
 
 // What became of the page shown when it was to be stored in the working copies.
 enum class PageCommit {
@@ -134,7 +136,7 @@ QScrollArea* MakeItemScrollArea(QWidget* parent, QWidget* panel, const ScreenMet
 
 // Moves a dialog to a remembered position (twips) and keeps it on its screen.
 void MoveToRememberedPosition(QWidget& dialog, float left, float top, const ScreenMetrics& screen);
-// The dialog's current position, in twips.
+// The dialog's current position, in twips; left as they are where the platform does not report it.
 void RememberPosition(const QWidget& dialog, float& left, float& top, const ScreenMetrics& screen);
 
 } // namespace kestro

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmabout.h"
 
+#include "base/licence.h"
 #include "base/product.h"
 #include "dialogs/editdialogs.h"
 #include "platform/programicon.h"
@@ -17,9 +18,7 @@ namespace {
 
 QString LegalNoticeText()
 {
-    return QCoreApplication::translate(
-        "kestro::frmAbout",
-        "Copyright (C) Kestro-V 開発チーム\n本ソフトウェアの全部または一部を無断で複製・配布することを禁じます。");
+    return kCopyrightLine + QLatin1Char('\n') + LicenceLine();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "dialogs/editdialogs.h"
 #include "dialogs/frmcsvimport.h"
+#include "dialogs/usedsheetnotice.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/preview.h"
@@ -14,12 +15,14 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -59,6 +62,10 @@ QString PreviousText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "< 前へ(&B)");
 }
+QString GoToSheetText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "移動(&G):");
+}
 QString NextText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "次へ(&N) >");
@@ -93,17 +100,20 @@ QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
     return image;
 }
 
-frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read)
+frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
+                         const MergeStart& start)
     : QDialog(owner, EditDialogFlags())
     , m_path(std::move(path))
     , m_template(templateSheet)
     , m_read(std::move(read))
+    , m_job(std::move(job))
     , cmbEncoding(new QComboBox(this))
     , spnFirstLabel(new QSpinBox(this))
     , cmbCommas(new QComboBox(this))
     , lblSummary(new QLabel(this))
     , picSheet(new QLabel(this))
     , cmdPrevious(MakeDialogButton(PreviousText(), QStringLiteral("cmdPrevious"), this))
+    , spnSheet(new QSpinBox(this))
     , lblSheet(new QLabel(this))
     , cmdNext(MakeDialogButton(NextText(), QStringLiteral("cmdNext"), this))
     , lstMessages(new QListWidget(this))
@@ -117,11 +127,16 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     picSheet->setObjectName(QStringLiteral("picSheet"));
     lblSheet->setObjectName(QStringLiteral("lblSheet"));
+    spnSheet->setObjectName(QStringLiteral("spnSheet"));
+    spnSheet->installEventFilter(this);
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
 
     FillEncodingChoices(*cmbEncoding, m_read.table.encoding);
     FillCommaChoices(*cmbCommas);
-    spnFirstLabel->setRange(1, std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1)));
+    const int positions = std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1));
+    spnFirstLabel->setRange(1, positions);
+    spnFirstLabel->setValue(start.firstLabel);
+    m_usedBefore = new UsedSheetNotice(start.usedBefore, positions, this);
     lstMessages->setMinimumSize(360, 120);
     lstMessages->setWordWrap(true);
     lblSummary->setWordWrap(true);
@@ -139,11 +154,17 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     messagesLabel->setBuddy(lstMessages);
     auto* left = new QVBoxLayout;
     left->addLayout(CsvOptionsForm(*this, m_path, *cmbEncoding, FirstLabelLabelText(), *spnFirstLabel, *cmbCommas));
+    left->addWidget(m_usedBefore);
     left->addWidget(lblSummary);
     left->addWidget(messagesLabel);
     left->addWidget(lstMessages, 1);
+    auto* sheetLabel = new QLabel(GoToSheetText(), this);
+    sheetLabel->setBuddy(spnSheet);
     auto* paging = new QHBoxLayout;
     paging->addWidget(cmdPrevious);
+    paging->addStretch();
+    paging->addWidget(sheetLabel);
+    paging->addWidget(spnSheet);
     paging->addStretch();
     paging->addWidget(cmdNext);
     auto* right = new QVBoxLayout;
@@ -165,13 +186,20 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
 
     connect(cmbEncoding, &QComboBox::currentIndexChanged, this, &frmCsvMerge::readWithChosenEncoding);
     connect(spnFirstLabel, &QSpinBox::valueChanged, this, &frmCsvMerge::showPlan);
+    connect(m_usedBefore, &UsedSheetNotice::cleared, this, [this] { spnFirstLabel->setValue(1); });
     connect(cmbCommas, &QComboBox::currentIndexChanged, this, &frmCsvMerge::showPlan);
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { showSheet(m_sheet - 1); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { showSheet(m_sheet + 1); });
+    connect(spnSheet, &QSpinBox::valueChanged, this, [this](int sheet) { showSheet(sheet - 1); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { finish(Choice::Print); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { finish(Choice::ExportPdf); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     showPlan();
+}
+
+LabelPositions frmCsvMerge::usedBefore() const
+{
+    return m_usedBefore->used();
 }
 
 void frmCsvMerge::readWithChosenEncoding()
@@ -205,9 +233,19 @@ void frmCsvMerge::showPlan()
 void frmCsvMerge::showSheet(int sheet)
 {
     m_sheet = std::clamp(sheet, 0, std::max(0, m_plan.sheetCount - 1));
-    const bool shown = !m_plan.refused() && m_plan.sheetCount > 0;
+    const bool shown = m_plan.sheetCount > 0;
+    // A page button that turns itself off at the first or last sheet hands the focus to the other one.
+    const bool paging = cmdPrevious->hasFocus() || cmdNext->hasFocus();
     cmdPrevious->setEnabled(shown && m_sheet > 0);
     cmdNext->setEnabled(shown && m_sheet + 1 < m_plan.sheetCount);
+    if (paging && !cmdPrevious->hasFocus() && !cmdNext->hasFocus())
+        (cmdNext->isEnabled() ? cmdNext : cmdPrevious)->setFocus(Qt::OtherFocusReason);
+    {
+        const QSignalBlocker quiet(spnSheet);
+        spnSheet->setRange(1, std::max(1, m_plan.sheetCount));
+        spnSheet->setValue(m_sheet + 1);
+    }
+    spnSheet->setEnabled(shown && m_plan.sheetCount > 1);
     if (!shown) {
         lblSheet->clear();
         picSheet->setPixmap(QPixmap::fromImage(MergeSheetPicture(m_template, kPictureZoom)));
@@ -227,23 +265,32 @@ void frmCsvMerge::showSheet(int sheet)
                           .arg(m_plan.rows.placements[std::size_t(last)].row));
 }
 
+// Enter in the sheet number shows that sheet, which typing already does, and never prints.
+bool frmCsvMerge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == spnSheet && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmCsvMerge::finish(Choice choice)
 {
     if (m_plan.refused())
         return;
-    m_choice = choice;
-    accept();
+    if (m_job(this, choice, std::make_shared<const CsvMergePlan>(m_plan)))
+        accept();
 }
 
-std::optional<CsvMergeChoice> ChooseCsvMerge(QWidget* owner, const QString& path, const LabelDocument& templateSheet,
-                                             CsvReadResult read)
+void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
+                       const frmCsvMerge::Job& job, const MergeStart& start)
 {
-    frmCsvMerge dialog(owner, path, templateSheet, std::move(read));
+    frmCsvMerge dialog(owner, path, templateSheet, std::move(read), job, start);
     dialog.adjustSize();
     CentreWindowOverOwner(dialog, owner);
-    if (dialog.exec() != QDialog::Accepted || !dialog.choice())
-        return std::nullopt;
-    return CsvMergeChoice{*dialog.choice(), dialog.plan()};
+    dialog.exec();
 }
 
 } // namespace kestro

@@ -3,11 +3,13 @@
 
 #include "document/csvimport.h"
 #include "print/csvmerge.h"
+#include "settings/usedpositions.h"
 
 #include <QDialog>
 #include <QImage>
 
-#include <optional>
+#include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -17,21 +19,32 @@ class QSpinBox;
 
 namespace kestro {
 
+class UsedSheetNotice;
+
 // The sheets a comma-separated file makes of the document's sheet, page by page, before anything prints: the
 // encoding, the position of the first sheet the first row goes to, what becomes of commas, the count of sheets and
-// labels, and what is left out, cut, replaced or refused. Print and PDF are offered only for a plan that is not
-// refused. The document is not changed.
+// labels, and what is left out, cut, replaced or refused; the sheets show their rows even while they cannot print.
+// Print and PDF are offered only for a plan that is not refused and run the job with the dialog still open, which
+// closes once the job has run and stays when the user stopped it. The first sheet starts where `start` says,
+// with the positions used before said so. The document is not changed.
 class frmCsvMerge : public QDialog {
     Q_OBJECT
 public:
     enum class Choice { Print, ExportPdf };
+    // Runs the chosen job over this dialog: false when the user stopped it before or while it ran.
+    using Job = std::function<bool(QWidget* dialog, Choice choice, const std::shared_ptr<const CsvMergePlan>& plan)>;
 
-    frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read);
+    frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
+                const MergeStart& start = {});
 
     const CsvMergePlan& plan() const { return m_plan; }
-    std::optional<Choice> choice() const { return m_choice; }
+    // The positions used before that still hold: none once the user took a new sheet.
+    LabelPositions usedBefore() const;
     // The sheet shown, from 0.
     int shownSheet() const { return m_sheet; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readWithChosenEncoding();
@@ -44,14 +57,16 @@ private:
     CsvReadResult m_read;
     CsvMergePlan m_plan;
     int m_sheet = 0;
-    std::optional<Choice> m_choice;
+    Job m_job;
 
     QComboBox* cmbEncoding;
     QSpinBox* spnFirstLabel;
+    UsedSheetNotice* m_usedBefore;
     QComboBox* cmbCommas;
     QLabel* lblSummary;
     QLabel* picSheet;
     QPushButton* cmdPrevious;
+    QSpinBox* spnSheet;
     QLabel* lblSheet;
     QPushButton* cmdNext;
     QListWidget* lstMessages;
@@ -63,12 +78,8 @@ private:
 // The picture of one sheet as the preview draws it, at the given zoom; a null image for a stock without an entry.
 QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor);
 
-// The dialog over a file already read whole with its encoding detected: the choice with the plan, or nothing.
-struct CsvMergeChoice {
-    frmCsvMerge::Choice choice;
-    CsvMergePlan plan;
-};
-std::optional<CsvMergeChoice> ChooseCsvMerge(QWidget* owner, const QString& path, const LabelDocument& templateSheet,
-                                             CsvReadResult read);
+// The dialog over a file already read whole with its encoding detected, running the job the user chooses.
+void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
+                       const frmCsvMerge::Job& job, const MergeStart& start = {});
 
 } // namespace kestro

@@ -4,6 +4,8 @@
 #include "base/numbertext.h"
 #include "base/product.h"
 #include "dialogs/editdialogs.h"
+#include "dialogs/jobprogress.h"
+#include "document/diskcontainer.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
 #include "platform/filedialogs.h"
@@ -28,6 +30,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace kestro {
@@ -53,6 +56,14 @@ QString BrowseButtonText()
 QString ReadButtonText()
 {
     return QCoreApplication::translate("kestro::frmDiskRead", "読み込む(&R)");
+}
+QString DiskLabelText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ディスク(&D):");
+}
+QString ImageFactsText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "イメージ: %1");
 }
 QString LabelLabelText()
 {
@@ -112,6 +123,16 @@ QString ImageDialogTitleText()
 {
     return QCoreApplication::translate("kestro::frmDiskRead", "ディスクイメージを開く");
 }
+QString ReadingText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead", "ディスクを読み込んでいます...");
+}
+QString ReadTimedOutText()
+{
+    return QCoreApplication::translate("kestro::frmDiskRead",
+                                       "ディスクの読み込みが %1 秒で終わらないため、中止しました.");
+}
+constexpr int kReadTimeMarginMs = 5000;
 const QString kImageFilterDescription = QStringLiteral("Disk image (%1)");
 const QColor kRefusalColour(192, 0, 0);
 
@@ -143,10 +164,14 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     , txtImage(new QLineEdit(this))
     , cmdBrowse(MakeDialogButton(BrowseButtonText(), QStringLiteral("cmdBrowse"), this))
     , cmdRead(MakeDialogButton(ReadButtonText(), QStringLiteral("cmdRead"), this))
+    , cmbDisk(new QComboBox(this))
     , spnLabel(new QSpinBox(this))
     , cmbLayout(new QComboBox(this))
     , spnNamesPerLine(new QSpinBox(this))
     , lblRead(new QLabel(NotReadYetText(), this))
+    , txtCrc32(new QLineEdit(this))
+    , txtMd5(new QLineEdit(this))
+    , txtSha1(new QLineEdit(this))
     , grdPreview(new QTableWidget(kItemsPerLabel, 2, this))
     , lstMessages(new QListWidget(this))
     , cmdDecision(MakeDialogButton(QStringLiteral("OK"), QStringLiteral("cmdDecision"), this))
@@ -158,12 +183,21 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     cmbVolume->setObjectName(QStringLiteral("cmbVolume"));
     optImage->setObjectName(QStringLiteral("optImage"));
     txtImage->setObjectName(QStringLiteral("txtImage"));
+    txtImage->setAccessibleName(tr("イメージファイルのパス"));
     spnLabel->setObjectName(QStringLiteral("spnLabel"));
     cmbLayout->setObjectName(QStringLiteral("cmbLayout"));
     spnNamesPerLine->setObjectName(QStringLiteral("spnNamesPerLine"));
     lblRead->setObjectName(QStringLiteral("lblRead"));
+    cmbDisk->setObjectName(QStringLiteral("cmbDisk"));
+    cmbDisk->setEnabled(false);
+    for (auto [field, name] : {std::pair{txtCrc32, "txtCrc32"}, {txtMd5, "txtMd5"}, {txtSha1, "txtSha1"}}) {
+        field->setObjectName(QLatin1String(name));
+        field->setReadOnly(true);
+    }
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));
+    grdPreview->setAccessibleName(tr("ラベルの項目の今と読み込み後"));
+    lstMessages->setAccessibleName(tr("読み込みのメッセージ"));
 
     {
         BusyCursor busy;
@@ -180,6 +214,8 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     sources->addButton(optVolume);
     sources->addButton(optImage);
     optImage->setChecked(true);
+    // Alt with the option's key chooses the image and goes on to its path, which is what the user types next.
+    optImage->setFocusProxy(txtImage);
     txtImage->setMinimumWidth(360);
 
     spnLabel->setRange(1, std::max(1, m_target.labelCount));
@@ -209,6 +245,10 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     source->addWidget(optImage, 1, 0);
     source->addWidget(txtImage, 1, 1);
     source->addWidget(cmdBrowse, 1, 2);
+    auto* disk = new QLabel(DiskLabelText(), this);
+    disk->setBuddy(cmbDisk);
+    source->addWidget(disk, 2, 0);
+    source->addWidget(cmbDisk, 2, 1);
     source->addWidget(cmdRead, 2, 2);
     source->setColumnStretch(1, 1);
     const auto buddyLabel = [this](const QString& text, QWidget* buddy) {
@@ -232,6 +272,14 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(source);
     layout->addWidget(lblRead);
+    auto* checksums = new QHBoxLayout;
+    for (auto [caption, field] : {std::pair{"CRC32:", txtCrc32}, {"MD5:", txtMd5}, {"SHA-1:", txtSha1}}) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(field); // which also names the field for a screen reader
+        checksums->addWidget(label);
+        checksums->addWidget(field, field == txtCrc32 ? 1 : 3);
+    }
+    layout->addLayout(checksums);
     layout->addLayout(choice);
     layout->addWidget(buddyLabel(PreviewLabelText(), grdPreview));
     layout->addWidget(grdPreview, 3);
@@ -242,7 +290,14 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
 
     connect(cmdBrowse, &QPushButton::clicked, this, &frmDiskRead::browseImage);
     connect(cmdRead, &QPushButton::clicked, this, &frmDiskRead::ReadChosenDisk);
-    connect(txtImage, &QLineEdit::textEdited, this, [this] { optImage->setChecked(true); });
+    connect(txtImage, &QLineEdit::textEdited, this, [this] {
+        optImage->setChecked(true);
+        m_diskChoice = 0;
+    });
+    connect(cmbDisk, &QComboBox::activated, this, [this](int index) {
+        m_diskChoice = index;
+        ReadChosenDisk();
+    });
     connect(cmbVolume, &QComboBox::activated, this, [this] { optVolume->setChecked(true); });
     connect(spnLabel, &QSpinBox::valueChanged, this, &frmDiskRead::showPlan);
     connect(cmbLayout, &QComboBox::currentIndexChanged, this, &frmDiskRead::showPlan);
@@ -261,26 +316,58 @@ void frmDiskRead::browseImage()
         return;
     txtImage->setText(QDir::toNativeSeparators(path));
     optImage->setChecked(true);
+    m_diskChoice = 0;
     ReadChosenDisk();
 }
 
 bool frmDiskRead::ReadChosenDisk()
 {
-    DiskReadResult read;
-    {
-        BusyCursor busy;
-        if (optVolume->isChecked() && !m_volumes.empty())
-            read = ReadMountedVolume(m_volumes[std::size_t(cmbVolume->currentIndex())].rootPath);
-        else
-            read = ReadDiskImage(QDir::fromNativeSeparators(txtImage->text()), m_services.tools);
+    // The read runs off the window's thread, where a slow drive or a stalled mount cannot hold the window; the job
+    // keeps what it fills until it ends, even when the dialog stopped waiting for it.
+    const auto read = std::make_shared<DiskReadResult>();
+    JobWork work;
+    if (optVolume->isChecked() && !m_volumes.empty()) {
+        const QString root = m_volumes[std::size_t(cmbVolume->currentIndex())].rootPath;
+        work = [read, root](JobControl& control) {
+            *read = ReadMountedVolume(root);
+            return control.stopRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
+        };
+    } else {
+        const QString image = QDir::fromNativeSeparators(txtImage->text());
+        work = [read, image, tools = m_services.tools, choice = m_diskChoice](JobControl& control) mutable {
+            tools.stopRequested = [&control] { return control.stopRequested(); };
+            *read = ReadDiskImage(image, tools, choice);
+            return control.stopRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
+        };
     }
-    if (!read.ok()) {
-        m_services.messages.show(read.error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
+    // The tools' own limit ends an image read first and says which; this one is for a read of the system that
+    // never returns.
+    const int limitMs = m_services.tools.timeLimitMs + kReadTimeMarginMs;
+    const JobOutcome outcome = RunWithProgress(this, ReadingText(), 0, work, std::chrono::milliseconds(limitMs));
+    if (outcome == JobOutcome::Cancelled)
+        return false;
+    if (outcome == JobOutcome::TimedOut)
+        read->error = ReadTimedOutText().arg(limitMs / 1000);
+    if (!read->ok()) {
+        m_services.messages.show(read->error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }
-    m_contents = std::move(read.contents);
+    m_contents = std::move(read->contents);
+    showDisks();
     showPlan();
     return true;
+}
+
+void frmDiskRead::showDisks()
+{
+    const DiskContents& disk = *m_contents;
+    cmbDisk->clear();
+    cmbDisk->addItems(disk.volumes);
+    cmbDisk->setCurrentIndex(disk.volume);
+    cmbDisk->setEnabled(disk.volumes.size() > 1);
+    txtCrc32->setText(disk.crc32);
+    txtMd5->setText(disk.md5);
+    txtSha1->setText(disk.sha1);
 }
 
 void frmDiskRead::showPlan()
@@ -295,6 +382,13 @@ void frmDiskRead::showPlan()
             disk.volumeLabel.isEmpty() ? NoLabelText() : disk.volumeLabel, disk.fileSystem,
             disk.newest.isValid() ? disk.newest.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : NoLabelText(),
             SizeText(disk.usedBytes), SizeText(disk.totalBytes), QString::number(disk.top.size())));
+        const QStringList facts = DiskImageFacts(disk);
+        QStringList lines{lblRead->text()};
+        if (!facts.isEmpty())
+            lines << ImageFactsText().arg(facts.join(QStringLiteral(", ")));
+        if (disk.badSectors > 0)
+            lines << BadSectorsText(disk, QStringLiteral(", "));
+        lblRead->setText(lines.join(u'\n'));
     }
     LabelTexts after = now;
     const bool changes = ApplyDiskLabel(m_plan, after);

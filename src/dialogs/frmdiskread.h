@@ -44,10 +44,12 @@ struct DiskLabelOutcome {
     DiskLabelPlan plan;
 };
 
-// A label from a disk: a mounted volume or a disk image is read, laid out by the chosen layout and shown beside
-// the label's present texts, with what is cut or refused, before anything changes. OK is only offered for a read
-// that succeeded and a plan that is not refused; a failed read is shown in a message box and leaves the last good
-// one as it was.
+// A label from a disk: a mounted volume or a disk image is read off the window's thread behind a progress dialog
+// with Cancel, laid out by the chosen layout and shown beside the label's present texts, with what is cut or refused,
+// before anything changes. Of an image file that holds several disks or partitions the user chooses one; its
+// container's facts, unreadable sectors and checksums are shown, the checksums in fields to copy from. OK is only
+// offered for a read that succeeded and a plan that is not refused; a failed read is shown in a message box and leaves
+// the last good one as it was.
 class frmDiskRead : public QDialog {
     Q_OBJECT
 public:
@@ -59,12 +61,14 @@ public:
 
 private:
     void browseImage();
+    void showDisks();
     void showPlan();
 
     DiskReadServices m_services;
     DiskLabelTarget m_target;
     std::vector<MountedVolume> m_volumes;
     std::optional<DiskContents> m_contents;
+    int m_diskChoice = 0; // of the disks or partitions of the image last read; 0 for another image
     DiskLabelPlan m_plan;
 
     QRadioButton* optVolume;
@@ -73,10 +77,14 @@ private:
     QLineEdit* txtImage;
     QPushButton* cmdBrowse;
     QPushButton* cmdRead;
+    QComboBox* cmbDisk;
     QSpinBox* spnLabel;
     QComboBox* cmbLayout;
     QSpinBox* spnNamesPerLine;
     QLabel* lblRead;
+    QLineEdit* txtCrc32;
+    QLineEdit* txtMd5;
+    QLineEdit* txtSha1;
     QTableWidget* grdPreview;
     QListWidget* lstMessages;
     QPushButton* cmdDecision;

@@ -39,7 +39,7 @@ frmGridSetting::frmGridSetting(QWidget* owner, GridSettingContext context)
     , spnGridLineSpase(new SpinButton(Qt::Vertical, fraSettingGridLine))
     , lblGridLineColor(new QLabel(tr("色："), fraSettingGridLine))
     , lblGridLineColorField(new QLabel(fraSettingGridLine))
-    , cmdGridLineColor(new QPushButton(QStringLiteral("Color..."), fraSettingGridLine))
+    , cmdGridLineColor(new QPushButton(tr("Color..."), fraSettingGridLine))
     , cmdCancel(new QPushButton(CancelButtonText(), this))
     , cmdDecision(new QPushButton(DecisionButtonText(), this))
 {
@@ -50,9 +50,13 @@ frmGridSetting::frmGridSetting(QWidget* owner, GridSettingContext context)
     lblGridLineSpaseField->setObjectName(QStringLiteral("lblGridLineSpaseField"));
     lblGridLineSpase1->setObjectName(QStringLiteral("lblGridLineSpase1"));
     spnGridLineSpase->setObjectName(QStringLiteral("spnGridLineSpase"));
+    spnGridLineSpase->setAccessibleName(tr("グリッドの間隔の増減"));
+    lblGridLineSpaseField->setAccessibleName(tr("グリッドの間隔 (㎜)"));
     lblGridLineColor->setObjectName(QStringLiteral("lblGridLineColor"));
     lblGridLineColorField->setObjectName(QStringLiteral("lblGridLineColorField"));
     cmdGridLineColor->setObjectName(QStringLiteral("cmdGridLineColor"));
+    cmdGridLineColor->setAccessibleName(tr("グリッドの色"));
+    cmdGridLineColor->setAccessibleDescription(tr("グリッドの色を選びます"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdDecision->setObjectName(QStringLiteral("cmdDecision"));
     cmdDecision->setDefault(true);

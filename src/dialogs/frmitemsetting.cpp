@@ -7,6 +7,7 @@
 #include "document/fontstyle.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
+#include "platform/accessiblerole.h"
 #include "platform/busycursor.h"
 #include "platform/choosers.h"
 #include "platform/dialogbuttons.h"
@@ -18,6 +19,7 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,9 +184,11 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     cmdDecision->setDefault(true);
 
     // Stock.
-    auto* fraStyle = new QGroupBox(tr(" 用紙 "), this);
+    // The frame's mnemonic reaches the list, its only child.
+    auto* fraStyle = new QGroupBox(tr(" 用紙(&P) "), this);
     fraStyle->setObjectName(QStringLiteral("fraStyle"));
     cmbStyle->setObjectName(QStringLiteral("cmbStyle"));
+    cmbStyle->setAccessibleName(tr("用紙"));
     (new QHBoxLayout(fraStyle))->addWidget(cmbStyle);
 
     // Items.
@@ -239,6 +243,17 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
         txtLeftLineStartPoi[i] = new QLineEdit(panel);
         txtLeftLineStartPoi[i]->setObjectName(QStringLiteral("txtLeftLineStartPoi%1").arg(i));
         cmdCommonItem[i] = MakeDialogButton(QStringLiteral("Copy"), QStringLiteral("cmdCommonItem%1").arg(i), panel);
+        // Named by their row for a screen reader, which reads no header beside them.
+        SetAccessibleRole(lblFontName[i], QAccessible::Button);
+        lblFontName[i]->setAccessibleName(tr("%1 のフォント").arg(ItemRowCaption(i)));
+        lblFontName[i]->setAccessibleDescription(tr("フォント、サイズ、スタイルを選びます"));
+        SetAccessibleRole(picFontColor[i], QAccessible::Button);
+        picFontColor[i]->setAccessibleName(tr("%1 の色").arg(ItemRowCaption(i)));
+        picFontColor[i]->setAccessibleDescription(tr("文字の色を選びます"));
+        txtUpperLineStartPoi[i]->setAccessibleName(tr("%1 の印字開始位置 上から (㎜)").arg(ItemRowCaption(i)));
+        txtLeftLineStartPoi[i]->setAccessibleName(tr("%1 の印字開始位置 左から (㎜)").arg(ItemRowCaption(i)));
+        cmdCommonItem[i]->setAccessibleName(tr("%1 をコピー").arg(ItemRowCaption(i)));
+        cmdCommonItem[i]->setAccessibleDescription(tr("この項目の設定を他のラベルに写します"));
 
         rows->setRowMinimumHeight(row, rowPitch - kSeparatorHeight - 2 * kRowSpacing);
         rows->addWidget(chkItem[i], row, 0);
@@ -289,6 +304,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
             layout->addWidget(option, 0, k);
         }
         list->setObjectName(QLatin1String("cmb") + QLatin1String(name));
+        list->setAccessibleName(title.trimmed());
         list->addItems(entries);
         list->setCurrentIndex(0);
         layout->addWidget(list, 1, 0, 1, 2);
@@ -324,6 +340,22 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     order.insert(order.end(), {chkSettingDefault, cmdHelp, cmdCorrect, cmdDecision, cmdCancel, cmdUpdate});
     ChainTabOrder(order);
 
+    // A row that takes the focus is shown whole, also when the focus comes from outside the item area, where the
+    // scroll area's own following of the focus does not reach.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (int i = 0; i < kItemsPerLabel; ++i) {
+            const std::initializer_list<QWidget*> cells{
+                chkItem[i],      lblFontName[i], picFontColor[i], txtUpperLineStartPoi[i], txtLeftLineStartPoi[i],
+                cmdCommonItem[i]};
+            if (std::find(cells.begin(), cells.end(), now) == cells.end())
+                continue;
+            QRect shown;
+            for (const QWidget* cell : cells)
+                shown |= cell->geometry();
+            picItem->ensureVisible(shown.center().x(), shown.center().y(), 0, shown.height() / 2 + 1);
+            return;
+        }
+    });
     tabItemSetting->setLeaveCheck([this] {
         CommitItemSettingPage();
         return PageCommit::Stored;

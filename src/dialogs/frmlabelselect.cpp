@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmlabelselect.h"
 
+#include "base/product.h"
+#include "dialogs/usedsheetnotice.h"
 #include "layout/catalogue.h"
 #include "layout/familygeometry.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
+#include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
+#include "settings/usedpositions.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,6 +20,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -29,16 +36,126 @@ constexpr int kPictureMargin = 4;
 
 } // namespace
 
-PrintSelection LabelSelectionMemory::selectionFor(const QString& stock) const
+int LabelSelectionMemory::copiesFor(const QString& stock) const
 {
-    return stock == m_stock ? m_selection : PrintSelection();
+    return stock == m_stock ? m_copies : 1;
 }
 
-void LabelSelectionMemory::remember(const QString& stock, const PrintSelection& selection)
+void LabelSelectionMemory::remember(const QString& stock, int copies)
 {
     m_stock = stock;
-    m_selection = selection;
+    m_copies = copies;
 }
+
+// One position of the picker for a screen reader: its number and whether it is printed, checked when used, and
+// pressed to change that as a click does.
+class LabelPositionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    LabelPositionAccessible(LabelSheetPicker* picker, int label)
+        : m_picker(picker)
+        , m_label(label)
+    {
+    }
+
+    bool isValid() const override { return m_picker && m_label < m_picker->m_positions; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_picker ? m_picker->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_picker); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && isValid() ? m_picker->captionOf(m_label).replace(u'\n', u' ') : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect place = m_picker->rectOf(m_label).toRect();
+        return QRect(m_picker->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.checkable = true;
+        state.focusable = true;
+        if (!isValid())
+            return state;
+        state.checked = m_picker->m_skipped.test(m_label);
+        state.focused = m_picker->hasFocus() && m_label == m_picker->m_current;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && isValid())
+            m_picker->toggle(m_label);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<LabelSheetPicker> m_picker;
+    int m_label;
+};
+
+// The picker as a list of its positions.
+class LabelSheetPickerAccessible : public QAccessibleWidget {
+public:
+    explicit LabelSheetPickerAccessible(LabelSheetPicker* picker)
+        : QAccessibleWidget(picker, QAccessible::List)
+    {
+    }
+    ~LabelSheetPickerAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_children))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return picker()->m_positions; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto known = m_children.constFind(index); known != m_children.constEnd())
+            return QAccessible::accessibleInterface(*known);
+        auto* position = new LabelPositionAccessible(picker(), index);
+        m_children.insert(index, QAccessible::registerAccessibleInterface(position));
+        return position;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return picker()->hasFocus() ? child(picker()->m_current) : nullptr;
+    }
+
+private:
+    LabelSheetPicker* picker() const { return static_cast<LabelSheetPicker*>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_children;
+};
+
+namespace {
+
+QAccessibleInterface* LabelSheetPickerFactory(const QString&, QObject* object)
+{
+    auto* picker = qobject_cast<LabelSheetPicker*>(object);
+    return picker ? new LabelSheetPickerAccessible(picker) : nullptr;
+}
+
+} // namespace
 
 LabelSheetPicker::LabelSheetPicker(const StockGeometry& geometry, LabelPositions skipped, QWidget* parent)
     : QWidget(parent)
@@ -47,6 +164,11 @@ LabelSheetPicker::LabelSheetPicker(const StockGeometry& geometry, LabelPositions
     , m_skipped(skipped)
 {
     setObjectName(QStringLiteral("picSheet"));
+    static const bool accessible = [] {
+        QAccessible::installFactory(LabelSheetPickerFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QCoreApplication::translate("kestro::frmLabelSelect", "ラベルの位置"));
     setToolTip(QCoreApplication::translate("kestro::frmLabelSelect",
@@ -166,8 +288,10 @@ void LabelSheetPicker::keyPressEvent(QKeyEvent* event)
     }
 }
 
-frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection)
+frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection,
+                               const LabelPositions& usedBefore, std::function<bool(const PrintSelection&)> goOn)
     : QDialog(owner)
+    , m_goOn(std::move(goOn))
 {
     setObjectName(QStringLiteral("frmLabelSelect"));
     setWindowTitle(QCoreApplication::translate("kestro::frmLabelSelect", "ラベルを選んで印刷"));
@@ -222,7 +346,11 @@ frmLabelSelect::frmLabelSelect(QWidget* owner, const StockGeometry& geometry, co
     auto* top = new QHBoxLayout;
     top->addWidget(picSheet);
     top->addLayout(side);
+    m_usedBefore = new UsedSheetNotice(usedBefore, positions, this);
+    connect(m_usedBefore, &UsedSheetNotice::cleared, this,
+            [this, usedBefore] { picSheet->setSkipped(picSheet->skipped() & ~usedBefore); });
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_usedBefore);
     layout->addLayout(top);
     layout->addWidget(buttons);
     // A job without a single position would only waste a sheet.
@@ -244,19 +372,44 @@ PrintSelection frmLabelSelect::selection() const
     return {picSheet->skipped(), spnCopies->value()};
 }
 
+LabelPositions frmLabelSelect::usedBefore() const
+{
+    return m_usedBefore->used();
+}
+
 void frmLabelSelect::finish(Choice choice)
 {
+    if (m_goOn && !m_goOn(selection()))
+        return;
     m_choice = choice;
     accept();
 }
 
+namespace {
+
+QString NoTextOnPositionsText()
+{
+    return QCoreApplication::translate("kestro::frmLabelSelect",
+                                       "印刷する位置のラベルには文字がありません. 空白のラベルを出力しますか？");
+}
+
+} // namespace
+
 std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const LabelDocument& document,
-                                                       LabelSelectionMemory& memory)
+                                                       LabelSelectionMemory& memory, const SettingsStore& store,
+                                                       MessageBoxService& messages)
 {
     const std::optional<Stock> stock = FindStock(document.LabelStyleName);
     if (!stock)
         return std::nullopt;
-    frmLabelSelect dialog(owner, stock->geometry, memory.selectionFor(document.LabelStyleName));
+    const LabelPositions used = ReadUsedPositions(store, stock->name);
+    // Blank pages are put out only when asked for.
+    const auto goOn = [&document, &messages](const PrintSelection& selection) {
+        return PrintsAnyText(document, selection.skipped) ||
+               messages.show(NoTextOnPositionsText(), kProductTitle, MessageButtons::OkCancel,
+                             MessageIcon::Exclamation) == MessageAnswer::Ok;
+    };
+    frmLabelSelect dialog(owner, stock->geometry, {used, memory.copiesFor(stock->name)}, used, goOn);
     {
         BusyCursor busy;
         CentreWindowOverOwner(dialog, owner);
@@ -264,8 +417,8 @@ std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const Lab
     dialog.exec();
     if (!dialog.choice())
         return std::nullopt;
-    memory.remember(document.LabelStyleName, dialog.selection());
-    return LabelSelectChoice{*dialog.choice(), dialog.selection()};
+    memory.remember(stock->name, dialog.selection().copies);
+    return LabelSelectChoice{*dialog.choice(), dialog.selection(), dialog.usedBefore()};
 }
 
 } // namespace kestro

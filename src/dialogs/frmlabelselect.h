@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPushButton;
@@ -14,16 +15,20 @@ class QSpinBox;
 
 namespace kestro {
 
-// The choice of the label selection dialog, kept for the stock it was made on: another stock starts afresh with
-// every position, once.
+class MessageBoxService;
+class SettingsStore;
+class UsedSheetNotice;
+
+// The copies last chosen in the label selection dialog, kept for the stock they were chosen on: another stock starts
+// afresh with one copy.
 class LabelSelectionMemory {
 public:
-    PrintSelection selectionFor(const QString& stock) const;
-    void remember(const QString& stock, const PrintSelection& selection);
+    int copiesFor(const QString& stock) const;
+    void remember(const QString& stock, int copies);
 
 private:
     QString m_stock;
-    PrintSelection m_selection;
+    int m_copies = 1;
 };
 
 // A small picture of the sheet on which a click (or the arrow keys and the space bar) marks a position as already
@@ -55,6 +60,9 @@ private:
     QRectF rectOf(int label) const;
     void toggle(int label);
 
+    friend class LabelPositionAccessible;
+    friend class LabelSheetPickerAccessible;
+
     StockGeometry m_geometry;
     int m_positions;
     LabelPositions m_skipped;
@@ -67,10 +75,15 @@ class frmLabelSelect : public QDialog {
 public:
     enum class Choice { Print, ExportPdf };
 
-    // `geometry` is the document's sheet; `selection` is shown first.
-    frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection);
+    // `geometry` is the document's sheet; `selection` is shown first. `usedBefore` are the positions the last print
+    // on the stock left used, said so with a button that gives them back. A choice is taken only once `goOn`, when
+    // given, agrees to it.
+    frmLabelSelect(QWidget* owner, const StockGeometry& geometry, const PrintSelection& selection,
+                   const LabelPositions& usedBefore = {}, std::function<bool(const PrintSelection&)> goOn = {});
 
     PrintSelection selection() const;
+    // The positions used before that still hold: none once the user took a new sheet.
+    LabelPositions usedBefore() const;
     // What the user chose; none after Cancel.
     std::optional<Choice> choice() const { return m_choice; }
 
@@ -81,16 +94,22 @@ private:
     QPushButton* cmdPrint;
     QPushButton* cmdPdf;
     QSpinBox* spnCopies;
+    UsedSheetNotice* m_usedBefore;
+    std::function<bool(const PrintSelection&)> m_goOn;
     std::optional<Choice> m_choice;
 };
 
-// Shows the dialog over the owner for the document's stock, remembering the choice unless it was cancelled.
-// Returns the choice with the selection; none after Cancel or for a stock without a catalogue entry.
+// Shows the dialog over the owner for the document's stock, with the positions the store keeps as used on its last
+// sheet marked, and the copies remembered unless it was cancelled. A choice that would put out no text at all is
+// asked about first. Returns the choice with the selection and the positions used before that still hold; none after
+// Cancel or for a stock without a catalogue entry. Nothing is written to the store.
 struct LabelSelectChoice {
     frmLabelSelect::Choice choice;
     PrintSelection selection;
+    LabelPositions usedBefore;
 };
 std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const LabelDocument& document,
-                                                       LabelSelectionMemory& memory);
+                                                       LabelSelectionMemory& memory, const SettingsStore& store,
+                                                       MessageBoxService& messages);
 
 } // namespace kestro

@@ -98,14 +98,20 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
     };
     SpnXPos = new SpinButton(Qt::Horizontal, this);
     named(SpnXPos, "SpnXPos")->setGeometry(twipsRect(1500, 150, 600, 330));
+    SpnXPos->setAccessibleName(tr("左右の補正の増減"));
     txtXPos = new QLineEdit(this);
     named(txtXPos, "txtXPos")->setGeometry(twipsRect(2150, 150, 700, 330));
+    txtXPos->setAccessibleName(tr("左右の補正 (㎜)"));
+    txtXPos->setAccessibleDescription(tr("正の値で右へ、負の値で左へ印刷をずらします"));
     lblPoiX = new QLabel(tr("㎜"), this);
     named(lblPoiX, "lblPoiX")->setGeometry(twipsRect(2900, 150, 300, 330));
     SpnYPos = new SpinButton(Qt::Vertical, this);
     named(SpnYPos, "SpnYPos")->setGeometry(twipsRect(300, 1300, 330, 600));
+    SpnYPos->setAccessibleName(tr("上下の補正の増減"));
     txtYPos = new QLineEdit(this);
     named(txtYPos, "txtYPos")->setGeometry(twipsRect(100, 1950, 600, 330));
+    txtYPos->setAccessibleName(tr("上下の補正 (㎜)"));
+    txtYPos->setAccessibleDescription(tr("正の値で下へ、負の値で上へ印刷をずらします"));
     lblPoiY = new QLabel(tr("㎜"), this);
     named(lblPoiY, "lblPoiY")->setGeometry(twipsRect(700, 1950, 240, 330));
     for (QLineEdit* box : {txtXPos, txtYPos}) {
@@ -136,6 +142,7 @@ frmPosCorrect::frmPosCorrect(QWidget* owner, PosCorrectContext context)
         mark->setObjectName(QStringLiteral("imgCorrectPoint%1").arg(i));
         mark->setGeometry(markPlaces[i]);
         mark->setPixmap(marks[i].pixmap(mark->size()));
+        mark->setAccessibleName(i == 0 ? tr("上下の補正の基準線") : tr("左右の補正の基準線"));
     }
 
     chkCorrectDefault = new QCheckBox(tr("ﾃﾞｨﾌｫﾙﾄ値として登録する"), this);

@@ -124,8 +124,11 @@ void ImportTemplatesInto(QWidget* owner, std::vector<UserStockDefinition>& stock
     if (run(dialog) != QDialog::Accepted)
         return;
     const TakenTemplates taken = TakeTemplates(dialog.chosen(), stocks);
-    QString text =
-        QCoreApplication::translate("kestro::frmStockImport", "%1 件の用紙を取り込みました.").arg(taken.taken);
+    QString text = QCoreApplication::translate("kestro::frmStockImport",
+                                               "%1 件の用紙を一覧に加えました. [確定] か [更新] で保存されます.")
+                       .arg(taken.taken);
+    if (const QString full = OverLimitText(taken); !full.isEmpty())
+        text += u'\n' + full;
     if (!taken.refused.isEmpty()) {
         text += QCoreApplication::translate("kestro::frmStockImport", "\n\n取り込めなかった用紙:\n") +
                 taken.refused.mid(0, kMaxRefusalsShown).join(u'\n');
@@ -133,7 +136,9 @@ void ImportTemplatesInto(QWidget* owner, std::vector<UserStockDefinition>& stock
             text += QCoreApplication::translate("kestro::frmStockImport", "\nほか %1 件")
                         .arg(taken.refused.size() - kMaxRefusalsShown);
     }
-    messages.show(text, kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    messages.show(text, kProductTitle, MessageButtons::Ok,
+                  taken.refused.isEmpty() && taken.overLimit == 0 ? MessageIcon::Information
+                                                                  : MessageIcon::Exclamation);
 }
 
 } // namespace kestro

@@ -5,7 +5,6 @@
 #include "layout/familygeometry.h"
 #include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
-#include "platform/filemessage.h"
 #include "platform/messagebox.h"
 #include "platform/widgetplacement.h"
 #include "settings/stockfile.h"
@@ -17,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,14 +152,15 @@ frmStockEdit::frmStockEdit(QWidget* owner, const UserStockDefinition& definition
     spnLabelWidth = Millimetres(this, "spnLabelWidth", paperMax);
     spnLabelHeight = Millimetres(this, "spnLabelHeight", paperMax);
     spnCorner = Millimetres(this, "spnCorner", paperMax / 2);
-    spnX0 = Millimetres(this, "spnX0", paperMax);
-    spnY0 = Millimetres(this, "spnY0", paperMax);
-    spnDx = Millimetres(this, "spnDx", paperMax);
-    spnDy = Millimetres(this, "spnDy", paperMax);
+    // Made in the order they are laid out, which Tab follows.
     spnColumns = new QSpinBox(this);
     spnColumns->setObjectName(QStringLiteral("spnColumns"));
     spnRows = new QSpinBox(this);
     spnRows->setObjectName(QStringLiteral("spnRows"));
+    spnX0 = Millimetres(this, "spnX0", paperMax);
+    spnY0 = Millimetres(this, "spnY0", paperMax);
+    spnDx = Millimetres(this, "spnDx", paperMax);
+    spnDy = Millimetres(this, "spnDy", paperMax);
     for (QSpinBox* box : {spnColumns, spnRows}) {
         box->setRange(1, kMaxUserStockLabels);
         box->setAlignment(Qt::AlignRight);
@@ -394,7 +395,9 @@ frmStocks::frmStocks(QWidget* owner, UserStockLibrary& library, StocksDialogServ
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] { edit(-1); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { edit(lstStocks->currentRow()); });
-    connect(lstStocks, &QListWidget::itemActivated, this, [this] { edit(lstStocks->currentRow()); });
+    // A double click edits; Enter is taken in the list, so that it never reaches "確定" once the form is closed.
+    connect(lstStocks, &QListWidget::itemDoubleClicked, this, [this] { edit(lstStocks->currentRow()); });
+    lstStocks->installEventFilter(this);
     connect(cmdCopy, &QPushButton::clicked, this, &frmStocks::copy);
     connect(cmdDelete, &QPushButton::clicked, this, &frmStocks::remove);
     connect(cmdImport, &QPushButton::clicked, this, [this] {
@@ -505,24 +508,72 @@ void frmStocks::copy()
     fillList(index + 1);
 }
 
+bool frmStocks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstStocks && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (lstStocks->currentRow() >= 0)
+                edit(lstStocks->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmStocks::remove()
 {
     const int index = lstStocks->currentRow();
     if (index < 0)
         return;
+    const QString& name = m_stocks[index].name;
+    QString question =
+        QCoreApplication::translate("kestro::frmStocks", "ユーザー定義の用紙「%1」を削除しますか?").arg(name);
+    if (name == m_services.sheetStock)
+        question += QCoreApplication::translate(
+            "kestro::frmStocks", "\n\n開いているラベルシートはこの用紙を使っています. 削除すると, このシートは用紙が"
+                                 "わからなくなり, 表示も印刷もできなくなります.");
+    if (m_services.messages.show(question, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) !=
+        MessageAnswer::Ok)
+        return;
     m_stocks.erase(m_stocks.begin() + index);
     fillList(index);
+}
+
+void frmStocks::reject()
+{
+    if (m_stocks != m_library.stocks() &&
+        m_services.messages.show(QCoreApplication::translate("kestro::frmStocks",
+                                                             "ユーザー定義の用紙の一覧の変更は保存されていません. "
+                                                             "変更を捨てて閉じますか?"),
+                                 kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
+        return;
+    QDialog::reject();
 }
 
 bool frmStocks::apply()
 {
     BusyCursor busy;
-    if (const std::optional<QString> error = m_library.Save(m_stocks)) {
-        m_services.messages.show(FileMessage(m_library.path(), *error), kProductTitle, MessageButtons::Ok,
-                                 MessageIcon::Critical);
+    const StocksSave save = m_library.Save(m_stocks);
+    if (save.error) {
+        m_services.messages.show(*save.error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
         return false;
     }
     m_saved = true;
+    if (save.otherChanges) {
+        const int current = lstStocks->currentRow();
+        m_stocks = m_library.stocks();
+        fillList(current);
+        if (save.otherChanges->damaged)
+            m_services.messages.show(StocksSetAsideMessage(*save.otherChanges, m_library.path()), kProductTitle,
+                                     MessageButtons::Ok, MessageIcon::Exclamation);
+        else
+            m_services.messages.show(QCoreApplication::translate("kestro::frmStocks",
+                                                                 "ユーザー定義の用紙のファイルはほかのウィンドウで変更"
+                                                                 "されていました. その用紙はそのまま残し, この一覧の"
+                                                                 "変更を加えて保存しました."),
+                                     kProductTitle, MessageButtons::Ok, MessageIcon::Information);
+    }
     return true;
 }
 

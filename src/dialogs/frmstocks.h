@@ -76,19 +76,23 @@ private:
     QLabel* lblProblem;
 };
 
-// What the stocks dialog reaches beyond itself: the messages, and the import of template files chosen in a file
-// dialog, which adds the stocks taken to the list given.
+// What the stocks dialog reaches beyond itself: the messages, the import of template files chosen in a file
+// dialog, which adds the stocks taken to the list given, and the stock of the open sheet.
 struct StocksDialogServices {
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
     std::function<void(QWidget* owner, std::vector<UserStockDefinition>& stocks)> importTemplates;
+    QString sheetStock;
 };
 
-// The list of the user's stocks with 追加, 編集, 複製, 削除 and 読み込む; "確定" and "更新" write the list.
+// The list of the user's stocks with 追加, 編集, 複製, 削除 and 読み込む; only "確定" and "更新" write the list, and
+// closing it otherwise asks before its changes are dropped. Enter on a stock edits it.
 class frmStocks : public QDialog {
     Q_OBJECT
 public:
     frmStocks(QWidget* owner, UserStockLibrary& library, StocksDialogServices services);
+
+    void reject() override;
 
     const std::vector<UserStockDefinition>& stocks() const { return m_stocks; }
     // Whether the list was written at least once.
@@ -96,6 +100,9 @@ public:
 
     // The forms this dialog opens, for the tests to fill in.
     std::function<int(frmStockEdit&)> runForm = [](frmStockEdit& form) { return form.exec(); };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillList(int current);

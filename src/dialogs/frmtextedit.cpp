@@ -124,9 +124,10 @@ frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
+    // The fields first, so that a space typed after a Tab lands in a field, never on a Copy button.
     std::vector<QWidget*> order{tabTextEdit};
-    for (int i = 0; i < kItemsPerLabel; ++i)
-        order.insert(order.end(), {txtItemEdit[i], cmdCommonItem[i]});
+    order.insert(order.end(), std::begin(txtItemEdit), std::end(txtItemEdit));
+    order.insert(order.end(), std::begin(cmdCommonItem), std::end(cmdCommonItem));
     order.insert(order.end(), {cmdReadDisk, cmdHelp, cmdDecision, cmdCancel, cmdUpdate});
     ChainTabOrder(order);
 

@@ -46,7 +46,8 @@ QString UnstorableText()
 QString RowsBeyondText()
 {
     return QCoreApplication::translate("kestro::CsvImport",
-                                       "%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません.");
+                                       "%1 行目から後の %2 行は、ラベル用紙に入りきらないため読み込みません. "
+                                       "すべての行は「印刷」の「CSVファイルから印刷」で、用紙を続けて印刷できます.");
 }
 QString ColumnsBeyondText()
 {

@@ -73,10 +73,20 @@ QStringList Names(const DiskContents& contents)
     return names;
 }
 
+QString ImageText(const DiskContents& contents)
+{
+    QStringList facts = DiskImageFacts(contents);
+    if (!contents.crc32.isEmpty())
+        facts << QStringLiteral("CRC32 ") + contents.crc32;
+    return facts.join(kNameGap);
+}
+
 // The first item the names go to, and whether the layout has names at all.
-int FirstNameItem(DiskLabelLayout layout)
+int FirstNameItem(DiskLabelLayout layout, const DiskContents& contents)
 {
     switch (layout) {
+    case DiskLabelLayout::LabelDateImage:
+        return contents.badSectors > 0 ? 4 : 3;
     case DiskLabelLayout::LabelDateNames:
         return 2;
     case DiskLabelLayout::LabelNames:
@@ -103,13 +113,37 @@ QString DiskLabelLayoutName(DiskLabelLayout layout)
     case DiskLabelLayout::LabelDateSize:
         return QCoreApplication::translate("kestro::DiskLabel",
                                            "ボリュームラベル / 日付 / 容量 (項目 4 から後はそのまま)");
+    case DiskLabelLayout::LabelDateImage:
+        return QCoreApplication::translate("kestro::DiskLabel",
+                                           "ボリュームラベル / 日付と容量 / イメージと CRC32 / 読めないセクタ / 名前");
     }
     return {};
+}
+
+QStringList DiskImageFacts(const DiskContents& contents)
+{
+    QStringList facts;
+    for (const QString& fact : {contents.format, contents.media, contents.diskName})
+        if (!fact.isEmpty())
+            facts << fact;
+    if (contents.writeProtected.value_or(false))
+        facts << QCoreApplication::translate("kestro::DiskLabel", "書込禁止");
+    return facts;
+}
+
+QString BadSectorsText(const DiskContents& contents, const QString& separator)
+{
+    if (contents.badSectors <= 0)
+        return {};
+    const QString count =
+        QCoreApplication::translate("kestro::DiskLabel", "読めないセクタ %1 個").arg(contents.badSectors);
+    return contents.badFiles.isEmpty() ? count : count + QStringLiteral(": ") + contents.badFiles.join(separator);
 }
 
 DiskLabelPlan PlanDiskLabel(const DiskContents& contents, const DiskLabelChoice& choice)
 {
     DiskLabelPlan plan;
+    plan.cuts = contents.notes;
     std::array<QString, kItemsPerLabel> wanted;
     const auto set = [&](int item, const QString& text) {
         wanted[item] = text;
@@ -133,9 +167,19 @@ DiskLabelPlan PlanDiskLabel(const DiskContents& contents, const DiskLabelChoice&
         set(1, DateText(contents));
         set(2, SizeText(contents));
         break;
+    case DiskLabelLayout::LabelDateImage: {
+        set(0, contents.volumeLabel);
+        const QString date = DateText(contents);
+        const QString sizes = SizeText(contents);
+        set(1, date.isEmpty() || sizes.isEmpty() ? date + sizes : date + kNameGap + sizes);
+        set(2, ImageText(contents));
+        if (contents.badSectors > 0)
+            set(3, BadSectorsText(contents, kNameGap));
+        break;
+    }
     }
 
-    const int first = FirstNameItem(choice.layout);
+    const int first = FirstNameItem(choice.layout, contents);
     if (first < kItemsPerLabel) {
         const int perLine = std::clamp(choice.namesPerLine, 1, kMaxNamesPerLine);
         const QStringList names = Names(contents);

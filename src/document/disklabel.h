@@ -17,8 +17,17 @@ enum class DiskLabelLayout {
     LabelNames,     // item 1 the volume label, items 2-10 the names
     NamesOnly,      // items 1-10 the names
     LabelDateSize,  // item 1 the volume label, item 2 the date, item 3 the sizes; the other items stay
+    // item 1 the volume label, item 2 the date and the sizes, item 3 what the image is (format, media, disk name,
+    // write protection, CRC32), item 4 its unreadable sectors where it has any, the next items the names
+    LabelDateImage,
 };
-inline constexpr int kDiskLabelLayoutCount = 4;
+inline constexpr int kDiskLabelLayoutCount = 5;
+
+// What the image's container knows, in the order a label shows it: format, media, disk name, write protection.
+QStringList DiskImageFacts(const DiskContents& contents);
+
+// "読めないセクタ N 個: FILE1, FILE2" (the files, where any hold them, joined by `separator`); empty for none.
+QString BadSectorsText(const DiskContents& contents, const QString& separator);
 
 // How the dialog lists the layout.
 QString DiskLabelLayoutName(DiskLabelLayout layout);

@@ -71,6 +71,9 @@ public:
         CurrentY += lineHeight;
     }
 
+    // How wide the text is in twips at the current font, as on paper; trailing blanks take no room.
+    double TextWidth(const QString& text) { return textWidth(text); }
+
     // Printer only. The page is ended lazily, so EndDoc right after NewPage adds no blank page.
     void NewPage() { newPage(); }
     void EndDoc() { endDoc(); }
@@ -83,6 +86,7 @@ protected:
     virtual void drawArc(float cx, float cy, float radius, float start, float end) = 0;
     // Returns the height of one line of the current font in twips.
     virtual double drawText(double x, double y, const QString& text) = 0;
+    virtual double textWidth(const QString& text) = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
 };

@@ -6,6 +6,14 @@
 
 namespace kestro {
 
+namespace {
+
+// The bar that marks a text running past its label: narrow, inside the edge, in a colour no stock draws in.
+constexpr double kRunPastMarkWidth = 45; // twips
+constexpr OleColor kRunPastMarkColour = Rgb(255, 0, 0);
+
+} // namespace
+
 void ApplyFontStyle(DrawingSurface& surface, std::int16_t fontStyle)
 {
     if (fontStyle < 0 || fontStyle > 3)
@@ -23,6 +31,14 @@ std::optional<double> ItemRoom(const LabelDocument& document, int label, int ite
     const double start = LabelTextOrigin(stock->geometry, label).x +
                          document.ItemSettings[label - 1].LeftLineStartPoi[item] * kTwipsPerMillimetre;
     return bounds.right - start;
+}
+
+bool RunsPastLabel(const LabelDocument& document, int label, int item, double width)
+{
+    if (document.ItemSettings[label - 1].ItemEnabled[item] != 1 || !(width > 0))
+        return false;
+    const std::optional<double> room = ItemRoom(document, label, item);
+    return room && width > *room;
 }
 
 void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
@@ -45,7 +61,13 @@ void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const
             surface.CurrentX = Zoomed(origin.x + settings.LeftLineStartPoi[item] * kTwipsPerMillimetre, zoom);
             surface.CurrentY = Zoomed(origin.y + settings.UpperLineStartPoi[item] * kTwipsPerMillimetre, zoom);
             surface.ForeColor = settings.FontColor[item];
+            const float top = float(surface.CurrentY);
             surface.Print(texts.ItemText[item]);
+            if (RunsPastLabel(document, label, item, surface.TextWidth(texts.ItemText[item]) / zoom)) {
+                const double edge = LabelRect(stock->geometry, label).right;
+                surface.Line(Zoomed(edge - kRunPastMarkWidth, zoom), top, Zoomed(edge, zoom), float(surface.CurrentY),
+                             kRunPastMarkColour, LineKind::FilledBox);
+            }
             surface.ForeColor = kBlack;
             surface.FontBold = false;
             surface.FontItalic = false;

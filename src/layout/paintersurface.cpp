@@ -173,19 +173,6 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-    // Only an opaque picture, at most scaled (a scaled screen's pixels) and clipped to a rectangle if at all, can
-    // take ink directly.
-    auto* image = dynamic_cast<QImage*>(painter.device());
-    const bool rectangularClip = !painter.hasClipping() || painter.clipRegion().rectCount() == 1;
-    if (image && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32) &&
-        m_background.lightness() >= 128 && painter.deviceTransform().type() <= QTransform::TxScale && rectangularClip) {
-        m_inkTransform = painter.deviceTransform();
-        m_ink = image->bits();
-        m_inkBytesPerLine = image->bytesPerLine();
-        m_inkArea = QRect(QPoint(0, 0), image->size());
-        if (painter.hasClipping())
-            m_inkArea &= m_inkTransform.mapRect(painter.clipRegion().boundingRect());
-    }
     if (painter.hasClipping())
         m_clip = painter.clipBoundingRect();
 }
@@ -256,33 +243,9 @@ void PainterSurface::fillStroke(QPoint from, QPoint to, const QColor& colour)
     const int before = width / 2;
     const int after = width - 1 - before;
     const QRect span = QRect(from, to).normalized();
-    fillInk(
+    m_painter.fillRect(
         QRect(QPoint(span.left() - before, span.top() - before), QPoint(span.right() + after, span.bottom() + after)),
         colour);
-}
-
-// On the preview picture, solid strokes and fills are laid on as ink is on paper: each colour channel keeps the
-// darker of what is there and the new colour, so that a light line such as the grid never cuts through the small
-// captions drawn before it. Written straight into the picture, since the painter's own darkening is far too slow.
-void PainterSurface::fillInk(const QRect& rect, const QColor& colour)
-{
-    if (m_ink == nullptr) {
-        m_painter.fillRect(rect, colour);
-        return;
-    }
-    const QRect area = m_inkTransform.mapRect(rect) & m_inkArea;
-    const QRgb ink = colour.rgb();
-    const QRgb paper = m_background.rgb();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* pixel = reinterpret_cast<QRgb*>(m_ink + qsizetype(y) * m_inkBytesPerLine) + area.left();
-        for (QRgb* end = pixel + area.width(); pixel != end; ++pixel) {
-            // Most of the sheet is bare paper, which takes the colour as it is.
-            const QRgb was = *pixel;
-            *pixel = was == paper ? ink
-                                  : qRgb(std::min(qRed(was), qRed(ink)), std::min(qGreen(was), qGreen(ink)),
-                                         std::min(qBlue(was), qBlue(ink)));
-        }
-    }
 }
 
 void PainterSurface::clear()
@@ -299,7 +262,7 @@ void PainterSurface::drawLine(float x1, float y1, float x2, float y2, OleColor c
     const QPoint to = toPixel(x2, y2);
     if (kind == LineKind::FilledBox) {
         // Both corners belong to the box, so even a dot smaller than a pixel shows as one.
-        fillInk(QRect(from, to).normalized(), colourOf(colour));
+        m_painter.fillRect(QRect(from, to).normalized(), colourOf(colour));
         if (penWidth() == 1)
             return;
     }
@@ -374,6 +337,11 @@ double PainterSurface::drawText(double x, double y, const QString& text)
             m_painter.drawStaticText(topLeft, laid);
     }
     return prepared.metrics.height() / m_scale;
+}
+
+double PainterSurface::textWidth(const QString& text)
+{
+    return TextWidthTwips(FontName, FontSize, FontBold, FontItalic, text);
 }
 
 void PainterSurface::newPage()

@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
-#include <QTransform>
 
 #include <optional>
 
@@ -35,6 +34,7 @@ protected:
     void drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) override;
     void drawArc(float cx, float cy, float radius, float start, float end) override;
     double drawText(double x, double y, const QString& text) override;
+    double textWidth(const QString& text) override;
     void newPage() override;
     void endDoc() override;
 
@@ -45,7 +45,6 @@ private:
     int penWidth() const;
     void usePen(OleColor colour);
     void fillStroke(QPoint from, QPoint to, const QColor& colour);
-    void fillInk(const QRect& rect, const QColor& colour);
     void startPendingPage();
 
     QPainter& m_painter;
@@ -62,11 +61,7 @@ private:
     int m_penStyle = -1;
     bool m_pageEnded = false;
     int m_pagesEnded = 0;
-    uchar* m_ink = nullptr; // the preview picture's pixels, when they can be inked directly
-    qsizetype m_inkBytesPerLine = 0;
-    QRect m_inkArea;              // the pixels that ink may reach: the picture, or the painter's clip on it
     std::optional<QRectF> m_clip; // the painter's clip, in its own coordinates
-    QTransform m_inkTransform;
 };
 
 // An image for the preview whose logical DPI is 1440 / twipsPerPixel, so that point sizes on it come out right.

@@ -3,6 +3,7 @@
 
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
+#include "platform/accessiblerole.h"
 #include "platform/screenmetrics.h"
 
 #include <QMouseEvent>
@@ -65,6 +66,7 @@ PaperPicture::PaperPicture(QWidget* parent)
     : PictureBox(parent)
 {
     setObjectName(QStringLiteral("picPaper"));
+    SetAccessibleRole(this, QAccessible::Graphic);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -88,9 +90,11 @@ SheetView::SheetView(const ScreenMetrics& screen, SheetSize firstSize, QWidget* 
     viewport()->setBackgroundRole(QPalette::Window);
     auto* vertical = new ThickScrollBar(Qt::Vertical, screen.pixelsX(kScrollBarThickness));
     vertical->setObjectName(QStringLiteral("vscView"));
+    vertical->setAccessibleName(tr("縦スクロール"));
     setVerticalScrollBar(vertical);
     auto* horizontal = new ThickScrollBar(Qt::Horizontal, screen.pixelsY(kScrollBarThickness));
     horizontal->setObjectName(QStringLiteral("hscView"));
+    horizontal->setAccessibleName(tr("横スクロール"));
     setHorizontalScrollBar(horizontal);
     // Set after the bars are in place, which gives them the steps of the bars they replace.
     for (QScrollBar* bar : {static_cast<QScrollBar*>(vertical), static_cast<QScrollBar*>(horizontal)}) {
@@ -113,6 +117,7 @@ SheetView::SheetView(const ScreenMetrics& screen, SheetSize firstSize, QWidget* 
     m_paper = new PaperPicture(m_backdrop);
     // In whole pixels, so that the sheet never shifts against the backdrop while it scrolls.
     m_paper->move(screen.pixelPoint(kBackdropMargin, kBackdropMargin));
+    m_paper->setAccessibleName(tr("ラベル用紙"));
     m_paper->draw = [this](const QRect& part) { drawPart(part); };
     for (PictureBox* picture : {m_backdrop, static_cast<PictureBox*>(m_paper)}) {
         connect(picture, &PictureBox::doubleClicked, this, &SheetView::doubleClicked);
@@ -143,6 +148,11 @@ void SheetView::showSheet(const LabelDocument& document, const PreviewView& view
     m_drawnDocument = document;
     m_drawnView = view;
     m_paper->drawn = QRegion();
+    // What a screen reader says of the sheet: the stock, the zoom and the first label, where the editing starts.
+    m_paper->setAccessibleDescription(tr("%1、表示倍率 %2%、No.1: %3")
+                                          .arg(document.LabelStyleName)
+                                          .arg(std::lround(view.ZoomFactor * 100))
+                                          .arg(document.Texts[0].ItemText[0].trimmed()));
     drawPart(QRect(m_paper->mapFrom(viewport(), QPoint(0, 0)), viewport()->size()));
     ++m_redrawCount;
     m_paper->show();

@@ -18,6 +18,8 @@ namespace {
 constexpr int kMaxDepth = 32;
 constexpr int kMaxLayouts = 64;
 constexpr double kMaxLengthMm = 10000;
+// The lengths of the format's own files are rounded: labels that overlap by up to 0.05 mm are meant to touch.
+constexpr int kOverlapTolerance = 5;
 
 // A length of the format: a number with pt, in, mm, cm or pc; no unit means points. In hundredths of a millimetre.
 std::optional<double> Length(QStringView text)
@@ -146,39 +148,99 @@ QString Millimetres(double hundredths)
     return QString::number(hundredths / 100, 'g', 6);
 }
 
-// The paper of the template among the three this program knows; a paper given by size that matches one of them is
-// that one.
+// The papers the format names by an id alone, in hundredths of a millimetre.
+struct NamedPaper {
+    const char* id;
+    int width;
+    int height;
+};
+constexpr NamedPaper kNamedPapers[] = {
+    {"A3", 29700, 42000},       {"A4", 21000, 29700},    {"A5", 14800, 21000},        {"A6", 10500, 14800},
+    {"B4", 25000, 35300},       {"B5", 17600, 25000},    {"US-Letter", 21590, 27940}, {"Letter", 21590, 27940},
+    {"US-Legal", 21590, 35560}, {"Legal", 21590, 35560},
+};
+
+// The paper of the template: one of the program's own papers when its size is one of theirs, any other size as a
+// paper of that size; the template's own width and height come before what its id names.
 std::optional<UserStockDefinition> Paper(const RawTemplate& t, QString& size, QString& refusal)
 {
-    UserStockDefinition d;
-    if (t.paperId == QLatin1String("A4")) {
-        d.paper = PaperKind::A4;
-    } else if (t.paperId == QLatin1String("US-Letter") || t.paperId == QLatin1String("Letter")) {
-        d.paper = PaperKind::Letter;
-    } else if (t.paperId == QLatin1String("Other")) {
-        if (!t.paperWidth || !t.paperHeight) {
-            refusal = QCoreApplication::translate("kestro::TemplateImport", "用紙の幅か高さがありません.");
+    std::optional<double> width = t.paperWidth;
+    std::optional<double> height = t.paperHeight;
+    if (!width || !height) {
+        const auto named = std::ranges::find_if(
+            kNamedPapers, [&t](const NamedPaper& paper) { return t.paperId == QLatin1String(paper.id); });
+        if (named == std::end(kNamedPapers)) {
+            refusal =
+                t.paperId == QLatin1String("Other")
+                    ? QCoreApplication::translate("kestro::TemplateImport", "用紙の width か height がありません.")
+                    : QCoreApplication::translate("kestro::TemplateImport",
+                                                  "用紙 \"%1\" の大きさがわかりません (width と height がありません).")
+                          .arg(t.paperId);
             return std::nullopt;
         }
-        d.paper = PaperKind::Custom;
-        d.paperWidth = int(std::lround(*t.paperWidth));
-        d.paperHeight = int(std::lround(*t.paperHeight));
-        size = Millimetres(*t.paperWidth) + QCoreApplication::translate("kestro::TemplateImport", " × ") +
-               Millimetres(*t.paperHeight) + QStringLiteral(" mm");
-        for (const PaperKind named : {PaperKind::A4, PaperKind::B5, PaperKind::Letter}) {
-            UserStockDefinition candidate;
-            candidate.paper = named;
-            const PaperSize paper = PaperSizeOf(candidate);
-            if (std::abs(paper.width - d.paperWidth) <= 10 && std::abs(paper.height - d.paperHeight) <= 10)
-                d.paper = named;
-        }
-    } else {
-        refusal =
-            QCoreApplication::translate("kestro::TemplateImport", "用紙 \"%1\" はこのプログラムが知らない用紙です.")
-                .arg(t.paperId);
-        return std::nullopt;
+        width = named->width;
+        height = named->height;
+    }
+    UserStockDefinition d;
+    d.paper = PaperKind::Custom;
+    d.paperWidth = int(std::lround(*width));
+    d.paperHeight = int(std::lround(*height));
+    if (t.paperId == QLatin1String("Other"))
+        size = Millimetres(*width) + QCoreApplication::translate("kestro::TemplateImport", " × ") +
+               Millimetres(*height) + QStringLiteral(" mm");
+    for (const PaperKind named : {PaperKind::A4, PaperKind::B5, PaperKind::Letter}) {
+        UserStockDefinition candidate;
+        candidate.paper = named;
+        const PaperSize paper = PaperSizeOf(candidate);
+        if (std::abs(paper.width - d.paperWidth) <= 10 && std::abs(paper.height - d.paperHeight) <= 10)
+            d.paper = named;
     }
     return d;
+}
+
+// Why the sheet cannot be printed, in the words of the file; labels that overlap by no more than the rounding of
+// the format's own files are taken at their pitch.
+std::optional<QString> GeometryFault(UserStockDefinition& d)
+{
+    const auto overlap = [](int pitch, int& size, const char* pitchName,
+                            const char* sizeName) -> std::optional<QString> {
+        if (size - pitch > kOverlapTolerance)
+            return QCoreApplication::translate("kestro::TemplateImport",
+                                               "ラベルが重なります: %1 (%2 mm) が %3 (%4 mm) より小さくなっています.")
+                .arg(QLatin1String(pitchName), Millimetres(pitch), QLatin1String(sizeName), Millimetres(size));
+        size = std::min(size, pitch);
+        return std::nullopt;
+    };
+    if (d.labelWidth <= 0 || d.labelHeight <= 0)
+        return QCoreApplication::translate("kestro::TemplateImport", "ラベルの %1 が 0 です.")
+            .arg(d.labelWidth <= 0 ? QStringLiteral("width") : QStringLiteral("height"));
+    if (d.columns > 1) {
+        if (auto fault = overlap(d.dx, d.labelWidth, "dx", "width"))
+            return fault;
+    }
+    if (d.rows > 1) {
+        if (auto fault = overlap(d.dy, d.labelHeight, "dy", "height"))
+            return fault;
+    }
+    const PaperSize paper = PaperSizeOf(d);
+    if (std::min(paper.width, paper.height) < kMinPaperSide || std::max(paper.width, paper.height) > kMaxPaperSide)
+        return QCoreApplication::translate("kestro::TemplateImport",
+                                           "用紙 (%1 × %2 mm) に印刷できません. 用紙の辺は %3 mm から %4 mm までです.")
+            .arg(Millimetres(paper.width), Millimetres(paper.height), Millimetres(kMinPaperSide),
+                 Millimetres(kMaxPaperSide));
+    const auto offPaper = [](qint64 end, int side, const char* formula, const char* edge) -> std::optional<QString> {
+        if (end <= side)
+            return std::nullopt;
+        return QCoreApplication::translate("kestro::TemplateImport",
+                                           "ラベルが用紙からはみ出します: %1 = %2 mm が用紙の%3 %4 mm を越えています.")
+            .arg(QLatin1String(formula), Millimetres(double(end)),
+                 QCoreApplication::translate("kestro::TemplateImport", edge), Millimetres(side));
+    };
+    if (auto fault = offPaper(d.x0 + qint64(d.columns - 1) * d.dx + d.labelWidth, paper.width,
+                              "x0 + (nx - 1) * dx + width", QT_TRANSLATE_NOOP("kestro::TemplateImport", "幅")))
+        return fault;
+    return offPaper(d.y0 + qint64(d.rows - 1) * d.dy + d.labelHeight, paper.height, "y0 + (ny - 1) * dy + height",
+                    QT_TRANSLATE_NOOP("kestro::TemplateImport", "高さ"));
 }
 
 void Resolve(const RawTemplate& t, LabelTemplate& out)
@@ -236,6 +298,10 @@ void Resolve(const RawTemplate& t, LabelTemplate& out)
     d->labelHeight = int(std::lround(*t.height));
     d->dx = grid->columns > 1 ? grid->dx : d->labelWidth;
     d->dy = grid->rows > 1 ? grid->dy : d->labelHeight;
+    if (const std::optional<QString> fault = GeometryFault(*d)) {
+        out.refusal = *fault;
+        return;
+    }
     d->cornerRadius = std::min(int(std::lround(t.round.value_or(0))), std::min(d->labelWidth, d->labelHeight) / 2);
     d->name = out.brand + u' ' + out.part;
     if (const std::optional<StockFault> fault = CheckUserStock(*d, {})) {
@@ -285,7 +351,12 @@ TemplateFileRead ParseLabelTemplates(QByteArrayView bytes)
             RawTemplate& t = raw.emplace_back();
             t.shown.brand = a.value(QStringLiteral("brand")).toString().trimmed();
             t.shown.part = a.value(QStringLiteral("part")).toString().trimmed();
-            t.shown.description = a.value(QStringLiteral("description")).toString().trimmed();
+            // The translatable form "_description" is the one the format's own files use.
+            t.shown.description =
+                (a.hasAttribute(QStringLiteral("description")) ? a.value(QStringLiteral("description"))
+                                                               : a.value(QStringLiteral("_description")))
+                    .toString()
+                    .trimmed();
             t.equiv = a.value(QStringLiteral("equiv")).toString().trimmed();
             t.paperId = a.value(QStringLiteral("size")).toString().trimmed();
             if (a.hasAttribute(QStringLiteral("width")))
@@ -380,6 +451,10 @@ TakenTemplates TakeTemplates(const std::vector<LabelTemplate>& chosen, std::vect
             taken.refused.append(title + QStringLiteral(": ") + t.refusal);
             continue;
         }
+        if (int(stocks.size()) >= kMaxUserStocks) {
+            ++taken.overLimit;
+            continue;
+        }
         std::vector<QString> names;
         for (const UserStockDefinition& d : stocks)
             names.push_back(d.name);
@@ -391,6 +466,16 @@ TakenTemplates TakeTemplates(const std::vector<LabelTemplate>& chosen, std::vect
         ++taken.taken;
     }
     return taken;
+}
+
+QString OverLimitText(const TakenTemplates& taken)
+{
+    if (taken.overLimit == 0)
+        return QString();
+    return QCoreApplication::translate("kestro::TemplateImport",
+                                       "ユーザー定義の用紙は %1 件までのため, ほかの %2 件は取り込めませんでした.")
+        .arg(kMaxUserStocks)
+        .arg(taken.overLimit);
 }
 
 } // namespace kestro

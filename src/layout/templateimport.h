@@ -28,7 +28,7 @@ struct LabelTemplate {
 
 // The templates of a file in the open label-template format (root element Glabels-templates), in file order; an
 // error and no templates when the bytes are no such file. Only templates of one rectangular label shape in one grid
-// on a paper this program knows make a sheet; the others are kept with the reason.
+// on a paper of a known size that can be printed make a sheet; the others are kept with the reason.
 struct TemplateFileRead {
     std::vector<LabelTemplate> templates;
     QString error;
@@ -37,11 +37,15 @@ TemplateFileRead ParseLabelTemplates(QByteArrayView bytes);
 TemplateFileRead ReadLabelTemplateFile(const QString& path);
 
 // The sheets of the chosen templates added to `stocks`; a template whose sheet is refused, or whose name the
-// products or `stocks` already have, is left out and named in the result with the reason.
+// products or `stocks` already have, is left out and named in the result with the reason. Once `stocks` holds
+// kMaxUserStocks the rest are only counted.
 struct TakenTemplates {
     int taken = 0;
     QStringList refused; // "<brand> <part>: <reason>"
+    int overLimit = 0;   // sheets that could be taken but found the list full
 };
+// What the result says of the sheets that found the list full; empty when none did.
+QString OverLimitText(const TakenTemplates& taken);
 TakenTemplates TakeTemplates(const std::vector<LabelTemplate>& chosen, std::vector<UserStockDefinition>& stocks);
 
 } // namespace kestro

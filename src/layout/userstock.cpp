@@ -2,6 +2,7 @@
 #include "layout/userstock.h"
 
 #include "document/labelfile.h"
+#include "platform/filemessage.h"
 
 #include <QCoreApplication>
 
@@ -37,6 +38,12 @@ std::optional<StockFault> CheckName(const QString& name, const std::vector<QStri
         return Fault(StockField::Name, field,
                      QCoreApplication::translate("kestro::UserStock", "名前は %1 文字までにしてください.")
                          .arg(kMaxUserStockNameLength));
+    // A control character would be lost on the way through the stocks file, and a label file could no longer name it.
+    if (const auto control = std::ranges::find_if(name, [](QChar c) { return c.category() == QChar::Other_Control; });
+        control != name.end())
+        return Fault(StockField::Name, field,
+                     QCoreApplication::translate("kestro::UserStock", "名前に制御文字 (%1) は使えません.")
+                         .arg(EscapedControls(QString(*control))));
     if (const std::optional<QString> character = FirstUnsavableCharacter(name))
         return Fault(StockField::Name, field,
                      QCoreApplication::translate("kestro::UserStock", "「%1」はラベルファイルに保存できない文字です.")

@@ -39,6 +39,8 @@ inline constexpr int kMaxUserStockLabels = kLabelPositions;
 inline constexpr int kMinPaperSide = 1000;
 inline constexpr int kMaxPaperSide = 50000;
 inline constexpr int kMaxUserStockNameLength = 100;
+// The user's stocks are at most this many, in the list and in their file.
+inline constexpr int kMaxUserStocks = 500;
 
 // The size in hundredths of a millimetre of the paper the definition names.
 struct PaperSize {

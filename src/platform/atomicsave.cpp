@@ -2,6 +2,7 @@
 #include "platform/atomicsave.h"
 
 #include "platform/filemessage.h"
+#include "platform/removedonsignal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -192,6 +193,7 @@ template <typename Fill> std::optional<QString> Save(const QString& path, Fill f
             return FileMessage(folder, UnwritableFolderText().arg(qt_error_string(error)));
         return FileMessage(folder, qt_error_string(error));
     }
+    const RemovedOnSignal removedOnSignal(temporary);
     // The creation's mode was narrowed by the umask; a replaced file keeps the mode it had. The file is closed only
     // after the rename, so that its lock tells every other save that it is in use until then.
     if ((replacing && ::fchmod(fd, mode) != 0) || !fill(fd) || ::fsync(fd) != 0 ||

@@ -15,7 +15,8 @@ namespace kestro {
 // either its old or its new content whole. The whole chain of symbolic links is followed to the file it ends at,
 // which is then replaced (or created); an existing target must be a regular file that may be written. The bytes go
 // to a temporary file of this save's own beside the target, with a name no other save uses, reach the disk, and the
-// temporary file is renamed over the target, after which the folder itself is synced. The permissions of a file
+// temporary file is renamed over the target, after which the folder itself is synced; SIGTERM, SIGINT or SIGHUP
+// during the save remove the temporary file before they end the process. The permissions of a file
 // that is replaced are kept. The temporary files that killed saves of the same target left are taken away.
 // Returns the message to show on failure, naming the file (or the folder that cannot be written), with the old file
 // untouched and this save's temporary file removed, except when only the sync of the folder failed: the new file is

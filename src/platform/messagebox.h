@@ -6,7 +6,7 @@
 namespace kestro {
 
 enum class MessageButtons { Ok, OkCancel, YesNoCancel };
-enum class MessageIcon { None, Critical, Question, Exclamation };
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Modal message boxes. The program shows every message through this seam; tests answer it by script.

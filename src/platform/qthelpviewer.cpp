@@ -2,6 +2,7 @@
 #include "platform/qthelpviewer.h"
 
 #include "base/product.h"
+#include "platform/accessiblerole.h"
 #include "platform/dialogplacement.h"
 #include "platform/uilanguage.h"
 
@@ -116,6 +117,8 @@ void QtHelpViewer::createWindow()
     // A child with the Window flag is a separate top-level window that the owner still deletes.
     auto* window = new QWidget(owner_.data(), Qt::Window);
     window->setObjectName(QStringLiteral("frmHelp"));
+    // A window of its own, not a panel inside the main one.
+    SetAccessibleRole(window, QAccessible::Window);
     window->setWindowTitle(QCoreApplication::translate("kestro::QtHelpViewer", "%1 ヘルプ").arg(kProductTitle));
 
     auto* browser = new QTextBrowser(window);

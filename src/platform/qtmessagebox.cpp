@@ -26,6 +26,9 @@ MessageAnswer QtMessageBoxService::show(const QString& text, const QString& titl
     case MessageIcon::Exclamation:
         box.setIcon(QMessageBox::Warning);
         break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     QAbstractButton* ok = nullptr;
     QAbstractButton* yes = nullptr;

@@ -229,7 +229,12 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName, const PrinterPa
     // printer engine would take its own figures for a named size and round the border to whole points.
     m_docName = documentName;
     m_media = MediaOption(paper);
-    m_jobFile = m_spool.filePath(QStringLiteral("job.pdf"));
+    m_spool = std::make_unique<SpoolFolder>(QStringLiteral("job.pdf"));
+    if (!m_spool->isValid()) {
+        m_spool.reset();
+        return nullptr;
+    }
+    m_jobFile = m_spool->filePath();
     m_writer = std::make_unique<QPdfWriter>(m_jobFile);
     m_writer->setTitle(documentName);
     m_writer->setResolution(target->resolution());
@@ -251,6 +256,7 @@ void QtPrinterDevice::dropJobFile()
         return;
     QFile::remove(m_jobFile);
     m_jobFile.clear();
+    m_spool.reset();
 }
 
 SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/printer.h"
+#include "platform/spoolfolder.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
@@ -50,8 +50,8 @@ private:
     QString m_queue;
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
-    // The job is drawn into a file here and handed to the queue by spoolJob, not by Qt.
-    QTemporaryDir m_spool;
+    // The job is drawn into a file in a folder of its own and handed to the queue by spoolJob, not by Qt.
+    std::unique_ptr<SpoolFolder> m_spool;
     QString m_jobFile;
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_docName;

@@ -148,6 +148,34 @@ SettingsStore::~SettingsStore()
     Sync();
 }
 
+QString StoreKeyOf(const QString& name)
+{
+    QString key;
+    for (const QChar c : name) {
+        if (c == u'%' || c == u'/' || c == u'\\')
+            key += u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            key += c;
+    }
+    return key;
+}
+
+QString NameOfStoreKey(const QString& key)
+{
+    QString name;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        bool hex = false;
+        const int code = key[i] == u'%' && i + 2 < key.size() ? key.mid(i + 1, 2).toInt(&hex, 16) : 0;
+        if (hex) {
+            name += QChar(code);
+            i += 2;
+        } else {
+            name += key[i];
+        }
+    }
+    return name;
+}
+
 QString SettingsStore::StandardConfigRoot()
 {
 #ifdef Q_OS_WIN
@@ -225,6 +253,11 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
 void SettingsStore::Write(const QString& application, const QString& section, const QString& key, const QString& value)
 {
     settingsOf(application).setValue(section + u'/' + key, value);
+}
+
+void SettingsStore::Remove(const QString& application, const QString& section, const QString& key)
+{
+    settingsOf(application).remove(section + u'/' + key);
 }
 
 QStringList SettingsStore::Keys(const QString& application, const QString& section) const

@@ -30,6 +30,11 @@ struct SetAsideStoreFile {
     bool keptSettings = false;
 };
 
+// A name (a printer's, a stock's) as a key of its own: the store takes "/" and "\" as a path into groups, so they,
+// and "%", are written as "%" and two hexadecimal digits. NameOfStoreKey reads such a key back.
+QString StoreKeyOf(const QString& name);
+QString NameOfStoreKey(const QString& key);
+
 // The per-user store of string values addressed by application, section and key. On Windows an application is the
 // registry key "HKEY_CURRENT_USER\Software\VB and VBA Program Settings\<application>" with one subkey per
 // section; elsewhere it is the INI file "<application>/<application>.conf" under the configuration root with one
@@ -61,6 +66,8 @@ public:
     // list (a hand-edited INI value with commas and no quotes) comes back joined by ",".
     QString Read(const QString& application, const QString& section, const QString& key) const;
     void Write(const QString& application, const QString& section, const QString& key, const QString& value);
+    // Removes the key; a section left without keys is no longer stored.
+    void Remove(const QString& application, const QString& section, const QString& key);
     // The keys the section holds.
     QStringList Keys(const QString& application, const QString& section) const;
     // Removes the section with all its keys and syncs. True when the file or registry key itself no longer holds

@@ -29,6 +29,8 @@ SpinButton::SpinButton(Qt::Orientation orientation, QWidget* parent)
     auto* second = new QToolButton(this);
     second->setObjectName(m_horizontal ? QStringLiteral("Right") : QStringLiteral("Down"));
     second->setArrowType(m_horizontal ? Qt::RightArrow : Qt::DownArrow);
+    first->setAccessibleName(m_horizontal ? tr("左") : tr("上"));
+    second->setAccessibleName(m_horizontal ? tr("右") : tr("下"));
     for (QToolButton* arrow : {first, second}) {
         arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         arrow->setFocusPolicy(Qt::NoFocus);

@@ -27,9 +27,23 @@ UiLanguage UiLanguageFor(const QStringList& uiLanguages)
     return UiLanguage::Japanese;
 }
 
+QStringList UserLanguages()
+{
+    QStringList languages;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        for (const QString& entry : qEnvironmentVariable(variable).split(u':', Qt::SkipEmptyParts)) {
+            // "en_US.UTF-8", "de_DE@euro": the language and country only.
+            const QString name = entry.section(u'.', 0, 0).section(u'@', 0, 0);
+            if (!name.isEmpty())
+                languages.append(name);
+        }
+    }
+    return languages;
+}
+
 UiLanguage UserUiLanguage()
 {
-    return UiLanguageFor(QLocale::system().uiLanguages());
+    return UiLanguageFor(UserLanguages());
 }
 
 InterfaceLanguage::InterfaceLanguage(UiLanguage language, QtFollows qt)

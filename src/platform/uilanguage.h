@@ -15,7 +15,11 @@ enum class UiLanguage { Japanese, English };
 // when there is none, as for the C or POSIX locale.
 UiLanguage UiLanguageFor(const QStringList& uiLanguages);
 
-// The language the user's environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) asks for.
+// The user's languages in the order the environment gives them: each of LANGUAGE's list, then LC_ALL, LC_MESSAGES
+// and LANG, without their character sets and modifiers ("en_US.UTF-8" gives "en_US").
+QStringList UserLanguages();
+
+// The first of the user's languages that the program speaks.
 UiLanguage UserUiLanguage();
 
 // Whether Qt's own texts and the locale follow the interface's language, or stay as the system has them.

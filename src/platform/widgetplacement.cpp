@@ -68,4 +68,11 @@ void MoveWindowOnScreen(QWidget& window, const QWidget* owner, int left, int top
         KeepOnScreen(left - area.left(), top - area.top(), size.width(), size.height(), area.width(), area.height()));
 }
 
+std::optional<QPoint> ReportedWindowCorner(const QWidget& window)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !window.windowHandle())
+        return std::nullopt;
+    return window.pos();
+}
+
 } // namespace kestro

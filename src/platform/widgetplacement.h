@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
+
+#include <optional>
+
 class QWidget;
 
 namespace kestro {
@@ -12,5 +16,8 @@ void CentreWindowOnScreen(QWidget& window);
 void CentreWindowOverOwner(QWidget& dialog, const QWidget* owner);
 // Moves a window's frame to (left, top) in pixels of its owner's screen, kept wholly on that screen.
 void MoveWindowOnScreen(QWidget& window, const QWidget* owner, int left, int top);
+// Where the window's frame stands, in pixels, where the platform tells it: nothing on Wayland, which never tells a
+// client where its windows are, nor for a window that has never been shown, whose place no one has decided yet.
+std::optional<QPoint> ReportedWindowCorner(const QWidget& window);
 
 } // namespace kestro

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/headless.h"
 
+#include "document/imagefolder.h"
 #include "document/labelfile.h"
 #include "layout/catalogue.h"
 #include "layout/stocknames.h"
@@ -11,6 +12,7 @@
 #include "print/sheetprinter.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
+#include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,6 +37,14 @@ HeadlessResult Failed(const QString& message)
     return {1, message, {}};
 }
 
+// A failure after the warning of a damaged file keeps the warning before it.
+HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& failure)
+{
+    if (read.message.isEmpty())
+        return failure;
+    return {failure.exitCode, read.message + u'\n' + failure.message, failure.warnings};
+}
+
 // The label file read as the window reads it into a new sheet, from the built-in settings: the values of a damaged
 // file that cannot be read stay as they are there. Status 0, kDamagedFileStatus with the reader's message for a
 // damaged file, or a failure; every message names the file.
@@ -49,17 +59,17 @@ HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
     document.FilePath = path;
     document.FileName = QFileInfo(path).fileName();
     UpdateLabelCount(document);
-    if (!read.message.isEmpty())
-        return {kDamagedFileStatus, FileMessage(path, read.message), {}};
-    return {};
-}
-
-// A failure after the warning of a damaged file keeps the warning before it.
-HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& failure)
-{
-    if (read.message.isEmpty())
-        return failure;
-    return {failure.exitCode, read.message + u'\n' + failure.message, failure.warnings};
+    const HeadlessResult damaged = read.message.isEmpty()
+                                       ? HeadlessResult{}
+                                       : HeadlessResult{kDamagedFileStatus, FileMessage(path, read.message), {}};
+    // A user's stock that this user's stocks file does not hold (deleted, or made elsewhere) is named with the file.
+    if (!FindStock(document.LabelStyleName))
+        return FailedAfter(
+            damaged, Failed(FileMessage(path, QCoreApplication::translate("kestro::Headless",
+                                                                          "ラベル用紙「%1」は組み込みの用紙にもユーザー"
+                                                                          "定義の用紙にもないため, 出力できません.")
+                                                  .arg(EscapedControls(document.LabelStyleName)))));
+    return damaged;
 }
 
 // The outcome told as the window tells it, where a job is never cancelled but given up after its time limit: a
@@ -157,18 +167,24 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
     return read;
 }
 
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const SettingsStore& store,
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, SettingsStore& store,
                              const HeadlessSelection& selection)
 {
     LabelDocument document;
     HeadlessResult read;
-    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
+    std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
     if (!job)
         return read;
-    const HeadlessResult printed = FromOutcome(PrintBounded(
+    const LabelPositions usedBefore = ReadUsedPositions(store, document.LabelStyleName);
+    if (selection.next)
+        job->skipped = usedBefore;
+    const PrintOutcome outcome = PrintBounded(
         printer, store, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
-        }));
+        });
+    if (JobSent(outcome) && (selection.next || !selection.labels.isEmpty()))
+        KeepUsedAfterPrint(store, document.LabelStyleName, usedBefore, *job);
+    const HeadlessResult printed = FromOutcome(outcome);
     if (printed.exitCode != 0)
         return FailedAfter(read, printed);
     if (printed.message.isEmpty())
@@ -179,21 +195,42 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, c
 namespace {
 
 // The merge of the CSV over the label file's sheet; a usage error, naming the CSV and the rows at fault, when it does
-// not read or is refused. `read` is the label file's reading, a damaged file's warning among it.
+// not read or is refused. `read` is the label file's reading, a damaged file's warning among it. With a store, `next`
+// starts after the positions used on the stock's last sheet, and `usedBefore` is what that sheet had used.
 std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const HeadlessCsvMerge& merge,
-                                          LabelDocument& document, HeadlessResult& read, HeadlessResult& failure)
+                                          LabelDocument& document, HeadlessResult& read, HeadlessResult& failure,
+                                          const SettingsStore* store = nullptr, LabelPositions* usedBefore = nullptr)
 {
     read = ReadDocument(labelFile, document);
     if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus) {
         failure = read;
         return std::nullopt;
     }
-    const CsvReadResult csv = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
+    CsvReadResult csv;
+    QStringList skipped;
+    if (merge.fromImages) {
+        ImageFolderRead images = ReadImageFolder(merge.csvPath, {});
+        csv = {std::move(images.table), images.error};
+        skipped = images.skipped;
+    } else {
+        csv = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
+    }
     if (!csv.ok()) {
         failure = FailedAfter(read, {kUsageErrorStatus, FileMessage(merge.csvPath, csv.error), {}});
         return std::nullopt;
     }
-    CsvMergePlan plan = PlanCsvMerge(document, csv.table, merge.firstLabel, CommaReplacement::Refuse);
+    int firstLabel = merge.firstLabel;
+    if (store && usedBefore) {
+        *usedBefore = ReadUsedPositions(*store, document.LabelStyleName);
+        if (merge.next) {
+            const MergeStart start =
+                MergeStartAfter(*usedBefore, LabelCountForStyle(document.LabelStyleName).value_or(0));
+            firstLabel = start.firstLabel;
+            *usedBefore = start.usedBefore;
+        }
+    }
+    CsvMergePlan plan = PlanCsvMerge(document, csv.table, firstLabel, merge.commas);
+    plan.rows.warnings = skipped + plan.rows.warnings;
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)
@@ -225,7 +262,7 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
     if (!plan)
         return failure;
     QString error;
-    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, pdfPath, error, progress);
+    const PrintOutcome outcome = ExportCsvMergePdf(document, *plan, merge.csvPath, pdfPath, error, progress);
     return MergeResult(read,
                        outcome == PrintOutcome::Printed ? HeadlessResult{}
                        : error.isEmpty()                ? FromOutcome(outcome)
@@ -234,23 +271,25 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
 }
 
 HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
-                                     const SettingsStore& store, const MergeProgress& progress)
+                                     SettingsStore& store, const MergeProgress& progress)
 {
     LabelDocument document;
     HeadlessResult read;
     HeadlessResult failure;
-    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure);
+    LabelPositions usedBefore;
+    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure, &store, &usedBefore);
     if (!plan)
         return failure;
     const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
-    return MergeResult(read,
-                       FromOutcome(PrintBounded(
-                           printer, store, shared->sheetCount,
-                           [document, shared](SheetPrinter& sheet, JobControl& control) {
-                               return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
-                           },
-                           progress)),
-                       *shared);
+    const PrintOutcome outcome = PrintBounded(
+        printer, store, shared->sheetCount,
+        [document, shared](SheetPrinter& sheet, JobControl& control) {
+            return sheet.PrintCsvMerge(document, *shared, PrintDocumentName(document), &control);
+        },
+        progress);
+    if (JobSent(outcome))
+        KeepUsedAfterMerge(store, document.LabelStyleName, usedBefore, *shared);
+    return MergeResult(read, FromOutcome(outcome), *shared);
 }
 
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)

@@ -28,11 +28,12 @@ struct HeadlessResult {
     QStringList warnings; // what was left out or cut, for standard error also on success
 };
 
-// Which positions a command without a window puts out, as a list such as "1-4,7" (empty for all of them), and how
-// many copies.
+// Which positions a command without a window puts out, as a list such as "1-4,7" (empty for all of them) or, for a
+// print, those not yet used on the stock's last sheet (`next`), and how many copies.
 struct HeadlessSelection {
     QString labels;
     int copies = 1;
+    bool next = false;
 };
 
 // Reads the label file and writes its sheet as a PDF to `pdfPath`. A list of positions that the sheet does not have
@@ -47,16 +48,22 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 // does not have fails with kUsageErrorStatus before the printer is touched. A damaged file is printed as
 // ExportPdfFromFile exports it. A job a stopped queue holds succeeds with JobWaitingText() in its message; a printing
 // system that does not answer fails after kPrintTimeLimit. Every page is drawn through the printer's calibration
-// from the store.
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, const SettingsStore& store,
+// from the store. A job of chosen positions (a list or `next`) that has been sent leaves what it used of the stock's
+// last sheet in the store; the whole sheet goes on a new one and leaves it as it was.
+HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, SettingsStore& store,
                              const HeadlessSelection& selection = {});
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first
-// row goes to (1-based) and its encoding.
+// row goes to (1-based, or with `next` after the last one used on the stock's last sheet), its encoding and what a
+// comma inside quotes becomes. With fromImages, csvPath is a folder whose disk images give a row each
+// (ReadImageFolder, the first layout); those that cannot be read are told as warnings and left out.
 struct HeadlessCsvMerge {
     QString csvPath;
+    bool fromImages = false;
     int firstLabel = 1;
+    bool next = false;
     CsvEncoding encoding = CsvEncoding::Detect;
+    CommaReplacement commas = CommaReplacement::Refuse;
 };
 
 // Reads the label file and the comma-separated file and writes every sheet of the merge as one PDF. A file that does
@@ -66,9 +73,9 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
                                       const MergeProgress& progress = {});
 
 // The same merge as one print job, under the same refusals, through the printer's calibration from the store; a
-// stop sends nothing to the printer.
+// stop sends nothing to the printer. A job that has been sent leaves what it used of its last sheet in the store.
 HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
-                                     const SettingsStore& store, const MergeProgress& progress = {});
+                                     SettingsStore& store, const MergeProgress& progress = {});
 
 // A print queue asked for that the system does not have: kUsageErrorStatus, with the queues there are.
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues);

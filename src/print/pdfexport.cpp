@@ -114,6 +114,12 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
     return drawn && unscaled.finish();
 }
 
+// A start position off the paper is the label file's fault, so the message names it when there is one.
+QString OutOfRangeMessage(const LabelDocument& document)
+{
+    return document.FilePath.isEmpty() ? PdfOutOfRangeText() : FileMessage(document.FilePath, PdfOutOfRangeText());
+}
+
 // The page is made in memory and the file then written by the one rule of every save: a failure leaves an earlier
 // file as it was.
 template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
@@ -125,7 +131,7 @@ template <typename Write> QString ExportSheetPdf(const LabelDocument& document, 
     buffer.open(QIODevice::WriteOnly);
     // A page in memory has no printer to fail: what the drawing refuses is a position beyond the page's reach.
     if (!write(buffer))
-        return PdfOutOfRangeText();
+        return OutOfRangeMessage(document);
     buffer.close();
     if (const auto error = SaveAtomically(path, bytes))
         return *error;
@@ -167,8 +173,8 @@ QString ExportAlignmentPdf(const LabelDocument& document, const QString& path)
     return ExportSheetPdf(document, path, [&](QIODevice& file) { return WriteAlignmentPdf(document, file); });
 }
 
-PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& path,
-                               QString& error, const MergeProgress& progress)
+PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& csvPath,
+                               const QString& path, QString& error, const MergeProgress& progress)
 {
     error.clear();
     if (!SheetSizeForStyle(templateSheet.LabelStyleName)) {
@@ -177,6 +183,10 @@ PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMerg
     }
     if (!templateSheet.FilePath.isEmpty() && SaveWouldReplace(path, templateSheet.FilePath)) {
         error = FileMessage(path, PdfOverLabelFileText());
+        return PrintOutcome::PrinterError;
+    }
+    if (SaveWouldReplace(path, csvPath)) {
+        error = FileMessage(path, PdfOverCsvFileText());
         return PrintOutcome::PrinterError;
     }
     // Every page reaches the file as it is drawn, so that a merge of any length holds no more than its page.
@@ -189,7 +199,7 @@ PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMerg
     });
     if (!failed || outcome == PrintOutcome::Cancelled)
         return outcome;
-    error = failed->isEmpty() ? PdfOutOfRangeText() : *failed;
+    error = failed->isEmpty() ? OutOfRangeMessage(templateSheet) : *failed;
     return outcome == PrintOutcome::Printed ? PrintOutcome::PrinterError : outcome;
 }
 

@@ -50,14 +50,20 @@ inline QString PdfOverLabelFileText()
     return QCoreApplication::translate("kestro::PdfExport",
                                        "ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
 }
+inline QString PdfOverCsvFileText()
+{
+    return QCoreApplication::translate("kestro::PdfExport",
+                                       "CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.");
+}
 
 // WritePdf into a file, replaced by SaveAtomically: a failure leaves an earlier file as it was, and the document's own
 // label file (through any link) is never replaced. Returns an empty text on success, otherwise the message to show.
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection = {});
 
 // The sheets of a merge as one PDF of one page a sheet, each page written out as it is drawn, into a file replaced
-// atomically: a failure or a stop leaves an earlier file as it was. Sets `error` to the message of a failure.
-PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& path,
-                               QString& error, const MergeProgress& progress = {});
+// atomically: a failure or a stop leaves an earlier file as it was, and neither input (the template's label file, the
+// CSV file `csvPath`, through any link) is replaced. Sets `error` to the message of a failure.
+PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& csvPath,
+                               const QString& path, QString& error, const MergeProgress& progress = {});
 
 } // namespace kestro

@@ -16,36 +16,6 @@ namespace {
 
 constexpr double kTwipsPerTenthMillimetre = 5.67;
 
-// A printer name as a key of its own: the store takes "/" and "\" as a path into groups, so they, and "%", are
-// written as "%" and two hexadecimal digits.
-QString PrinterKey(const QString& printer)
-{
-    QString key;
-    for (const QChar c : printer) {
-        if (c == u'%' || c == u'/' || c == u'\\')
-            key += u'%' + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
-        else
-            key += c;
-    }
-    return key;
-}
-
-QString PrinterOfKey(const QString& key)
-{
-    QString printer;
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        bool hex = false;
-        const int code = key[i] == u'%' && i + 2 < key.size() ? key.mid(i + 1, 2).toInt(&hex, 16) : 0;
-        if (hex) {
-            printer += QChar(code);
-            i += 2;
-        } else {
-            printer += key[i];
-        }
-    }
-    return printer;
-}
-
 PrinterCalibration ParsedCalibration(const QString& value)
 {
     FieldReader fields(value);
@@ -82,14 +52,14 @@ PageTransform CalibrationTransform(const PrinterCalibration& calibration)
 
 PrinterCalibration ReadPrinterCalibration(const SettingsStore& store, const QString& printer)
 {
-    return ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, PrinterKey(printer)));
+    return ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, StoreKeyOf(printer)));
 }
 
 PrinterCalibrations ReadPrinterCalibrations(const SettingsStore& store)
 {
     PrinterCalibrations calibrations;
     for (const QString& key : store.Keys(kProductTitle, kCalibrationSection))
-        calibrations[PrinterOfKey(key)] = ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, key));
+        calibrations[NameOfStoreKey(key)] = ParsedCalibration(store.Read(kProductTitle, kCalibrationSection, key));
     return calibrations;
 }
 
@@ -101,13 +71,13 @@ PrinterCalibration CalibrationFor(const PrinterCalibrations& calibrations, const
 
 bool HasPrinterCalibration(const SettingsStore& store, const QString& printer)
 {
-    return !store.Read(kProductTitle, kCalibrationSection, PrinterKey(printer)).isEmpty();
+    return !store.Read(kProductTitle, kCalibrationSection, StoreKeyOf(printer)).isEmpty();
 }
 
 void WritePrinterCalibration(SettingsStore& store, const QString& printer, const PrinterCalibration& calibration)
 {
     const PrinterCalibration kept = ClampedCalibration(calibration);
-    store.Write(kProductTitle, kCalibrationSection, PrinterKey(printer),
+    store.Write(kProductTitle, kCalibrationSection, StoreKeyOf(printer),
                 QStringList{QString::number(kept.offsetX), QString::number(kept.offsetY), QString::number(kept.scaleX),
                             QString::number(kept.scaleY)}
                     .join(u','));

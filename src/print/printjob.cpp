@@ -135,6 +135,22 @@ PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& docum
     return PrintOutcome::Printed;
 }
 
+bool PrintsAnyText(const LabelDocument& document, const LabelPositions& skipped)
+{
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    const int labels = stock ? LabelsToDraw(document, stock->geometry) : 0;
+    for (int label = 0; label < labels; ++label) {
+        if (skipped.test(std::size_t(label)))
+            continue;
+        const LabelItemSettings& settings = document.ItemSettings[std::size_t(label)];
+        for (int item = 0; item < kItemsPerLabel; ++item)
+            if (settings.ItemEnabled[std::size_t(item)] == 1 &&
+                !TrimBlanks(document.Texts[std::size_t(label)].ItemText[std::size_t(item)]).isEmpty())
+                return true;
+    }
+    return false;
+}
+
 std::optional<LabelPositions> SkippedPositionsFromList(const QString& list, int positions, QString& error)
 {
     const auto position = [&](const QString& text) -> std::optional<int> {

@@ -46,6 +46,11 @@ enum class PrintOutcome {
     Waiting,      // printed into a queue that is stopped: it holds the job until the queue is started again
     Cancelled,    // stopped on request or out of time between pages: nothing was handed over
 };
+// Whether the job reached the printing system, a stopped queue that holds it included.
+inline bool JobSent(PrintOutcome outcome)
+{
+    return outcome == PrintOutcome::Printed || outcome == PrintOutcome::Waiting;
+}
 inline QString JobWaitingText()
 {
     return QCoreApplication::translate(
@@ -79,6 +84,9 @@ void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, cons
 PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
                              const PrintSelection& selection = {},
                              const std::function<bool(int pagesDone)>& pageDone = {});
+
+// Whether a position not skipped has an enabled item with text to print; a job without one prints blank labels.
+bool PrintsAnyText(const LabelDocument& document, const LabelPositions& skipped);
 
 // Reads a list of positions counted from 1, such as "1-4,7,12", for a sheet of `positions` labels. Blanks around
 // the numbers are ignored; the positions not named are the skipped ones. On a fault (an empty list or part, a

@@ -86,6 +86,11 @@ inline constexpr FloatSetting kSetLeftLineStartPoi{u"SetLeftLineStartPoi", 2};
 // "RecentFile1" … "RecentFile8": the label files opened or saved last, newest first; none at a first start.
 inline constexpr QStringView kStemRecentFile = u"RecentFile";
 
+// A section of its own beside "Settings": the positions already used on the last sheet of a stock that a print left
+// partly used, one key per stock name (as StoreKeyOf writes it) with a list such as "1-3,7". A stock whose last sheet
+// was used up, or never partly used, has no key, and without any such stock there is no section.
+inline const QString kUsedPositionsSection = QStringLiteral("UsedPositions");
+
 // "SetFontName(12)": the stem, "(", the position in plain decimal, ")".
 inline QString PositionKey(QStringView stem, int position)
 {

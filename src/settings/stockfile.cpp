@@ -210,8 +210,47 @@ StocksFileRead ReadStocksFile(const QString& path)
 
 std::optional<QString> WriteStocksFile(const QString& path, const std::vector<UserStockDefinition>& stocks)
 {
+    if (int(stocks.size()) > kMaxUserStocks)
+        return FileMessage(path, QCoreApplication::translate("kestro::StockFile",
+                                                             "ユーザー定義の用紙は %1 件までです (%2 件あります).")
+                                     .arg(kMaxUserStocks)
+                                     .arg(stocks.size()));
+    // Only what the reader takes back as it is written: a file the next start would set aside is never written.
+    const QByteArray bytes = StocksFileBytes(stocks);
+    const StocksParse back = ParseStocks(bytes);
+    if (!back.stocks)
+        return FileMessage(path, back.error);
+    if (StocksFileBytes(*back.stocks) != bytes ||
+        !std::ranges::equal(*back.stocks, stocks, {}, &UserStockDefinition::name, &UserStockDefinition::name))
+        return FileMessage(
+            path, QCoreApplication::translate("kestro::StockFile", "ファイルに書けない文字が用紙の名前にあります."));
     QDir().mkpath(QFileInfo(path).path());
-    return SaveAtomically(path, StocksFileBytes(stocks));
+    return SaveAtomically(path, bytes);
+}
+
+std::vector<UserStockDefinition> MergeStocks(const std::vector<UserStockDefinition>& base,
+                                             const std::vector<UserStockDefinition>& mine,
+                                             const std::vector<UserStockDefinition>& theirs)
+{
+    const auto find = [](const std::vector<UserStockDefinition>& list,
+                         const QString& name) -> const UserStockDefinition* {
+        const auto found = std::ranges::find(list, name, &UserStockDefinition::name);
+        return found == list.end() ? nullptr : &*found;
+    };
+    std::vector<UserStockDefinition> merged;
+    for (const UserStockDefinition& t : theirs) {
+        const UserStockDefinition* b = find(base, t.name);
+        if (const UserStockDefinition* m = find(mine, t.name))
+            merged.push_back(b && *b == *m ? t : *m);
+        else if (!b || !(*b == t)) // deleted here, but changed there: theirs stays
+            merged.push_back(t);
+    }
+    for (const UserStockDefinition& m : mine) {
+        const UserStockDefinition* b = find(base, m.name);
+        if (!find(theirs, m.name) && (!b || !(*b == m))) // new here, or changed here and deleted there
+            merged.push_back(m);
+    }
+    return merged;
 }
 
 QString StocksSetAsideMessage(const StocksFileRead& read, const QString& path)
@@ -237,21 +276,41 @@ UserStockLibrary::UserStockLibrary(QString path)
 {
 }
 
+UserStockLibrary::FileState UserStockLibrary::ReadState() const
+{
+    if (!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink())
+        return {true, std::nullopt};
+    QString error;
+    std::optional<QByteArray> bytes = ReadRegularFile(m_path, kMaxStocksFileBytes + 1, error);
+    return {bytes.has_value(), std::move(bytes)};
+}
+
 StocksFileRead UserStockLibrary::Load()
 {
+    const FileState state = ReadState();
     StocksFileRead read = ReadStocksFile(m_path);
     m_stocks = read.stocks;
+    m_onDisk = read.damaged ? std::nullopt : state.bytes;
     InstallUserStocks(m_stocks);
     return read;
 }
 
-std::optional<QString> UserStockLibrary::Save(std::vector<UserStockDefinition> stocks)
+StocksSave UserStockLibrary::Save(std::vector<UserStockDefinition> stocks)
 {
-    if (auto error = WriteStocksFile(m_path, stocks))
-        return error;
+    StocksSave save;
+    // Another window or program may have written the file since it was read here: its stocks stay, with this
+    // list's changes made to them.
+    if (const FileState state = ReadState(); state.readable && state.bytes != m_onDisk) {
+        save.otherChanges = ReadStocksFile(m_path);
+        if (!save.otherChanges->damaged)
+            stocks = MergeStocks(m_stocks, stocks, save.otherChanges->stocks);
+    }
+    if ((save.error = WriteStocksFile(m_path, stocks)))
+        return save;
+    m_onDisk = StocksFileBytes(stocks);
     m_stocks = std::move(stocks);
     InstallUserStocks(m_stocks);
-    return std::nullopt;
+    return save;
 }
 
 StocksImport ImportTemplateFile(const QString& templateFile, UserStockLibrary& library)
@@ -263,19 +322,38 @@ StocksImport ImportTemplateFile(const QString& templateFile, UserStockLibrary& l
         return import;
     }
     std::vector<UserStockDefinition> stocks = library.stocks();
+    QStringList taken;
+    QStringList refused;
+    int overLimit = 0;
     for (const LabelTemplate& t : read.templates) {
         const QString shown = QStringLiteral("%1 %2 (%3, %4)").arg(t.brand, t.part, t.description, t.size);
-        const TakenTemplates taken = TakeTemplates({t}, stocks);
-        import.taken += taken.taken;
-        import.lines.append(taken.taken ? QCoreApplication::translate("kestro::StockFile", "取り込みました: ") + shown
-                                        : QCoreApplication::translate("kestro::StockFile", "取り込めません: ") + shown +
-                                              QStringLiteral(": ") +
-                                              taken.refused.value(0).section(QStringLiteral(": "), 1, -1));
+        const TakenTemplates one = TakeTemplates({t}, stocks);
+        overLimit += one.overLimit;
+        if (one.taken)
+            taken.append(QCoreApplication::translate("kestro::StockFile", "取り込みました: ") + shown);
+        else if (!one.refused.isEmpty())
+            refused.append(QCoreApplication::translate("kestro::StockFile", "取り込めません: ") + shown +
+                           QStringLiteral(": ") + one.refused.value(0).section(QStringLiteral(": "), 1, -1));
     }
-    if (import.taken > 0) {
-        if (const std::optional<QString> error = library.Save(std::move(stocks)))
-            import.error = FileMessage(library.path(), *error);
+    const QString full = OverLimitText({int(taken.size()), {}, overLimit});
+    if (taken.isEmpty()) {
+        import.error =
+            FileMessage(templateFile, QCoreApplication::translate("kestro::StockFile", "取り込める用紙がありません."));
+        for (const QString& line : std::as_const(refused) + (full.isEmpty() ? QStringList() : QStringList{full}))
+            import.error += u'\n' + line;
+        return import;
     }
+    // What was taken is told only once it is stored.
+    const StocksSave save = library.Save(std::move(stocks));
+    import.lines = refused;
+    if (save.error) {
+        import.error = *save.error;
+        return import;
+    }
+    import.taken = int(taken.size());
+    import.lines = taken + refused;
+    if (!full.isEmpty())
+        import.lines.append(full);
     return import;
 }
 

@@ -11,6 +11,7 @@
 #include "support/filebytes.h"
 #include "support/smalldisk.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +21,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +52,7 @@ TEST(CommandLine, answersHelpAndVersionRefusesWhatItDoesNotKnowAndNamesTheFileTo
         {{"--help"}, 0, {}, u"--version", false},
         {{"-h"}, 0, {}, u"FILE", false},
         {{"--version"}, 0, {}, u"kestro-v Ver 2.11", false},
+        {{"--version"}, 0, {}, u"GPL-3.0-or-later", false},
         {{"--print-everything"}, 2, {}, u"", true},
         {{"-x", "sample.dat"}, 2, {}, u"", true},
         {{"one.dat", "two.dat"}, 2, {}, u"", true},
@@ -100,8 +107,6 @@ TEST(CommandLine, readsExportAndPrintWithTheirPositionsAndCopies)
         {{"--export-pdf", "out.pdf", "--printer", "Second", "sheet.dat"}, 2, ExportPdf, {}, {}, 1},
         {{"--printer", "Second", "sheet.dat"}, 2, OpenWindow, {}, {}, 1},
         {{"--csv", "box.csv", "sheet.dat"}, 2, OpenWindow, {}, {}, 1},
-        {{"--start", "3", "--print", "sheet.dat"}, 2, Print, {}, {}, 1},
-        {{"--encoding", "cp932", "--print", "sheet.dat"}, 2, Print, {}, {}, 1},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
@@ -134,6 +139,7 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
         int firstLabel;
         CsvEncoding encoding;
         QString printer;
+        CommaReplacement commas = CommaReplacement::Refuse;
     } cases[] = {
         {{"--csv", "box.csv", "--export-pdf", "out.pdf", "sheet.dat"}, ExportPdf, 1, CsvEncoding::Detect, {}},
         {{"--print", "--csv=box.csv", "--start", " 5 ", "--encoding", "CP932", "--printer", "Second", "sheet.dat"},
@@ -142,6 +148,18 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
          CsvEncoding::Cp932,
          "Second"},
         {{"--print", "--csv", "box.csv", "--encoding", "utf-8", "sheet.dat"}, Print, 1, CsvEncoding::Utf8, {}},
+        {{"--print", "--csv", "box.csv", "--comma", "，", "sheet.dat"},
+         Print,
+         1,
+         CsvEncoding::Detect,
+         {},
+         CommaReplacement::FullWidth},
+        {{"--csv", "box.csv", "--comma=、", "--export-pdf", "out.pdf", "sheet.dat"},
+         ExportPdf,
+         1,
+         CsvEncoding::Detect,
+         {},
+         CommaReplacement::Ideographic},
     };
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
@@ -158,7 +176,95 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
         EXPECT_EQ(request.merge->csvPath, csv);
         EXPECT_EQ(request.merge->firstLabel, c.firstLabel);
         EXPECT_EQ(request.merge->encoding, c.encoding);
+        EXPECT_EQ(request.merge->commas, c.commas);
         EXPECT_EQ(request.printer, c.printer);
+        EXPECT_FALSE(request.merge->fromImages);
+    }
+}
+
+TEST(CommandLine, readsAMergeOfAFoldersImages_alone)
+{
+    const auto read = [](const QStringList& arguments, QString& err) {
+        QString out;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        return ReadCommandLine(QStringList{QStringLiteral("kestro-v")} + arguments, outStream, errStream);
+    };
+    QString err;
+    const CommandLineRequest request =
+        read({"--from-images", "set", "--start", "3", "--export-pdf", "out.pdf", "sheet.dat"}, err);
+    ASSERT_EQ(request.exitStatus, std::nullopt) << err.toStdString();
+    ASSERT_TRUE(request.merge.has_value());
+    EXPECT_TRUE(request.merge->fromImages);
+    EXPECT_EQ(request.merge->csvPath, QDir::current().absoluteFilePath(QStringLiteral("set")));
+    EXPECT_EQ(request.merge->firstLabel, 3);
+    EXPECT_EQ(request.action, CommandLineAction::ExportPdf);
+
+    err.clear();
+    EXPECT_EQ(read({"--from-images", "set", "--csv", "box.csv", "--print", "sheet.dat"}, err).exitStatus, 2);
+    EXPECT_TRUE(err.contains(QStringLiteral("--csv と --from-images は一緒に指定できません."))) << err.toStdString();
+}
+
+// The merge's own options name themselves when they come without --csv, and --comma takes only the two characters
+// the merge dialog offers.
+TEST(CommandLine, theMergesOptionsAreRefusedWithoutACsvOrWithAnotherComma)
+{
+    const struct {
+        QStringList arguments;
+        const char16_t* said;
+    } cases[] = {
+        {{"--start", "3", "--print", "sheet.dat"}, u"--start は --csv と一緒にだけ指定できます."},
+        {{"--encoding", "cp932", "--print", "sheet.dat"}, u"--encoding は --csv と一緒にだけ指定できます."},
+        {{"--comma", "，", "--export-pdf", "out.pdf", "sheet.dat"}, u"--comma は --csv と一緒にだけ指定できます."},
+        {{"--print", "--csv", "box.csv", "--comma", ";", "sheet.dat"},
+         u"\";\" では「,」を置き換えられません. ， か 、 を指定してください."},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        EXPECT_EQ(ReadCommandLine(arguments, outStream, errStream).exitStatus, 2);
+        EXPECT_EQ(err.section(u'\n', 0, 0), QStringLiteral("kestro-v: ") + QString::fromUtf16(c.said));
+    }
+}
+
+// "next" goes on after the positions used on the stock's last sheet: a print has such a sheet, a PDF has none.
+TEST(CommandLine, readsNextForAPrintAndRefusesItForAnExport)
+{
+    const struct {
+        QStringList arguments;
+        std::optional<int> exitStatus;
+        bool labelsNext;
+        bool startNext;
+    } cases[] = {
+        {{"--print", "--labels", "next", "--copies", "2", "sheet.dat"}, std::nullopt, true, false},
+        {{"--print", "--csv", "box.csv", "--start", " next ", "sheet.dat"}, std::nullopt, false, true},
+        {{"--print", "--csv", "box.csv", "--start", "4", "sheet.dat"}, std::nullopt, false, false},
+        {{"--export-pdf", "out.pdf", "--labels", "next", "sheet.dat"}, 2, false, false},
+        {{"--export-pdf", "out.pdf", "--csv", "box.csv", "--start", "next", "sheet.dat"}, 2, false, false},
+        {{"--print", "--labels", "nex", "sheet.dat"}, std::nullopt, false, false}, // a list, refused by the job
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        EXPECT_EQ(request.exitStatus, c.exitStatus);
+        if (request.exitStatus) {
+            EXPECT_TRUE(err.startsWith(
+                QStringLiteral("kestro-v: --labels next と --start next は --print と一緒に指定します.\n")))
+                << err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(request.selection.next, c.labelsNext);
+        EXPECT_TRUE(!c.labelsNext || request.selection.labels.isEmpty());
+        EXPECT_EQ(request.merge && request.merge->next, c.startNext);
     }
 }
 
@@ -494,6 +600,116 @@ TEST(CommandLine, aCsvInEitherEncodingIsMergedOverAsManySheetsAsItsRowsNeed)
     }
 }
 
+// An export stopped by a signal of the session (logout, Ctrl+C, a closed terminal) takes its hidden temporary file
+// with it; the earlier PDF stays, and the signal still ends the program.
+TEST(CommandLine, anExportStoppedBySigtermSigintOrSighupLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    QByteArray rows;
+    for (int row = 1; row <= 40000; ++row)
+        rows += "R" + QByteArray::number(row) + ",Box " + QByteArray::number(row) + "\r\n";
+    const QString csv = dir.filePath(QStringLiteral("box.csv"));
+    ASSERT_TRUE(test::WriteFileBytes(csv, rows));
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(test::WriteFileBytes(pdf, "earlier"));
+    const auto temporaries = [&] {
+        return QDir(dir.path()).entryList({QStringLiteral(".out.pdf.*.saving")}, QDir::Files | QDir::Hidden);
+    };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QProcess program;
+        program.setProcessEnvironment(WindowlessEnvironment(dir.filePath(QStringLiteral("config"))));
+        program.start(QStringLiteral(KESTRO_V_EXECUTABLE),
+                      {QStringLiteral("--csv"), csv, QStringLiteral("--export-pdf"), pdf, sheet});
+        ASSERT_TRUE(program.waitForStarted());
+        // Stopped once the export has written into its temporary file.
+        const QDeadlineTimer deadline(20000);
+        while ((temporaries().isEmpty() || QFileInfo(dir.filePath(temporaries().value(0))).size() == 0) &&
+               !deadline.hasExpired() && program.state() == QProcess::Running)
+            QThread::msleep(5);
+        ASSERT_EQ(program.state(), QProcess::Running) << "the export ended before it could be stopped";
+        ASSERT_FALSE(temporaries().isEmpty());
+        ASSERT_EQ(::kill(pid_t(program.processId()), signal), 0);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(program.exitCode(), signal);
+        EXPECT_EQ(temporaries().join(u' ').toStdString(), "");
+        EXPECT_EQ(test::FileBytes(pdf), QByteArray("earlier"));
+    }
+}
+
+// A killed window leaves no print spool of its own, and the next start takes away what earlier killed runs left: only
+// folders of the program's own name and of this user, from before the run, that no job under way holds.
+TEST(CommandLine, theNextStartRemovesTheSpoolFoldersKilledRunsLeftAndNothingElse)
+{
+    QTemporaryDir temporary;
+    const QDir folder(temporary.path());
+    const auto makeFolder = [&](const QString& name) {
+        EXPECT_TRUE(folder.mkdir(name));
+        return QFile::encodeName(folder.filePath(name));
+    };
+    const auto age = [](const QByteArray& path, int seconds) {
+        const timespec when[2] = {{std::time(nullptr) + seconds, 0}, {std::time(nullptr) + seconds, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, path.constData(), when, AT_SYMLINK_NOFOLLOW), 0) << path.constData();
+    };
+    const QByteArray leftover = makeFolder(QStringLiteral("Velmora for Win-Ab3xYz"));
+    ASSERT_TRUE(test::WriteFileBytes(QFile::decodeName(leftover) + QStringLiteral("/job.prn"), "%PDF"));
+    age(leftover, -3600);
+    const QByteArray inUse = makeFolder(QStringLiteral("Velmora for Win-InUse1"));
+    const int lock = ::open((inUse + "/.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    const auto unlock = qScopeGuard([lock] { ::close(lock); });
+    age(inUse, -3600);
+    age(makeFolder(QStringLiteral("Velmora for Win-Newer1")), 3600);
+    age(makeFolder(QStringLiteral("Velmora for Win-TooLong")), -3600);
+    age(makeFolder(QStringLiteral("Other-Ab3xYz")), -3600);
+    ASSERT_TRUE(test::WriteFileBytes(folder.filePath(QStringLiteral("Velmora for Win-AFile1")), "kept"));
+    age(QFile::encodeName(folder.filePath(QStringLiteral("Velmora for Win-AFile1"))), -3600);
+    const QByteArray target = makeFolder(QStringLiteral("target"));
+    ASSERT_EQ(::symlink(target.constData(),
+                        QFile::encodeName(folder.filePath(QStringLiteral("Velmora for Win-Link01"))).constData()),
+              0);
+    age(QFile::encodeName(folder.filePath(QStringLiteral("Velmora for Win-Link01"))), -3600);
+    QStringList kept = {QStringLiteral("Other-Ab3xYz"),
+                        QStringLiteral("Velmora for Win-AFile1"),
+                        QStringLiteral("Velmora for Win-InUse1"),
+                        QStringLiteral("Velmora for Win-Link01"),
+                        QStringLiteral("Velmora for Win-Newer1"),
+                        QStringLiteral("Velmora for Win-TooLong"),
+                        QStringLiteral("target")};
+    if (::getuid() == 0) {
+        const QByteArray others = makeFolder(QStringLiteral("Velmora for Win-Other1"));
+        ASSERT_EQ(::chown(others.constData(), 65534, 65534), 0);
+        age(others, -3600);
+        kept.append(QStringLiteral("Velmora for Win-Other1"));
+        kept.sort();
+    }
+
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temporary.path() + QStringLiteral("/target/config"));
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(KESTRO_V_EXECUTABLE), QStringList());
+    ASSERT_TRUE(window.waitForStarted());
+    const QDeadlineTimer deadline(10000);
+    while (folder.exists(QFile::decodeName(leftover)) && !deadline.hasExpired())
+        QThread::msleep(20);
+    // The window up for a while, then killed as a crash or the task manager would.
+    QThread::msleep(500);
+    EXPECT_EQ(window.state(), QProcess::Running);
+    window.kill();
+    ASSERT_TRUE(window.waitForFinished(10000));
+
+    const QStringList left =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    EXPECT_EQ(left.join(u'|').toStdString(), kept.join(u'|').toStdString());
+}
+
 // On a terminal the merge tells the sheets done on one line of standard error, which it ends; elsewhere it says nothing
 // (the merge of 300 rows above).
 TEST(CommandLine, aMergeShowsItsProgressOnATerminal)
@@ -559,6 +775,61 @@ TEST(CommandLine, aCsvThatCannotBeMergedIsRefusedWithItsRowAndColumnAndNothingIs
     }
 }
 
+// A comma inside quotes is merged as the character --comma names, and neither input of the merge, by any name, is
+// written over by its PDF.
+TEST(CommandLine, aQuotedCommaIsReplacedAsAskedAndNoInputBecomesThePdf)
+{
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("box.dat"));
+    ASSERT_TRUE(WriteLabelFile(sheet, MergeTemplate()).saved);
+    const QString csv = dir.filePath(QStringLiteral("data.csv"));
+    const QByteArray rows("a\n\"c,d\"\n");
+    ASSERT_TRUE(test::WriteFileBytes(csv, rows));
+    const QString pdf = dir.filePath(QStringLiteral("box.pdf"));
+    for (const char16_t* comma : {u"，", u"、"}) {
+        const QString by = QString::fromUtf16(comma);
+        SCOPED_TRACE(by.toStdString());
+        ProgramRun program(dir.filePath(QStringLiteral("config")));
+        ASSERT_EQ(program.run({QStringLiteral("--csv"), csv, QStringLiteral("--comma"), by,
+                               QStringLiteral("--export-pdf"), pdf, sheet}),
+                  0)
+            << program.err.toStdString();
+        if (!test::HasPoppler())
+            continue;
+        QStringList words;
+        for (const test::PdfWord& word : test::PdfWords(pdf))
+            words << word.text;
+        EXPECT_TRUE(words.contains(QStringLiteral("c") + by + QStringLiteral("d"))) << words.join(u' ').toStdString();
+    }
+
+    const QString hard = dir.filePath(QStringLiteral("hard.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(csv).constData(), QFile::encodeName(hard).constData()), 0);
+    const QString symbolic = dir.filePath(QStringLiteral("symbolic.pdf"));
+    ASSERT_TRUE(QFile::link(csv, symbolic));
+    const QString sheetBytes = QString::fromLatin1(test::FileBytes(sheet).toHex());
+    const struct {
+        QString output;
+        const char16_t* reason;
+    } cases[] = {
+        {csv, u": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."},
+        {hard, u": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."},
+        {symbolic, u": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."},
+        {sheet, u": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
+        ProgramRun program(dir.filePath(QStringLiteral("config")));
+        EXPECT_EQ(program.run({QStringLiteral("--csv"), csv, QStringLiteral("--comma"), QStringLiteral("，"),
+                               QStringLiteral("--export-pdf"), c.output, sheet}),
+                  1);
+        EXPECT_TRUE(
+            program.err.contains(QStringLiteral("kestro-v: ") + c.output + QString::fromUtf16(c.reason) + u'\n'))
+            << program.err.toStdString();
+        EXPECT_EQ(test::FileBytes(csv), rows);
+        EXPECT_EQ(QString::fromLatin1(test::FileBytes(sheet).toHex()), sheetBytes);
+    }
+}
+
 // What the window would say, the command line says too, naming the file it is about: a damaged file is put out with
 // its warning and status 3; the file itself as its own PDF, a FIFO, a folder that is not there, a position beyond
 // the page and a settings file set aside each get their own message.
@@ -608,7 +879,7 @@ TEST(CommandLine, theProgramSaysWhatTheWindowWouldAndNamesTheFile)
         {{"--export-pdf", pdf, overlong}, 3, overlong + damaged.arg(36), true},
         {{"--export-pdf", pdf, farFile},
          1,
-         QStringLiteral("項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません."),
+         farFile + QStringLiteral(": 項目の開始位置が用紙から離れすぎているため、PDF ファイルに出力できません."),
          false},
         {{"--export-pdf", sheet, sheet}, 1, sheet + sameFile, false},
         {{"--export-pdf", link, sheet}, 1, link + sameFile, false},
@@ -769,15 +1040,23 @@ TEST(CommandLine, theProgramImportsTemplateSheetsIntoTheUsersStocks)
     ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 0) << err.toStdString();
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 11);
-    EXPECT_EQ(lines.filter(QStringLiteral("取り込みました: ")).size(), 5);
+    EXPECT_EQ(lines.filter(QStringLiteral("取り込みました: ")).size(), 6);
     EXPECT_TRUE(lines.contains(QStringLiteral("取り込みました: Beta B-30 (Address labels, US-Letter)")));
     EXPECT_EQ(
         lines.filter(QRegularExpression(QStringLiteral("^取り込めません: Gamma G-CD \\(Disc, A4\\): .*CD"))).size(), 1);
     const QString stocksFile = dir.filePath(QStringLiteral("config/Velmora for Win/stocks.xml"));
     ASSERT_TRUE(QFile::exists(stocksFile));
 
-    ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 0);
-    EXPECT_TRUE(out.contains(QStringLiteral("取り込めません: Beta B-30 (Address labels, US-Letter): ")));
+    // The user's stocks are listed after the 44 products, numbered on from them.
+    ASSERT_EQ(run({QStringLiteral("--list-stocks")}, out, err), 0);
+    const QStringList listed = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(listed.size(), 50);
+    EXPECT_EQ(listed[44], QStringLiteral("45\tAlpha A-210\t-\t10\tA4 210x297mm"));
+
+    // Nothing left to take is a failure, with the reasons.
+    ASSERT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("取り込める用紙がありません.")));
+    EXPECT_TRUE(err.contains(QStringLiteral("取り込めません: Beta B-30 (Address labels, US-Letter): ")));
     EXPECT_FALSE(out.contains(QStringLiteral("取り込みました")));
 
     LabelDocument document = test::BuiltInDocument();
@@ -792,10 +1071,29 @@ TEST(CommandLine, theProgramImportsTemplateSheetsIntoTheUsersStocks)
         << err.toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
 
+    // A sheet on a user's stock this user does not have names the stock and the file.
+    document.LabelStyleName = QStringLiteral("Beta B-99");
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.dat"));
+    ASSERT_TRUE(WriteLabelFile(elsewhere, document).saved);
+    EXPECT_EQ(run({QStringLiteral("--export-pdf"), dir.filePath(QStringLiteral("elsewhere.pdf")), elsewhere}, out, err),
+              1);
+    EXPECT_EQ(err,
+              QStringLiteral("kestro-v: %1: ラベル用紙「Beta B-99」は組み込みの用紙にもユーザー定義の用紙にもないた"
+                             "め, 出力できません.\n")
+                  .arg(QDir::toNativeSeparators(elsewhere)));
+
     EXPECT_EQ(run({QStringLiteral("--import-stocks"), sheet}, out, err), 1);
     EXPECT_TRUE(err.startsWith(QStringLiteral("kestro-v: ")));
     EXPECT_TRUE(err.contains(QDir::toNativeSeparators(sheet))) << err.toStdString();
     EXPECT_EQ(run({QStringLiteral("--import-stocks"), templates, sheet}, out, err), 2);
+
+    // What cannot be stored is not said to be taken, and the message names the stocks file once: a file stands
+    // where its folder would be.
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("config/Velmora for Win"))).removeRecursively());
+    ASSERT_TRUE(test::WriteFileBytes(dir.filePath(QStringLiteral("config/Velmora for Win")), "not a folder"));
+    EXPECT_EQ(run({QStringLiteral("--import-stocks"), templates}, out, err), 1);
+    EXPECT_FALSE(out.contains(QStringLiteral("取り込みました"))) << out.toStdString();
+    EXPECT_EQ(err.count(QStringLiteral("stocks.xml")), 1) << err.toStdString();
 }
 
 } // namespace

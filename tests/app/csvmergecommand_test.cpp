@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/csvmergecommand.h"
 
+#include "dialogs/frmcsvmerge.h"
+
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
+#include "platform/settingsstore.h"
 #include "print/pdftools.h"
 #include "print/sheetprinter.h"
+#include "settings/usedpositions.h"
 #include "support/fakes.h"
+#include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
 #include "support/scriptedmessagebox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -82,7 +89,7 @@ protected:
 
     void run()
     {
-        PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv,
+        PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv, store,
                               [this](const QString& text) { notices << text; }});
     }
 
@@ -102,6 +109,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    SettingsStore store{m_dir.filePath(QStringLiteral("config"))};
     QWidget m_owner;
     LabelDocument document = Template();
     MemoryPrinter printer;
@@ -112,6 +120,27 @@ protected:
     int stoppedAt = 0;
     QStringList notices;
 };
+
+// The PDF is never written over the CSV file its rows come from, whatever name reaches it.
+TEST_F(CsvMergeCommandTest, theExportIsRefusedOverItsOwnCsvFile)
+{
+    const QString data = csv(3);
+    const QByteArray before = FileBytes(data);
+    const QString link = path("link.pdf");
+    ASSERT_TRUE(QFile::link(data, link));
+    for (const QString& pdf : {data, link}) {
+        SCOPED_TRACE(pdf.toStdString());
+        messages.shown.clear();
+        files.answer(data);
+        files.answer(pdf);
+        OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
+        run();
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].text,
+                  pdf + QStringLiteral(": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください."));
+        EXPECT_EQ(FileBytes(data), before);
+    }
+}
 
 // The preview shows the sheets one by one with the rows on each; the export writes them all as one PDF and leaves
 // the document as it was.
@@ -163,6 +192,10 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
         EXPECT_FALSE(pdf->isEnabled());
         EXPECT_EQ(list->item(0)->text(),
                   QStringLiteral("21 行目 1 列目に、ラベルファイルに保存できない文字「,」があります."));
+        // The sheets that cannot print still show their rows.
+        EXPECT_EQ(Text(dialog, "lblSheet"), QStringLiteral("1 / 2 枚目 (1 行目から 16 行目)"));
+        EXPECT_NE(dialog->findChild<QLabel*>(QStringLiteral("picSheet"))->pixmap().toImage(),
+                  MergeSheetPicture(Template(), 0.5));
         dialog->findChild<QComboBox*>(QStringLiteral("cmbCommas"))->setCurrentIndex(2);
         EXPECT_TRUE(print->isEnabled());
         EXPECT_TRUE(pdf->isEnabled());
@@ -189,6 +222,50 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
     EXPECT_EQ(words, (QStringList{"R17", "箱17番", "R18", "箱18番", "R19", "箱19番", "R20", "箱20番", "a、b", "c"}));
 }
 
+// A sheet number can be typed, Enter there prints nothing, and a page button that Alt+N or Alt+B turn off at the last
+// or first sheet hands the focus to the other one, never to Print.
+TEST_F(CsvMergeCommandTest, aSheetNumberCanBeTypedAndThePageKeysKeepTheFocus)
+{
+    files.answer(csv(40));
+    OnNextModal([](QDialog* dialog) {
+        // Mnemonics reach only the active window.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto* number = dialog->findChild<QSpinBox*>(QStringLiteral("spnSheet"));
+        ASSERT_NE(number, nullptr);
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("3"));
+        EXPECT_EQ(Text(dialog, "lblSheet"), QStringLiteral("3 / 3 枚目 (33 行目から 40 行目)"));
+        QTest::keyClick(number, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+
+        auto* previous = dialog->findChild<QPushButton*>(QStringLiteral("cmdPrevious"));
+        auto* next = dialog->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        previous->setFocus();
+        const struct {
+            Qt::Key key;
+            const char16_t* shown;
+            QPushButton* focused;
+        } steps[] = {
+            {Qt::Key_B, u"2 / 3 枚目 (17 行目から 32 行目)", previous},
+            {Qt::Key_B, u"1 / 3 枚目 (1 行目から 16 行目)", next},
+            {Qt::Key_N, u"2 / 3 枚目 (17 行目から 32 行目)", next},
+            {Qt::Key_N, u"3 / 3 枚目 (33 行目から 40 行目)", previous},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(QString::fromUtf16(step.shown).toStdString());
+            QTest::keyClick(QApplication::focusWidget(), step.key, Qt::AltModifier);
+            // A mnemonic presses its button for a moment before it clicks.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Text(dialog, "lblSheet") == QString::fromUtf16(step.shown); }));
+            EXPECT_EQ(QApplication::focusWidget(), step.focused);
+        }
+    });
+    run();
+    EXPECT_TRUE(printer.spooled().isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 // Stopped half-way, an export writes nothing and leaves the earlier file whole; a print sends nothing. A sheet of one
 // label makes a long job of 20,000 rows.
 TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
@@ -203,7 +280,11 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     }
     files.answer(csv(20000));
     files.answer(pdf);
-    OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPdf"); });
+    // The stopped job leaves the preview open for another try.
+    OnNextModal([](QDialog* dialog) {
+        Click(dialog, "cmdPdf");
+        EXPECT_TRUE(dialog->isVisible());
+    });
     stopAfter(10);
     run();
     EXPECT_GE(stoppedAt, 10);
@@ -219,7 +300,10 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     EXPECT_TRUE(messages.shown.isEmpty());
 
     files.answer(csv(20000));
-    OnNextModal([](QDialog* dialog) { Click(dialog, "cmdPrint"); });
+    OnNextModal([](QDialog* dialog) {
+        Click(dialog, "cmdPrint");
+        EXPECT_TRUE(dialog->isVisible());
+    });
     messages.answer(MessageAnswer::Ok);
     stopAfter(10);
     run();
@@ -230,6 +314,63 @@ TEST_F(CsvMergeCommandTest, aJobStoppedHalfWayWritesAndSendsNothing)
     EXPECT_TRUE(printer.spooled().isEmpty());
     EXPECT_EQ(printer.aborted, 1);
     EXPECT_EQ(messages.shown.size(), 1);
+}
+
+LabelPositions Positions(int first, int last) // 1-based
+{
+    LabelPositions positions;
+    for (int position = first; position <= last; ++position)
+        positions.set(std::size_t(position - 1));
+    return positions;
+}
+
+// The merge goes on after the positions the last print used on the stock's sheet and says so; once sent it keeps what
+// its own last sheet used. An export keeps nothing, and "新しいシートを使う" starts the first sheet at 1.
+TEST_F(CsvMergeCommandTest, aMergeGoesOnAfterThePositionsUsedBeforeAndKeepsItsLastSheet)
+{
+    const QString stock = document.LabelStyleName;
+    KeepUsedAfterPrint(store, stock, {}, {Positions(4, 16), 1});
+    const auto startsAt = [](QDialog* dialog) {
+        return dialog->findChild<QSpinBox*>(QStringLiteral("spnFirstLabel"))->value();
+    };
+    int start = 0;
+    files.answer(csv(20));
+    OnNextModal([&](QDialog* dialog) {
+        start = startsAt(dialog);
+        EXPECT_EQ(Text(dialog, "lblUsedBefore"), QStringLiteral("前回の印刷で使用済み: 1–3"));
+        EXPECT_EQ(Text(dialog, "lblSheet"), QStringLiteral("1 / 2 枚目 (1 行目から 13 行目)"));
+        Click(dialog, "cmdPrint");
+    });
+    messages.answer(MessageAnswer::Ok);
+    run();
+    EXPECT_EQ(start, 4);
+    ASSERT_EQ(printer.spooled().size(), 1);
+    EXPECT_EQ(ReadUsedPositions(store, stock), Positions(1, 7)); // rows 14 to 20 on a new sheet
+
+    files.answer(csv(5));
+    files.answer(path("box.pdf"));
+    OnNextModal([&](QDialog* dialog) {
+        start = startsAt(dialog);
+        Click(dialog, "cmdPdf");
+    });
+    run();
+    EXPECT_EQ(start, 8);
+    EXPECT_TRUE(QFile::exists(path("box.pdf")));
+    EXPECT_EQ(ReadUsedPositions(store, stock), Positions(1, 7));
+
+    bool noticeShown = true;
+    files.answer(csv(2));
+    OnNextModal([&](QDialog* dialog) {
+        Click(dialog, "cmdNewSheet");
+        start = startsAt(dialog);
+        noticeShown = dialog->findChild<QLabel*>(QStringLiteral("lblUsedBefore"))->isVisible();
+        Click(dialog, "cmdPrint");
+    });
+    messages.answer(MessageAnswer::Ok);
+    run();
+    EXPECT_EQ(start, 1);
+    EXPECT_FALSE(noticeShown);
+    EXPECT_EQ(ReadUsedPositions(store, stock), Positions(1, 2));
 }
 
 } // namespace

@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuPrintCalibration", u"プリンタの調整(&J)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
         {"mnuPrintCsv", u"CSVファイルから印刷(&M)...", ""},
-        {"mnuHelpCommand", u"目次(&C)", ""},
+        {"mnuHelpCommand", u"目次(&C)", "F1"},
         {"mnuHelpSerh", u"キーワードで検索(&S)...", ""},
         {"mnuHelpAbout", u"バージョン情報(&A)...", ""},
     };
@@ -569,6 +569,26 @@ TEST_F(MainWindowTest, rightButtonOnTheBackdropShowsThePopupWithItsBoldDefault)
     popup->hide();
     QTest::mouseRelease(backdrop, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(popup->isVisible());
+}
+
+// F1 opens the help; Shift+F10 and the menu key open the sheet's pop-up menu, as the right button does.
+TEST_F(MainWindowTest, f1OpensTheHelpAndShiftF10AndTheMenuKeyOpenThePopup)
+{
+    frmMain& window = start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    auto* help = window.findChild<QWidget*>(QStringLiteral("frmHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    help->close();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* popup = find<QMenu>("mnuPM_Peper");
+    for (const QKeyCombination key : {Qt::SHIFT | Qt::Key_F10, QKeyCombination(Qt::Key_Menu)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(popup->isVisible());
+        popup->hide();
+    }
 }
 
 TEST_F(MainWindowTest, popupItemsAreChosenWithTheLeftButtonOnly)
@@ -1369,6 +1389,18 @@ TEST_F(LegacyMigrationAtStartTest, cancelEndsTheProgramBeforeAnythingIsWritten)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("-1"));
     EXPECT_EQ(stored(QStringLiteral("MainViewZoomType")), QStringLiteral("1"));
+}
+
+// A Windows folder without the legacy file ends the offer at the first start; it is stored at shutdown.
+TEST_F(MainWindowTest, aFirstStartWithoutTheLegacyFileEndsTheOfferSilently)
+{
+    QTemporaryDir windows;
+    ASSERT_TRUE(windows.isValid());
+    start(windows.path());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("-1"));
+    ASSERT_TRUE(closeWindow());
+    EXPECT_EQ(stored(QStringLiteral("MainIniSetup")), QStringLiteral("0"));
 }
 
 // The document as its label file holds it, byte for byte.

@@ -9,6 +9,7 @@
 #include "support/scriptedmessagebox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -88,7 +89,7 @@ TEST(EnglishInterface, menusCommandsAndMessagesAreEnglish)
         const char* shortcut;
     } items[] = {
         {"mnuFileOpen", "&Open Label File...", "Ctrl+O"}, {"mnuFileExit", "E&xit Velmora", ""},
-        {"mnuInputGrid", "Enter &Items...", "Ctrl+I"},    {"mnuOtherZoomItem1", " 75% (&2)", "F6"},
+        {"mnuInputGrid", "Enter &Items...", "Ctrl+I"},    {"mnuOtherZoomItem1", " &75%", "F6"},
         {"mnuPrintPdf", "&Export as PDF...", ""},         {"mnuHelpAbout", "&About...", ""},
     };
     for (const auto& item : items) {
@@ -103,10 +104,50 @@ TEST(EnglishInterface, menusCommandsAndMessagesAreEnglish)
     // A change is named in the undo command, and leaving the sheet unsaved asks in English.
     run.enterText(QStringLiteral("ABC"));
     EXPECT_EQ(run.action("mnuInputUndo")->text(), QStringLiteral("&Undo: Enter Items"));
+    EXPECT_EQ(run.window->windowTitle(), QStringLiteral("Untitled - Velmora for Win (Modified)"));
     run.messages.answer(MessageAnswer::No);
     run.action("mnuFileNewFile")->trigger();
     ASSERT_EQ(run.messages.shown.size(), 1);
     EXPECT_EQ(run.messages.shown[0].text, QStringLiteral("The data has changed. Save it?"));
+
+    // A refused comma says why.
+    test::OnNextModal([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtItemEdit0"))->setText(QStringLiteral("A,B"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdDecision")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    run.action("mnuInputGrid")->trigger();
+    ASSERT_EQ(run.messages.shown.size(), 2);
+    EXPECT_EQ(run.messages.shown[1].text,
+              QStringLiteral("An item cannot hold a \",\": label files keep the items apart with commas."));
+    run.close();
+}
+
+// Every dialog a menu command opens carries that command's own words as its title.
+TEST(EnglishInterface, dialogTitlesMatchTheirMenuCommands)
+{
+    ProgramRun run(UiLanguage::English);
+    const struct {
+        const char* command;
+        const char* context;
+        const char* title;
+    } dialogs[] = {
+        {"mnuInputGrid", "kestro::frmTextEdit", "項目の入力"},
+        {"mnuInputCsv", "kestro::frmCsvImport", "CSVファイルから読み込む"},
+        {"mnuOtherItem", "kestro::frmItemSetting", "項目の設定"},
+        {"mnuOtherCorrect", "kestro::frmPosCorrect", "位置の補正"},
+        {"mnuOtherGridLine", "kestro::frmGridSetting", "グリッドの設定"},
+        {"mnuOtherStocks", "kestro::frmStocks", "ユーザー定義の用紙"},
+        {"mnuPrintSelected", "kestro::frmLabelSelect", "ラベルを選んで印刷"},
+        {"mnuPrintCsv", "kestro::frmCsvMerge", "CSVファイルから印刷"},
+        {"mnuPrintCalibration", "kestro::frmPrinterCalibration", "プリンタの調整"},
+    };
+    for (const auto& dialog : dialogs) {
+        QAction* action = run.action(dialog.command);
+        ASSERT_NE(action, nullptr) << dialog.command;
+        const QString command = QString(action->text()).remove(QLatin1Char('&')).remove(QLatin1String("..."));
+        EXPECT_EQ(QCoreApplication::translate(dialog.context, dialog.title), command) << dialog.command;
+    }
     run.close();
 }
 

@@ -31,7 +31,7 @@ protected:
     bool print(const LabelDocument& document, const PrintSelection& selection = {})
     {
         return PrintCommandWithConfirmation(printer, document, messages, WaitingRunner(kPrintTimeLimit),
-                                            QStringLiteral("job"), selection, notice);
+                                            QStringLiteral("job"), selection, {}, notice);
     }
 
     // The spooled jobs written out, for the PDF tools.
@@ -122,7 +122,7 @@ TEST_F(PrintCommandsTest, theAlignmentSheetAndAMergeTellThePagesTheyPutOut)
         PlanCsvMerge(document, ParseCsv("1\n2\n3\n4\n5\n6\n7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
                      CommaReplacement::Refuse));
     ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), notice));
+        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
     const QStringList files = spooledFiles();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(notices,
@@ -145,7 +145,7 @@ TEST_F(PrintCommandsTest, aMergeFromTheWindowLandsWhereTheCalibratedSheetLands)
     const auto plan = std::make_shared<const CsvMergePlan>(PlanCsvMerge(
         document, ParseCsv("R1\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1, CommaReplacement::Refuse));
     ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), notice));
+        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
     messages.answer(MessageAnswer::Ok);
     ASSERT_TRUE(print(document));
     const QStringList files = spooledFiles();

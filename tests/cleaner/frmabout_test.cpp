@@ -28,7 +28,7 @@ TEST(FrmAbout, showsNameVersionNoticeAndIcon)
     EXPECT_EQ(box.windowTitle(), "Purgella for Win のバージョン情報");
     EXPECT_EQ(box.findChild<QLabel*>("lblAppname")->text(), "Purgella for Win");
     EXPECT_EQ(box.findChild<QLabel*>("lblAppVersion")->text(), "Ver 1.02");
-    EXPECT_FALSE(box.findChild<QLabel*>("lblCopyright")->text().isEmpty());
+    EXPECT_TRUE(box.findChild<QLabel*>("lblCopyright")->text().contains("(GPL-3.0-or-later)"));
     EXPECT_EQ(box.findChild<QLabel*>("ImgAboutIcon")->pixmap().size(), QSize(32, 32));
     EXPECT_TRUE(box.findChild<QPushButton*>("cmdOk")->isDefault());
     EXPECT_EQ(box.findChild<QPushButton*>("cmdOk")->text(), "OK");

@@ -37,11 +37,14 @@ else
     fail "lintian"
 fi
 cat "$work/lintian.log"
+# Nothing about the licence at any level: the copyright file is machine-readable and names a licence Debian knows.
+lintian -I -E --pedantic "$deb" 2>/dev/null | grep -iE '^[EWIPX]: .*(copyright|licen[cs]e)' && fail "lintian tags the licence"
 
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks the Qt libraries: $(dpkg-deb --field "$deb" Depends)"
 dpkg-deb --field "$deb" Recommends | grep -qw mtools || fail "Recommends lacks mtools, which reads disk images: $(dpkg-deb --field "$deb" Recommends)"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+grep -qx 'License: GPL-3+' "$root/usr/share/doc/kestro-v/copyright" || fail "the copyright file does not name GPL-3+"
 for file in \
     usr/bin/kestro-v usr/bin/purgella \
     usr/share/applications/kestro-v.desktop usr/share/applications/purgella.desktop \

@@ -51,7 +51,7 @@ TEST(frmAbout, showsNameVersionAndNoticeUnderTheProductCaption)
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Velmora for Win のバージョン情報"));
     EXPECT_EQ(Child<QLabel>(&box, "lblAppname")->text(), QStringLiteral("Velmora for Win"));
     EXPECT_EQ(Child<QLabel>(&box, "lblAppVersion")->text(), QStringLiteral("Ver 2.11"));
-    EXPECT_FALSE(Child<QLabel>(&box, "lblLegalNotice")->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(&box, "lblLegalNotice")->text().contains(QStringLiteral("(GPL-3.0-or-later)")));
 
     QLabel* icon = Child<QLabel>(&box, "ImgAboutIcon");
     EXPECT_EQ(icon->size(), QSize(32, 32));

@@ -6,15 +6,21 @@
 #include "dialogs/frmtextedit.h"
 #include "support/diskimages.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
 
 namespace kestro {
 namespace {
@@ -29,9 +35,9 @@ protected:
             label.setItem(item, QStringLiteral("前の %1").arg(item + 1));
     }
 
-    std::unique_ptr<frmDiskRead> open(bool fixed = false)
+    std::unique_ptr<frmDiskRead> open(bool fixed = false, const DiskToolOptions& tools = {})
     {
-        auto dialog = std::make_unique<frmDiskRead>(&owner, DiskReadServices{messages, files, {}},
+        auto dialog = std::make_unique<frmDiskRead>(&owner, DiskReadServices{messages, files, tools},
                                                     DiskLabelTarget{[this](int) { return label; }, 6, 2, fixed});
         dialog->show();
         return dialog;
@@ -124,7 +130,9 @@ TEST_F(DiskReadDialogTest, browsing_readsTheChosenImageAndOffersTheImageKinds)
     files.answer(images.japanese2hd());
     QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("cmdBrowse")), Qt::LeftButton);
     ASSERT_EQ(files.opened.size(), 1);
-    EXPECT_EQ(files.opened[0].filterPattern, QStringLiteral("*.img *.ima *.dsk *.vfd *.xdf *.hdm"));
+    EXPECT_EQ(files.opened[0].filterPattern,
+              QStringLiteral("*.img *.ima *.dsk *.vfd *.xdf *.hdm *.d88 *.d77 *.d68 *.d98 *.88d *.fdi *.nfd *.dim "
+                             "*.dip *.scp *.raw *.hfe *.ipf"));
     EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("PC98DISK"));
     EXPECT_TRUE(child<QRadioButton>(dialog.get(), QStringLiteral("optImage"))->isChecked());
 }
@@ -181,6 +189,115 @@ TEST_F(DiskReadDialogTest, fromTheTextEntryDialog_fillsTheShownLabelsBoxesAndSto
     EXPECT_EQ(document.Texts[1].ItemText[2].trimmed(), QStringLiteral("2 / 1221 KB"));
     EXPECT_EQ(document.Texts[1].ItemText[3].trimmed(), QStringLiteral("残る"));
     EXPECT_EQ(redraws, 1);
+}
+
+// A read that hangs shows the progress dialog while the window keeps running; its Cancel ends the read and the tool
+// with all it started, and says nothing more.
+TEST_F(DiskReadDialogTest, aHangingRead_runsBehindTheProgressDialog_whoseCancelEndsItWithoutAMessage)
+{
+    const QString tools = folder.filePath(QStringLiteral("tools"));
+    const QString pidFile = folder.filePath(QStringLiteral("pid"));
+    QDir().mkpath(tools);
+    QFile mlabel(QDir(tools).filePath(QStringLiteral("mlabel")));
+    ASSERT_TRUE(mlabel.open(QIODevice::WriteOnly));
+    mlabel.write("#!/bin/sh\nsleep 60 &\necho $! > '" + QFile::encodeName(pidFile) + "'\nwait\n");
+    mlabel.close();
+    mlabel.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto dialog = open(false, {{tools}, 60000, 4096, {}});
+    child<QLineEdit>(dialog.get(), QStringLiteral("txtImage"))->setText(images.japanese2hd());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+    bool shown = false;
+    QTimer::singleShot(1500, dialog.get(), [&] {
+        auto* progress = dialog->findChild<QProgressDialog*>(QStringLiteral("frmJobProgress"));
+        ASSERT_NE(progress, nullptr);
+        shown = progress->isVisible();
+        EXPECT_EQ(progress->labelText(), QStringLiteral("ディスクを読み込んでいます..."));
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(dialog->ReadChosenDisk());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(shown);
+    EXPECT_GT(ticks, 20) << "the window's thread was held";
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(child<QLabel>(dialog.get(), QStringLiteral("lblRead"))->text(),
+              QStringLiteral("まだ読み込んでいません."));
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const pid_t sleeper = pid.readAll().trimmed().toInt();
+    ASSERT_GT(sleeper, 0);
+    for (int wait = 0; wait < 100 && ::kill(sleeper, 0) == 0; ++wait)
+        QTest::qWait(20);
+    EXPECT_NE(::kill(sleeper, 0), 0) << "the tool's child still runs";
+}
+
+// Of a file with two disks the user chooses the second; what the container knows, the unreadable sectors and the
+// checksums (to copy from their fields) are shown, and the image layout puts them on the label.
+TEST_F(DiskReadDialogTest, aTwoDiskD88_offersItsDisks_andShowsTheImagesFactsBadSectorsAndChecksums)
+{
+    using test::DiskImages;
+    const QByteArray raw = DiskImages::bytesOf(images.japanese2hd());
+    QByteArray damaged = raw;
+    const qsizetype note = raw.indexOf(QByteArray(1024, 'x'));
+    for (qsizetype at = note; at < note + 1024; at += 16)
+        damaged.replace(at, 16, "-=[BAD SECTOR]=-");
+    const QString image =
+        images.file(QStringLiteral("two.d88"),
+                    DiskImages::d88(DiskImages::bytesOf(images.japaneseFloppy()), DiskImages::k2hd144, "FIRST") +
+                        DiskImages::d88(damaged, DiskImages::k2hd125, "SECOND", false, true));
+    auto dialog = open();
+    read(dialog.get(), image);
+    auto* disks = child<QComboBox>(dialog.get(), QStringLiteral("cmbDisk"));
+    ASSERT_EQ(disks->count(), 2);
+    EXPECT_TRUE(disks->isEnabled());
+    EXPECT_EQ(disks->itemText(1), QStringLiteral("SECOND"));
+    EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("資料1998"));
+
+    disks->setCurrentIndex(1);
+    emit disks->activated(1);
+    ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(disks->currentIndex(), 1);
+    EXPECT_EQ(column(dialog.get(), 1)[0], QStringLiteral("PC98DISK"));
+    const QString summary = child<QLabel>(dialog.get(), QStringLiteral("lblRead"))->text();
+    EXPECT_TRUE(summary.contains(QStringLiteral("イメージ: D88, 2HD, SECOND, 書込禁止"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("読めないセクタ 1 個: NOTE.TXT"))) << summary.toStdString();
+    const DiskReadResult direct = ReadDiskImage(image, {}, 1);
+    ASSERT_EQ(direct.contents.sha1.size(), 40);
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtCrc32"))->text(), direct.contents.crc32);
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtMd5"))->text(), direct.contents.md5);
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtSha1"))->text(), direct.contents.sha1);
+    EXPECT_TRUE(child<QLineEdit>(dialog.get(), QStringLiteral("txtSha1"))->isReadOnly());
+
+    child<QComboBox>(dialog.get(), QStringLiteral("cmbLayout"))->setCurrentIndex(int(DiskLabelLayout::LabelDateImage));
+    EXPECT_EQ(column(dialog.get(), 1), (QStringList{"PC98DISK", "1995/04/01  2 / 1221 KB",
+                                                    "D88  2HD  SECOND  書込禁止  CRC32 " + direct.contents.crc32,
+                                                    "読めないセクタ 1 個: NOTE.TXT", "NOTE.TXT", "", "", "", "", ""}));
+    EXPECT_TRUE(okEnabled(dialog.get()));
+}
+
+TEST_F(DiskReadDialogTest, emptyPath_saysNoImageIsChosen)
+{
+    auto dialog = open();
+    read(dialog.get(), QString());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("イメージファイルが選ばれていません."));
+}
+
+TEST_F(DiskReadDialogTest, altF_choosesTheImageAndGoesToItsPath)
+{
+    auto dialog = open();
+    child<QRadioButton>(dialog.get(), QStringLiteral("optVolume"))->setChecked(true);
+    child<QComboBox>(dialog.get(), QStringLiteral("cmbLayout"))->setFocus();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(dialog.get(), QStringLiteral("txtImage")));
+    QTest::qWait(300); // the button's click is animated
+    EXPECT_TRUE(child<QRadioButton>(dialog.get(), QStringLiteral("optImage"))->isChecked());
 }
 
 TEST_F(DiskReadDialogTest, textEntryDialogWithoutDiskReading_offersTheButtonDisabled)

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace kestro {
@@ -99,6 +101,45 @@ TEST_F(ItemSettingTest, theTabKeyFollowsTheRows)
     child<QPushButton>(dialog.get(), QStringLiteral("cmdCommonItem9"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("optCuttingLine0"));
+}
+
+// Alt+P reaches the stock list; a row that takes the focus, by Tab or Shift+Tab from outside the item area too, is
+// scrolled wholly into view.
+TEST_F(ItemSettingTest, altPReachesTheStocksAndTheFocusedRowIsScrolledWhollyIntoView)
+{
+    auto dialog = open();
+    child<QPushButton>(dialog.get(), QStringLiteral("cmdCancel"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), stocks(dialog.get()));
+
+    auto* area = child<QScrollArea>(dialog.get(), QStringLiteral("picItem"));
+    const auto wholeRowShown = [&](int item) {
+        const QRect view = area->viewport()->rect();
+        for (const char* stem : {"chkItem", "lblFontName", "picFontColor", "txtUpperLineStartPoi",
+                                 "txtLeftLineStartPoi", "cmdCommonItem"}) {
+            const QWidget* cell = row<QWidget>(dialog.get(), stem, item);
+            if (!view.contains(QRect(cell->mapTo(area->viewport(), QPoint(0, 0)), cell->size())))
+                return false;
+        }
+        return true;
+    };
+    const struct {
+        const char* from;
+        Qt::Key key;
+        int item;
+    } moves[] = {
+        {"optCuttingLine0", Qt::Key_Backtab, 9},
+        {"tabItemSetting", Qt::Key_Tab, 0},
+        {"cmdCommonItem4", Qt::Key_Tab, 5},
+        {"chkItem3", Qt::Key_Backtab, 2},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.from);
+        child<QWidget>(dialog.get(), QLatin1String(move.from))->setFocus();
+        area->verticalScrollBar()->setValue(move.item < 5 ? area->verticalScrollBar()->maximum() : 0);
+        QTest::keyClick(QApplication::focusWidget(), move.key);
+        EXPECT_TRUE(wholeRowShown(move.item)) << QApplication::focusWidget()->objectName().toStdString();
+    }
 }
 
 // The form's item rows stand 540 twips apart.

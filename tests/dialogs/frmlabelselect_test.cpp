@@ -3,11 +3,15 @@
 
 #include "layout/sheetfixture.h"
 #include "layout/userstock.h"
+#include "platform/settingsstore.h"
+#include "settings/usedpositions.h"
+#include "support/scriptedmessagebox.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -163,53 +167,138 @@ TEST(frmLabelSelect, selectAllAndNoneAndTheCopiesMakeTheSelection)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-// Opens the dialog for the document and lets `act` work on it while it is shown.
-std::optional<LabelSelectChoice> OpenWith(const LabelDocument& document, LabelSelectionMemory& memory,
-                                          const std::function<void(frmLabelSelect&)>& act)
-{
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<frmLabelSelect*>(QApplication::activeModalWidget()))
-            act(*dialog);
-    });
-    return OpenLabelSelectDialog(nullptr, document, memory);
-}
+// The picker as the print menu opens it: over a real store in a temporary folder, with message boxes answered by
+// script; `act` works on the dialog while it is shown.
+class OpenLabelSelectTest : public ::testing::Test {
+protected:
+    OpenLabelSelectTest()
+    {
+        for (int label = 1; label <= document.LabelCount; ++label)
+            test::EnableItem(document, label, 0, QStringLiteral("Disk%1").arg(label));
+    }
 
-TEST(OpenLabelSelectDialog, theChoiceSurvivesAnotherOpeningAndIsDroppedWhenTheStockChanges)
-{
+    std::optional<LabelSelectChoice> open(const std::function<void(frmLabelSelect&)>& act)
+    {
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<frmLabelSelect*>(QApplication::activeModalWidget())) {
+                act(*dialog);
+                if (dialog->isVisible())
+                    dialog->reject();
+            }
+        });
+        return OpenLabelSelectDialog(nullptr, document, memory, store, messages);
+    }
+
+    static void click(frmLabelSelect& dialog, const char* button)
+    {
+        dialog.findChild<QPushButton*>(QLatin1String(button))->click();
+    }
+
+    QTemporaryDir m_dir;
+    SettingsStore store{m_dir.path()};
+    test::ScriptedMessageBox messages;
     LabelSelectionMemory memory;
-    LabelDocument document = test::SheetOf(A4_FD35_TopMargin);
-    PrintSelection shown;
-    const auto choose = [&](frmLabelSelect& dialog) {
-        shown = dialog.selection();
-        auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
-        QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(1));
-        dialog.findChild<QSpinBox*>(QStringLiteral("spnCopies"))->setValue(3);
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
-    };
-    const auto look = [&](const char* button) {
-        return [&shown, button](frmLabelSelect& dialog) {
-            shown = dialog.selection();
-            dialog.findChild<QPushButton*>(QLatin1String(button))->click();
-        };
-    };
+    LabelDocument document = test::SheetOf(Kokuyo_KJ8666); // 10 labels
+};
 
-    const std::optional<LabelSelectChoice> first = OpenWith(document, memory, choose);
-    EXPECT_EQ(shown, PrintSelection());
+// Positions 1 to 3 printed on a sheet are marked used at the next opening, and said so; the copies chosen come back
+// for the same stock only. Nothing of it is written by the dialog itself.
+TEST_F(OpenLabelSelectTest, opensWithThePositionsTheLastPrintUsedAndTheCopiesLastChosen)
+{
+    KeepUsedAfterPrint(store, document.LabelStyleName, {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
+    PrintSelection shown;
+    QString said;
+    bool saidVisible = false;
+    const std::optional<LabelSelectChoice> first = open([&](frmLabelSelect& dialog) {
+        shown = dialog.selection();
+        auto* used = dialog.findChild<QLabel*>(QStringLiteral("lblUsedBefore"));
+        said = used->text();
+        saidVisible = used->isVisible();
+        dialog.findChild<QSpinBox*>(QStringLiteral("spnCopies"))->setValue(3);
+        click(dialog, "cmdPrint");
+    });
+    EXPECT_EQ(shown, (PrintSelection{Skipped({1, 2, 3}), 1}));
+    EXPECT_EQ(said, QStringLiteral("前回の印刷で使用済み: 1–3"));
+    EXPECT_TRUE(saidVisible);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->choice, frmLabelSelect::Choice::Print);
-    EXPECT_EQ(first->selection, (PrintSelection{Skipped({2}), 3}));
+    EXPECT_EQ(first->selection, (PrintSelection{Skipped({1, 2, 3}), 3}));
+    EXPECT_EQ(first->usedBefore, Skipped({1, 2, 3}));
+    EXPECT_EQ(ReadUsedPositions(store, document.LabelStyleName), Skipped({1, 2, 3}));
 
-    EXPECT_FALSE(OpenWith(document, memory, look("cmdCancel")));
-    EXPECT_EQ(shown, (PrintSelection{Skipped({2}), 3}));
-    EXPECT_TRUE(OpenWith(document, memory, look("cmdPdf")));
-    EXPECT_EQ(shown, (PrintSelection{Skipped({2}), 3}));
+    EXPECT_FALSE(open([&](frmLabelSelect& dialog) {
+        shown = dialog.selection();
+        click(dialog, "cmdCancel");
+    }));
+    EXPECT_EQ(shown, (PrintSelection{Skipped({1, 2, 3}), 3}));
 
-    document.LabelStyleName = test::SheetOf(Kokuyo_KJ8666).LabelStyleName;
-    EXPECT_TRUE(OpenWith(document, memory, look("cmdPrint")));
+    // Another stock has nothing used and starts with one copy; a stock without an entry opens nothing.
+    document.LabelStyleName = test::SheetOf(A4_FD35_TopMargin).LabelStyleName;
+    EXPECT_TRUE(open([&](frmLabelSelect& dialog) {
+        shown = dialog.selection();
+        saidVisible = dialog.findChild<QLabel*>(QStringLiteral("lblUsedBefore"))->isVisible();
+        click(dialog, "cmdPrint");
+    }));
     EXPECT_EQ(shown, PrintSelection());
-
+    EXPECT_FALSE(saidVisible);
     document.LabelStyleName = QStringLiteral("retired stock");
-    EXPECT_FALSE(OpenWith(document, memory, look("cmdPrint")));
+    EXPECT_FALSE(open([&](frmLabelSelect& dialog) { click(dialog, "cmdPrint"); }));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// "新しいシートを使う" gives the positions used before back to the job, keeps those the user marked, and the choice
+// then holds none used before.
+TEST_F(OpenLabelSelectTest, aNewSheetGivesBackThePositionsUsedBefore)
+{
+    KeepUsedAfterPrint(store, document.LabelStyleName, {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
+    bool saidVisible = true;
+    const std::optional<LabelSelectChoice> chosen = open([&](frmLabelSelect& dialog) {
+        auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));
+        QTest::mouseClick(picker, Qt::LeftButton, {}, picker->centreOf(6));
+        click(dialog, "cmdNewSheet");
+        saidVisible = dialog.findChild<QLabel*>(QStringLiteral("lblUsedBefore"))->isVisible();
+        click(dialog, "cmdPrint");
+    });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->selection.skipped, Skipped({7}));
+    EXPECT_EQ(chosen->usedBefore, LabelPositions());
+    EXPECT_FALSE(saidVisible);
+}
+
+// Positions that hold no text would come out blank: the dialog says so, and stays open unless the user goes on.
+TEST_F(OpenLabelSelectTest, positionsWithoutTextArePutOutOnlyWhenTheUserGoesOn)
+{
+    document = test::SheetOf(Kokuyo_KJ8666);
+    test::EnableItem(document, 3, 0, QStringLiteral("Disk3"));
+    test::EnableItem(document, 4, 0, QStringLiteral("   "));
+    document.ItemSettings[4].ItemEnabled[0] = 0;
+    document.Texts[4].setItem(0, QStringLiteral("switched off"));
+    const LabelPositions onlyTextless = Skipped({1, 2, 3});
+    for (const char* button : {"cmdPrint", "cmdPdf"}) {
+        SCOPED_TRACE(button);
+        messages.shown.clear();
+        messages.answer(MessageAnswer::Cancel);
+        messages.answer(MessageAnswer::Ok);
+        bool stayedOpen = false;
+        const std::optional<LabelSelectChoice> chosen = open([&](frmLabelSelect& dialog) {
+            dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"))->setSkipped(onlyTextless);
+            click(dialog, button);
+            stayedOpen = dialog.isVisible() && !dialog.choice();
+            click(dialog, button);
+        });
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->selection.skipped, onlyTextless);
+        ASSERT_EQ(messages.shown.size(), 2);
+        EXPECT_EQ(messages.shown[0].text,
+                  QStringLiteral("印刷する位置のラベルには文字がありません. 空白のラベルを出力しますか？"));
+        EXPECT_EQ(messages.shown[0].buttons, MessageButtons::OkCancel);
+    }
+
+    // With position 3 among those put out, nothing is asked.
+    messages.shown.clear();
+    EXPECT_TRUE(open([&](frmLabelSelect& dialog) { click(dialog, "cmdPrint"); }));
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace kestro {
 namespace {
@@ -90,18 +91,54 @@ TEST_F(TextEditTest, enterConfirmsAndEscCancels)
     EXPECT_EQ(text(0, 0), QStringLiteral("A"));
 }
 
-TEST_F(TextEditTest, theTabKeyFollowsTheRowsAndThenTheButtons)
+// Tab goes from field to field and only then to the Copy buttons, so a space typed after a Tab lands in the next
+// field and never opens the copy dialog; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp change the label.
+TEST_F(TextEditTest, theTabKeyGoesThroughTheFieldsThenTheCopyButtonsAndCtrlKeysChangeTheLabel)
 {
     auto dialog = open();
-    const QStringList expected = {QStringLiteral("cmdCommonItem0"), QStringLiteral("txtItemEdit1"),
-                                  QStringLiteral("cmdCommonItem1"), QStringLiteral("txtItemEdit2")};
-    for (const QString& name : expected) {
+    for (int item = 1; item < kItemsPerLabel; ++item) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtItemEdit%1").arg(item));
+    }
+    for (const char* name : {"cmdCommonItem0", "cmdCommonItem1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(name));
     }
     child<QPushButton>(dialog.get(), QStringLiteral("cmdCommonItem9"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdHelp"));
+
+    box(dialog.get(), 0)->setFocus();
+    QTest::keyClicks(box(dialog.get(), 0), QStringLiteral("A"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    bool copyOpened = false;
+    QTimer::singleShot(0, [&copyOpened] {
+        if (auto* copy = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            copyOpened = true;
+            copy->reject();
+        }
+    });
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" B"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(copyOpened);
+    EXPECT_EQ(box(dialog.get(), 1)->text(), QStringLiteral(" B"));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int label;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},     {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},  {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1}, // round to the last label
+    };
+    const int last = tabs(dialog.get())->count() - 1;
+    ASSERT_GT(last, 2);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.label);
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        EXPECT_EQ(tabs(dialog.get())->currentIndex(), step.label < 0 ? last : step.label);
+    }
 }
 
 // The form's rows: text boxes 405 twips apart, the first 225 twips below the top of the item area.
@@ -286,6 +323,18 @@ TEST_F(TextEditTest, opensWhereItWasClosedAndIsBroughtBackOntoTheScreen)
     EXPECT_TRUE(screenArea.contains(dialog->geometry())) << dialog->geometry().x();
     EXPECT_EQ(dialog->frameGeometry().top(), screenArea.top());
     EXPECT_GE(dialog->geometry().right(), screenArea.right() - 10);
+}
+
+// A dialog closed before any platform placed it has no place to tell; the remembered one stays.
+TEST_F(TextEditTest, closedBeforeItWasEverShownItLeavesTheRememberedPlaceAlone)
+{
+    settings.TextEditLeft = 1500;
+    settings.TextEditTop = 3000;
+    frmTextEdit dialog(&owner, services());
+    dialog.move(150, 120);
+    dialog.reject();
+    EXPECT_FLOAT_EQ(settings.TextEditLeft, 1500);
+    EXPECT_FLOAT_EQ(settings.TextEditTop, 3000);
 }
 
 TEST_F(TextEditTest, helpShowsTopicEleven)

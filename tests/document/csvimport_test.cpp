@@ -207,7 +207,9 @@ const ImportCase kImportCases[] = {
      Utf8("a\nb\n\"c,\"\n한\n"),
      {{5, {"a"}}, {6, {"b"}}},
      {},
-     {"3 行目から後の 2 行は、ラベル用紙に入りきらないため読み込みません."},
+     {"3 行目から後の 2 行は、ラベル用紙に入りきらないため読み込みません. "
+      "すべての行は「印刷」の「CSVファイルから印刷」で"
+      "、用紙を続けて印刷できます."},
      5},
     {"unclosedQuote", Utf8("a,b\nc,\"d\ne\n"), {}, {"2 行目 2 列目の「\"」が閉じられていません."}, {}},
     {"textAfterAClosingQuote",
@@ -274,7 +276,8 @@ TEST_F(CsvFiles, aTenMegabyteFileIsReadWholeAndKeepsOnlyTheRowsASheetCanTake)
     const CsvImportPlan plan = PlanCsvImport(FilledDocument(), read.table, 1);
     EXPECT_EQ(plan.refusals, QStringList());
     EXPECT_EQ(plan.warnings,
-              QStringList{QStringLiteral("7 行目から後の %1 行は、ラベル用紙に入りきらないため読み込みません.")
+              QStringList{QStringLiteral("7 行目から後の %1 行は、ラベル用紙に入りきらないため読み込みません. "
+                                         "すべての行は「印刷」の「CSVファイルから印刷」で、用紙を続けて印刷できます.")
                               .arg(kRows - kSheetLabels)});
 
     const CsvReadResult broken = ReadCsvFile(write(bytes + "a,\"b"), CsvEncoding::Detect);

@@ -32,6 +32,44 @@ TEST(ItemTexts, workedExampleOnTheRightOfTheSecondRow)
     EXPECT_EQ(texts[0].y1, 3615);
 }
 
+// A text that runs past its label's right edge (x 8150 for label 4 of this sheet, its text origin at x 4125) is marked
+// by a red bar 45 twips wide inside that edge and as high as its line; the recording surface makes each of these
+// 12-point characters 120 twips wide.
+TEST(ItemTexts, aTextPastItsLabelsRightEdgeIsMarkedInsideTheEdge)
+{
+    const struct {
+        int characters;
+        float left; // mm
+        int zoomType;
+        bool marked;
+    } cases[] = {
+        {33, 0, 2, false},                                       // 3960 of 4025 twips
+        {34, 0, 2, true},  {34, 0, 0, true}, {24, 20, 2, false}, // 2880 of 4025 - 1134
+        {25, 20, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.characters << " characters from " << c.left << " mm, zoom " << c.zoomType);
+        LabelDocument document = SheetOf(A4_FD35_NoMargin);
+        EnableItem(document, 4, 0, QString(c.characters, u'W'), c.left, 10);
+        EnableItem(document, 4, 1, QStringLiteral("short"), c.left, 20);
+        const PreviewView view = ViewAt(c.zoomType);
+        RecordingSurface surface;
+        DrawItemTexts(surface, document, view);
+        const std::vector<Call> marks = surface.lines(LineKind::FilledBox);
+        ASSERT_EQ(marks.size(), c.marked ? 1u : 0u);
+        if (!c.marked)
+            continue;
+        const double zoom = view.ZoomFactor;
+        const std::vector<Call> texts = surface.of(Op::Print);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(marks[0].colour, Rgb(255, 0, 0));
+        EXPECT_FLOAT_EQ(marks[0].x1, (8150 - 45) * zoom);
+        EXPECT_FLOAT_EQ(marks[0].x2, 8150 * zoom);
+        EXPECT_FLOAT_EQ(marks[0].y1, texts[0].y1);
+        EXPECT_FLOAT_EQ(marks[0].y2, texts[0].y1 + 12 * zoom * 20);
+    }
+}
+
 TEST(ItemTexts, onlyEnabledItemsInLabelThenItemOrder)
 {
     LabelDocument document = SheetOf(A4_FD5_Short);

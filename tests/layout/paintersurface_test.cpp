@@ -397,9 +397,8 @@ TEST(PainterSurface, arcsAreDrawnSmoothly)
     EXPECT_GT(partly, 20);
 }
 
-// A light line, such as the grid, is laid on the preview like ink on paper: it shows on the paper but never covers
-// darker ink under it, text included.
-TEST(PainterSurface, aLightLineNeverCoversDarkerInk)
+// A line drawn last, such as the grid, covers what it crosses in its own colour, darker fills and text included.
+TEST(PainterSurface, aLightLineCoversDarkerInkInItsOwnColour)
 {
     const QRgb grid = qRgb(220, 220, 220);
     // On a scaled screen the picture has two device pixels to each of the surface's.
@@ -425,9 +424,11 @@ TEST(PainterSurface, aLightLineNeverCoversDarkerInk)
             }
             painter.end();
             const auto at = [&image, ratio](int x, int y) { return image.pixel(x * ratio, y * ratio); };
-            EXPECT_EQ(at(70, 60), qRgb(0, 0, 0));
-            EXPECT_EQ(at(60, 70), qRgb(0, 0, 0));
-            EXPECT_TRUE(IsDark(at(140, 60)));
+            EXPECT_EQ(at(70, 60), grid);
+            EXPECT_EQ(at(60, 70), grid);
+            EXPECT_EQ(at(140, 60), grid);
+            EXPECT_EQ(at(80, 80), qRgb(0, 0, 0));
+            EXPECT_TRUE(IsDark(at(135, 55)));
             EXPECT_EQ(at(20, 60), grid);
             EXPECT_EQ(at(60, 150), grid);
             EXPECT_EQ(at(140, 190), grid);

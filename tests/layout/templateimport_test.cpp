@@ -43,6 +43,8 @@ TEST(TemplateImport, takesTheRectanglesWithTheirSizesInEveryUnitAndNamesTheOther
         {"B-12", PaperKind::B5, 5080, 2540, 0, 3, 4, 1270, 2540, 5588, 5080},
         // Two blocks of 2 × 3 make one grid of 2 × 6; the corner is one pica.
         {"G-2L", PaperKind::A4, 9000, 4000, 423, 2, 6, 1000, 2000, 10000, 4000},
+        // A3 is a paper of its own size.
+        {"B-A3", PaperKind::Custom, 10000, 10000, 0, 2, 4, 1000, 1000, 11000, 10000},
     };
     for (const Taken& t : taken) {
         SCOPED_TRACE(t.part);
@@ -71,8 +73,7 @@ TEST(TemplateImport, takesTheRectanglesWithTheirSizesInEveryUnitAndNamesTheOther
         const char* part;
         const char* reason;
     } refused[] = {
-        {"A-999", "A-000"},   {"A-R", "丸い"},         {"B-A3", "A3"},
-        {"B-ROLL", "連続紙"}, {"G-MIX", "一つの格子"}, {"G-CD", "CD"},
+        {"A-999", "A-000"}, {"A-R", "丸い"}, {"B-ROLL", "連続紙"}, {"G-MIX", "一つの格子"}, {"G-CD", "CD"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.part);
@@ -81,6 +82,108 @@ TEST(TemplateImport, takesTheRectanglesWithTheirSizesInEveryUnitAndNamesTheOther
         EXPECT_FALSE(found->stock);
         EXPECT_TRUE(found->refusal.contains(QString::fromUtf8(r.reason))) << found->refusal.toStdString();
     }
+}
+
+// Templates as the format's own files write them: the translatable "_description", lengths in points rounded so that
+// neighbouring labels overlap by 0.035 mm, papers named by their id alone. What cannot be printed is refused in the
+// words of the file.
+TEST(TemplateImport, takesTheFormatsOwnFilesAsTheyAreAndRefusesInTheirWords)
+{
+    const TemplateFileRead read = ParseLabelTemplates(R"(<?xml version="1.0"?>
+<Glabels-templates>
+  <Template brand="Test" part="7161" size="A4" _description="Address labels">
+    <Meta category="label"/>
+    <Label-rectangle id="0" width="180pt" height="132.6pt" round="0">
+      <Markup-margin size="5pt"/>
+      <Layout nx="3" ny="6" x0="20.5pt" y0="28.1pt" dx="185pt" dy="132.5pt"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Test" part="A5-8" size="A5" _description="Small sheet">
+    <Label-rectangle id="0" width="60mm" height="40mm" round="2mm">
+      <Layout nx="2" ny="4" x0="10mm" y0="10mm" dx="65mm" dy="45mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Test" part="OVERLAP" size="A4" _description="Overlapping">
+    <Label-rectangle id="0" width="180pt" height="134pt" round="0">
+      <Layout nx="3" ny="6" x0="20.5pt" y0="28.1pt" dx="185pt" dy="132.5pt"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Test" part="WIDE" size="A5" _description="Off the paper">
+    <Label-rectangle id="0" width="80mm" height="40mm" round="0">
+      <Layout nx="2" ny="4" x0="10mm" y0="10mm" dx="85mm" dy="45mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Test" part="NOSIZE" size="Roll-62" _description="Unknown paper">
+    <Label-rectangle id="0" width="60mm" height="40mm" round="0">
+      <Layout nx="1" ny="1" x0="1mm" y0="1mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Test" part="FLAT" size="A4" _description="No height">
+    <Label-rectangle id="0" width="60mm" height="0" round="0">
+      <Layout nx="1" ny="1" x0="1mm" y0="1mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="A&#127;B" part="1" size="A4" _description="Control character">
+    <Label-rectangle id="0" width="60mm" height="40mm" round="0">
+      <Layout nx="1" ny="1" x0="1mm" y0="1mm"/>
+    </Label-rectangle>
+  </Template>
+</Glabels-templates>
+)");
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    ASSERT_EQ(read.templates.size(), 7u);
+
+    const LabelTemplate* rounded = Find(read, "7161");
+    ASSERT_TRUE(rounded->stock) << rounded->refusal.toStdString();
+    EXPECT_EQ(rounded->description, QStringLiteral("Address labels"));
+    EXPECT_EQ(rounded->stock->paper, PaperKind::A4);
+    EXPECT_EQ(rounded->stock->rows, 6);
+    EXPECT_EQ(rounded->stock->dy, 4674); // 132.5 pt
+    EXPECT_EQ(rounded->stock->labelHeight, 4674);
+    EXPECT_EQ(rounded->stock->labelWidth, 6350); // 180 pt
+
+    const LabelTemplate* a5 = Find(read, "A5-8");
+    ASSERT_TRUE(a5->stock) << a5->refusal.toStdString();
+    EXPECT_EQ(a5->stock->paper, PaperKind::Custom);
+    EXPECT_EQ(PaperSizeOf(*a5->stock).width, 14800);
+    EXPECT_EQ(PaperSizeOf(*a5->stock).height, 21000);
+    EXPECT_EQ(a5->size, QStringLiteral("A5"));
+
+    const struct {
+        const char* part;
+        const char16_t* reason;
+    } refused[] = {
+        {"OVERLAP", u"ラベルが重なります: dy (46.74 mm) が height (47.27 mm) より小さくなっています."},
+        {"WIDE",
+         u"ラベルが用紙からはみ出します: x0 + (nx - 1) * dx + width = 175 mm が用紙の幅 148 mm を越えています."},
+        {"NOSIZE", u"用紙 \"Roll-62\" の大きさがわかりません"},
+        {"FLAT", u"ラベルの height が 0 です."},
+        {"1", u"制御文字 (\\x7f)"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.part);
+        const LabelTemplate* found = Find(read, r.part);
+        ASSERT_NE(found, nullptr);
+        EXPECT_FALSE(found->stock);
+        EXPECT_TRUE(found->refusal.contains(QString::fromUtf16(r.reason))) << found->refusal.toStdString();
+    }
+}
+
+// The user's stocks are at most 500: what would pass that is counted, not taken.
+TEST(TemplateImport, takesNoMoreThanTheUsersStocksMayHold)
+{
+    const TemplateFileRead read = ReadLabelTemplateFile(TemplateFile());
+    std::vector<UserStockDefinition> stocks(kMaxUserStocks - 1);
+    for (int i = 0; i < kMaxUserStocks - 1; ++i)
+        stocks[i].name = QStringLiteral("Mine %1").arg(i);
+    const TakenTemplates taken =
+        TakeTemplates({*Find(read, "A-210"), *Find(read, "B-30"), *Find(read, "G-2L")}, stocks);
+    EXPECT_EQ(taken.taken, 1);
+    EXPECT_EQ(taken.overLimit, 2);
+    EXPECT_EQ(stocks.size(), std::size_t(kMaxUserStocks));
+    EXPECT_EQ(OverLimitText(taken),
+              QStringLiteral("ユーザー定義の用紙は 500 件までのため, ほかの 2 件は取り込めませんでした."));
+    EXPECT_TRUE(OverLimitText({}).isEmpty());
 }
 
 TEST(TemplateImport, takingTheChosenAddsThemOnceAndNamesTheRefused)

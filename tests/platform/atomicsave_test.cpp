@@ -12,10 +12,12 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kestro {
@@ -172,6 +174,51 @@ TEST_F(SaveAtomicallyTest, aReplacedFileKeepsItsModeAndANewOneFollowsTheUmask)
     EXPECT_EQ(modeOf(existing) & 07777, mode_t(0604));
     EXPECT_EQ(modeOf(pathOf("new.dat")) & 07777, mode_t(0640));
     EXPECT_EQ(test::FileBytes(existing), QByteArray("new"));
+}
+
+// A process ended by SIGTERM, SIGINT or SIGHUP while it writes a file takes the hidden temporary file with it and
+// leaves the old file as it was: in the window or on the command line, every save goes this way.
+TEST(SaveAtomicallySignal, aSignalDuringTheSaveRemovesItsTemporaryFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(test::WriteFileBytes(path, "earlier"));
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        int written[2];
+        ASSERT_EQ(::pipe(written), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(written[0]);
+            SaveAtomicallyWriting(path, [&](QIODevice& file) {
+                file.write(QByteArray(4096, 'x'));
+                if (!static_cast<QFileDevice&>(file).flush() || ::write(written[1], "w", 1) != 1)
+                    ::_exit(2);
+                for (;;)
+                    ::pause();
+                return true;
+            });
+            ::_exit(3);
+        }
+        ::close(written[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(written[0], &byte, 1), 1);
+        ::close(written[0]);
+        const QStringList during =
+            QDir(folder.path()).entryList({QStringLiteral(".out.pdf.*.saving")}, QDir::Files | QDir::Hidden);
+        EXPECT_EQ(during.size(), 1) << "the save is under way";
+        ASSERT_EQ(::kill(child, signal), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(QDir(folder.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                      .join(u' ')
+                      .toStdString(),
+                  "out.pdf");
+        EXPECT_EQ(test::FileBytes(path), QByteArray("earlier"));
+    }
 }
 
 } // namespace

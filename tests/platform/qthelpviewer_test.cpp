@@ -2,6 +2,7 @@
 #include "platform/qthelpviewer.h"
 #include "platform/uilanguage.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,11 @@ TEST_F(QtHelpViewerTest, showContents_opensANonModalWindowOwnedByTheMainWindow)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmora for Win ヘルプ"));
     EXPECT_EQ(viewer.currentPage(), QUrl(QStringLiteral("qrc:/help/contents.html")));
     EXPECT_TRUE(browser()->toPlainText().contains(QStringLiteral("目次")));
+    // A screen reader finds a window of its own, named by its title.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Velmora for Win ヘルプ"));
 }
 
 TEST_F(QtHelpViewerTest, showTopic_showsTheTopicsPageAndTheContentsForAnyOtherNumber)

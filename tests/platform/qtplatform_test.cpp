@@ -4,10 +4,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestro {
 namespace {
@@ -82,6 +88,44 @@ TEST(QtFileDialogService, theFileListsDatesAreInTheProgramsLocale)
     dialogs.openFileName(kRequest);
     QLocale::setDefault(before);
     EXPECT_EQ(shown, QStringLiteral("2026/12/21 9:13"));
+}
+
+// A file dialog keeps its history in Qt's own settings; under test they are the run's own, and the user's
+// ~/.config/QtProject.conf stays as it was.
+TEST(QtFileDialogService, keepsItsHistoryInTheTestRunsOwnHomeNotTheUsers)
+{
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const QString usersHome = QFile::decodeName(user->pw_dir);
+    const QByteArray usersFile = QFile::encodeName(usersHome + QStringLiteral("/.config/QtProject.conf"));
+    struct stat before {};
+    const bool existed = stat(usersFile.constData(), &before) == 0;
+    EXPECT_NE(QDir::homePath(), usersHome);
+
+    QTemporaryDir folder;
+    QtFileDialogService dialogs;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(QStringLiteral("labels"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    ASSERT_FALSE(dialogs.saveFileName(kRequest).isEmpty());
+
+    QFile own(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+              QStringLiteral("/QtProject.conf"));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly)) << own.fileName().toStdString();
+    EXPECT_TRUE(own.readAll().contains(QFile::encodeName(folder.path()))) << "the history went to the run's own";
+    EXPECT_TRUE(own.fileName().startsWith(QDir::homePath()));
+    struct stat after {};
+    const bool exists = stat(usersFile.constData(), &after) == 0;
+    EXPECT_EQ(exists, existed);
+    if (exists && existed) {
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    }
 }
 
 TEST(QtFileDialogService, cancelGivesAnEmptyPath)

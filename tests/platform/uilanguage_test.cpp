@@ -37,6 +37,45 @@ TEST(UiLanguage, isTheFirstOfTheUsersLanguagesThatTheProgramSpeaks)
         EXPECT_EQ(UiLanguageFor(c.uiLanguages), c.expected) << c.uiLanguages.join(u',').toStdString();
 }
 
+// The user's languages run across LANGUAGE, LC_ALL, LC_MESSAGES and LANG in that order; the first the program speaks
+// wins, wherever it stands.
+TEST(UiLanguage, followsTheEnvironmentAcrossAllFourVariablesInOrder)
+{
+    const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    const struct {
+        const char* values[4];
+        UiLanguage expected;
+    } cases[] = {
+        {{"de", "", "", "en_US.UTF-8"}, UiLanguage::English},
+        {{"", "", "", "en_US.UTF-8"}, UiLanguage::English},
+        {{"de:fr", "", "ja_JP.UTF-8", "en_US.UTF-8"}, UiLanguage::Japanese},
+        {{"de:en", "", "", "ja_JP.UTF-8"}, UiLanguage::English},
+        {{"", "de_DE@euro", "", "en_GB.UTF-8"}, UiLanguage::English},
+        {{"", "ja_JP.eucJP", "en_US.UTF-8", ""}, UiLanguage::Japanese},
+        {{"", "", "", "de_DE.UTF-8"}, UiLanguage::Japanese},
+        {{"", "", "", "C"}, UiLanguage::Japanese},
+        {{"", "", "", ""}, UiLanguage::Japanese},
+    };
+    QByteArray saved[4];
+    bool wasSet[4];
+    for (int i = 0; i < 4; ++i) {
+        wasSet[i] = qEnvironmentVariableIsSet(variables[i]);
+        saved[i] = qgetenv(variables[i]);
+    }
+    for (const auto& c : cases) {
+        for (int i = 0; i < 4; ++i)
+            qputenv(variables[i], c.values[i]);
+        EXPECT_EQ(UserUiLanguage(), c.expected)
+            << c.values[0] << " " << c.values[1] << " " << c.values[2] << " " << c.values[3];
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (wasSet[i])
+            qputenv(variables[i], saved[i]);
+        else
+            qunsetenv(variables[i]);
+    }
+}
+
 // Qt's file dialog and dates speak Japanese even where the system's locale is C, also where Qt's own translation
 // has no Japanese: the file dialog's "Folder" and the printer properties' "Advanced".
 TEST(InterfaceLanguage, japaneseGivesQtsOwnDialogsJapaneseTextsAndDates)

@@ -36,6 +36,7 @@ protected:
         m_printer.Print(text);
         return m_printer.CurrentY - y;
     }
+    double textWidth(const QString& text) override { return m_printer.TextWidth(text); }
     void newPage() override { m_printer.NewPage(); }
     void endDoc() override { m_printer.EndDoc(); }
 

@@ -183,7 +183,9 @@ TEST_F(PdfExportTest, everyExportAsksViewersToPrintItUnscaledAndStaysReadable)
     const CsvMergePlan plan =
         PlanCsvMerge(document, ParseCsv("M1\nM2\nM3\nM4\nM5\nM6\nM7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
                      CommaReplacement::Refuse);
-    ASSERT_EQ(ExportCsvMergePdf(document, plan, merge, error), PrintOutcome::Printed) << error.toStdString();
+    ASSERT_EQ(ExportCsvMergePdf(document, plan, m_dir.filePath(QStringLiteral("merge.csv")), merge, error),
+              PrintOutcome::Printed)
+        << error.toStdString();
     for (const auto& [file, words] : {std::pair{sheet, 6}, std::pair{merge, 7}}) {
         SCOPED_TRACE(file.toStdString());
         const QByteArray catalogue = RootCatalogue(FileBytes(file));

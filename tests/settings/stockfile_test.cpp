@@ -107,6 +107,7 @@ TEST_F(StockFileTest, aDamagedOrUnknownFileIsSetAsideWholeWithTheReason)
         {"entities", "<?xml version=\"1.0\"?><!DOCTYPE k [<!ENTITY a \"aaaaaaaa\">]><kestro-stocks version=\"1\">"
                      "<stock name=\"&a;\"/></kestro-stocks>"},
         {"too large", QByteArray(kMaxStocksFileBytes + 1, ' ')},
+        {"a control character in a name", QByteArray(kHandWritten).replace("Custom 100x148", "Custom&#127;100x148")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,7 +133,7 @@ TEST_F(StockFileTest, theLibraryInstallsWhatItSavesAndKeepsItsListWhenTheSaveFai
     EXPECT_FALSE(library.Load().damaged);
     UserStockDefinition d;
     d.name = QStringLiteral("わたしの用紙");
-    ASSERT_EQ(library.Save({d}), std::nullopt);
+    ASSERT_EQ(library.Save({d}).error, std::nullopt);
     ASSERT_TRUE(FindStock(d.name));
     EXPECT_EQ(FindStock(d.name)->geometry.labelCount(), 6);
 
@@ -141,13 +142,141 @@ TEST_F(StockFileTest, theLibraryInstallsWhatItSavesAndKeepsItsListWhenTheSaveFai
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
     UserStockDefinition other = d;
     other.name = QStringLiteral("別の用紙");
-    EXPECT_NE(library.Save({d, other}), std::nullopt);
+    EXPECT_NE(library.Save({d, other}).error, std::nullopt);
     EXPECT_EQ(library.stocks().size(), 1u);
     EXPECT_FALSE(FindStock(other.name));
 
     UserStockLibrary restarted(m_dir.filePath(QStringLiteral("elsewhere.xml")));
     restarted.Load();
     EXPECT_FALSE(FindStock(d.name));
+}
+
+std::vector<UserStockDefinition> Named(std::initializer_list<const char*> names)
+{
+    std::vector<UserStockDefinition> stocks;
+    for (const char* name : names) {
+        UserStockDefinition& d = stocks.emplace_back();
+        d.name = QString::fromUtf8(name);
+    }
+    return stocks;
+}
+
+// The writer never writes what its reader would set aside or read otherwise: more stocks than it takes, or a name the
+// file cannot carry as it is.
+TEST_F(StockFileTest, theWriterRefusesWhatTheReaderWouldNotTakeBackAsItIs)
+{
+    const QString path = m_dir.filePath(QStringLiteral("stocks.xml"));
+    const QByteArray before = "<?xml version=\"1.0\"?><kestro-stocks version=\"1\"/>";
+    std::vector<UserStockDefinition> many(kMaxUserStocks + 1);
+    for (int i = 0; i < int(many.size()); ++i)
+        many[i].name = QStringLiteral("Sheet %1").arg(i);
+    const struct {
+        const char* what;
+        std::vector<UserStockDefinition> stocks;
+        const char16_t* reason;
+    } cases[] = {
+        {"501 stocks", many, u"ユーザー定義の用紙は 500 件までです (501 件あります)."},
+        {"a control character",
+         Named({"A\x1b"
+                "B"}),
+         u"ファイルに書けない文字が用紙の名前にあります."},
+        {"a name the reader refuses", Named({"A,B"}), u"\"A,B\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(before);
+        const std::optional<QString> error = WriteStocksFile(path, c.stocks);
+        ASSERT_NE(error, std::nullopt);
+        EXPECT_TRUE(error->contains(QString::fromUtf16(c.reason))) << error->toStdString();
+        EXPECT_EQ(error->count(QStringLiteral("stocks.xml")), 1) << error->toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+    many.pop_back();
+    ASSERT_EQ(WriteStocksFile(path, many), std::nullopt);
+    const StocksFileRead read = ReadStocksFile(path);
+    EXPECT_FALSE(read.damaged) << read.reason.toStdString();
+    EXPECT_EQ(read.stocks.size(), std::size_t(kMaxUserStocks));
+}
+
+// An import stops at 500 stocks, says how many it took, and leaves a file the next start reads.
+TEST_F(StockFileTest, anImportTakesNoMoreThanTheFileHoldsAndSaysHowManyItTook)
+{
+    UserStockLibrary library(m_dir.filePath(QStringLiteral("stocks.xml")));
+    std::vector<UserStockDefinition> mine(kMaxUserStocks - 1);
+    for (int i = 0; i < int(mine.size()); ++i)
+        mine[i].name = QStringLiteral("Mine %1").arg(i);
+    ASSERT_EQ(library.Save(mine).error, std::nullopt);
+    const StocksImport import = ImportTemplateFile(
+        QStringLiteral(KESTRO_SOURCE_DIR "/fuzz/corpus/templates/two-brands-templates.xml"), library);
+    EXPECT_TRUE(import.error.isEmpty()) << import.error.toStdString();
+    EXPECT_EQ(import.taken, 1);
+    EXPECT_EQ(import.lines.filter(QStringLiteral("取り込みました: ")).size(), 1);
+    EXPECT_TRUE(import.lines.contains(
+        QStringLiteral("ユーザー定義の用紙は 500 件までのため, ほかの 5 件は取り込めませんでした.")))
+        << import.lines.join(u'\n').toStdString();
+    const StocksFileRead read = ReadStocksFile(library.path());
+    EXPECT_FALSE(read.damaged) << read.reason.toStdString();
+    EXPECT_EQ(read.stocks.size(), std::size_t(kMaxUserStocks));
+}
+
+// The changes of one list made to what another program wrote meanwhile, stocks matched by name.
+TEST(MergeStocks, makesThisListsChangesToWhatTheFileHoldsNow)
+{
+    std::vector<UserStockDefinition> base = Named({"A", "B", "C", "D"});
+    std::vector<UserStockDefinition> mine = Named({"A", "B", "C", "D", "New"});
+    mine[2].rows = 5; // C changed here
+    std::vector<UserStockDefinition> theirs = Named({"A", "B", "D", "Theirs"});
+    theirs[2].columns = 1; // D changed there, deleted nowhere
+    theirs[0].rows = 4;    // A changed there only
+    // Here: C changed, New added; there: C deleted, D and A changed, Theirs added.
+    const std::vector<UserStockDefinition> merged = MergeStocks(base, mine, theirs);
+    std::vector<QString> names;
+    for (const UserStockDefinition& d : merged)
+        names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<QString>{"A", "B", "D", "Theirs", "C", "New"}));
+    EXPECT_EQ(merged[0].rows, 4);
+    EXPECT_EQ(merged[2].columns, 1);
+    EXPECT_EQ(merged[4].rows, 5);
+
+    // Deleted here and unchanged there: gone; deleted here but changed there: theirs stays.
+    std::vector<UserStockDefinition> changedThere = base;
+    changedThere[1].rows = 7;
+    names.clear();
+    for (const UserStockDefinition& d : MergeStocks(base, Named({"A"}), changedThere))
+        names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<QString>{"A", "B"}));
+}
+
+// A file another program wrote meanwhile is merged with, or set aside when it cannot be read; a file nobody else
+// touched is written as the list is.
+TEST_F(StockFileTest, aSaveAfterAnotherProgramWroteTheFileKeepsWhatItWrote)
+{
+    const QString path = m_dir.filePath(QStringLiteral("stocks.xml"));
+    UserStockLibrary library(path);
+    ASSERT_EQ(library.Save(Named({"S1"})).error, std::nullopt);
+    StocksSave save = library.Save(Named({"S1", "Mine"}));
+    EXPECT_FALSE(save.otherChanges);
+
+    ASSERT_EQ(WriteStocksFile(path, Named({"S1", "Mine", "Theirs"})), std::nullopt);
+    save = library.Save(Named({"S1"}));
+    ASSERT_EQ(save.error, std::nullopt);
+    ASSERT_TRUE(save.otherChanges);
+    EXPECT_FALSE(save.otherChanges->damaged);
+    ASSERT_EQ(library.stocks().size(), 2u);
+    EXPECT_EQ(library.stocks()[1].name, QStringLiteral("Theirs"));
+    EXPECT_EQ(ReadStocksFile(path).stocks, library.stocks());
+
+    write("damaged");
+    save = library.Save(Named({"S1", "Mine"}));
+    ASSERT_EQ(save.error, std::nullopt);
+    ASSERT_TRUE(save.otherChanges);
+    EXPECT_TRUE(save.otherChanges->damaged);
+    QFile kept(save.otherChanges->keptAs);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "damaged");
+    EXPECT_EQ(ReadStocksFile(path).stocks.size(), 2u);
 }
 
 } // namespace

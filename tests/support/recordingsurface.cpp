@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recordingsurface.h"
 
+#include "base/numbertext.h"
+
 namespace kestro::test {
 
 RecordingSurface::Call RecordingSurface::withState(Op op, OleColor colour) const
@@ -72,6 +74,11 @@ void RecordingSurface::drawArc(float cx, float cy, float radius, float start, fl
     call.start = start;
     call.end = end;
     calls.push_back(call);
+}
+
+double RecordingSurface::textWidth(const QString& text)
+{
+    return double(TrimTrailingBlanks(text).size()) * FontSize * 10;
 }
 
 double RecordingSurface::drawText(double x, double y, const QString& text)

@@ -10,7 +10,8 @@
 namespace kestro::test {
 
 // Records every drawing call with its arguments and the state in force, so tests read the sheet as a list of
-// lines, arcs and texts instead of pixels. A line of text is FontSize × 20 twips high (one point is 20 twips).
+// lines, arcs and texts instead of pixels. A line of text is FontSize × 20 twips high (one point is 20 twips), and
+// every character but the trailing blanks is half as wide.
 class RecordingSurface : public DrawingSurface {
 public:
     enum class Op { Cls, Line, Circle, Print, NewPage, EndDoc };
@@ -47,6 +48,7 @@ protected:
     void drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) override;
     void drawArc(float cx, float cy, float radius, float start, float end) override;
     double drawText(double x, double y, const QString& text) override;
+    double textWidth(const QString& text) override;
     void newPage() override;
     void endDoc() override;
 

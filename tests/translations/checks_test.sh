@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The two translation checks over small source trees written here: check-translatable names every Japanese literal
 # left out of a translation call (and only those), check-translations fails on a text missing from the .ts file, an
-# unfinished translation, a lost placeholder and a lost mnemonic, and passes a complete file.
+# unfinished translation, a lost placeholder, a lost or Japanese-style mnemonic and "color", and passes a complete
+# file.
 # Usage: checks_test.sh PROJECT_SOURCE_DIR LUPDATE [LUPDATE_OPTION...]
 set -euo pipefail
 project=$1 lupdate=$2
@@ -80,7 +81,8 @@ write_ts '&amp;File' 'line %1, column %2'
 check "$@" || fail "check-translations failed a complete file: $(cat "$work/out")"
 
 for bad in 'File|line %1, column %2|loses its mnemonic' '&amp;File|line %1|other placeholders' \
-    '&amp;File||no finished English translation'; do
+    '&amp;File||no finished English translation' 'File (&amp;F)|line %1, column %2|Japanese-style mnemonic' \
+    '&amp;File|Color in line %1, column %2|spells colour as color'; do
     IFS='|' read -r a b why <<<"$bad"
     write_ts "$a" "$b"
     if check "$@" || ! grep -q "$why" "$work/out"; then
