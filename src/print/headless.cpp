@@ -15,6 +15,7 @@
 #include "settings/usedpositions.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -31,6 +32,7 @@ QString MoreRefusalsText()
     return QCoreApplication::translate("kestro::Headless", "ほかに %1 件あります.");
 }
 constexpr int kRefusalsShown = 20;
+constexpr int kDescriptionWaitMs = 5000;
 
 HeadlessResult Failed(const QString& message)
 {
@@ -118,6 +120,17 @@ PrintOutcome PrintBounded(PrinterDevice& device, const SettingsStore& store, int
     return ran == JobOutcome::Done ? *found : PrintOutcome::PrinterError;
 }
 
+// What the window would say before the job (the paper to load, a sheet the chosen paper cannot hold, labels in the
+// unprintable border), for standard error: here the printer's description is waited for a few seconds, as no window
+// waits meanwhile; the job's own time limit follows.
+QStringList JobWarnings(PrinterDevice& device, const std::function<QStringList(SheetPrinter&)>& warnings)
+{
+    const QDeadlineTimer deadline(kDescriptionWaitMs);
+    device.papers([&deadline] { return !deadline.hasExpired(); });
+    SheetPrinter probe(device);
+    return warnings(probe);
+}
+
 // The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
 // Without a catalogue entry for the stock the list cannot be checked, and the job reports the stock instead.
 std::optional<PrintSelection> JobSelection(const LabelDocument& document, const HeadlessSelection& selection,
@@ -178,18 +191,24 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, S
     const LabelPositions usedBefore = ReadUsedPositions(store, document.LabelStyleName);
     if (selection.next)
         job->skipped = usedBefore;
+    const QStringList warnings =
+        JobWarnings(printer, [&](SheetPrinter& probe) { return probe.JobWarnings(document, *job); });
     const PrintOutcome outcome = PrintBounded(
         printer, store, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
         });
     if (JobSent(outcome) && (selection.next || !selection.labels.isEmpty()))
         KeepUsedAfterPrint(store, document.LabelStyleName, usedBefore, *job);
-    const HeadlessResult printed = FromOutcome(outcome);
+    HeadlessResult printed = FromOutcome(outcome);
     if (printed.exitCode != 0)
         return FailedAfter(read, printed);
-    if (printed.message.isEmpty())
-        return read;
-    return {read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message, {}};
+    if (!printed.message.isEmpty())
+        printed = {
+            read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message, {}};
+    else
+        printed = read;
+    printed.warnings = warnings;
+    return printed;
 }
 
 namespace {
@@ -281,6 +300,8 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
     if (!plan)
         return failure;
     const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
+    const QStringList warnings =
+        JobWarnings(printer, [&](SheetPrinter& probe) { return probe.MergeWarnings(document, *shared); });
     const PrintOutcome outcome = PrintBounded(
         printer, store, shared->sheetCount,
         [document, shared](SheetPrinter& sheet, JobControl& control) {
@@ -289,7 +310,9 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
         progress);
     if (JobSent(outcome))
         KeepUsedAfterMerge(store, document.LabelStyleName, usedBefore, *shared);
-    return MergeResult(read, FromOutcome(outcome), *shared);
+    HeadlessResult result = MergeResult(read, FromOutcome(outcome), *shared);
+    result.warnings = warnings + result.warnings;
+    return result;
 }
 
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)
