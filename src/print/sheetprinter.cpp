@@ -49,6 +49,24 @@ PrinterState SavedPrinterState(const DrawingSurface& printer)
             printer.FontItalic, printer.DrawWidth, printer.DrawStyle};
 }
 
+namespace {
+
+// The page of a printer's paper, in twips from its corner.
+PrintedPage PrintedPageOf(const PrinterPaper& paper)
+{
+    constexpr double kTwipsPerPoint = 20;
+    constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+    const double width = paper.width * kTwipsPerMillimetre;
+    const double height = paper.height * kTwipsPerMillimetre;
+    const QMarginsF& border = paper.border;
+    return {width,
+            height,
+            {border.left() * kTwipsPerPoint, border.top() * kTwipsPerPoint, width - border.right() * kTwipsPerPoint,
+             height - border.bottom() * kTwipsPerPoint}};
+}
+
+} // namespace
+
 PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
                                      const PrintSelection& selection)
 {
@@ -85,6 +103,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     // The printer is known once the job has begun, without another question to the printing system.
     m_jobPrinter = m_device.printerName();
     m_jobCalibration = CalibrationFor(m_calibrationsRead, m_jobPrinter);
+    m_jobPage = PrintedPageOf(paper.paper);
     if (m_jobCalibration != PrinterCalibration{}) {
         const PageTransform calibrated = CalibrationTransform(m_jobCalibration);
         const double dots = DotsPerTwip(*painter);
@@ -147,7 +166,7 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
                                                JobControl* control)
 {
     return run(document, documentName, control, [&](DrawingSurface& surface) {
-        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration});
+        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration, m_jobPage});
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/alignmentsheet.h"
 #include "print/csvmerge.h"
 #include "print/longjob.h"
 #include "print/paperchoice.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -98,6 +100,7 @@ private:
     PrinterCalibrations m_calibrationsRead;
     QString m_jobPrinter;
     PrinterCalibration m_jobCalibration;
+    std::optional<PrintedPage> m_jobPage;
     PrinterState m_state;
     int m_pagesPrinted = 0;
     std::atomic<bool> m_busy{false};

@@ -83,6 +83,9 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
         const char* key;      // empty for a custom size
         double width, height; // the stock's paper, millimetres
         int pages;
+        // The alignment sheet names the border it is printed on and keeps its instructions inside it: only the
+        // signed numbers of its scales are compared.
+        bool numbersOnly = false;
     } jobs[] = {
         {"B5 sheet", [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, QStringLiteral("b5")); }, "JISB5", 182, 257,
          1},
@@ -93,7 +96,7 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
         {"postcard", [&](SheetPrinter& p) { return p.PrintLabelSheet(postcard, QStringLiteral("p")); }, "", 100, 148,
          1},
         {"A4 alignment", [&](SheetPrinter& p) { return p.PrintAlignmentSheet(a4, QStringLiteral("a")); }, "A4", 210,
-         297, 0},
+         297, 0, true},
         {"Letter merge", [&](SheetPrinter& p) { return p.PrintCsvMerge(letterStock, merge, QStringLiteral("m")); },
          "Letter", 215.9, 279.4, 1},
     };
@@ -117,6 +120,12 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
             EXPECT_NEAR(page.width(), job.width * kPointsPerMillimetre, 0.5);
             EXPECT_NEAR(page.height(), job.height * kPointsPerMillimetre, 0.5);
             pages[withBorder] = PdfPageWords(files[0]);
+            if (job.numbersOnly) {
+                for (QList<PdfWord>& words : pages[withBorder])
+                    words.removeIf([](const PdfWord& word) {
+                        return !QRegularExpression(QStringLiteral("^[-+]\\d+$")).match(word.text).hasMatch();
+                    });
+            }
         }
         if (job.pages) {
             EXPECT_EQ(pages[0].size(), job.pages);
