@@ -933,6 +933,38 @@ The file has not been saved.</translation>
         <translation>The alignment sheet is printed on plain paper.
 Load plain paper, not a label sheet. Go ahead?</translation>
     </message>
+    <message>
+        <source>次のラベルは、プリンタの印刷できない余白 (左 %1, 上 %2, 右 %3, 下 %4 mm) にかかるため、その部分が印刷されません:</source>
+        <translation>These labels reach into the printer&apos;s unprintable border (left %1, top %2, right %3, bottom %4 mm), and those parts are not printed:</translation>
+    </message>
+    <message>
+        <source>ほかに %1 枚のラベル</source>
+        <translation>%1 more labels</translation>
+    </message>
+    <message>
+        <source>左に %1 mm</source>
+        <translation>%1 mm on the left</translation>
+    </message>
+    <message>
+        <source>上に %1 mm</source>
+        <translation>%1 mm at the top</translation>
+    </message>
+    <message>
+        <source>右に %1 mm</source>
+        <translation>%1 mm on the right</translation>
+    </message>
+    <message>
+        <source>下に %1 mm</source>
+        <translation>%1 mm at the bottom</translation>
+    </message>
+    <message>
+        <source>ラベル %1: %2</source>
+        <translation>Label %1: %2</translation>
+    </message>
+    <message>
+        <source>印刷を依頼しました: %1 (%2 ページ)</source>
+        <translation>Sent to the printer: %1 (%2 pages)</translation>
+    </message>
 </context>
 <context>
     <name>kestro::SheetView</name>

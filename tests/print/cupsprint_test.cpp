@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/sheetprinter.h"
 
+#include "app/printcommands.h"
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/printcommands.h"
 #include "dialogs/jobprogress.h"
 #include "document/labelfile.h"
 #include "platform/qtprinter.h"

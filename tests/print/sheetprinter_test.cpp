@@ -315,6 +315,28 @@ TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("sheet.dat")});
 }
 
+// On a printer without the sheet's paper or custom sizes, a print from the command line goes on the smallest paper
+// that holds the sheet and says on standard error which paper to load the sheet as; the sheet's own paper says
+// nothing.
+TEST_F(HeadlessTest, aPrintWithoutTheSheetsPaperSaysWhichPaperToLoad)
+{
+    MemoryPrinter device;
+    device.paperList.customSizes = false;
+    device.paperList.sizes.removeAt(1); // no JIS B5: A4 and Letter are left
+    const HeadlessResult b5 = PrintFromFile(labelFile(SheetOf(AOne_28321)), device, m_store);
+    EXPECT_EQ(b5.exitCode, 0);
+    ASSERT_EQ(b5.warnings.size(), 1);
+    EXPECT_TRUE(b5.warnings[0].contains(QStringLiteral("US Letter の用紙としてセット")))
+        << b5.warnings[0].toStdString();
+    ASSERT_EQ(device.jobPapers.size(), 1);
+    EXPECT_EQ(device.jobPapers[0].key, QStringLiteral("Letter"));
+
+    const HeadlessResult a4 = PrintFromFile(labelFile(SheetOf(Kokuyo_Tai6140W)), device, m_store);
+    EXPECT_EQ(a4.exitCode, 0);
+    EXPECT_TRUE(a4.warnings.isEmpty());
+    EXPECT_EQ(device.jobPapers.last().key, QStringLiteral("A4"));
+}
+
 TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)
 {
     const QString missing = m_dir.filePath(QStringLiteral("missing.dat"));
