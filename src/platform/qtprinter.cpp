@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtprinter.h"
 
+#include "platform/pdfpagebox.h"
 #include "platform/printablecorner.h"
 
 #include <QCoreApplication>
@@ -235,7 +236,13 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName, const PrinterPa
         return nullptr;
     }
     m_jobFile = m_spool->filePath();
-    m_writer = std::make_unique<QPdfWriter>(m_jobFile);
+    m_file = std::make_unique<QFile>(m_jobFile);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        dropJobFile();
+        return nullptr;
+    }
+    m_exactBoxes = std::make_unique<ExactPageBoxes>(*m_file, PagePoints(paper));
+    m_writer = std::make_unique<QPdfWriter>(m_exactBoxes.get());
     m_writer->setTitle(documentName);
     m_writer->setResolution(target->resolution());
     m_writer->setPageLayout(
@@ -252,6 +259,8 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName, const PrinterPa
 void QtPrinterDevice::dropJobFile()
 {
     m_writer.reset();
+    m_exactBoxes.reset();
+    m_file.reset();
     if (m_jobFile.isEmpty())
         return;
     QFile::remove(m_jobFile);
@@ -264,6 +273,13 @@ SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)
     if (m_jobFile.isEmpty() || m_painter.isActive())
         return SpoolOutcome::Refused;
     m_writer.reset();
+    // A file that could not be written whole is no job to send.
+    const bool written = m_exactBoxes->finish() && m_file->flush();
+    m_file->close();
+    if (!written) {
+        dropJobFile();
+        return SpoolOutcome::Refused;
+    }
     // The job's paper as it is, never fitted to another; what Qt's own hand-over would have asked for; then the
     // options of the printer setup.
     CupsOptions options{{"media", m_media}, {"print-scaling", "none"}, {"fit-to-page", "false"}};

@@ -14,10 +14,13 @@
 #include <mutex>
 #include <set>
 
+class QFile;
 class QPdfWriter;
 class QPrinter;
 
 namespace kestro {
+
+class ExactPageBoxes;
 
 // The default printer through QPrinter, built at first use. Qt would silently turn a printer without a system
 // printer behind it into a PDF writer, so the printer counts as installed only while the system names it.
@@ -53,6 +56,8 @@ private:
     // The job is drawn into a file in a folder of its own and handed to the queue by spoolJob, not by Qt.
     std::unique_ptr<SpoolFolder> m_spool;
     QString m_jobFile;
+    std::unique_ptr<QFile> m_file;
+    std::unique_ptr<ExactPageBoxes> m_exactBoxes; // between the writer and the file
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_docName;
     QByteArray m_media; // what the job asks the queue for

@@ -5,6 +5,7 @@
 #include "layout/paintersurface.h"
 #include "platform/atomicsave.h"
 #include "platform/filemessage.h"
+#include "platform/pdfpagebox.h"
 #include "print/alignmentsheet.h"
 #include "print/printjob.h"
 #include "print/sheetprinter.h"
@@ -95,7 +96,8 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
     if (!sheet)
         return false;
     UnscaledPdf unscaled(output);
-    QPdfWriter writer(&unscaled);
+    ExactPageBoxes exact(unscaled, QSizeF(sheet->width, sheet->height) * 72 / 1440);
+    QPdfWriter writer(&exact);
 
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Kestro-V"));
@@ -111,7 +113,7 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
     const bool drawn = draw(surface) == PrintOutcome::Printed;
     if (painter.isActive())
         painter.end();
-    return drawn && unscaled.finish();
+    return drawn && exact.finish() && unscaled.finish();
 }
 
 // A start position off the paper is the label file's fault, so the message names it when there is one.

@@ -782,17 +782,13 @@ TEST_F(CupsPrintTest, everyStockPrintsFromThePrintableCornerOfItsPaperOnEveryQue
                                                     : size == expected.name)
                     << size.toStdString();
             }
-            // On B5 and the postcard every word stands a quarter of a point off (issue 28): the job's page, a whole
-            // number of points, is centred on the driver's size.
-            const bool offCentre = expected.name == QStringLiteral("B5") || expected.name == QStringLiteral("Postcard");
-            const double tolerance = offCentre ? kOriginTolerance : kTolerance;
             const QList<PdfWord> words = PdfWords(pdf);
             EXPECT_EQ(words.size(), 2 * c.document.LabelCount);
             for (const PdfWord& word : words) {
                 SCOPED_TRACE(word.text.toStdString());
                 const QPointF place = corner + WordPlace(c.grid, word.text) * kPointsPerTwip;
-                EXPECT_NEAR(word.xMin, place.x(), tolerance);
-                EXPECT_NEAR(word.yMin, place.y(), tolerance);
+                EXPECT_NEAR(word.xMin, place.x(), kTolerance);
+                EXPECT_NEAR(word.yMin, place.y(), kTolerance);
             }
         }
     }
