@@ -3,7 +3,8 @@
 # The whole process of a CSV merge onto the busiest 16-label sheet written as one PDF: rows of 10 items of 20
 # characters (Japanese and ASCII mixed) for 1, 10, 100 and 1,000 sheets and 1,000 rows, timed with hyperfine, and the
 # peak memory of 100 and 1,000 sheets. Where glabels-3-batch is installed, the same data merged by it onto a sheet of
-# the same geometry (2 x 8 labels of 70 x 32 mm on A4, ten text fields) for comparison.
+# the same geometry (2 x 8 labels of 70 x 32 mm on A4, ten text fields) for comparison, each of its times given only
+# when its PDF holds every text (under a locale that is not UTF-8 it leaves the text out and is quick for it).
 # Usage: bench/merge.sh PATH/TO/kestro-v OUT-FOLDER; prints "name value unit" lines.
 set -euo pipefail
 program=${1:?usage: bench/merge.sh PATH/TO/kestro-v OUT-FOLDER}
@@ -44,6 +45,10 @@ for name in 100 16k; do
 done
 
 command -v glabels-3-batch >/dev/null || exit 0
+if ! command -v pdftotext >/dev/null; then
+    echo "glabels-3-batch left out: pdftotext (poppler-utils) is needed to see that its PDFs hold the text" >&2
+    exit 0
+fi
 # The peer's document: the same sheet geometry, ten fields of the row at 3 mm steps.
 objects=""
 for i in $(seq 1 10); do
@@ -52,6 +57,8 @@ for i in $(seq 1 10); do
     objects+="<Span font_family=\"IPAGothic\" font_size=\"7\" font_weight=\"Regular\" font_italic=\"False\""
     objects+=" color=\"0x000000ff\" line_spacing=\"1\"><Field name=\"$i\"/></Span></Object-text>"$'\n'
 done
+lowest=100 # the least share of its texts that one of the peer's PDFs holds, in per cent
+whole=""   # the cases whose PDF holds every text
 for case in 16:1 160:10 1600:100 1000:1k; do
     name=${case##*:}
     cat >"$out/$name.glabels" <<DOCUMENT
@@ -74,7 +81,23 @@ DOCUMENT
     [ "${case%%:*}" -ge 1000 ] && runs=1
     hyperfine -N --runs "$runs" --style none --export-csv "$out/$name.peer.csv" \
         "$(printf 'glabels-3-batch -o %q %q' "$out/$name.peer.pdf" "$out/$name.glabels")" >/dev/null 2>&1
-    seconds "$out/$name.peer.csv" "peer-merge-$name"
+    # Every field of every row begins with the same word.
+    expected=$((${case%%:*} * 10))
+    found=$(pdftotext -enc UTF-8 "$out/$name.peer.pdf" - 2>/dev/null | grep -o '経理バックアップ' | wc -l) || true
+    share=$((found * 100 / expected))
+    [ "$share" -lt "$lowest" ] && lowest=$share
+    if [ "$found" -eq "$expected" ]; then
+        seconds "$out/$name.peer.csv" "peer-merge-$name"
+        whole+=" $name"
+    else
+        echo "glabels-3-batch's PDF of ${case%%:*} rows holds $found of $expected texts: its time is left out" >&2
+    fi
 done
-kilobytes=$(/usr/bin/time -f '%M' glabels-3-batch -o "$out/memory.peer.pdf" "$out/100.glabels" 2>&1 >/dev/null | tail -n 1)
-echo "peer-memory-100 $((kilobytes * 1024 / 1000000)) MB"
+echo "peer-text $lowest %"
+case "$whole " in
+*" 100 "*)
+    kilobytes=$(/usr/bin/time -f '%M' glabels-3-batch -o "$out/memory.peer.pdf" "$out/100.glabels" 2>&1 >/dev/null |
+        tail -n 1)
+    echo "peer-memory-100 $((kilobytes * 1024 / 1000000)) MB"
+    ;;
+esac

@@ -43,24 +43,28 @@
         <translation>Printer calibration: offset X %1 mm, Y %2 mm / scale X %3 %, Y %4 %</translation>
     </message>
     <message>
-        <source>3. この用紙だけのずれは [その他]→[位置の補正] に mm で, どの用紙でも同じずれは [印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で, 読んだ値を加えます.</source>
-        <translation>3. Add what you read to [Other]→[Position correction] in mm for an offset of this stock only, or to the offset of [Print]→[Printer calibration] in 0.1 mm for one every stock shows.</translation>
-    </message>
-    <message>
-        <source>3. この用紙に位置の補正は効きません. 読んだ値を [印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で加えます.</source>
-        <translation>3. The position correction does not apply to this stock. Add what you read to the offset of [Print]→[Printer calibration] in 0.1 mm.</translation>
-    </message>
-    <message>
-        <source>4. 右下のラベルでも読み, (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えます. 距離は横 %1 mm, 縦 %2 mm です.</source>
-        <translation>4. Read the bottom-right label too, and add (bottom-right value - top-left value) ÷ distance × 100 to the scale in %. The distances are %1 mm across and %2 mm down.</translation>
-    </message>
-    <message>
         <source>赤い十字と丸は, 各ラベルの文字の基準の位置です.</source>
         <translation>The red crosses with rings mark where each label&apos;s text starts.</translation>
     </message>
     <message>
-        <source>2. 左上のラベルの左端と上端が目盛りのどこにあるかを読みます. 目盛りは 0.5 mm ごと, 数字は mm で, 右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線とそろう所が 0 から何本目かで読みます.</source>
-        <translation>2. Read where the left and top edges of the top-left label fall on the scales. Ticks are every 0.5 mm, the numbers are mm, right and down are +, left and up are -. Read the tenths from the vernier: the count from 0 of its line that meets a line of the main scale.</translation>
+        <source>印刷できない余白 (点線の外)：左 %1 mm, 上 %2 mm, 右 %3 mm, 下 %4 mm</source>
+        <translation>Unprintable border (outside the dotted line): left %1 mm, top %2 mm, right %3 mm, bottom %4 mm</translation>
+    </message>
+    <message>
+        <source>2. 左上と右下のラベルで, 目盛りの 0 の長い線が指すラベルの端が目盛りのどこにあるかを読みます. 目盛りは 0.5 mm ごと, 数字は mm で, 右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線とそろう所が副尺の 0 から何本目かで読みます.</source>
+        <translation>2. On the top-left and the bottom-right label, read where the label edge that the long 0 line of each scale points at falls on the scale. Ticks are every 0.5 mm, the numbers are mm, right and down are +, left and up are -. Read the tenths from the vernier: the count from the vernier&apos;s 0 of its line that meets a line of the main scale.</translation>
+    </message>
+    <message>
+        <source>3. この用紙だけのずれは, 読んだ値を mm 単位に丸めて [その他]→[位置の補正] に加えます (この用紙のラベルファイルごとに保存されます). どの用紙でも同じずれは, 0.1 mm 単位で [印刷]→[プリンタの調整] の「ずれ」に加えます (このプリンタで印刷するすべての用紙に効きます).</source>
+        <translation>3. An offset of this stock only: round what you read to whole mm and add it to [Other]→[Position correction] (kept in each label file of this stock). An offset every stock shows: add it in 0.1 mm to the offset of [Print]→[Printer calibration] (applies to every sheet printed on this printer).</translation>
+    </message>
+    <message>
+        <source>3. この用紙に位置の補正は効きません. 読んだ値を 0.1 mm 単位で [印刷]→[プリンタの調整] の「ずれ」に加えます (このプリンタで印刷するすべての用紙に効きます).</source>
+        <translation>3. The position correction does not apply to this stock. Add what you read in 0.1 mm to the offset of [Print]→[Printer calibration] (applies to every sheet printed on this printer).</translation>
+    </message>
+    <message>
+        <source>4. (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えます. 距離は二つの目盛りの 0 の線の間で, 横 %1 mm, 縦 %2 mm です.</source>
+        <translation>4. Add (bottom-right value - top-left value) ÷ distance × 100 to the scale in %. The distances between the 0 lines of the scales are %1 mm across and %2 mm down.</translation>
     </message>
 </context>
 <context>
@@ -932,6 +936,38 @@ The file has not been saved.</translation>
 ラベル用紙ではなく普通紙をセットしてください. よろしいですか？</source>
         <translation>The alignment sheet is printed on plain paper.
 Load plain paper, not a label sheet. Go ahead?</translation>
+    </message>
+    <message>
+        <source>次のラベルは、プリンタの印刷できない余白 (左 %1, 上 %2, 右 %3, 下 %4 mm) にかかるため、その部分が印刷されません:</source>
+        <translation>These labels reach into the printer&apos;s unprintable border (left %1, top %2, right %3, bottom %4 mm), and those parts are not printed:</translation>
+    </message>
+    <message>
+        <source>ほかに %1 枚のラベル</source>
+        <translation>%1 more labels</translation>
+    </message>
+    <message>
+        <source>左に %1 mm</source>
+        <translation>%1 mm on the left</translation>
+    </message>
+    <message>
+        <source>上に %1 mm</source>
+        <translation>%1 mm at the top</translation>
+    </message>
+    <message>
+        <source>右に %1 mm</source>
+        <translation>%1 mm on the right</translation>
+    </message>
+    <message>
+        <source>下に %1 mm</source>
+        <translation>%1 mm at the bottom</translation>
+    </message>
+    <message>
+        <source>ラベル %1: %2</source>
+        <translation>Label %1: %2</translation>
+    </message>
+    <message>
+        <source>印刷を依頼しました: %1 (%2 ページ)</source>
+        <translation>Sent to the printer: %1 (%2 pages)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/csvmergecommand.h"
 
+#include "app/printcommands.h"
 #include "app/services.h"
 #include "base/product.h"
 #include "dialogs/frmcsvimport.h"
@@ -85,7 +86,8 @@ bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const std::sh
         [&progress, &ran](int pageCount, const JobWork& work) { return ran = progress(pageCount, work); },
         [&services, &plan, &usedBefore] {
             KeepUsedAfterMerge(services.store, services.document.LabelStyleName, usedBefore, *plan);
-        });
+        },
+        services.showNotice);
     return asked && ran != JobOutcome::Cancelled;
 }
 

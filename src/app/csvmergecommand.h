@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace kestro {
@@ -20,8 +22,9 @@ struct CsvMergeServices {
     SheetPrinter& printer;
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
-    QString& lastCsvFileName; // where the open dialog starts, and what it chose last
-    SettingsStore& store;     // the positions used on the stock's last sheet
+    QString& lastCsvFileName;                            // where the open dialog starts, and what it chose last
+    SettingsStore& store;                                // the positions used on the stock's last sheet
+    std::function<void(const QString& text)> showNotice; // the passing word after a print
 };
 
 // "CSVファイルから印刷": a comma-separated file chosen and read whole, the preview of the sheets it makes of the

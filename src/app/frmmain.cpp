@@ -704,14 +704,15 @@ void frmMain::PrintAlignmentSheet()
 void frmMain::PrintCsvMergeCommand()
 {
     kestro::PrintCsvMergeCommand({this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs,
-                                  m_lastCsvFileName, m_services.store});
+                                  m_lastCsvFileName, m_services.store, m_prints.showNotice()});
     FocusPaper();
 }
 
 void frmMain::PrintImageMergeCommand()
 {
     kestro::PrintImageFolderMergeCommand({this, m_document, m_prints.printer(), m_services.messages,
-                                          m_services.fileDialogs, m_lastCsvFileName, m_services.store},
+                                          m_services.fileDialogs, m_lastCsvFileName, m_services.store,
+                                          m_prints.showNotice()},
                                          m_lastImageFolder);
     FocusPaper();
 }

@@ -2,13 +2,18 @@
 #include "app/printcommands.h"
 
 #include "dialogs/jobprogress.h"
+#include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
+#include "platform/messagebox.h"
+#include "print/alignmentsheet.h"
 #include "print/pdfexport.h"
 #include "settings/usedpositions.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <memory>
 
 namespace kestro {
 
@@ -24,10 +29,115 @@ JobRunner PrintRunner(QWidget* owner)
     return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
 }
 
+// The alignment sheet goes on plain paper, not on a sheet of labels.
+QString AlignmentConfirmText()
+{
+    return QCoreApplication::translate(
+        "kestro::SheetPrinter",
+        "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+}
+
+// The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
+// read only once the runner says the job has ended.
+template <typename Job>
+bool AskThenPrint(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                  const QStringList& warnings, const QString& question, const JobRunner& runner, int pageCount,
+                  const std::function<void()>& sent, const NoticeShower& showNotice, Job job)
+{
+    if (!FindStock(document.LabelStyleName)) {
+        TellPrintOutcome(ReportPrintOutcome(PrintOutcome::NotPrinted, QString(), 0), messages, showNotice);
+        return true;
+    }
+    const bool warned = !warnings.isEmpty();
+    if (messages.show(warned ? warnings.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") + question : question,
+                      kProductTitle, MessageButtons::OkCancel,
+                      warned ? MessageIcon::Exclamation : MessageIcon::Question) != MessageAnswer::Ok)
+        return false;
+    const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
+    JobOutcome ran;
+    {
+        BusyCursor busy;
+        ran = runner(pageCount, [found, job](JobControl& control) {
+            *found = job(control);
+            switch (*found) {
+            case PrintOutcome::Printed:
+            case PrintOutcome::NotPrinted:
+            case PrintOutcome::Waiting:
+                return JobOutcome::Done;
+            case PrintOutcome::Cancelled:
+                return JobOutcome::Cancelled;
+            case PrintOutcome::PrinterError:
+                break;
+            }
+            return JobOutcome::Failed;
+        });
+    }
+    const PrintOutcome outcome = ran == JobOutcome::Done        ? *found
+                                 : ran == JobOutcome::Cancelled ? PrintOutcome::Cancelled
+                                                                : PrintOutcome::PrinterError;
+    if (sent && JobSent(outcome))
+        sent();
+    TellPrintOutcome(ReportPrintOutcome(outcome, printer.jobPrinter(), printer.pagesPrinted()), messages, showNotice);
+    return true;
+}
+
 } // namespace
 
+void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, const NoticeShower& showNotice)
+{
+    switch (report.kind) {
+    case PrintReport::Kind::None:
+        return;
+    case PrintReport::Kind::Notice:
+        if (showNotice)
+            showNotice(report.text);
+        return;
+    case PrintReport::Kind::Warning:
+    case PrintReport::Kind::Failure:
+        messages.show(report.text, report.title, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+}
+
+bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                  const JobRunner& runner, const QString& documentName, const PrintSelection& selection,
+                                  const std::function<void()>& sent, const NoticeShower& showNotice)
+{
+    printer.ReadCalibration();
+    return AskThenPrint(printer, document, messages, printer.JobWarnings(document, selection), PrintConfirmText(),
+                        runner, selection.copies, sent, showNotice,
+                        [&printer, document, documentName, selection](JobControl& control) {
+                            return printer.PrintLabelSheet(document, documentName, selection, &control);
+                        });
+}
+
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+                                    const JobRunner& runner, const NoticeShower& showNotice)
+{
+    printer.ReadCalibration();
+    return AskThenPrint(printer, document, messages, printer.JobWarnings(document), AlignmentConfirmText(), runner, 1,
+                        {}, showNotice, [&printer, document](JobControl& control) {
+                            return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
+                        });
+}
+
+bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
+                                   std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
+                                   const JobRunner& runner, const std::function<void()>& sent,
+                                   const NoticeShower& showNotice)
+{
+    printer.ReadCalibration();
+    const int sheets = plan->sheetCount;
+    const QStringList warnings = printer.MergeWarnings(templateSheet, *plan);
+    return AskThenPrint(printer, templateSheet, messages, warnings, PrintConfirmText(), runner, sheets, sent,
+                        showNotice, [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+                            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
+                                                         &control);
+                        });
+}
+
 PrintCommands::PrintCommands(QWidget* owner, const MainWindowServices& services, const LabelDocument& document,
-                             std::function<void(const QString& text)> showNotice)
+                             NoticeShower showNotice)
     : m_owner(owner)
     , m_services(services)
     , m_document(document)
@@ -39,7 +149,7 @@ PrintCommands::PrintCommands(QWidget* owner, const MainWindowServices& services,
 bool PrintCommands::Print()
 {
     return PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(m_owner),
-                                        PrintDocumentName(m_document));
+                                        PrintDocumentName(m_document), {}, {}, m_showNotice);
 }
 
 bool PrintCommands::PrintSelected()
@@ -54,14 +164,16 @@ bool PrintCommands::PrintSelected()
     }
     return PrintCommandWithConfirmation(
         m_printer, m_document, m_services.messages, PrintRunner(m_owner), PrintDocumentName(m_document),
-        chosen->selection, [this, chosen, stock = m_document.LabelStyleName] {
+        chosen->selection,
+        [this, chosen, stock = m_document.LabelStyleName] {
             KeepUsedAfterPrint(m_services.store, stock, chosen->usedBefore, chosen->selection);
-        });
+        },
+        m_showNotice);
 }
 
 bool PrintCommands::PrintAlignment(const LabelDocument& document)
 {
-    return PrintAlignmentWithConfirmation(m_printer, document, m_services.messages, PrintRunner(m_owner));
+    return PrintAlignmentWithConfirmation(m_printer, document, m_services.messages, PrintRunner(m_owner), m_showNotice);
 }
 
 void PrintCommands::ExportPdf(const PrintSelection& selection)

@@ -347,6 +347,7 @@ double PainterSurface::textWidth(const QString& text)
 void PainterSurface::newPage()
 {
     m_pageEnded = true;
+    ++m_pagesEnded;
 }
 
 void PainterSurface::endDoc()

@@ -26,6 +26,9 @@ class PainterSurface final : public DrawingSurface {
 public:
     PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background);
 
+    // The pages ended so far.
+    int pagesEnded() const { return m_pagesEnded; }
+
 protected:
     void clear() override;
     void drawLine(float x1, float y1, float x2, float y2, OleColor colour, LineKind kind) override;
@@ -57,6 +60,7 @@ private:
     int m_penWidth = -1;
     int m_penStyle = -1;
     bool m_pageEnded = false;
+    int m_pagesEnded = 0;
     std::optional<QRectF> m_clip; // the painter's clip, in its own coordinates
 };
 

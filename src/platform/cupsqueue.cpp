@@ -7,7 +7,9 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace kestro {
@@ -18,7 +20,7 @@ constexpr int kConnectSliceMs = 1000;
 constexpr double kAnswerSliceSeconds = 1.0;
 constexpr qint64 kChunkBytes = 64 * 1024;
 constexpr int kCancelMs = 2000;
-constexpr int kDescriptionMs = 5000;
+constexpr int kDescriptionSliceMs = 100;
 constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 struct HttpClose {
@@ -36,14 +38,18 @@ int KeepWaiting(http_t*, void* keepWaiting)
 }
 
 // The scheduler the user's CUPS settings name (CUPS_SERVER, client.conf), tried in short slices while keepWaiting.
-Connection Connect(const std::function<bool()>& keepWaiting)
+Connection Connect(const std::function<bool()>& keepWaiting, int connectSliceMs = kConnectSliceMs,
+                   double answerSliceSeconds = kAnswerSliceSeconds)
 {
     while (keepWaiting()) {
+        const QDeadlineTimer slice(connectSliceMs);
         if (http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                        kConnectSliceMs, nullptr)) {
-            httpSetTimeout(http, kAnswerSliceSeconds, KeepWaiting, const_cast<std::function<bool()>*>(&keepWaiting));
+                                        connectSliceMs, nullptr)) {
+            httpSetTimeout(http, answerSliceSeconds, KeepWaiting, const_cast<std::function<bool()>*>(&keepWaiting));
             return Connection(http);
         }
+        // A scheduler that is not there refuses at once: tried again a slice later, not in a busy loop.
+        std::this_thread::sleep_for(std::chrono::milliseconds(slice.remainingTime()));
     }
     return nullptr;
 }
@@ -85,14 +91,25 @@ struct PpdClose {
 
 } // namespace
 
-std::optional<PrinterPapers> ReadQueuePapers(const QString& queue)
+std::optional<PrinterPapers> ReadQueuePapers(const QString& queue, const std::function<bool()>& keepWaiting,
+                                             bool& answered)
 {
-    const QDeadlineTimer deadline(kDescriptionMs);
-    const std::function<bool()> inTime = [&] { return !deadline.hasExpired(); };
-    const Connection http = Connect(inTime);
+    answered = false;
+    const Connection http = Connect(keepWaiting, kDescriptionSliceMs, kDescriptionSliceMs / 1000.0);
     if (!http)
         return std::nullopt;
-    const char* fetched = cupsGetPPD2(http.get(), queue.section(u'/', 0, 0).toUtf8().constData());
+    QByteArray name = queue.section(u'/', 0, 0).toUtf8();
+    if (name.isEmpty()) {
+        cups_dest_t* chosen = cupsGetNamedDest(http.get(), nullptr, nullptr);
+        if (!chosen) {
+            answered = keepWaiting();
+            return std::nullopt;
+        }
+        name = chosen->name;
+        cupsFreeDests(1, chosen);
+    }
+    const char* fetched = cupsGetPPD2(http.get(), name.constData());
+    answered = keepWaiting();
     if (!fetched)
         return std::nullopt;
     const QByteArray file(fetched);

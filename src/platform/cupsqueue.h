@@ -30,8 +30,11 @@ using CupsOptions = QList<std::pair<QByteArray, QByteArray>>;
 SpoolOutcome SpoolToCupsQueue(const QString& queue, const QString& file, const QString& title,
                               const CupsOptions& options, const std::function<bool()>& keepWaiting);
 
-// The papers of a CUPS queue as its description (PPD) lists them, with their imageable areas, in the points it gives;
-// nothing when the queue has no description or the scheduler does not answer within a few seconds.
-std::optional<PrinterPapers> ReadQueuePapers(const QString& queue);
+// The papers of a CUPS queue (the user's default one for an empty name) as its description (PPD) lists them, with
+// their imageable areas, in the points it gives; nothing when the queue has no description, or when `keepWaiting`,
+// asked about ten times a second while the scheduler does not answer, gives up. `answered` tells whether the
+// scheduler answered in time.
+std::optional<PrinterPapers> ReadQueuePapers(const QString& queue, const std::function<bool()>& keepWaiting,
+                                             bool& answered);
 
 } // namespace kestro

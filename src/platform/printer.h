@@ -22,10 +22,11 @@ public:
     virtual bool isInstalled() const = 0;
     // The system's name of the printer the next job goes to; empty when there is none.
     virtual QString printerName() const = 0;
-    // The papers of the printer the next job goes to.
-    virtual PrinterPapers papers() const = 0;
-    // The paper chosen in the printer setup during this run, which every later job prints on.
-    virtual std::optional<PrinterPaper> setupPaper() const = 0;
+    // The papers of the printer the next job goes to. `keepWaiting` is asked while the printing system does not
+    // answer; false gives up, with what is known of the printer so far (nothing before its description is read).
+    virtual PrinterPapers papers(const std::function<bool()>& keepWaiting) = 0;
+    // The paper chosen in the printer setup during this run, which every later job prints on, as `papers` gives it.
+    virtual std::optional<PrinterPaper> setupPaper(const PrinterPapers& papers) const = 0;
     // Opens a job under the document name on `paper`, portrait and unscaled, and returns a painter on its first page,
     // its origin at the corner of the printable area; nullptr when the printer cannot start the job. Ending the
     // painter hands the job to the spooler.

@@ -4,6 +4,7 @@
 #include "platform/printablecorner.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPageLayout>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <thread>
 #include <utility>
 
 namespace kestro {
@@ -23,6 +25,7 @@ namespace {
 
 // The key under which Qt's CUPS engine takes extra job options, name and value alternating.
 constexpr auto kCupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+constexpr int kBackgroundReadMs = 10000;
 
 double PointsPer(QPageLayout::Unit unit)
 {
@@ -75,6 +78,8 @@ QByteArray MediaOption(const PrinterPaper& paper)
 QtPrinterDevice::QtPrinterDevice(QString queue)
     : m_queue(std::move(queue))
 {
+    // Read ahead, so that the first question before a print knows the paper without waiting for the printer.
+    readInBackground(m_queue);
 }
 
 QStringList QtPrinterDevice::QueueNames()
@@ -120,18 +125,51 @@ QPrinterInfo QtPrinterDevice::currentQueue() const
     return m_printer ? QPrinterInfo::printerInfo(m_printer->printerName()) : chosenQueue();
 }
 
-PrinterPapers QtPrinterDevice::papers() const
+void QtPrinterDevice::readInBackground(const QString& queue)
 {
-    const QPrinterInfo queue = currentQueue();
-    if (const std::optional<PrinterPapers> described = ReadQueuePapers(queue.printerName()))
-        return *described;
-    // Without a description, Qt's list of the queue's sizes, with the border its default layout has.
+    {
+        const std::lock_guard lock(m_cache->lock);
+        if (!m_cache->reading.insert(queue).second)
+            return;
+    }
+    std::thread([cache = m_cache, queue] {
+        const QDeadlineTimer deadline(kBackgroundReadMs);
+        bool answered = false;
+        std::optional<PrinterPapers> read = ReadQueuePapers(
+            queue, [&deadline] { return !deadline.hasExpired(); }, answered);
+        const std::lock_guard lock(cache->lock);
+        cache->reading.erase(queue);
+        if (read)
+            cache->papers[queue] = std::move(*read);
+    }).detach();
+}
+
+PrinterPapers QtPrinterDevice::papers(const std::function<bool()>& keepWaiting)
+{
+    // Named without asking Qt, whose questions to the printing system wait as long as it takes to answer.
+    const QString name = m_printer ? m_printer->printerName() : m_queue;
+    {
+        const std::lock_guard lock(m_cache->lock);
+        if (const auto known = m_cache->papers.find(name); known != m_cache->papers.end())
+            return known->second;
+    }
+    // Not to be waited for: read for the next question, nothing known now.
+    if (!keepWaiting()) {
+        readInBackground(name);
+        return {};
+    }
+    bool answered = false;
+    if (std::optional<PrinterPapers> described = ReadQueuePapers(name, keepWaiting, answered)) {
+        const std::lock_guard lock(m_cache->lock);
+        return m_cache->papers[name] = std::move(*described);
+    }
+    // Without a description, Qt's list of the queue's sizes without a border, and no custom size; nothing when the
+    // printing system did not answer in time.
     PrinterPapers papers;
-    const QPageLayout layout = m_printer ? m_printer->pageLayout() : QPageLayout();
-    const QMarginsF border = layout.minimumMargins() * PointsPer(layout.units());
-    for (const QPageSize& size : queue.supportedPageSizes()) {
-        PrinterPaper paper = PaperOf(size);
-        paper.border = border;
+    if (!answered)
+        return papers;
+    for (const QPageSize& size : currentQueue().supportedPageSizes()) {
+        const PrinterPaper paper = PaperOf(size);
         // A job is portrait: a size listed sideways is not the sheet's.
         if (paper.width <= paper.height)
             papers.sizes.append(paper);
@@ -139,18 +177,17 @@ PrinterPapers QtPrinterDevice::papers() const
     return papers;
 }
 
-std::optional<PrinterPaper> QtPrinterDevice::setupPaper() const
+std::optional<PrinterPaper> QtPrinterDevice::setupPaper(const PrinterPapers& papers) const
 {
     if (!m_setupPaper)
         return std::nullopt;
-    const PrinterPapers offered = papers();
-    for (const PrinterPaper& paper : offered.sizes) {
+    for (const PrinterPaper& paper : papers.sizes) {
         if (paper.key == m_setupPaper->key())
             return paper;
     }
     PrinterPaper custom = PaperOf(*m_setupPaper);
     custom.key.clear();
-    custom.border = offered.customBorder;
+    custom.border = papers.customBorder;
     return custom;
 }
 
@@ -294,6 +331,7 @@ bool QtPrinterDevice::showSetup(QWidget* owner, const QString& title)
     const QPageSize confirmed = target->pageLayout().pageSize();
     if (m_setupPaper || !confirmed.isEquivalentTo(shown))
         m_setupPaper = confirmed;
+    readInBackground(target->printerName());
     return true;
 }
 

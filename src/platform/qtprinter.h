@@ -9,7 +9,10 @@
 #include <QPrinterInfo>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 
 class QPdfWriter;
 class QPrinter;
@@ -29,8 +32,8 @@ public:
 
     bool isInstalled() const override;
     QString printerName() const override;
-    PrinterPapers papers() const override;
-    std::optional<PrinterPaper> setupPaper() const override;
+    PrinterPapers papers(const std::function<bool()>& keepWaiting) override;
+    std::optional<PrinterPaper> setupPaper(const PrinterPapers& papers) const override;
     QPainter* beginJob(const QString& documentName, const PrinterPaper& paper) override;
     void abortJob() override;
     SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;
@@ -54,6 +57,15 @@ private:
     QString m_docName;
     QByteArray m_media; // what the job asks the queue for
     std::optional<QPageSize> m_setupPaper;
+    // The descriptions read, by queue: they hold for the run, and a job on another thread reads them too, as does
+    // a reading in the background that outlives the device if it must.
+    struct PaperCache {
+        std::mutex lock;
+        std::map<QString, PrinterPapers> papers;
+        std::set<QString> reading;
+    };
+    void readInBackground(const QString& queue);
+    std::shared_ptr<PaperCache> m_cache = std::make_shared<PaperCache>();
 };
 
 } // namespace kestro

@@ -250,14 +250,30 @@ QString SettingsStore::Read(const QString& application, const QString& section, 
     return value.toString();
 }
 
+QSettings& SettingsStore::currentSettingsOf(const QString& application)
+{
+    QSettings& settings = settingsOf(application);
+    // With nothing of its own pending, a sync only reads again what another program (the cleaner) may have changed.
+    if (!m_unsynced.contains(application))
+        settings.sync();
+    return settings;
+}
+
 void SettingsStore::Write(const QString& application, const QString& section, const QString& key, const QString& value)
 {
-    settingsOf(application).setValue(section + u'/' + key, value);
+    QSettings& settings = currentSettingsOf(application);
+    const QString path = section + u'/' + key;
+    const QVariant stored = settings.value(path);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == value)
+        return;
+    settings.setValue(path, value);
+    m_unsynced.insert(application);
 }
 
 void SettingsStore::Remove(const QString& application, const QString& section, const QString& key)
 {
-    settingsOf(application).remove(section + u'/' + key);
+    currentSettingsOf(application).remove(section + u'/' + key);
+    m_unsynced.insert(application);
 }
 
 QStringList SettingsStore::Keys(const QString& application, const QString& section) const
@@ -273,6 +289,7 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
 {
     QSettings& settings = settingsOf(application);
     settings.sync();
+    m_unsynced.erase(application);
     if (settings.childGroups().contains(section)) {
         settings.remove(section);
         settings.sync();
@@ -285,6 +302,9 @@ bool SettingsStore::DeleteSection(const QString& application, const QString& sec
 
 void SettingsStore::Sync()
 {
+    if (m_batchDepth > 0)
+        return;
+    m_unsynced.clear();
     for (auto& [application, settings] : m_settings) {
         settings->sync();
         // QSettings keeps the first error it met, so a failure is seen here whichever sync met it.
@@ -298,6 +318,18 @@ void SettingsStore::Sync()
 void SettingsStore::SetWriteFailureHandler(std::function<void(const QString& path)> handler)
 {
     m_writeFailureHandler = std::move(handler);
+}
+
+SettingsBatch::SettingsBatch(SettingsStore& store)
+    : m_store(store)
+{
+    ++m_store.m_batchDepth;
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    if (--m_store.m_batchDepth == 0)
+        m_store.Sync();
 }
 
 } // namespace kestro

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QSettings;
 class QTemporaryDir;
@@ -42,7 +43,8 @@ QString NameOfStoreKey(const QString& key);
 //
 // Writes collect in memory and reach the disk at Sync(), in the destructor, or when control returns to the event
 // loop; the settings operations that write a batch of keys call Sync() at the end, so another process sees the
-// batch as soon as the operation returns.
+// batch as soon as the operation returns. Each sync that has something to write rewrites the whole file, so a value
+// the file already holds is not written again, and a SettingsBatch joins the syncs of several operations into one.
 class SettingsStore {
 public:
     explicit SettingsStore(QString configRoot = StandardConfigRoot());
@@ -65,8 +67,11 @@ public:
     // The stored text; empty when the key, its section or its application does not exist. A value kept as a
     // list (a hand-edited INI value with commas and no quotes) comes back joined by ",".
     QString Read(const QString& application, const QString& section, const QString& key) const;
+    // Writes nothing when the key holds this very text already, in the file as it stands now or in this store's
+    // unsynced writes.
     void Write(const QString& application, const QString& section, const QString& key, const QString& value);
-    // Removes the key; a section left without keys is no longer stored.
+    // Removes the key; a section left without keys is no longer stored. Removing a key that is not there writes
+    // nothing.
     void Remove(const QString& application, const QString& section, const QString& key);
     // The keys the section holds.
     QStringList Keys(const QString& application, const QString& section) const;
@@ -75,14 +80,19 @@ public:
     // as deleted and nothing is written. False when the section is still stored, for instance because the store
     // could not be rewritten or because QSettings' in-process cache hid it from this store.
     bool DeleteSection(const QString& application, const QString& section);
-    // Writes what is pending. The first time in the life of the store that this fails (a read-only file or folder),
-    // the handler is called with the path that could not be written; later failures are not told again.
+    // Writes what is pending; inside a SettingsBatch, only when the outermost batch ends. The first time in the life of
+    // the store that this fails (a read-only file or folder), the handler is called with the path that could not be
+    // written; later failures are not told again.
     void Sync();
     void SetWriteFailureHandler(std::function<void(const QString& path)> handler);
 
 private:
+    friend class SettingsBatch;
+
     std::optional<SetAsideStoreFile> openApplication(const QString& application, const QString& section) const;
     QSettings& settingsOf(const QString& application) const;
+    // The application's settings as its file holds them now, with this store's unsynced writes on top.
+    QSettings& currentSettingsOf(const QString& application);
 
     QString m_configRoot;
     mutable std::map<QString, std::unique_ptr<QSettings>> m_settings;
@@ -90,6 +100,22 @@ private:
     mutable std::unique_ptr<QTemporaryDir> m_scratch;
     std::function<void(const QString&)> m_writeFailureHandler;
     bool m_writeFailureTold = false;
+    // Applications with writes that have not been synced yet.
+    std::set<QString> m_unsynced;
+    int m_batchDepth = 0;
+};
+
+// Holds the store's Sync() back while it lives: the writes of an operation made of several writers, each of which
+// syncs, reach the disk together when the outermost batch ends.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsStore& store);
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    SettingsStore& m_store;
 };
 
 } // namespace kestro

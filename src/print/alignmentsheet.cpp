@@ -28,7 +28,7 @@ constexpr double kNumberGap = 0.3 * kMm;
 constexpr double kPageMargin = 4 * kMm;
 // How far a label's scales and their numbers reach out of it; the instructions keep this far away.
 constexpr double kScaleOverhang = kAlignmentScaleReach * kMm + 4 * kMm;
-constexpr double kInstructionSizes[] = {8, 7};
+constexpr double kInstructionSizes[] = {8, 7, kAlignmentNumberSize};
 constexpr double kLineSpacing = 1.35; // line pitch in font sizes
 const QString kFontName = QStringLiteral("ＭＳ ゴシック");
 
@@ -104,10 +104,13 @@ QString Signed(double value, int decimals)
 }
 
 // A scale across a label's edge: the edge at `edge` on the measured axis (x for a left or right edge), the scale
-// laid at `at` on the other axis. Millimetre ticks every half millimetre on one side of the base line with a number
-// every millimetre beyond them, the vernier's ten divisions over nine millimetres on the other side; `before` and
-// `after` are how far it reaches towards smaller and larger values, in whole half millimetres.
-void Scale(DrawingSurface& printer, bool measuresX, double edge, double at, double before, double after)
+// laid at `at` on the other axis. Millimetre ticks every half millimetre on one side of the base line with a signed
+// number every kAlignmentNumberStep millimetres beyond them, the vernier's ten divisions over nine millimetres on
+// the other side, its zero and ends numbered; `before` and `after` are how far it reaches towards smaller and larger
+// values, in whole half millimetres. No number stands on a label's outline, which it would hide: on the edge
+// measured, and where labels lie close together, on their neighbours'.
+void Scale(DrawingSurface& printer, const std::vector<Rect>& outlines, bool measuresX, double edge, double at,
+           double before, double after)
 {
     const auto line = [&](double along1, double across1, double along2, double across2) {
         if (measuresX)
@@ -129,33 +132,50 @@ void Scale(DrawingSurface& printer, bool measuresX, double edge, double at, doub
     }
     printer.FontSize = kAlignmentNumberSize;
     const double cell = CellHeight(kAlignmentNumberSize);
-    const double digit = TextWidth(QStringLiteral("0"), kAlignmentNumberSize);
-    for (int mm = -kAlignmentScaleReach; mm <= kAlignmentScaleReach; ++mm) {
+    // A number centred on a point of the scale, (along, across) or (across, along) on the page.
+    const auto number = [&](double x, double y, const QString& text) {
+        const double half = TextWidth(text, kAlignmentNumberSize) / 2;
+        const Rect box{x - half, y - cell / 2, x + half, y + cell / 2};
+        for (const Rect& r : outlines) {
+            const bool meets = box.left < r.right && box.right > r.left && box.top < r.bottom && box.bottom > r.top;
+            const bool inside =
+                box.left >= r.left && box.right <= r.right && box.top >= r.top && box.bottom <= r.bottom;
+            if (meets && !inside)
+                return;
+        }
+        Centred(printer, x, y, text);
+    };
+    const double widest = TextWidth(QStringLiteral("+10"), kAlignmentNumberSize);
+    for (int mm = -kAlignmentScaleReach; mm <= kAlignmentScaleReach; mm += kAlignmentNumberStep) {
         if (mm == 0 || mm * kMm < -before - 1 || mm * kMm > after + 1)
             continue;
-        const QString number = QString::number(std::abs(mm));
-        // Numbers a millimetre apart would run together: every other one beyond the row next to the ticks, the
-        // odd ones after the zero and the even ones before it, so that the two 1s either side of the edge are apart.
+        const QString text = Signed(mm, 0);
+        // Two rows (columns beside an upright scale), so that neighbours stand twice a step apart.
+        const bool second = (std::abs(mm) / kAlignmentNumberStep) % 2 == 0;
         if (measuresX) {
-            const bool beyond = (std::abs(mm) % 2 == 1) == (mm < 0);
-            const double row = kTickZero + kNumberGap + cell / 2 + (beyond ? cell : 0);
-            Centred(printer, edge + mm * kMm, at - row, number);
+            const double row = kTickZero + kNumberGap + cell / 2 + (second ? cell : 0);
+            number(edge + mm * kMm, at - row, text);
         } else {
-            // Each kept clear of the edge it counts from.
-            const double column = kTickZero + kNumberGap + digit / 2 + (std::abs(mm) % 2 == 0 ? 1.5 * digit : 0);
-            const double clear = (mm > 0 ? 1 : -1) * std::max(0.0, cell / 2 - kMm + kNumberGap);
-            Centred(printer, at - column, edge + mm * kMm + clear, number);
+            const double column = kTickZero + kNumberGap + widest / 2 + (second ? widest + kNumberGap : 0);
+            number(at - column, edge + mm * kMm, text);
         }
     }
+    const double digit = TextWidth(QStringLiteral("0"), kAlignmentNumberSize);
+    const double beyond = kTickZero + kNumberGap;
     for (const int step : {-kVernierHalf, kVernierHalf}) {
         const double along = step * kVernierPitch;
         if (along < -before - 1 || along > after + 1)
             continue;
         if (measuresX)
-            Centred(printer, edge + along, at + kTickZero + kNumberGap + cell / 2, QString::number(kVernierHalf));
+            number(edge + along, at + beyond + cell / 2, QString::number(kVernierHalf));
         else
-            Centred(printer, at + kTickZero + kNumberGap + digit / 2, edge + along, QString::number(kVernierHalf));
+            number(at + beyond + digit / 2, edge + along, QString::number(kVernierHalf));
     }
+    // The vernier's zero, beside the edge rather than on it.
+    if (measuresX)
+        number(edge + kNumberGap + digit / 2, at + beyond + cell / 2, QStringLiteral("0"));
+    else
+        number(at + beyond + digit / 2, edge + kNumberGap + cell / 2, QStringLiteral("0"));
 }
 
 // How far a scale may reach out of its label towards a page edge `room` twips away: whole half millimetres, short
@@ -165,6 +185,24 @@ double Reach(double room)
     const double free = room - 1.6 * kMm;
     const double reach = std::min(double(kAlignmentScaleReach), std::floor(free / (kMm / 2)) / 2) * kMm;
     return reach < kMm ? 0 : reach;
+}
+
+// A scale's edge and how far the scale reaches towards smaller and larger values.
+struct Measured {
+    double edge, before, after;
+};
+
+// The label edge a scale measures: `outer` when the page, from `low` to `high` on that axis, leaves the whole reach
+// on both sides of it, else `inner`, the label's other edge, towards the middle of the page; where neither has room,
+// `outer` with the scale cut short.
+Measured MeasuredEdge(double outer, double inner, double low, double high)
+{
+    const double full = kAlignmentScaleReach * kMm;
+    for (const double edge : {outer, inner}) {
+        if (Reach(edge - low) >= full && Reach(high - edge) >= full)
+            return {edge, full, full};
+    }
+    return {outer, Reach(outer - low), Reach(high - outer)};
 }
 
 QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument& document,
@@ -185,26 +223,37 @@ QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument
                                                       "プリンタの調整：ずれ X %1 mm, Y %2 mm / 倍率 X %3 %, Y %4 %")
                               .arg(Signed(c.offsetX / 10.0, 1), Signed(c.offsetY / 10.0, 1),
                                    QString::number(c.scaleX / 10.0, 'f', 1), QString::number(c.scaleY / 10.0, 'f', 1)));
+    if (details.page) {
+        const PrintedPage& page = *details.page;
+        const auto mm = [](double twips) { return QString::number(twips * 25.4 / 1440, 'f', 2); };
+        paragraphs.append(
+            QCoreApplication::translate("kestro::AlignmentSheet",
+                                        "印刷できない余白 (点線の外)：左 %1 mm, 上 %2 mm, 右 %3 mm, 下 %4 mm")
+                .arg(mm(page.printable.left), mm(page.printable.top), mm(page.paperWidth - page.printable.right),
+                     mm(page.paperHeight - page.printable.bottom)));
+    }
     paragraphs
         << QCoreApplication::translate("kestro::AlignmentSheet", "1. 普通紙に印刷し, ラベル用紙を重ねて光にすかします.")
         << QCoreApplication::translate(
                "kestro::AlignmentSheet",
-               "2. 左上のラベルの左端と上端が目盛りのどこにあるかを読みます. 目盛りは 0.5 mm ごと, 数字は mm で, "
-               "右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線とそろう所が 0 から何本目かで"
-               "読みます.");
+               "2. 左上と右下のラベルで, 目盛りの 0 の長い線が指すラベルの端が目盛りのどこにあるかを読みます. "
+               "目盛りは 0.5 mm ごと, 数字は mm で, 右と下が +, 左と上が - です. 0.1 mm の桁は, 副尺の線が主尺の線と"
+               "そろう所が副尺の 0 から何本目かで読みます.");
     if (corrected)
         paragraphs << QCoreApplication::translate(
-            "kestro::AlignmentSheet", "3. この用紙だけのずれは [その他]→[位置の補正] に mm で, どの用紙でも同じずれは "
-                                      "[印刷]→[プリンタの調整] の「ずれ」に 0.1 mm で, 読んだ値を加えます.");
+            "kestro::AlignmentSheet",
+            "3. この用紙だけのずれは, 読んだ値を mm 単位に丸めて [その他]→[位置の補正] に加えます (この用紙の"
+            "ラベルファイルごとに保存されます). どの用紙でも同じずれは, 0.1 mm 単位で [印刷]→[プリンタの調整] の"
+            "「ずれ」に加えます (このプリンタで印刷するすべての用紙に効きます).");
     else
         paragraphs << QCoreApplication::translate(
             "kestro::AlignmentSheet",
-            "3. この用紙に位置の補正は効きません. 読んだ値を [印刷]→[プリンタの調整] の「ずれ」に "
-            "0.1 mm で加えます.");
+            "3. この用紙に位置の補正は効きません. 読んだ値を 0.1 mm 単位で [印刷]→[プリンタの調整] の「ずれ」に"
+            "加えます (このプリンタで印刷するすべての用紙に効きます).");
     paragraphs << QCoreApplication::translate(
                       "kestro::AlignmentSheet",
-                      "4. 右下のラベルでも読み, (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えます. "
-                      "距離は横 %1 mm, 縦 %2 mm です.")
+                      "4. (右下の値 - 左上の値) ÷ 距離 × 100 を「倍率」の % に加えます. 距離は二つの目盛りの 0 の"
+                      "線の間で, 横 %1 mm, 縦 %2 mm です.")
                       .arg(QString::number(spanX / kMm, 'f', 1), QString::number(spanY / kMm, 'f', 1))
                << QCoreApplication::translate("kestro::AlignmentSheet",
                                               "赤い十字と丸は, 各ラベルの文字の基準の位置です.");
@@ -312,9 +361,17 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         outlines.push_back(Moved(LabelRect(geometry, label), dx, dy));
     const Rect first = outlines.front();
     const Rect last = outlines.back();
-    const QStringList paragraphs =
-        Paragraphs(stock->name, corrected, document, details, last.right - first.left, last.bottom - first.top);
-    const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, sheetWidth, sheetHeight);
+    // The page's extent from the printable area's corner, where the job's coordinates start; scales and instructions
+    // keep within it.
+    const double pageWidth = details.page ? details.page->printable.right - details.page->printable.left : sheetWidth;
+    const double pageHeight = details.page ? details.page->printable.bottom - details.page->printable.top : sheetHeight;
+    const Measured firstX = MeasuredEdge(first.left, first.right, 0, pageWidth);
+    const Measured firstY = MeasuredEdge(first.top, first.bottom, 0, pageHeight);
+    const Measured lastX = MeasuredEdge(last.right, last.left, 0, pageWidth);
+    const Measured lastY = MeasuredEdge(last.bottom, last.top, 0, pageHeight);
+    const QStringList paragraphs = Paragraphs(stock->name, corrected, document, details,
+                                              std::abs(lastX.edge - firstX.edge), std::abs(lastY.edge - firstY.edge));
+    const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, pageWidth, pageHeight);
     try {
         TouchPrinter(printer);
         printer.DrawWidth = 1;
@@ -329,16 +386,20 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
             const TwipsPoint origin = LabelTextOrigin(geometry, label);
             Cross(printer, origin.x + dx, origin.y + dy);
         }
-        const double maxReach = kAlignmentScaleReach * kMm;
-        Scale(printer, true, first.left, first.top + first.height() * 0.4, Reach(first.left), maxReach);
-        Scale(printer, false, first.top, first.left + first.width() * 0.4, Reach(first.top), maxReach);
-        Scale(printer, true, last.right, last.top + last.height() * 0.6, maxReach, Reach(sheetWidth - last.right));
-        Scale(printer, false, last.bottom, last.left + last.width() * 0.6, maxReach, Reach(sheetHeight - last.bottom));
+        if (details.page) {
+            printer.DrawStyle = kDrawStyleDot;
+            printer.Line(0, 0, float(pageWidth), float(pageHeight), std::nullopt, LineKind::Box);
+            printer.DrawStyle = kDrawStyleSolid;
+        }
+        Scale(printer, outlines, true, firstX.edge, first.top + first.height() * 0.4, firstX.before, firstX.after);
+        Scale(printer, outlines, false, firstY.edge, first.left + first.width() * 0.4, firstY.before, firstY.after);
+        Scale(printer, outlines, true, lastX.edge, last.top + last.height() * 0.6, lastX.before, lastX.after);
+        Scale(printer, outlines, false, lastY.edge, last.left + last.width() * 0.6, lastY.before, lastY.after);
 
         Block block = onSheet.value_or(Block{});
         if (!onSheet) {
             printer.NewPage();
-            const Rect page{kPageMargin, kPageMargin, sheetWidth - kPageMargin, sheetHeight - kPageMargin};
+            const Rect page{kPageMargin, kPageMargin, pageWidth - kPageMargin, pageHeight - kPageMargin};
             block = Fit(paragraphs, page).value_or(Block{paragraphs, kInstructionSizes[0], page.left, page.top});
         }
         printer.FontSize = block.points;

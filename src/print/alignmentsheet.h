@@ -3,11 +3,14 @@
 
 #include "document/labeldocument.h"
 #include "layout/drawingsurface.h"
+#include "layout/familygeometry.h"
 #include "print/printercalibration.h"
 #include "print/printjob.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <optional>
 
 namespace kestro {
 
@@ -20,26 +23,39 @@ inline QString AlignmentTitleText()
 // scale either side of its zero, in millimetres.
 inline constexpr double kAlignmentCrossArm = 1.5;
 inline constexpr double kAlignmentRingRadius = 0.75;
-inline constexpr int kAlignmentScaleReach = 5;
+inline constexpr int kAlignmentScaleReach = 10; // the calibration's whole range
+// The scales are numbered every this many millimetres.
+inline constexpr int kAlignmentNumberStep = 2;
 // The text-origin crosses are red, so that they stand out from the black outlines whose corners they may sit on.
 inline constexpr OleColor kAlignmentCrossColour = Rgb(255, 0, 0);
 // The least size of the scales' numbers and of the instructions, in points.
 inline constexpr double kAlignmentNumberSize = 6;
 
-// What the sheet was printed with besides the document: the printer (empty for a PDF file) and its calibration.
+// The page a printer printed on: its paper and the printable area on it, in twips from the paper's top-left corner.
+struct PrintedPage {
+    double paperWidth = 0;
+    double paperHeight = 0;
+    TwipsRect printable{};
+};
+
+// What the sheet was printed with besides the document: the printer (empty for a PDF file), its calibration and,
+// for a printer, the page it printed on.
 struct AlignmentDetails {
     QString printer;
     PrinterCalibration calibration;
+    std::optional<PrintedPage> page;
 };
 
 // The alignment sheet of the document's stock on plain paper, with the document's position correction where the
 // family takes one: every label's outline, a red cross with a ring at each label's first text origin (where the
-// print job starts its items), and scales across the left and top edges of the first label and the right and bottom
-// edges of the last one (0.5 mm ticks, a number every millimetre, a vernier for the tenths), cut short where the
-// page ends. The instructions name the stock, the printer, the correction and the calibration; they stand where the
-// page has room clear of the labels and their scales, and on a page of their own where it has none. Then NewPage and
-// EndDoc; NotPrinted for a stock without a catalogue entry; PrinterError, before the page is ended, when the
-// printer fails.
+// print job starts its items), and scales across one vertical and one horizontal edge of the first label and of the
+// last one (0.5 mm ticks, signed numbers, + right and down, a vernier for the tenths), reaching the calibration's
+// whole range either side. A label edge too near the page's edge for that is measured at the label's other edge,
+// inward; a scale is cut short only where neither has room. On a printer's page the border it cannot print on is
+// drawn as a dotted line round the printable area and its widths are named. The instructions name the stock, the
+// printer, the correction and the calibration, and which reading goes where; they stand where the page has room
+// clear of the labels and their scales, and on a page of their own where it has none. Then NewPage and EndDoc;
+// NotPrinted for a stock without a catalogue entry; PrinterError, before the page is ended, when the printer fails.
 PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document,
                                  const AlignmentDetails& details = {});
 

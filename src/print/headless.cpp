@@ -15,6 +15,7 @@
 #include "settings/usedpositions.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -31,6 +32,7 @@ QString MoreRefusalsText()
     return QCoreApplication::translate("kestro::Headless", "ほかに %1 件あります.");
 }
 constexpr int kRefusalsShown = 20;
+constexpr int kDescriptionWaitMs = 5000;
 
 HeadlessResult Failed(const QString& message)
 {
@@ -72,21 +74,22 @@ HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
     return damaged;
 }
 
-// A stock without a catalogue entry, which prints no page, is a failure where nobody sees the blank result.
+// The outcome told as the window tells it, where a job is never cancelled but given up after its time limit: a
+// failure (a stock without a catalogue entry among them, whose blank result nobody would see) fails the command.
 HeadlessResult FromOutcome(PrintOutcome outcome)
 {
-    switch (outcome) {
-    case PrintOutcome::Printed:
-        return {};
-    case PrintOutcome::NotPrinted:
-        return Failed(UnknownStockText());
-    case PrintOutcome::Waiting:
-        return {0, JobWaitingText(), {}};
-    case PrintOutcome::PrinterError:
-    case PrintOutcome::Cancelled:
+    const PrintReport report =
+        ReportPrintOutcome(outcome == PrintOutcome::Cancelled ? PrintOutcome::PrinterError : outcome, QString(), 0);
+    switch (report.kind) {
+    case PrintReport::Kind::Failure:
+        return Failed(report.text);
+    case PrintReport::Kind::Warning:
+        return {0, report.text, {}};
+    case PrintReport::Kind::None:
+    case PrintReport::Kind::Notice:
         break;
     }
-    return Failed(PrinterErrorText());
+    return {};
 }
 
 // The job on a thread of its own, given up with the printer error after kPrintTimeLimit without progress: a print
@@ -115,6 +118,17 @@ PrintOutcome PrintBounded(PrinterDevice& device, const SettingsStore& store, int
     if (progress && ran == JobOutcome::Done)
         progress(job->control().pagesDone(), pageCount);
     return ran == JobOutcome::Done ? *found : PrintOutcome::PrinterError;
+}
+
+// What the window would say before the job (the paper to load, a sheet the chosen paper cannot hold, labels in the
+// unprintable border), for standard error: here the printer's description is waited for a few seconds, as no window
+// waits meanwhile; the job's own time limit follows.
+QStringList JobWarnings(PrinterDevice& device, const std::function<QStringList(SheetPrinter&)>& warnings)
+{
+    const QDeadlineTimer deadline(kDescriptionWaitMs);
+    device.papers([&deadline] { return !deadline.hasExpired(); });
+    SheetPrinter probe(device);
+    return warnings(probe);
 }
 
 // The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
@@ -177,18 +191,24 @@ HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, S
     const LabelPositions usedBefore = ReadUsedPositions(store, document.LabelStyleName);
     if (selection.next)
         job->skipped = usedBefore;
+    const QStringList warnings =
+        JobWarnings(printer, [&](SheetPrinter& probe) { return probe.JobWarnings(document, *job); });
     const PrintOutcome outcome = PrintBounded(
         printer, store, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
             return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
         });
     if (JobSent(outcome) && (selection.next || !selection.labels.isEmpty()))
         KeepUsedAfterPrint(store, document.LabelStyleName, usedBefore, *job);
-    const HeadlessResult printed = FromOutcome(outcome);
+    HeadlessResult printed = FromOutcome(outcome);
     if (printed.exitCode != 0)
         return FailedAfter(read, printed);
-    if (printed.message.isEmpty())
-        return read;
-    return {read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message, {}};
+    if (!printed.message.isEmpty())
+        printed = {
+            read.exitCode, read.message.isEmpty() ? printed.message : read.message + u'\n' + printed.message, {}};
+    else
+        printed = read;
+    printed.warnings = warnings;
+    return printed;
 }
 
 namespace {
@@ -277,6 +297,8 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
     if (!plan)
         return failure;
     const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
+    const QStringList warnings =
+        JobWarnings(printer, [&](SheetPrinter& probe) { return probe.MergeWarnings(document, *shared); });
     const PrintOutcome outcome = PrintBounded(
         printer, store, shared->sheetCount,
         [document, shared](SheetPrinter& sheet, JobControl& control) {
@@ -285,7 +307,9 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
         progress);
     if (JobSent(outcome))
         KeepUsedAfterMerge(store, document.LabelStyleName, usedBefore, *shared);
-    return MergeResult(read, FromOutcome(outcome), *shared);
+    HeadlessResult result = MergeResult(read, FromOutcome(outcome), *shared);
+    result.warnings = warnings + result.warnings;
+    return result;
 }
 
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)

@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/sheetprinter.h"
 
+#include "base/numbertext.h"
 #include "base/product.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
-#include "platform/busycursor.h"
-#include "platform/messagebox.h"
+#include "layout/preview.h"
+#include "layout/textplacement.h"
 #include "platform/printer.h"
 #include "print/alignmentsheet.h"
 #include "print/paperchoice.h"
 #include "print/printercalibration.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include <memory>
 
@@ -40,6 +49,24 @@ PrinterState SavedPrinterState(const DrawingSurface& printer)
             printer.FontItalic, printer.DrawWidth, printer.DrawStyle};
 }
 
+namespace {
+
+// The page of a printer's paper, in twips from its corner.
+PrintedPage PrintedPageOf(const PrinterPaper& paper)
+{
+    constexpr double kTwipsPerPoint = 20;
+    constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+    const double width = paper.width * kTwipsPerMillimetre;
+    const double height = paper.height * kTwipsPerMillimetre;
+    const QMarginsF& border = paper.border;
+    return {width,
+            height,
+            {border.left() * kTwipsPerPoint, border.top() * kTwipsPerPoint, width - border.right() * kTwipsPerPoint,
+             height - border.bottom() * kTwipsPerPoint}};
+}
+
+} // namespace
+
 PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
                                      const PrintSelection& selection)
 {
@@ -64,7 +91,8 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     JobControl& job = control ? *control : own;
     const auto stopped = [&] { return job.cancelled() ? PrintOutcome::Cancelled : PrintOutcome::PrinterError; };
 
-    const PaperChoice paper = ChoosePaper(stock->geometry.sheet, m_device.papers(), m_device.setupPaper());
+    const PrinterPapers papers = m_device.papers([&job] { return !job.stopRequested(); });
+    const PaperChoice paper = ChoosePaper(stock->geometry.sheet, papers, m_device.setupPaper(papers));
     QPainter* painter = m_device.beginJob(documentName, paper.paper);
     if (!painter || !painter->isActive())
         return job.stopRequested() ? stopped() : PrintOutcome::PrinterError;
@@ -75,6 +103,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     // The printer is known once the job has begun, without another question to the printing system.
     m_jobPrinter = m_device.printerName();
     m_jobCalibration = CalibrationFor(m_calibrationsRead, m_jobPrinter);
+    m_jobPage = PrintedPageOf(paper.paper);
     if (m_jobCalibration != PrinterCalibration{}) {
         const PageTransform calibrated = CalibrationTransform(m_jobCalibration);
         const double dots = DotsPerTwip(*painter);
@@ -91,6 +120,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     };
     PrintOutcome outcome = draw(surface);
     m_pageDone = nullptr;
+    m_pagesPrinted = surface.pagesEnded();
     m_state = SavedPrinterState(surface);
     if (outcome == PrintOutcome::Cancelled)
         outcome = stopped();
@@ -136,93 +166,177 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
                                                JobControl* control)
 {
     return run(document, documentName, control, [&](DrawingSurface& surface) {
-        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration});
+        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration, m_jobPage});
     });
 }
 
 namespace {
 
-// The alignment sheet goes on plain paper, not on a sheet of labels.
-QString AlignmentConfirmText()
+constexpr double kTwipsPerPoint = 20;
+constexpr double kMillimetresPerTwip = 25.4 / 1440;
+constexpr int kBorderLabelsShown = 8;
+
+// How far a box reaches beyond each side of the printable area, in twips.
+struct Overlap {
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+    void take(const QRectF& box, const QSizeF& printable)
+    {
+        left = std::max(left, -box.left());
+        top = std::max(top, -box.top());
+        right = std::max(right, box.right() - printable.width());
+        bottom = std::max(bottom, box.bottom() - printable.height());
+    }
+};
+
+QString Millimetres(double twips)
 {
-    return QCoreApplication::translate(
-        "kestro::SheetPrinter",
-        "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
+    return QString::number(std::ceil(twips * kMillimetresPerTwip * 10) / 10, 'f', 1);
 }
 
-// The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
-// read only once the runner says the job has ended.
-template <typename Job>
-bool AskThenPrint(MessageBoxService& messages, const QString& question, const JobRunner& runner, int pageCount, Job job,
-                  const std::function<void()>& sent = {})
+// The box a printed text takes, in twips: from its start position, as wide and high as its font sets it.
+QRectF TextBox(const LabelItemSettings& settings, int item, const QString& text, QPointF at)
 {
-    if (messages.show(question, kProductTitle, MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
-        return false;
-    const auto found = std::make_shared<PrintOutcome>(PrintOutcome::PrinterError);
-    JobOutcome ran;
-    {
-        BusyCursor busy;
-        ran = runner(pageCount, [found, job](JobControl& control) {
-            *found = job(control);
-            switch (*found) {
-            case PrintOutcome::Printed:
-            case PrintOutcome::NotPrinted:
-            case PrintOutcome::Waiting:
-                return JobOutcome::Done;
-            case PrintOutcome::Cancelled:
-                return JobOutcome::Cancelled;
-            case PrintOutcome::PrinterError:
-                break;
-            }
-            return JobOutcome::Failed;
-        });
+    // Measured on a device of 1440 dots per inch, where a dot is a twip.
+    static const QImage twips = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(56693);
+        image.setDotsPerMeterY(56693);
+        return image;
+    }();
+    QFont font(settings.FontName[item]);
+    font.setPointSizeF(settings.FontSize[item]);
+    font.setBold(settings.FontStyle[item] == 2 || settings.FontStyle[item] == 3);
+    font.setItalic(settings.FontStyle[item] == 1 || settings.FontStyle[item] == 3);
+    const QFontMetricsF metrics(font, &twips);
+    return QRectF(at, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+}
+
+// How far each label of one sheet reaches into the border: its printed texts, and its frame where one is printed.
+void FindBorderLabels(const LabelDocument& sheet, const StockGeometry& geometry, const LabelPositions& skipped,
+                      const QSizeF& printable, std::map<int, Overlap>& found)
+{
+    const double correctX = geometry.corrected ? sheet.Options.PosCorrectX * kTwipsPerMillimetre : 0.0;
+    const double correctY = geometry.corrected ? sheet.Options.PosCorrectY * kTwipsPerMillimetre : 0.0;
+    const bool frames = sheet.Options.RuledLine == 0 && geometry.ruledLines;
+    const int labels = LabelsToDraw(sheet, geometry);
+    for (int label = 0; label < labels; ++label) {
+        if (skipped.test(label))
+            continue;
+        Overlap overlap;
+        const TwipsPoint corner = LabelTextOrigin(geometry, label + 1);
+        if (frames)
+            overlap.take(QRectF(corner.x, corner.y, geometry.labelWidth, geometry.labelHeight), printable);
+        const LabelItemSettings& settings = sheet.ItemSettings[label];
+        for (int item = 0; item < kItemsPerLabel; ++item) {
+            const QString text = TrimBlanks(sheet.Texts[label].ItemText[item]).toString();
+            if (settings.ItemEnabled[item] != 1 || text.isEmpty())
+                continue;
+            const QPointF at(corner.x + double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX,
+                             corner.y + double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY);
+            overlap.take(TextBox(settings, item, text, at), printable);
+        }
+        if (!overlap.any())
+            continue;
+        Overlap& kept = found[label + 1];
+        kept.take(QRectF(-overlap.left, -overlap.top, printable.width() + overlap.left + overlap.right,
+                         printable.height() + overlap.top + overlap.bottom),
+                  printable);
     }
-    if (ran == JobOutcome::Cancelled)
-        return true;
-    if (sent && ran == JobOutcome::Done && JobSent(*found))
-        sent();
-    if (ran == JobOutcome::Done && *found == PrintOutcome::Waiting)
-        messages.show(JobWaitingText(), kProductTitle, MessageButtons::Ok, MessageIcon::Exclamation);
-    else if (ran != JobOutcome::Done)
-        messages.show(PrinterErrorText(), kPrinterErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
-    return true;
+}
+
+QString BorderWarning(const PrinterPaper& paper, const std::map<int, Overlap>& found)
+{
+    if (found.empty())
+        return QString();
+    const QMarginsF& b = paper.border;
+    QStringList lines{QCoreApplication::translate("kestro::SheetPrinter",
+                                                  "次のラベルは、プリンタの印刷できない余白 (左 %1, 上 %2, 右 %3, "
+                                                  "下 %4 mm) にかかるため、その部分が印刷されません:")
+                          .arg(Millimetres(b.left() * kTwipsPerPoint), Millimetres(b.top() * kTwipsPerPoint),
+                               Millimetres(b.right() * kTwipsPerPoint), Millimetres(b.bottom() * kTwipsPerPoint))};
+    for (const auto& [label, overlap] : found) {
+        if (lines.size() > kBorderLabelsShown) {
+            lines << QCoreApplication::translate("kestro::SheetPrinter", "ほかに %1 枚のラベル")
+                         .arg(qsizetype(found.size()) - kBorderLabelsShown);
+            break;
+        }
+        QStringList sides;
+        const auto side = [&](double twips, const char* text) {
+            if (twips > 0)
+                sides << QCoreApplication::translate("kestro::SheetPrinter", text).arg(Millimetres(twips));
+        };
+        side(overlap.left, QT_TRANSLATE_NOOP("kestro::SheetPrinter", "左に %1 mm"));
+        side(overlap.top, QT_TRANSLATE_NOOP("kestro::SheetPrinter", "上に %1 mm"));
+        side(overlap.right, QT_TRANSLATE_NOOP("kestro::SheetPrinter", "右に %1 mm"));
+        side(overlap.bottom, QT_TRANSLATE_NOOP("kestro::SheetPrinter", "下に %1 mm"));
+        lines << QCoreApplication::translate("kestro::SheetPrinter", "ラベル %1: %2").arg(label).arg(sides.join(u", "));
+    }
+    return lines.join(u'\n');
+}
+
+QSizeF PrintableTwips(const PrinterPaper& paper)
+{
+    const QMarginsF& b = paper.border;
+    return {paper.width / kMillimetresPerTwip - (b.left() + b.right()) * kTwipsPerPoint,
+            paper.height / kMillimetresPerTwip - (b.top() + b.bottom()) * kTwipsPerPoint};
 }
 
 } // namespace
 
-bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const JobRunner& runner, const QString& documentName, const PrintSelection& selection,
-                                  const std::function<void()>& sent)
+PaperChoice SheetPrinter::JobPaper(const SheetSize& sheet)
 {
-    printer.ReadCalibration();
-    return AskThenPrint(
-        messages, PrintConfirmText(), runner, selection.copies,
-        [&printer, document, documentName, selection](JobControl& control) {
-            return printer.PrintLabelSheet(document, documentName, selection, &control);
-        },
-        sent);
+    // Asked on the window's thread, which never waits for the printing system: what the printer is known to take.
+    const PrinterPapers papers = m_device.papers([] { return false; });
+    return ChoosePaper(sheet, papers, m_device.setupPaper(papers));
 }
 
-bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                    const JobRunner& runner)
+QStringList SheetPrinter::JobWarnings(const LabelDocument& document, const PrintSelection& selection)
 {
-    printer.ReadCalibration();
-    return AskThenPrint(messages, AlignmentConfirmText(), runner, 1, [&printer, document](JobControl& control) {
-        return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
-    });
+    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
+    if (!stock)
+        return {};
+    const PaperChoice paper = JobPaper(stock->geometry.sheet);
+    std::map<int, Overlap> found;
+    FindBorderLabels(document, stock->geometry, selection.skipped, PrintableTwips(paper.paper), found);
+    QStringList warnings{PaperWarning(stock->geometry.sheet, paper), BorderWarning(paper.paper, found)};
+    warnings.removeAll(QString());
+    return warnings;
 }
 
-bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
-                                   std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
-                                   const JobRunner& runner, const std::function<void()>& sent)
+QStringList SheetPrinter::MergeWarnings(const LabelDocument& templateSheet, const CsvMergePlan& plan)
 {
-    const int sheets = plan->sheetCount;
-    return AskThenPrint(
-        messages, PrintConfirmText(), runner, sheets,
-        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
-            return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet), &control);
-        },
-        sent);
+    const std::optional<Stock> stock = FindStock(templateSheet.LabelStyleName);
+    if (!stock)
+        return {};
+    const PaperChoice paper = JobPaper(stock->geometry.sheet);
+    std::map<int, Overlap> found;
+    for (int sheet = 0; sheet < plan.sheetCount; ++sheet) {
+        LabelPositions skipped;
+        const LabelDocument merged = MergeSheet(templateSheet, plan, sheet, skipped);
+        FindBorderLabels(merged, stock->geometry, skipped, PrintableTwips(paper.paper), found);
+    }
+    QStringList warnings{PaperWarning(stock->geometry.sheet, paper), BorderWarning(paper.paper, found)};
+    warnings.removeAll(QString());
+    return warnings;
+}
+
+PrintReport ReportPrintOutcome(PrintOutcome outcome, const QString& printer, int pages)
+{
+    switch (outcome) {
+    case PrintOutcome::Printed:
+        return {PrintReport::Kind::Notice, PrintHandedOverText().arg(printer).arg(pages), kProductTitle};
+    case PrintOutcome::Waiting:
+        return {PrintReport::Kind::Warning, JobWaitingText(), kProductTitle};
+    case PrintOutcome::NotPrinted:
+        return {PrintReport::Kind::Failure, UnknownStockText(), kProductTitle};
+    case PrintOutcome::Cancelled:
+        return {};
+    case PrintOutcome::PrinterError:
+        break;
+    }
+    return {PrintReport::Kind::Failure, PrinterErrorText(), kPrinterErrorTitle};
 }
 
 QString PrintDocumentName(const LabelDocument& document)

@@ -2,24 +2,27 @@
 #pragma once
 
 #include "document/labeldocument.h"
+#include "print/alignmentsheet.h"
 #include "print/csvmerge.h"
 #include "print/longjob.h"
+#include "print/paperchoice.h"
 #include "print/printercalibration.h"
 #include "print/printjob.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
 namespace kestro {
 
-class MessageBoxService;
 class PrinterDevice;
 class SettingsStore;
 
@@ -63,6 +66,18 @@ public:
     PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
                                      JobControl* control = nullptr);
 
+    // What to tell the user before a job of `document` with `selection` on this printer, asked on the window's
+    // thread: the paper the job goes on where it is not the sheet's own or cuts the sheet off, and the labels whose
+    // texts or printed frames fall into the printer's unprintable border (which side, by how much). Empty when there
+    // is nothing to tell.
+    QStringList JobWarnings(const LabelDocument& document, const PrintSelection& selection = {});
+    // The same for a merge, over every sheet of it.
+    QStringList MergeWarnings(const LabelDocument& templateSheet, const CsvMergePlan& plan);
+
+    // The printer and the pages of the last job.
+    const QString& jobPrinter() const { return m_jobPrinter; }
+    int pagesPrinted() const { return m_pagesPrinted; }
+
     // Reads the printers' calibrations from the store on the calling thread; a job, which may run on another, takes
     // its printer's from what was read last. The print commands below read them before they start their job.
     void ReadCalibration();
@@ -75,6 +90,8 @@ protected:
                                    const PrintSelection& selection);
 
 private:
+    PaperChoice JobPaper(const SheetSize& sheet);
+
     template <typename Draw>
     PrintOutcome run(const LabelDocument& document, const QString& documentName, JobControl* control, Draw draw);
 
@@ -83,7 +100,9 @@ private:
     PrinterCalibrations m_calibrationsRead;
     QString m_jobPrinter;
     PrinterCalibration m_jobCalibration;
+    std::optional<PrintedPage> m_jobPage;
     PrinterState m_state;
+    int m_pagesPrinted = 0;
     std::atomic<bool> m_busy{false};
     std::function<bool(int pagesDone)> m_pageDone;
 };
@@ -102,24 +121,21 @@ inline QString PrintingText()
     return QCoreApplication::translate("kestro::SheetPrinter", "印刷しています...");
 }
 
-// The print command: asks first; prints through `runner` (off the window's thread) under the busy pointer; reports
-// a failure or a time limit passed once with the printer error, and a job a stopped queue holds with
-// JobWaitingText(), with the pointer back to normal; a cancelled job says nothing. False when the user declined.
-// The job prints a copy of the document, so the window may change it meanwhile. `sent`, when given, is called once the
-// job has been handed to the printing system (a stopped queue holding it included).
-bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                  const JobRunner& runner, const QString& documentName,
-                                  const PrintSelection& selection = {}, const std::function<void()>& sent = {});
+// What the user is told of a job's outcome, for the window, the merge and the command line alike: a passing notice
+// of the job handed over, a warning of one a stopped queue holds, a failure (no page for a stock the catalogue does not
+// have, the printer error for a failure or a time limit passed), nothing for one cancelled.
+struct PrintReport {
+    enum class Kind { None, Notice, Warning, Failure };
+    Kind kind = Kind::None;
+    QString text;
+    QString title;
+};
+PrintReport ReportPrintOutcome(PrintOutcome outcome, const QString& printer, int pages);
 
-// The alignment sheet of the document's stock with its correction, asked and reported as the print command is.
-bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                                    const JobRunner& runner);
-
-// The sheets of a merge as one job, asked and reported as the print command is, with one page a sheet as its
-// progress.
-bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& templateSheet,
-                                   std::shared_ptr<const CsvMergePlan> plan, MessageBoxService& messages,
-                                   const JobRunner& runner, const std::function<void()>& sent = {});
+inline QString PrintHandedOverText()
+{
+    return QCoreApplication::translate("kestro::SheetPrinter", "印刷を依頼しました: %1 (%2 ページ)");
+}
 
 // The document name a job of the document carries in the spooler.
 QString PrintDocumentName(const LabelDocument& document);

@@ -183,6 +183,7 @@ void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings)
 void WriteSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document,
                    SettingsWrite occasion)
 {
+    const SettingsBatch batch(store);
     WriteMainPos(store, settings);
     WriteTextEditPos(store, settings);
     WriteItemSettingPos(store, settings);
@@ -211,6 +212,7 @@ void ReadSettings(const SettingsStore& store, AppSettings& settings, LabelDocume
 
 void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& document, const ScreenMetrics& screen)
 {
+    const SettingsBatch batch(store);
     const QString version = ReadSetting(store, kAboutAppVersion.key);
     if (version.isEmpty()) {
         // A store that lost its version to a damaged file keeps the settings it still has; only the missing keys

@@ -74,7 +74,7 @@ void WriteAboutAppVersion(SettingsStore& store, const AppSettings& settings);
 
 // The occasions on which settings are written, each with its own groups: a first start writes them all, taking
 // over a legacy file writes what such a file can hold (all but the grid), and the end of a run writes the window
-// places and states.
+// places and states. Each rewrites the file once at most, and not at all when the store holds every value already.
 enum class SettingsWrite { FirstStart, LegacyTakeOver, Shutdown };
 void WriteSettings(SettingsStore& store, const AppSettings& settings, const LabelDocument& document,
                    SettingsWrite occasion);
@@ -85,7 +85,7 @@ void ReadSettings(const SettingsStore& store, AppSettings& settings, LabelDocume
 // Start-up's check of the store: an empty store is initialised, one written by another version gets the grid
 // keys it lacks and the current version text; other keys are left as they are. A store without the version but
 // with other keys (what a damaged file leaves) is initialised except for the keys it has, which keep their values;
-// the fields in memory are then the first-start ones, so the readers must follow.
+// the fields in memory are then the first-start ones, so the readers must follow. The file is rewritten once at most.
 void FirstRunCheck(SettingsStore& store, AppSettings& settings, LabelDocument& document, const ScreenMetrics& screen);
 // Sets every setting, the document's default item settings and position correction to the built-in values and
 // writes all of them.

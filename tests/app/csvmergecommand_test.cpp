@@ -87,7 +87,11 @@ protected:
         return file;
     }
 
-    void run() { PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv, store}); }
+    void run()
+    {
+        PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv, store,
+                              [this](const QString& text) { notices << text; }});
+    }
 
     // Stops the job through its progress dialog once it has done `sheets` sheets.
     void stopAfter(int sheets)
@@ -114,6 +118,7 @@ protected:
     ScriptedFileDialogs files;
     QString lastCsv;
     int stoppedAt = 0;
+    QStringList notices;
 };
 
 // The PDF is never written over the CSV file its rows come from, whatever name reaches it.

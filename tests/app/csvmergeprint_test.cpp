@@ -28,7 +28,7 @@ namespace {
 using namespace test;
 
 // Merges printed on the tests' own print server (scripts/printqueue start DIR): its PDF queues write every job into
-// $KESTRO_PRINT_OUT as "<document name>-job_<id>.pdf".
+// $KESTRO_PRINT_OUT as "<document name>-job_<id>.pdf", with the job's options beside it.
 class CsvMergePrintTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -126,7 +126,7 @@ TEST_F(CsvMergePrintTest, thePrinterOptionSendsTheMergeToTheQueueNamedAsOneJob)
               0)
         << err.toStdString();
     // Other tests print beside this one: the job is the one written out under this sheet's name.
-    const QString printed = printedFile(m_name + QStringLiteral("*"));
+    const QString printed = printedFile(m_name + QStringLiteral("*.pdf"));
     ASSERT_FALSE(printed.isEmpty());
     static const QRegularExpression jobId(QStringLiteral(R"(-job_(\d+)\.pdf$)"));
     const QString job = jobId.match(printed).captured(1);
@@ -149,7 +149,7 @@ TEST_F(CsvMergePrintTest, thePrinterOptionSendsTheMergeToTheQueueNamedAsOneJob)
                 err.contains(QStringLiteral("KestroPDF2")))
         << err.toStdString();
     QThread::msleep(1000);
-    EXPECT_TRUE(QDir(m_out).entryList({m_name + QStringLiteral("*")}).isEmpty());
+    EXPECT_TRUE(QDir(m_out).entryList({m_name + QStringLiteral("*.pdf")}).isEmpty());
 }
 
 // A job of 1,000 sheets stopped after some of them: the queue never sees it, so it never writes it out.

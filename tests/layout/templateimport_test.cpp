@@ -169,6 +169,57 @@ TEST(TemplateImport, takesTheFormatsOwnFilesAsTheyAreAndRefusesInTheirWords)
     }
 }
 
+// Layouts that together make one grid, with their corners merged to the hundredth of a millimetre: even from the
+// first gap on, and no label standing in for another that is missing.
+TEST(TemplateImport, severalLayoutsMakeOneGridOnlyWhenEvenAndWholeToTheHundredth)
+{
+    const TemplateFileRead read = ParseLabelTemplates(R"(<?xml version="1.0"?>
+<Glabels-templates>
+  <Template brand="Grid" part="NUDGED" size="A4" _description="Corners a half hundredth apart">
+    <Label-rectangle id="0" width="50mm" height="40mm" round="0">
+      <Layout nx="1" ny="2" x0="10mm" y0="10mm" dx="60mm" dy="50mm"/>
+      <Layout nx="1" ny="2" x0="70mm" y0="10.005mm" dx="60mm" dy="50mm"/>
+      <Layout nx="1" ny="2" x0="130.005mm" y0="10mm" dx="60mm" dy="50mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Grid" part="UNEVEN" size="A4" _description="Gaps of 60 and 70 mm">
+    <Label-rectangle id="0" width="50mm" height="40mm" round="0">
+      <Layout nx="1" ny="1" x0="10mm" y0="10mm"/>
+      <Layout nx="1" ny="1" x0="70mm" y0="10mm"/>
+      <Layout nx="1" ny="1" x0="140mm" y0="10mm"/>
+    </Label-rectangle>
+  </Template>
+  <Template brand="Grid" part="STAND-IN" size="A4" _description="Two labels on one corner, one corner empty">
+    <Label-rectangle id="0" width="50mm" height="40mm" round="0">
+      <Layout nx="1" ny="1" x0="10mm" y0="10mm"/>
+      <Layout nx="1" ny="1" x0="10mm" y0="10.005mm"/>
+      <Layout nx="1" ny="1" x0="70mm" y0="10mm"/>
+      <Layout nx="1" ny="1" x0="70mm" y0="60mm"/>
+    </Label-rectangle>
+  </Template>
+</Glabels-templates>
+)");
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+
+    const LabelTemplate* nudged = Find(read, "NUDGED");
+    ASSERT_NE(nudged, nullptr);
+    ASSERT_TRUE(nudged->stock) << nudged->refusal.toStdString();
+    EXPECT_EQ(nudged->stock->columns, 3);
+    EXPECT_EQ(nudged->stock->rows, 2);
+    EXPECT_EQ(nudged->stock->x0, 1000);
+    EXPECT_EQ(nudged->stock->y0, 1000);
+    EXPECT_EQ(nudged->stock->dx, 6000);
+    EXPECT_EQ(nudged->stock->dy, 5000);
+
+    for (const char* part : {"UNEVEN", "STAND-IN"}) {
+        SCOPED_TRACE(part);
+        const LabelTemplate* found = Find(read, part);
+        ASSERT_NE(found, nullptr);
+        EXPECT_FALSE(found->stock);
+        EXPECT_EQ(found->refusal, QStringLiteral("複数の配置が一つの格子になりません."));
+    }
+}
+
 // The user's stocks are at most 500: what would pass that is counted, not taken.
 TEST(TemplateImport, takesNoMoreThanTheUsersStocksMayHold)
 {

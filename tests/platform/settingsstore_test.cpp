@@ -325,6 +325,37 @@ TEST_F(SettingsStoreTest, aWellFormedFileIsNeitherSetAsideNorRewritten)
     EXPECT_TRUE(QDir(QFileInfo(storeFile()).path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
 }
 
+// Each rewrite syncs the whole file to the disk: a batch makes one of its writes, and a write or a removal that
+// changes nothing makes none.
+TEST_F(SettingsStoreTest, aBatchRewritesTheFileOnce_andOnlyForAChange)
+{
+    FileRewrites rewrites(storeFile());
+    ASSERT_TRUE(rewrites.watching());
+    SettingsStore store(root());
+    {
+        const SettingsBatch batch(store);
+        store.Write(kProductTitle, kSection, QStringLiteral("A"), QStringLiteral("1"));
+        store.Sync();
+        store.Write(kProductTitle, kSection, QStringLiteral("B"), QStringLiteral("2"));
+        store.Sync();
+        EXPECT_EQ(rewrites.take(), 0);
+    }
+    EXPECT_EQ(rewrites.take(), 1);
+
+    store.Write(kProductTitle, kSection, QStringLiteral("A"), QStringLiteral("1"));
+    store.Remove(kProductTitle, kSection, QStringLiteral("C"));
+    store.Sync();
+    EXPECT_EQ(rewrites.take(), 0);
+
+    {
+        const SettingsBatch batch(store);
+        store.Remove(kProductTitle, kSection, QStringLiteral("A"));
+        store.Write(kProductTitle, kSection, QStringLiteral("B"), QStringLiteral("3"));
+    }
+    EXPECT_EQ(rewrites.take(), 1);
+    EXPECT_EQ(onDisk(), (QMap<QString, QString>{{QStringLiteral("B"), QStringLiteral("3")}}));
+}
+
 // Settings that cannot be written are told once in the life of the store, with the path, however often it syncs.
 TEST_F(SettingsStoreTest, aStoreThatCannotBeWrittenTellsItOnce)
 {

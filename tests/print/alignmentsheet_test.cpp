@@ -3,6 +3,7 @@
 
 #include "layout/familygeometry.h"
 #include "layout/sheetfixture.h"
+#include "platform/fontsubstitutions.h"
 #include "print/pdfexport.h"
 #include "print/pdftools.h"
 #include "print/userstocksheet.h"
@@ -187,20 +188,31 @@ TEST(PrintAlignmentSheet, theCrossesStandOutFromTheCornersAndEverySheetCarriesTh
     EXPECT_TRUE(untouched.calls.empty());
 }
 
-// The sheet names what it was printed with: the stock, the printer or the PDF file, the correction and the
-// printer's calibration.
+// The sheet names what it was printed with: the stock, the printer or the PDF file, the correction, the printer's
+// calibration and the border the printer cannot print on, which it draws dotted round the printable area; and which
+// reading goes into which setting.
 TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
 {
     const LabelDocument document = Corrected(Hisago_OP874, 2, -1);
     const QString stock = document.LabelStyleName.simplified();
+    constexpr double kTwipsPerMm = 1440 / 25.4; // a printer's page is measured in true twips
     const struct {
         AlignmentDetails details;
         std::vector<const char16_t*> told;
     } cases[] = {
-        {{QStringLiteral("Office Laser"), {13, -7, 1005, 996}},
+        {{QStringLiteral("Office Laser"), {13, -7, 1005, 996}, std::nullopt},
          {u"プリンタ：Office Laser", u"位置の補正：X +2 mm, Y -1 mm",
-          u"プリンタの調整：ずれ X +1.3 mm, Y -0.7 mm / 倍率 X 100.5 %, Y 99.6 %"}},
+          u"プリンタの調整：ずれ X +1.3 mm, Y -0.7 mm / 倍率 X 100.5 %, Y 99.6 %",
+          u"読んだ値を mm 単位に丸めて [その他]→[位置の補正] に加えます",
+          u"0.1 mm 単位で [印刷]→[プリンタの調整] の「ずれ」に加えます"}},
         {{}, {u"出力：PDF ファイル (プリンタの調整なし)", u"位置の補正：X +2 mm, Y -1 mm"}},
+        // B5 with a driverless printer's margins: 3.00 mm at the sides, 4.20 mm at top and bottom.
+        {{QStringLiteral("Driverless"),
+          {},
+          PrintedPage{182 * kTwipsPerMm,
+                      257 * kTwipsPerMm,
+                      {3 * kTwipsPerMm, 4.2 * kTwipsPerMm, 179 * kTwipsPerMm, 252.8 * kTwipsPerMm}}},
+         {u"印刷できない余白 (点線の外)：左 3.00 mm, 上 4.20 mm, 右 3.00 mm, 下 4.20 mm"}},
     };
     for (const auto& c : cases) {
         RecordingSurface sheet;
@@ -213,6 +225,18 @@ TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
         for (const char16_t* text : c.told)
             EXPECT_TRUE(all.contains(unbroken(QString::fromUtf16(text)))) << QString::fromUtf16(text).toStdString();
         EXPECT_EQ(all.contains(u"プリンタの調整："), !c.details.printer.isEmpty());
+        std::vector<Call> dotted;
+        for (const Call& box : sheet.lines(LineKind::Box)) {
+            if (box.drawStyle == kDrawStyleDot)
+                dotted.push_back(box);
+        }
+        if (!c.details.page) {
+            EXPECT_TRUE(dotted.empty());
+            continue;
+        }
+        // From the printable area's corner, where the job's coordinates start, to its far corner.
+        ASSERT_EQ(dotted.size(), 1u);
+        ExpectSegment(dotted[0], {0, 0, 176 * kTwipsPerMm, 248.6 * kTwipsPerMm});
     }
 }
 
@@ -281,6 +305,74 @@ TEST(AlignmentPdf, crossesAndScalesMeasureTrueOnThePage)
     }
 }
 
+// Every scale reads the calibration's whole range, ten millimetres either side of its zero, with signed numbers
+// standing where they count (+ right and down) and the vernier's zero named; where a label lies too near the page's
+// edge for that, as the generic sheets' first one does, its scales measure its other edges, inward.
+TEST(AlignmentPdf, everyScaleReadsTenMillimetresEitherSideWithSignedNumbersAtTheirPlaces)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    constexpr double kMm = kTwipsPerMillimetre;
+    constexpr double kPointsPerTwip = 1.0 / 20;
+    constexpr double kPointsPerMillimetre = 72 / 25.4;
+    InstallJapaneseFontSubstitutions();
+    QTemporaryDir dir;
+    const struct {
+        LayoutFamily family;
+        bool firstInward; // the first label's scales measure its right and bottom edges
+    } cases[] = {{Kokuyo_Tai6140W, false}, {Hisago_OP874, false}, {A4_FD35_NoMargin, true}, {A4_FD5_Short, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Family(c.family).name);
+        const LabelDocument document = SheetOf(c.family);
+        const StockGeometry& geometry = GeometryOf(c.family);
+        RecordingSurface sheet;
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+        const std::vector<Call> bases = ScaleBaseLines(sheet);
+        ASSERT_EQ(bases.size(), 4u);
+        const TwipsRect first = LabelRect(geometry, 1);
+        const TwipsRect last = LabelRect(geometry, geometry.labelCount());
+        // Across the first label's vertical and horizontal edge, then the last one's, each at its zero.
+        const double zeros[] = {c.firstInward ? first.right : first.left, c.firstInward ? first.bottom : first.top,
+                                last.right, last.bottom};
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(int(c.family)));
+        ASSERT_EQ(ExportAlignmentPdf(document, pdf), QString());
+        const QList<PdfWord> words = PdfPageWords(pdf).value(0);
+        for (std::size_t i = 0; i < bases.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Call& base = bases[i];
+            const bool measuresX = base.y1 == base.y2;
+            const double from = measuresX ? base.x1 : base.y1;
+            const double to = measuresX ? base.x2 : base.y2;
+            EXPECT_NEAR(from, zeros[i] - 10 * kMm, 0.01);
+            EXPECT_NEAR(to, zeros[i] + 10 * kMm, 0.01);
+            const double zero = zeros[i] * kPointsPerTwip;
+            const double line = (measuresX ? base.y1 : base.x1) * kPointsPerTwip;
+            QStringList numbers;
+            bool vernierZero = false;
+            for (const PdfWord& word : words) {
+                const double along = measuresX ? (word.xMin + word.xMax) / 2 : (word.yMin + word.yMax) / 2;
+                const double across =
+                    measuresX ? (word.yMin + word.yMax) / 2 - line : (word.xMin + word.xMax) / 2 - line;
+                if (std::abs(along - zero) > 11 * kPointsPerMillimetre || std::abs(across) > 12 * kPointsPerMillimetre)
+                    continue;
+                if (word.text == QStringLiteral("0") && across > 0 &&
+                    std::abs(along - zero) < 1.5 * kPointsPerMillimetre)
+                    vernierZero = true;
+                if (!QRegularExpression(QStringLiteral("^[-+]\\d+$")).match(word.text).hasMatch() || across > 0)
+                    continue;
+                numbers << word.text;
+                EXPECT_NEAR(word.text.toInt() * kPointsPerMillimetre, along - zero, 0.3 * kPointsPerMillimetre)
+                    << word.text.toStdString();
+            }
+            EXPECT_TRUE(vernierZero);
+            if (c.family == Kokuyo_Tai6140W) {
+                EXPECT_TRUE(numbers.contains(QStringLiteral("+10")) && numbers.contains(QStringLiteral("-10")))
+                    << numbers.join(u' ').toStdString();
+            }
+        }
+    }
+}
+
 // Over every stock's sheet, as the PDF puts it: no text runs off the page or across a label's outline, the
 // instructions stay off the labels altogether (on a page of their own where the sheet has no room), and nothing is
 // smaller than the least size.
@@ -289,7 +381,8 @@ TEST(AlignmentPdf, noTextCrossesALabelOutlineOrThePageEdgeOnAnyStock)
     if (!HasPoppler())
         GTEST_SKIP() << "poppler-utils is not installed";
     constexpr double kPointsPerTwip = 1.0 / 20;
-    constexpr double kSlack = 0.01; // points
+    constexpr double kSlack = 0.01;     // points
+    InstallJapaneseFontSubstitutions(); // the fixed-pitch font the sheet is laid out for, as the program has it
     QTemporaryDir dir;
     for (int f = 0; f < kLayoutFamilyCount; ++f) {
         const LayoutFamily family = LayoutFamily(f);
@@ -315,7 +408,7 @@ TEST(AlignmentPdf, noTextCrossesALabelOutlineOrThePageEdgeOnAnyStock)
                 const QRectF box(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
                 EXPECT_TRUE(page.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(box)) << word.page;
                 EXPECT_GE(box.height(), kAlignmentNumberSize - kSlack);
-                const bool number = QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+                const bool number = QRegularExpression(QStringLiteral("^[-+]?\\d+$")).match(word.text).hasMatch();
                 instructions = instructions || !number;
                 if (word.page > 0)
                     continue;

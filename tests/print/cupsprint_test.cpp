@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/sheetprinter.h"
 
+#include "app/printcommands.h"
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
 #include "platform/fontsubstitutions.h"
 #include "platform/qtprinter.h"
 #include "platform/settingsstore.h"
+#include "platform/stockslocation.h"
 #include "print/alignmentsheet.h"
 #include "print/failingprinter.h"
 #include "print/pdftools.h"
 #include "print/printercalibration.h"
+#include "print/printserver.h"
 #include "print/userstocksheet.h"
+#include "settings/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
@@ -36,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace kestro {
 namespace {
@@ -51,14 +56,11 @@ constexpr auto kInsetQueue = "KestroPDFInset";      // the default queue's descr
 // Where a sheet's labels lie, in twips from the corner of the printable area: label k sits in column k mod columns
 // and row k div columns, at origin + column × pitchX, origin + row × pitchY.
 struct SheetGrid {
-    LayoutFamily family;
     int columns;
     double originX, pitchX, originY, pitchY;
 };
-constexpr SheetGrid kAOne28321{AOne_28321, 2, 1021, 4241, 1418, 3856};
-constexpr SheetGrid kGenericShort{A4_FD5_Short, 2, 100, 3969, 100, 1814};
-constexpr SheetGrid kAOne29011{AOne_29011, 1, 567, 0, 198, 4196};
-constexpr SheetGrid kHisagoOP952{Hisago_OP952, 1, 720, 0, 2160, 0};
+constexpr SheetGrid kAOne28321{2, 1021, 4241, 1418, 3856};
+constexpr SheetGrid kGenericShort{2, 100, 3969, 100, 1814};
 
 // Two items on every label, "L<label>I<item>", item i at 2 + i mm from the left and 3 + 6i mm down.
 LabelDocument TwoWordsALabel(LayoutFamily family)
@@ -99,12 +101,12 @@ protected:
     {
         m_out = qEnvironmentVariable("KESTRO_PRINT_OUT");
         if (m_out.isEmpty() || qEnvironmentVariableIsEmpty("KESTRO_PRINT_PPDS"))
-            GTEST_SKIP() << "KESTRO_PRINT_OUT is not set: no print server of the tests' own (scripts/printqueue start "
-                            "DIR)";
+            KESTRO_WITHOUT_PRINT_SERVER("KESTRO_PRINT_OUT is not set: no print server of the tests' own "
+                                        "(scripts/printqueue start DIR)");
         if (!RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QStringLiteral("scheduler is running")))
-            GTEST_SKIP() << "the CUPS scheduler is not running";
+            KESTRO_WITHOUT_PRINT_SERVER("the CUPS scheduler is not running");
         if (QPrinterInfo::defaultPrinter().isNull())
-            GTEST_SKIP() << "CUPS has no default printer";
+            KESTRO_WITHOUT_PRINT_SERVER("CUPS has no default printer");
         if (!HasPoppler())
             GTEST_SKIP() << "poppler-utils is not installed";
         InstallJapaneseFontSubstitutions();
@@ -133,63 +135,15 @@ protected:
     }
 
     // The corner of the printable area of an A4 page as the queue's description gives it, in points from the paper's
-    // top-left corner; the description counts its imageable area up from the bottom-left corner.
+    // top-left corner.
     static QPointF ImageableCorner(const QString& queue)
     {
-        QFile ppd(QDir(qEnvironmentVariable("KESTRO_PRINT_PPDS")).filePath(queue + QStringLiteral(".ppd")));
-        if (!ppd.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "no description of " << queue.toStdString();
-            return {};
+        for (const DescribedPaper& paper : DescribedPapers(queue)) {
+            if (paper.name == QStringLiteral("A4"))
+                return paper.corner();
         }
-        const QString text = QString::fromLatin1(ppd.readAll());
-        static const QRegularExpression area(
-            QStringLiteral(R"re(\n\*ImageableArea A4/[^:]*:\s*"([\d.]+) [\d.]+ [\d.]+ ([\d.]+)")re"));
-        static const QRegularExpression paper(
-            QStringLiteral(R"re(\n\*PaperDimension A4/[^:]*:\s*"[\d.]+ ([\d.]+)")re"));
-        const QRegularExpressionMatch a = area.match(text);
-        const QRegularExpressionMatch p = paper.match(text);
-        if (!a.hasMatch() || !p.hasMatch()) {
-            ADD_FAILURE() << "no A4 imageable area in the description of " << queue.toStdString();
-            return {};
-        }
-        return QPointF(a.captured(1).toDouble(), p.captured(1).toDouble() - a.captured(2).toDouble());
-    }
-
-    // The page a queue prints a sheet of `width` × `height` mm on, and the corner of its printable area, in points
-    // from the paper's top-left corner: the description's size within 1 mm of the sheet's paper, else a custom size of
-    // it with the description's hardware margins.
-    struct QueuePage {
-        QSizeF size;
-        QPointF corner;
-    };
-    static QueuePage PageOnQueue(const QString& queue, double width, double height)
-    {
-        QFile ppd(QDir(qEnvironmentVariable("KESTRO_PRINT_PPDS")).filePath(queue + QStringLiteral(".ppd")));
-        if (!ppd.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "no description of " << queue.toStdString();
-            return {};
-        }
-        const QString text = QString::fromLatin1(ppd.readAll());
-        constexpr double kPoints = 72 / 25.4;
-        static const QRegularExpression paper(
-            QStringLiteral(R"re(\n\*PaperDimension (\w+)/[^:]*:\s*"([\d.]+) ([\d.]+)")re"));
-        for (auto m = paper.globalMatch(text); m.hasNext();) {
-            const QRegularExpressionMatch size = m.next();
-            const double w = size.captured(2).toDouble();
-            const double h = size.captured(3).toDouble();
-            if (std::abs(w / kPoints - width) > 1 || std::abs(h / kPoints - height) > 1)
-                continue;
-            const QRegularExpression area(
-                QStringLiteral(R"re(\n\*ImageableArea %1/[^:]*:\s*"([\d.]+) [\d.]+ [\d.]+ ([\d.]+)")re")
-                    .arg(size.captured(1)));
-            const QRegularExpressionMatch a = area.match(text);
-            return {QSizeF(w, h), QPointF(a.captured(1).toDouble(), h - a.captured(2).toDouble())};
-        }
-        static const QRegularExpression hardware(
-            QStringLiteral(R"re(\n\*HWMargins:\s*([\d.]+) [\d.]+ [\d.]+ ([\d.]+))re"));
-        const QRegularExpressionMatch margins = hardware.match(text);
-        return {QSizeF(width * kPoints, height * kPoints),
-                QPointF(margins.captured(1).toDouble(), margins.captured(2).toDouble())};
+        ADD_FAILURE() << "no A4 in the description of " << queue.toStdString();
+        return {};
     }
 
     // Runs the program's command line with the settings under `config` and, for a print, the queue as the printer:
@@ -213,6 +167,32 @@ protected:
         if (queue.isEmpty())
             return arguments.value(arguments.indexOf(QStringLiteral("--export-pdf")) + 1);
         return printedFile(name, queue);
+    }
+
+    // Opens the printer setup, lets `choose` set what it wants in its printer properties and confirms both; false
+    // when the properties could not be reached or `choose` found nothing to set.
+    static bool inSetupProperties(QtPrinterDevice& device, const std::function<bool(QDialog&)>& choose)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* properties = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("properties")) : nullptr;
+            if (!properties) {
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            QTimer::singleShot(0, [&, dialog] {
+                if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    chosen = choose(*page);
+                    page->accept();
+                }
+                dialog->accept();
+            });
+            properties->click();
+        });
+        device.showSetup(nullptr, QStringLiteral("プリンタの設定"));
+        return chosen;
     }
 
     QString m_out;
@@ -302,29 +282,12 @@ TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
 TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
 {
     QtPrinterDevice device;
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        auto* properties = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("properties")) : nullptr;
-        if (!properties) {
-            if (dialog)
-                dialog->reject();
-            return;
-        }
-        QTimer::singleShot(0, [&, dialog] {
-            if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                if (auto* perSheet = page->findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"))) {
-                    perSheet->setCurrentIndex(1); // two pages to a sheet
-                    chosen = true;
-                }
-                page->accept();
-            }
-            dialog->accept();
-        });
-        properties->click();
-    });
-    device.showSetup(nullptr, QStringLiteral("プリンタの設定"));
-    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(inSetupProperties(device, [](QDialog& page) {
+        auto* perSheet = page.findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"));
+        if (perSheet)
+            perSheet->setCurrentIndex(1); // two pages to a sheet
+        return perSheet != nullptr;
+    }));
 
     LabelDocument document = BuiltInDocument();
     document.Texts[0].setItem(0, u"L1I0");
@@ -339,6 +302,38 @@ TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
     const QPointF corner = ImageableCorner(DefaultQueue());
     EXPECT_NEAR(words[0].xMin, corner.x() + (1021 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
     EXPECT_NEAR(words[0].yMin, corner.y() + (1418 + 2 * 56.7) * kPointsPerTwip, kPlaceTolerance);
+}
+
+// A paper chosen in the setup's properties holds for later jobs: a postcard sheet goes out on the B5 chosen there,
+// from that paper's printable corner.
+TEST_F(CupsPrintTest, aPaperChosenInTheSetupIsThePaperOfLaterJobs)
+{
+    QtPrinterDevice device;
+    ASSERT_TRUE(inSetupProperties(device, [](QDialog& page) {
+        auto* size = page.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        const int b5 = size ? size->findText(QStringLiteral("B5"), Qt::MatchContains) : -1;
+        if (b5 >= 0)
+            size->setCurrentIndex(b5);
+        return b5 >= 0;
+    }));
+    SheetPrinter printer(device);
+    const QString name = UniqueName("setupPaper");
+    ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(Hisago_OP952), name), PrintOutcome::Printed);
+    const QString pdf = printedFile(name);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(JobOptions(pdf).value(QStringLiteral("PageSize")), QStringLiteral("B5"));
+    const ExpectedPaper b5 = PaperOnQueue(DefaultQueue(), QSizeF(182, 257) * kPointsPerMillimetre);
+    const QSizeF page = PdfPageSize(pdf);
+    EXPECT_NEAR(page.width(), b5.size.width(), 1);
+    EXPECT_NEAR(page.height(), b5.size.height(), 1);
+    const QList<PdfWord> words = PdfWords(pdf);
+    EXPECT_EQ(words.size(), 2);
+    for (const PdfWord& word : words) {
+        SCOPED_TRACE(word.text.toStdString());
+        const QPointF place = b5.corner + WordPlace({1, 720, 0, 2160, 0}, word.text) * kPointsPerTwip;
+        EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
+        EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
+    }
 }
 
 // On paper a dashed cutting line has the dashes of the preview at 100 %: 4 pixels of 15 twips inked, 2 bare.
@@ -416,44 +411,6 @@ TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAn
     EXPECT_FALSE(printedFile(name).isEmpty());
 }
 
-// Each stock goes to each queue on its own paper, portrait and unscaled: JIS B5 and A4 by the description's sizes,
-// the 90 × 151 mm and postcard sheets as custom sizes; every word stands at that paper's printable corner plus its
-// place in the placement table.
-TEST_F(CupsPrintTest, aPrintAsksEveryQueueForItsStocksOwnPaperAndStartsAtThatPapersCorner)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const struct {
-        const SheetGrid& grid;
-        double width, height; // the stock's paper, mm
-    } cases[] = {{kAOne28321, 182, 257}, {kGenericShort, 210, 297}, {kAOne29011, 90, 151}, {kHisagoOP952, 100, 148}};
-    for (const QString& queue : {DefaultQueue(), QString::fromLatin1(kInsetQueue)}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(queue.toStdString() + " " + Family(c.grid.family).name);
-            const QueuePage expected = PageOnQueue(queue, c.width, c.height);
-            const LabelDocument document = TwoWordsALabel(c.grid.family);
-            const QString name = UniqueName("paper");
-            const QString file = dir.filePath(name + QStringLiteral(".dat"));
-            ASSERT_TRUE(WriteLabelFile(file, document).saved);
-            const QString pdf =
-                runProgram({QStringLiteral("--print"), file}, dir.filePath(QStringLiteral("config")), queue, name);
-            ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
-            // Within a point: the queue takes a custom size in its own unit and gives its page in whole points.
-            const QSizeF page = PdfPageSize(pdf);
-            EXPECT_NEAR(page.width(), expected.size.width(), 1);
-            EXPECT_NEAR(page.height(), expected.size.height(), 1);
-            const QList<PdfWord> words = PdfWords(pdf);
-            EXPECT_EQ(words.size(), document.LabelCount * 2);
-            for (const PdfWord& word : words) {
-                SCOPED_TRACE(word.text.toStdString());
-                const QPointF place = expected.corner + WordPlace(c.grid, word.text) * kPointsPerTwip;
-                EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
-                EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
-            }
-        }
-    }
-}
-
 // The printer chosen in the setup takes the next job, which starts at the corner of that printer's printable area.
 TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner)
 {
@@ -491,6 +448,31 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
         EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
         EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
     }
+
+    // The alignment sheet on that printer names the border its description leaves unprintable on A4; its instructions,
+    // below the labels across the page, keep within the printable area.
+    const QString alignment = UniqueName("border");
+    ASSERT_EQ(printer.PrintAlignmentSheet(SheetOf(A4_FD35_NoMargin), alignment), PrintOutcome::Printed);
+    const QString sheet = printedFile(alignment, other);
+    ASSERT_FALSE(sheet.isEmpty());
+    std::optional<DescribedPaper> a4 = DescribedPaperOfSize(other, PdfPageSize(sheet));
+    ASSERT_TRUE(a4.has_value());
+    // Every number and every line of the instructions within the printable area.
+    QString told;
+    for (const QList<PdfWord>& page : PdfPageWords(sheet)) {
+        for (const PdfWord& word : page) {
+            told += word.text;
+            EXPECT_TRUE(a4->printable.adjusted(-0.1, -0.1, 0.1, 0.1)
+                            .contains(QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))))
+                << word.text.toStdString() << " at " << word.xMin << "," << word.yMin << " to " << word.xMax;
+        }
+    }
+    const auto mm = [](double points) { return QString::number(points / kPointsPerMillimetre, 'f', 2); };
+    const QString border =
+        QStringLiteral("印刷できない余白(点線の外)：左%1mm,上%2mm,右%3mm,下%4mm")
+            .arg(mm(a4->printable.left()), mm(a4->printable.top()), mm(a4->size.width() - a4->printable.right()),
+                 mm(a4->size.height() - a4->printable.bottom()));
+    EXPECT_TRUE(told.contains(border)) << border.toStdString() << " in " << told.toStdString();
 }
 
 // The setup offers no copies: even a count set on its hidden spin box does not multiply later jobs, which print
@@ -601,21 +583,22 @@ TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
     ASSERT_TRUE(dir.isValid());
     struct Case {
         const char* what;
+        LayoutFamily family;
         const SheetGrid& grid;
         QStringList options;
         QList<int> labels; // printed, counted from 1; empty for all
         int copies;
     } cases[] = {
-        {"maker", kAOne28321, {}, {}, 1},
-        {"generic", kGenericShort, {}, {}, 1},
-        {"part", kAOne28321, {QStringLiteral("--labels"), QStringLiteral("2-3,6")}, {2, 3, 6}, 1},
-        {"copies", kGenericShort, {QStringLiteral("--copies"), QStringLiteral("2")}, {}, 2},
+        {"maker", AOne_28321, kAOne28321, {}, {}, 1},
+        {"generic", A4_FD5_Short, kGenericShort, {}, {}, 1},
+        {"part", AOne_28321, kAOne28321, {QStringLiteral("--labels"), QStringLiteral("2-3,6")}, {2, 3, 6}, 1},
+        {"copies", A4_FD5_Short, kGenericShort, {QStringLiteral("--copies"), QStringLiteral("2")}, {}, 2},
     };
     for (const QString& queue : {DefaultQueue(), QString::fromLatin1(kInsetQueue)}) {
         const QPointF corner = ImageableCorner(queue);
         for (const Case& c : cases) {
             SCOPED_TRACE(queue.toStdString() + " " + c.what);
-            const LabelDocument document = TwoWordsALabel(c.grid.family);
+            const LabelDocument document = TwoWordsALabel(c.family);
             const QString name = UniqueName(c.what);
             const QString file = dir.filePath(name + QStringLiteral(".dat"));
             ASSERT_TRUE(WriteLabelFile(file, document).saved);
@@ -635,7 +618,7 @@ TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
                 EXPECT_NEAR(word.xMin, place.x(), kOriginTolerance);
                 EXPECT_NEAR(word.yMin, place.y(), kOriginTolerance);
             }
-            if (c.grid.family != A4_FD5_Short)
+            if (c.family != A4_FD5_Short)
                 continue;
             // The cross at the grid's first corner, (100, 100) twips: each arm's line found half its length out.
             const int dpi = 288;
@@ -716,6 +699,104 @@ TEST_F(CupsPrintTest, aPrintersCalibrationMovesAndScalesItsWholePageAndNothingEl
         EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x() / pixels,
                     cross.x() / pixels, 0.1);
     }
+}
+
+// The papers of today's stocks on every queue of the server, from the command line: the job asks for the stock's
+// paper (the queue's size of it, else a custom size where the queue takes one, else the smallest size that holds the
+// sheet), unscaled, and each word stands within 0.05 mm of where the tables put it, counted from the corner of that
+// paper's printable area, as the queue's description or the IPP printer's own attributes give it.
+TEST_F(CupsPrintTest, everyStockPrintsFromThePrintableCornerOfItsPaperOnEveryQueue)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("config"));
+    // A Letter sheet of the user's own, 3 × 2 labels of 66.7 × 25.4 mm at a pitch of 69.85 × 25.4 mm from
+    // (4.8, 12.7) mm, as an imported US stock has them.
+    UserStockDefinition letter;
+    letter.name = QStringLiteral("US Letter 3 × 2");
+    letter.paper = PaperKind::Letter;
+    letter.labelWidth = 6670;
+    letter.labelHeight = 2540;
+    letter.columns = 3;
+    letter.rows = 2;
+    letter.x0 = 480;
+    letter.y0 = 1270;
+    letter.dx = 6985;
+    letter.dy = 2540;
+    ASSERT_FALSE(WriteStocksFile(StocksFilePath(config), {letter}).has_value());
+    InstallUserStocks({letter});
+    LabelDocument letterSheet;
+    letterSheet.LabelStyleName = letter.name;
+    UpdateLabelCount(letterSheet);
+    for (int label = 1; label <= letterSheet.LabelCount; ++label) {
+        for (int item = 0; item < 2; ++item)
+            EnableItem(letterSheet, label, item, QStringLiteral("L%1I%2").arg(label).arg(item), 2 + item, 3 + 6 * item);
+    }
+
+    constexpr double kMm = 56.7;
+    const struct Case {
+        const char* what;
+        LabelDocument document;
+        SheetGrid grid; // twips from the printable corner
+        QSizeF paper;   // the stock's, mm
+    } cases[] = {
+        {"B5 Hisago OP874", TwoWordsALabel(Hisago_OP874), {2, 1009, 4173, 1440, 3963}, {182, 257}},
+        {"A-One 29011, 90 x 151 mm", TwoWordsALabel(AOne_29011), {1, 567, 0, 198, 4196}, {90, 151}},
+        {"postcard Hisago OP952", TwoWordsALabel(Hisago_OP952), {1, 720, 0, 2160, 0}, {100, 148}},
+        {"A4 Kokuyo Tai-6140-W", TwoWordsALabel(Kokuyo_Tai6140W), {2, 1814, 4309, 1304, 4309}, {210, 297}},
+        {"Letter of the user's own", letterSheet, {3, 4.8 * kMm, 69.85 * kMm, 12.7 * kMm, 25.4 * kMm}, {215.9, 279.4}},
+    };
+    const QStringList queues{QStringLiteral("KestroPDF"), QStringLiteral("KestroPDFInset"),
+                             QStringLiteral("KestroLetter"), QStringLiteral("KestroFraction"),
+                             QStringLiteral("KestroIPP")};
+    constexpr double kTolerance = 0.05 * kPointsPerMillimetre;
+    for (const QString& queue : queues) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(queue.toStdString() + ", " + c.what);
+            const QString name = UniqueName("paper");
+            const QString file = dir.filePath(name + QStringLiteral(".dat"));
+            ASSERT_TRUE(WriteLabelFile(file, c.document).saved);
+            const QString pdf =
+                runProgram({QStringLiteral("--print"), QStringLiteral("--printer"), queue, file}, config, queue, name);
+            ASSERT_FALSE(pdf.isEmpty()) << "no job for " << name.toStdString();
+            const QMap<QString, QString> options = JobOptions(pdf);
+            const QSizeF page = PdfPageSize(pdf);
+            const ExpectedPaper expected = PaperOnQueue(queue, c.paper * kPointsPerMillimetre);
+            EXPECT_NEAR(page.width(), expected.size.width(), 1);
+            EXPECT_NEAR(page.height(), expected.size.height(), 1);
+            QPointF corner = expected.corner;
+            if (queue == QStringLiteral("KestroIPP")) {
+                // The printer's margins, and the size the job asked it for, in hundredths of a millimetre.
+                corner = IppCorner(options.value(QStringLiteral("IPP_MEDIA_COL_DEFAULT")));
+                const QString media = options.value(QStringLiteral("IPP_MEDIA_COL"));
+                static const QRegularExpression size(QStringLiteral(R"(x-dimension=(\d+) y-dimension=(\d+))"));
+                const QRegularExpressionMatch m = size.match(media);
+                EXPECT_NEAR(m.captured(1).toInt(), expected.size.width() / kPointsPerMillimetre * 100, 100)
+                    << media.toStdString();
+                EXPECT_NEAR(m.captured(2).toInt(), expected.size.height() / kPointsPerMillimetre * 100, 100)
+                    << media.toStdString();
+            } else {
+                EXPECT_EQ(options.value(QStringLiteral("print-scaling")), QStringLiteral("none"));
+                const QString size = options.value(QStringLiteral("PageSize"));
+                EXPECT_TRUE(expected.name.isEmpty() ? size.startsWith(QStringLiteral("Custom."))
+                                                    : size == expected.name)
+                    << size.toStdString();
+            }
+            // On B5 and the postcard every word stands a quarter of a point off (issue 28): the job's page, a whole
+            // number of points, is centred on the driver's size.
+            const bool offCentre = expected.name == QStringLiteral("B5") || expected.name == QStringLiteral("Postcard");
+            const double tolerance = offCentre ? kOriginTolerance : kTolerance;
+            const QList<PdfWord> words = PdfWords(pdf);
+            EXPECT_EQ(words.size(), 2 * c.document.LabelCount);
+            for (const PdfWord& word : words) {
+                SCOPED_TRACE(word.text.toStdString());
+                const QPointF place = corner + WordPlace(c.grid, word.text) * kPointsPerTwip;
+                EXPECT_NEAR(word.xMin, place.x(), tolerance);
+                EXPECT_NEAR(word.yMin, place.y(), tolerance);
+            }
+        }
+    }
+    SetUserStocks({});
 }
 
 } // namespace

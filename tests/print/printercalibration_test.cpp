@@ -4,7 +4,9 @@
 #include "base/product.h"
 #include "platform/settingsstore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,38 @@ TEST_F(PrinterCalibrationTest, eachPrinterNameKeepsItsOwnCalibration)
     EXPECT_FALSE(HasPrinterCalibration(reopened, QStringLiteral("server")));
     // A section of its own: the program's other settings are not touched.
     EXPECT_TRUE(reopened.Read(kProductTitle, QStringLiteral("Settings"), QStringLiteral("server")).isEmpty());
+}
+
+// A name that ends in a character the key escapes: the file holds the escape (itself escaped once more by the INI
+// format), and the name comes back whole from it.
+TEST_F(PrinterCalibrationTest, aNameEndingInAnEscapedCharacterIsStoredAsItsEscapeAndReadBackWhole)
+{
+    const QByteArray file = "[PrinterCalibration]\n"
+                            "laser%2525=\"0,-5,1000,1002\"\n"
+                            "laser%252F=\"-3,4,1001,999\"\n"
+                            "laser%255C=\"1,2,1000,1000\"\n";
+    const PrinterCalibrations expected = {
+        {QStringLiteral("laser%"), {0, -5, 1000, 1002}},
+        {QStringLiteral("laser/"), {-3, 4, 1001, 999}},
+        {QStringLiteral("laser\\"), {1, 2, 1000, 1000}},
+    };
+    {
+        SettingsStore store(m_root.path());
+        for (const auto& [printer, calibration] : expected)
+            WritePrinterCalibration(store, printer, calibration);
+    }
+    QFile written(storeFile());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), file);
+
+    QTemporaryDir byHand;
+    const QString path = SettingsStore::StoreFilePath(byHand.path(), kProductTitle);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(file), file.size());
+    out.close();
+    EXPECT_EQ(ReadPrinterCalibrations(SettingsStore(byHand.path())), expected);
 }
 
 // A hand-edited value: numbers beyond the range are brought into it, anything unreadable is no calibration.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/printcommands.h"
 #include "dialogs/jobprogress.h"
 #include "document/labelfile.h"
 #include "platform/qtprinter.h"
+#include "print/printserver.h"
 #include "print/sheetprinter.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
@@ -64,9 +66,9 @@ protected:
     void SetUp() override
     {
         if (::geteuid() != 0)
-            GTEST_SKIP() << "a print server of the test's own needs root";
+            KESTRO_WITHOUT_PRINT_SERVER("a print server of the test's own needs root");
         if (!s_server)
-            GTEST_SKIP() << "the test's print server did not start: " << s_error.toStdString();
+            KESTRO_WITHOUT_PRINT_SERVER("the test's print server did not start: " << s_error.toStdString());
         ASSERT_TRUE(m_files.isValid());
         m_labelFile = m_files.filePath(QStringLiteral("sheet.dat"));
         ASSERT_TRUE(WriteLabelFile(m_labelFile, m_document).saved);

@@ -83,6 +83,9 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
         const char* key;      // empty for a custom size
         double width, height; // the stock's paper, millimetres
         int pages;
+        // The alignment sheet names the border it is printed on and keeps its instructions inside it: only the
+        // signed numbers of its scales are compared.
+        bool numbersOnly = false;
     } jobs[] = {
         {"B5 sheet", [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, QStringLiteral("b5")); }, "JISB5", 182, 257,
          1},
@@ -93,7 +96,7 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
         {"postcard", [&](SheetPrinter& p) { return p.PrintLabelSheet(postcard, QStringLiteral("p")); }, "", 100, 148,
          1},
         {"A4 alignment", [&](SheetPrinter& p) { return p.PrintAlignmentSheet(a4, QStringLiteral("a")); }, "A4", 210,
-         297, 0},
+         297, 0, true},
         {"Letter merge", [&](SheetPrinter& p) { return p.PrintCsvMerge(letterStock, merge, QStringLiteral("m")); },
          "Letter", 215.9, 279.4, 1},
     };
@@ -117,6 +120,12 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
             EXPECT_NEAR(page.width(), job.width * kPointsPerMillimetre, 0.5);
             EXPECT_NEAR(page.height(), job.height * kPointsPerMillimetre, 0.5);
             pages[withBorder] = PdfPageWords(files[0]);
+            if (job.numbersOnly) {
+                for (QList<PdfWord>& words : pages[withBorder])
+                    words.removeIf([](const PdfWord& word) {
+                        return !QRegularExpression(QStringLiteral("^[-+]\\d+$")).match(word.text).hasMatch();
+                    });
+            }
         }
         if (job.pages) {
             EXPECT_EQ(pages[0].size(), job.pages);
@@ -304,6 +313,28 @@ TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
     const HeadlessResult printed = PrintFromFile(file, device, m_store);
     EXPECT_EQ(printed.exitCode, 0);
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("sheet.dat")});
+}
+
+// On a printer without the sheet's paper or custom sizes, a print from the command line goes on the smallest paper
+// that holds the sheet and says on standard error which paper to load the sheet as; the sheet's own paper says
+// nothing.
+TEST_F(HeadlessTest, aPrintWithoutTheSheetsPaperSaysWhichPaperToLoad)
+{
+    MemoryPrinter device;
+    device.paperList.customSizes = false;
+    device.paperList.sizes.removeAt(1); // no JIS B5: A4 and Letter are left
+    const HeadlessResult b5 = PrintFromFile(labelFile(SheetOf(AOne_28321)), device, m_store);
+    EXPECT_EQ(b5.exitCode, 0);
+    ASSERT_EQ(b5.warnings.size(), 1);
+    EXPECT_TRUE(b5.warnings[0].contains(QStringLiteral("US Letter の用紙としてセット")))
+        << b5.warnings[0].toStdString();
+    ASSERT_EQ(device.jobPapers.size(), 1);
+    EXPECT_EQ(device.jobPapers[0].key, QStringLiteral("Letter"));
+
+    const HeadlessResult a4 = PrintFromFile(labelFile(SheetOf(Kokuyo_Tai6140W)), device, m_store);
+    EXPECT_EQ(a4.exitCode, 0);
+    EXPECT_TRUE(a4.warnings.isEmpty());
+    EXPECT_EQ(device.jobPapers.last().key, QStringLiteral("A4"));
 }
 
 TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -255,6 +256,100 @@ TEST_F(AppSettingsTest, dialogWriters_storeGridAndPositionCorrection)
     EXPECT_EQ(next.MainGridLineColor, 255);
     EXPECT_EQ(nextDocument.Options.PosCorrectX, -3);
     EXPECT_EQ(nextDocument.Options.PosCorrectY, 12);
+}
+
+// Every rewrite syncs the file to the disk, which on a slow home folder is what a start or a quit waits for.
+TEST_F(AppSettingsTest, startCheck_rewritesTheFileOnceAtMost)
+{
+    const struct {
+        const char* name;
+        std::function<void(QSettings&)> edit; // null: no file
+        int rewrites;
+    } cases[] = {
+        {"first start", nullptr, 1},
+        {"another version without the grid keys",
+         [](QSettings& s) {
+             s.setValue("AboutAppVersion", "Ver 2.10");
+             s.setValue("MainPos", "1,2,3,4");
+         },
+         1},
+        {"settings without their version", [](QSettings& s) { s.setValue("MainViewZoomType", "3"); }, 1},
+        {"this version", [](QSettings& s) { s.setValue("AboutAppVersion", "Ver 2.11"); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(storeFile());
+        if (c.edit)
+            editOnDisk(c.edit);
+        FileRewrites rewrites(storeFile());
+        ASSERT_TRUE(rewrites.watching());
+        firstStart();
+        EXPECT_EQ(rewrites.take(), c.rewrites);
+    }
+}
+
+TEST_F(AppSettingsTest, shutdown_rewritesTheFileOnlyWhenAValueChanged)
+{
+    firstStart();
+    FileRewrites rewrites(storeFile());
+    ASSERT_TRUE(rewrites.watching());
+    const auto readFile = [this] {
+        QFile file(storeFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray firstStartBytes = readFile();
+    {
+        SettingsStore store(root());
+        AppSettings settings;
+        LabelDocument document;
+        ReadSettings(store, settings, document, screen);
+        WriteSettings(store, settings, document, SettingsWrite::Shutdown);
+    }
+    EXPECT_EQ(rewrites.take(), 0);
+    EXPECT_EQ(readFile(), firstStartBytes);
+    {
+        SettingsStore store(root());
+        AppSettings settings;
+        LabelDocument document;
+        ReadSettings(store, settings, document, screen);
+        settings.ZoomType = 3;
+        settings.MainWidth = 8000;
+        WriteSettings(store, settings, document, SettingsWrite::Shutdown);
+    }
+    EXPECT_EQ(rewrites.take(), 1);
+    const auto disk = onDisk();
+    EXPECT_EQ(disk.value("MainViewZoomType"), "3");
+    EXPECT_EQ(disk.value("MainPos"), "6202.5,4545,6000,8000");
+    EXPECT_EQ(disk.size(), 11 + 215);
+}
+
+// The cleaner may empty the store while the program runs; the quit then writes the window's places again, as the
+// file holds them no more.
+TEST_F(AppSettingsTest, shutdownAfterTheStoreWasEmptiedMeanwhile_writesThePlacesAgain)
+{
+    firstStart();
+    SettingsStore store(root());
+    AppSettings settings;
+    LabelDocument document;
+    ReadSettings(store, settings, document, screen);
+    {
+        QFile file(storeFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray cleaned = "[Other]\nKept=1\n";
+        ASSERT_EQ(file.write(cleaned), cleaned.size());
+    }
+    WriteSettings(store, settings, document, SettingsWrite::Shutdown);
+
+    const QMap<QString, QString> expected = {
+        {"MainPos", "6202.5,4545,6000,7000"},
+        {"TextEditPos", "6450,4395"},
+        {"ItemSettingPos", "5527.5,3382.5"},
+        {"MainWindowState", "0"},
+        {"MainViewZoomType", "1"},
+        {"MainIniSetup", "-1"},
+    };
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(onDisk("Other").value("Kept"), "1");
 }
 
 // One damaged key of an otherwise complete store, and the settings the start then has.

@@ -44,8 +44,8 @@ public:
 
     bool isInstalled() const override { return installed; }
     QString printerName() const override { return name; }
-    PrinterPapers papers() const override { return paperList; }
-    std::optional<PrinterPaper> setupPaper() const override { return m_setupPaper; }
+    PrinterPapers papers(const std::function<bool()>&) override { return paperList; }
+    std::optional<PrinterPaper> setupPaper(const PrinterPapers&) const override { return m_setupPaper; }
     QPainter* beginJob(const QString& documentName, const PrinterPaper& paper) override;
     void abortJob() override;
     SpoolOutcome spoolJob(const std::function<bool()>& keepWaiting) override;
