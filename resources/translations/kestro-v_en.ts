@@ -373,6 +373,10 @@ Exit status:
         <source>ラベル用紙 %1 枚を PDF ファイルに出力しています...</source>
         <translation>Writing %1 label sheets to the PDF file...</translation>
     </message>
+    <message>
+        <source>ディスクイメージのフォルダを選ぶ</source>
+        <translation>Choose a Folder of Disk Images</translation>
+    </message>
 </context>
 <context>
     <name>kestro::DialogButtons</name>
@@ -1542,6 +1546,22 @@ What is changed in this session is not kept for the next start.</translation>
         <source>移動(&amp;G):</source>
         <translation>&amp;Go to sheet:</translation>
     </message>
+    <message>
+        <source>フォルダのイメージから印刷</source>
+        <translation>Print from Images in a Folder</translation>
+    </message>
+    <message>
+        <source>フォルダ:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>ディスクイメージ %1 個を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.</source>
+        <translation>%1 disk images are printed on %2 label sheets (%3 labels).</translation>
+    </message>
+    <message>
+        <source>%1 / %2 枚目 (%3 個目から %4 個目)</source>
+        <translation>Sheet %1 of %2 (images %3 to %4)</translation>
+    </message>
 </context>
 <context>
     <name>kestro::frmDiskRead</name>
@@ -2112,6 +2132,10 @@ Used: %2</translation>
     <message>
         <source>ツールバー</source>
         <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>フォルダのイメージから印刷(&amp;I)...</source>
+        <translation>Print from &amp;Images in a Folder...</translation>
     </message>
 </context>
 <context>

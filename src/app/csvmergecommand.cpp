@@ -6,7 +6,9 @@
 #include "base/product.h"
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/frmcsvmerge.h"
+#include "dialogs/frmdiskread.h"
 #include "dialogs/jobprogress.h"
+#include "document/imagefolder.h"
 #include "layout/catalogue.h"
 #include "platform/busycursor.h"
 #include "platform/filedialogs.h"
@@ -26,6 +28,10 @@ namespace {
 QString PrintingSheetsText()
 {
     return QCoreApplication::translate("kestro::CsvMergeCommand", "ラベル用紙 %1 枚を印刷しています...");
+}
+QString FolderDialogTitleText()
+{
+    return QCoreApplication::translate("kestro::CsvMergeCommand", "ディスクイメージのフォルダを選ぶ");
 }
 QString ExportingSheetsText()
 {
@@ -85,6 +91,23 @@ bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const std::sh
     return asked && ran != JobOutcome::Cancelled;
 }
 
+// The preview over the rows read, from after the positions used on the stock's last sheet, running the job chosen.
+void RunMerge(const CsvMergeServices& services, const QString& path, CsvReadResult read, frmCsvMerge::Source source)
+{
+    const QString stock = services.document.LabelStyleName;
+    const MergeStart start =
+        MergeStartAfter(ReadUsedPositions(services.store, stock), LabelCountForStyle(stock).value_or(0));
+    RunCsvMergeDialog(
+        services.owner, path, services.document, std::move(read),
+        [&services, &path](QWidget* dialog, frmCsvMerge::Choice choice,
+                           const std::shared_ptr<const CsvMergePlan>& plan) {
+            return choice == frmCsvMerge::Choice::ExportPdf
+                       ? ExportMerge(services, dialog, plan, path)
+                       : PrintMerge(services, dialog, plan, qobject_cast<frmCsvMerge*>(dialog)->usedBefore());
+        },
+        start, source);
+}
+
 } // namespace
 
 void PrintCsvMergeCommand(const CsvMergeServices& services)
@@ -101,18 +124,34 @@ void PrintCsvMergeCommand(const CsvMergeServices& services)
         ShowFileError(services.messages, read.error);
         return;
     }
-    const QString stock = services.document.LabelStyleName;
-    const MergeStart start =
-        MergeStartAfter(ReadUsedPositions(services.store, stock), LabelCountForStyle(stock).value_or(0));
-    RunCsvMergeDialog(
-        services.owner, path, services.document, std::move(read),
-        [&services, &path](QWidget* dialog, frmCsvMerge::Choice choice,
-                           const std::shared_ptr<const CsvMergePlan>& plan) {
-            return choice == frmCsvMerge::Choice::ExportPdf
-                       ? ExportMerge(services, dialog, plan, path)
-                       : PrintMerge(services, dialog, plan, qobject_cast<frmCsvMerge*>(dialog)->usedBefore());
+    RunMerge(services, path, std::move(read), frmCsvMerge::Source::CsvFile);
+}
+
+void PrintImageFolderMergeCommand(const CsvMergeServices& services, QString& lastFolder)
+{
+    const QString folder = services.fileDialogs.folderName({FolderDialogTitleText(), {}, {}, {}, lastFolder});
+    if (folder.isEmpty())
+        return;
+    lastFolder = folder;
+    // The job keeps what it fills until it ends, even when the window stopped waiting for it.
+    const auto read = std::make_shared<ImageFolderRead>();
+    DiskToolOptions tools;
+    QString timedOut;
+    const JobOutcome outcome = RunDiskReadJob(
+        services.owner, tools,
+        [read, folder, tools](JobControl& control) mutable {
+            tools.stopRequested = [&control] { return control.stopRequested(); };
+            *read = ReadImageFolder(folder, {}, tools, [&control] { control.pageDone(); });
+            return read->stopped || control.stopRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
         },
-        start);
+        timedOut);
+    if (outcome == JobOutcome::Cancelled)
+        return;
+    if (outcome != JobOutcome::Done || !read->ok()) {
+        ShowFileError(services.messages, outcome == JobOutcome::Done ? read->error : timedOut);
+        return;
+    }
+    RunMerge(services, folder, {std::move(read->table), {}}, frmCsvMerge::Source::ImageFolder);
 }
 
 } // namespace kestro

@@ -35,4 +35,10 @@ struct CsvMergeServices {
 // document is not changed.
 void PrintCsvMergeCommand(const CsvMergeServices& services);
 
+// "フォルダのイメージから印刷": a folder chosen (starting from `lastFolder`, which keeps the one chosen), its disk
+// images read one label each off the window's thread behind a progress dialog that stops the read, then the same
+// preview and jobs as the merge of a comma-separated file, the images that could not be read listed among what is
+// not printed.
+void PrintImageFolderMergeCommand(const CsvMergeServices& services, QString& lastFolder);
+
 } // namespace kestro

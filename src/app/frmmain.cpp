@@ -120,6 +120,9 @@ constexpr CommandEntry kCommands[] = {
      nullptr, nullptr, &frmMain::ExportPdfCommand, true},
     {Command::PrintCsvMerge, "mnuPrintCsv", QT_TRANSLATE_NOOP("kestro::frmMain", "CSVファイルから印刷(&M)..."),
      kNoShortcut, nullptr, nullptr, &frmMain::PrintCsvMergeCommand, true},
+    {Command::PrintImageMerge, "mnuPrintImages",
+     QT_TRANSLATE_NOOP("kestro::frmMain", "フォルダのイメージから印刷(&I)..."), kNoShortcut, nullptr, nullptr,
+     &frmMain::PrintImageMergeCommand, true},
     {Command::HelpContents, "mnuHelpCommand", QT_TRANSLATE_NOOP("kestro::frmMain", "目次(&C)"), Qt::Key_F1, nullptr,
      nullptr, &frmMain::ShowHelpContents, true},
     {Command::HelpSearch, "mnuHelpSerh", QT_TRANSLATE_NOOP("kestro::frmMain", "キーワードで検索(&S)..."), kNoShortcut,
@@ -314,7 +317,7 @@ void frmMain::BuildMenus()
 
     addMenu("mnuPrint", QCoreApplication::translate("kestro::frmMain", "印刷(&P)"),
             {Command::PrinterSetup, Command::PrinterCalibration, Command::Print, Command::PrintSelected,
-             Command::PrintCsvMerge, Command::PrintAlignment, Command::ExportPdf});
+             Command::PrintCsvMerge, Command::PrintImageMerge, Command::PrintAlignment, Command::ExportPdf});
 
     QMenu* help = addMenu("mnuHelp", tr("ﾍﾙﾌﾟ(&H)"), {Command::HelpContents, Command::HelpSearch});
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpLine1"));
@@ -702,6 +705,15 @@ void frmMain::PrintCsvMergeCommand()
 {
     kestro::PrintCsvMergeCommand({this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs,
                                   m_lastCsvFileName, m_services.store, m_prints.showNotice()});
+    FocusPaper();
+}
+
+void frmMain::PrintImageMergeCommand()
+{
+    kestro::PrintImageFolderMergeCommand({this, m_document, m_prints.printer(), m_services.messages,
+                                          m_services.fileDialogs, m_lastCsvFileName, m_services.store,
+                                          m_prints.showNotice()},
+                                         m_lastImageFolder);
     FocusPaper();
 }
 

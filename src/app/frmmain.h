@@ -54,6 +54,7 @@ enum class Command {
     PrintAlignment,
     ExportPdf,
     PrintCsvMerge,
+    PrintImageMerge,
     HelpContents,
     HelpSearch,
     About,
@@ -112,6 +113,8 @@ public:
     void PrintAlignmentSheet();
     // The sheet as the template of as many sheets as a comma-separated file has rows for; the document stays as it is.
     void PrintCsvMergeCommand();
+    // The same, one label for each disk image of a folder.
+    void PrintImageMergeCommand();
     void OpenAboutBox();
     void ShowHelpContents();
     void ShowHelpKeywordIndex();
@@ -167,6 +170,7 @@ private:
     PrintCommands m_prints;
     UserStockLibrary m_userStocks;
     QString m_lastCsvFileName;
+    QString m_lastImageFolder;
     QWidget* m_client = nullptr;
     QToolBar* m_toolbar = nullptr;
     SheetView* m_sheet = nullptr;

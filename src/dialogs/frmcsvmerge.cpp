@@ -38,6 +38,14 @@ QString CaptionText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "CSVファイルから印刷");
 }
+QString ImagesCaptionText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "フォルダのイメージから印刷");
+}
+QString FolderLabelText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "フォルダ:");
+}
 QString FirstLabelLabelText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "一枚目の開始位置(&S):");
@@ -50,6 +58,11 @@ QString SummaryText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "%1 行を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.");
 }
+QString ImagesSummaryText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge",
+                                       "ディスクイメージ %1 個を、ラベル用紙 %2 枚 (ラベル %3 枚) に印刷します.");
+}
 QString NothingToPrintText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "印刷できません.");
@@ -57,6 +70,10 @@ QString NothingToPrintText()
 QString SheetOfText()
 {
     return QCoreApplication::translate("kestro::frmCsvMerge", "%1 / %2 枚目 (%3 行目から %4 行目)");
+}
+QString ImagesSheetOfText()
+{
+    return QCoreApplication::translate("kestro::frmCsvMerge", "%1 / %2 枚目 (%3 個目から %4 個目)");
 }
 QString PreviousText()
 {
@@ -101,9 +118,10 @@ QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
 }
 
 frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
-                         const MergeStart& start)
+                         const MergeStart& start, Source source)
     : QDialog(owner, EditDialogFlags())
     , m_path(std::move(path))
+    , m_source(source)
     , m_template(templateSheet)
     , m_read(std::move(read))
     , m_job(std::move(job))
@@ -122,7 +140,7 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     , cmdCancel(MakeDialogButton(CancelButtonText(), QStringLiteral("cmdCancel"), this))
 {
     setObjectName(QStringLiteral("frmCsvMerge"));
-    setWindowTitle(CaptionText());
+    setWindowTitle(m_source == Source::ImageFolder ? ImagesCaptionText() : CaptionText());
     spnFirstLabel->setObjectName(QStringLiteral("spnFirstLabel"));
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     picSheet->setObjectName(QStringLiteral("picSheet"));
@@ -153,7 +171,15 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     auto* messagesLabel = new QLabel(MessagesLabelText(), this);
     messagesLabel->setBuddy(lstMessages);
     auto* left = new QVBoxLayout;
-    left->addLayout(CsvOptionsForm(*this, m_path, *cmbEncoding, FirstLabelLabelText(), *spnFirstLabel, *cmbCommas));
+    QFormLayout* options =
+        CsvOptionsForm(*this, m_path, *cmbEncoding, FirstLabelLabelText(), *spnFirstLabel, *cmbCommas);
+    // The images' texts are the program's own, in no encoding to choose.
+    if (m_source == Source::ImageFolder) {
+        options->setRowVisible(cmbEncoding, false);
+        if (auto* caption = qobject_cast<QLabel*>(options->itemAt(0, QFormLayout::LabelRole)->widget()))
+            caption->setText(FolderLabelText());
+    }
+    left->addLayout(options);
     left->addWidget(m_usedBefore);
     left->addWidget(lblSummary);
     left->addWidget(messagesLabel);
@@ -222,9 +248,11 @@ void frmCsvMerge::showPlan()
         m_plan.rows.refusals << m_read.error;
     }
     ShowPlanMessages(*lstMessages, m_plan.rows);
-    lblSummary->setText(m_plan.refused()
-                            ? NothingToPrintText()
-                            : SummaryText().arg(m_plan.labelCount()).arg(m_plan.sheetCount).arg(m_plan.labelCount()));
+    lblSummary->setText(m_plan.refused() ? NothingToPrintText()
+                                         : (m_source == Source::ImageFolder ? ImagesSummaryText() : SummaryText())
+                                               .arg(m_plan.labelCount())
+                                               .arg(m_plan.sheetCount)
+                                               .arg(m_plan.labelCount()));
     cmdPrint->setEnabled(!m_plan.refused());
     cmdPdf->setEnabled(!m_plan.refused());
     showSheet(std::min(m_sheet, std::max(0, m_plan.sheetCount - 1)));
@@ -258,7 +286,7 @@ void frmCsvMerge::showSheet(int sheet)
     const qsizetype first = std::max<qsizetype>(0, qsizetype(m_sheet) * m_plan.labelsPerSheet - firstPosition);
     const qsizetype last =
         std::min(m_plan.labelCount(), qsizetype(m_sheet + 1) * m_plan.labelsPerSheet - firstPosition) - 1;
-    lblSheet->setText(SheetOfText()
+    lblSheet->setText((m_source == Source::ImageFolder ? ImagesSheetOfText() : SheetOfText())
                           .arg(m_sheet + 1)
                           .arg(m_plan.sheetCount)
                           .arg(m_plan.rows.placements[std::size_t(first)].row)
@@ -285,9 +313,9 @@ void frmCsvMerge::finish(Choice choice)
 }
 
 void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
-                       const frmCsvMerge::Job& job, const MergeStart& start)
+                       const frmCsvMerge::Job& job, const MergeStart& start, frmCsvMerge::Source source)
 {
-    frmCsvMerge dialog(owner, path, templateSheet, std::move(read), job, start);
+    frmCsvMerge dialog(owner, path, templateSheet, std::move(read), job, start, source);
     dialog.adjustSize();
     CentreWindowOverOwner(dialog, owner);
     dialog.exec();

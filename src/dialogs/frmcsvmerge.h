@@ -31,11 +31,14 @@ class frmCsvMerge : public QDialog {
     Q_OBJECT
 public:
     enum class Choice { Print, ExportPdf };
+    // Where the rows come from: a comma-separated file, whose encoding the user may choose, or the disk images of a
+    // folder, a row each, read once.
+    enum class Source { CsvFile, ImageFolder };
     // Runs the chosen job over this dialog: false when the user stopped it before or while it ran.
     using Job = std::function<bool(QWidget* dialog, Choice choice, const std::shared_ptr<const CsvMergePlan>& plan)>;
 
     frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
-                const MergeStart& start = {});
+                const MergeStart& start = {}, Source source = Source::CsvFile);
 
     const CsvMergePlan& plan() const { return m_plan; }
     // The positions used before that still hold: none once the user took a new sheet.
@@ -53,6 +56,7 @@ private:
     void finish(Choice choice);
 
     QString m_path;
+    Source m_source;
     const LabelDocument& m_template;
     CsvReadResult m_read;
     CsvMergePlan m_plan;
@@ -78,8 +82,10 @@ private:
 // The picture of one sheet as the preview draws it, at the given zoom; a null image for a stock without an entry.
 QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor);
 
-// The dialog over a file already read whole with its encoding detected, running the job the user chooses.
+// The dialog over a file already read whole with its encoding detected, or a folder's images read, running the job
+// the user chooses.
 void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
-                       const frmCsvMerge::Job& job, const MergeStart& start = {});
+                       const frmCsvMerge::Job& job, const MergeStart& start = {},
+                       frmCsvMerge::Source source = frmCsvMerge::Source::CsvFile);
 
 } // namespace kestro

@@ -340,14 +340,12 @@ bool frmDiskRead::ReadChosenDisk()
             return control.stopRequested() ? JobOutcome::Cancelled : JobOutcome::Done;
         };
     }
-    // The tools' own limit ends an image read first and says which; this one is for a read of the system that
-    // never returns.
-    const int limitMs = m_services.tools.timeLimitMs + kReadTimeMarginMs;
-    const JobOutcome outcome = RunWithProgress(this, ReadingText(), 0, work, std::chrono::milliseconds(limitMs));
+    QString timedOut;
+    const JobOutcome outcome = RunDiskReadJob(this, m_services.tools, work, timedOut);
     if (outcome == JobOutcome::Cancelled)
         return false;
     if (outcome == JobOutcome::TimedOut)
-        read->error = ReadTimedOutText().arg(limitMs / 1000);
+        read->error = timedOut;
     if (!read->ok()) {
         m_services.messages.show(read->error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);
         return false;
@@ -424,6 +422,17 @@ std::optional<DiskLabelOutcome> frmDiskRead::outcome() const
     if (!m_contents || m_plan.refused())
         return std::nullopt;
     return DiskLabelOutcome{spnLabel->value() - 1, m_plan};
+}
+
+JobOutcome RunDiskReadJob(QWidget* owner, const DiskToolOptions& tools, const JobWork& work, QString& timedOut)
+{
+    // The tools' own limit ends an image read first and says which; this one is for a read of the system that
+    // never returns.
+    const int limitMs = tools.timeLimitMs + kReadTimeMarginMs;
+    const JobOutcome outcome = RunWithProgress(owner, ReadingText(), 0, work, std::chrono::milliseconds(limitMs));
+    if (outcome == JobOutcome::TimedOut)
+        timedOut = ReadTimedOutText().arg(limitMs / 1000);
+    return outcome;
 }
 
 std::optional<DiskLabelOutcome> ChooseDiskLabel(QWidget* owner, const DiskReadServices& services,

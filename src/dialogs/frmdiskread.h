@@ -4,6 +4,7 @@
 #include "document/disklabel.h"
 #include "document/diskread.h"
 #include "document/labeldocument.h"
+#include "print/longjob.h"
 
 #include <QDialog>
 
@@ -92,6 +93,11 @@ private:
 };
 
 // The dialog, centred over its owner; what the user confirmed, or nothing.
+// Runs a read of disks off the window's thread behind a progress dialog with Cancel: `work` hands `tools` a stop
+// request and says JobControl::pageDone after each disk, which starts the limit again (the tools' own, with a margin
+// for a read of the system that never returns). On TimedOut, `timedOut` is the message to show.
+JobOutcome RunDiskReadJob(QWidget* owner, const DiskToolOptions& tools, const JobWork& work, QString& timedOut);
+
 std::optional<DiskLabelOutcome> ChooseDiskLabel(QWidget* owner, const DiskReadServices& services,
                                                 DiskLabelTarget target);
 

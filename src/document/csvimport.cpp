@@ -246,7 +246,7 @@ CsvReadResult ParseCsv(QByteArrayView bytes, CsvEncoding encoding, CsvRowsKept k
         bytes = bytes.sliced(kUtf8Bom.size());
     result.error = CsvParser(bytes, result.table.encoding, kept).parse(result.table);
     if (!result.ok())
-        result.table = CsvTable{{}, 0, result.table.encoding};
+        result.table = CsvTable{{}, 0, result.table.encoding, {}};
     return result;
 }
 

@@ -40,6 +40,7 @@ struct CsvTable {
     std::vector<CsvRow> rows;                 // the first kLabelPositions rows, or all of them
     qsizetype rowCount = 0;                   // all rows of the file
     CsvEncoding encoding = CsvEncoding::Utf8; // the one the texts were decoded with, never Detect
+    QStringList leftOut; // "NAME: why" for what its source could not make a row of, told first among a merge's warnings
 };
 
 struct CsvReadResult {

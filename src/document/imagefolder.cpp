@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace kestro {
 
@@ -121,7 +122,8 @@ std::vector<FolderImage> ImagesOfFolder(const QString& folder)
     return images;
 }
 
-ImageFolderRead ReadImageFolder(const QString& folder, const DiskLabelChoice& choice, const DiskToolOptions& options)
+ImageFolderRead ReadImageFolder(const QString& folder, const DiskLabelChoice& choice, const DiskToolOptions& options,
+                                const std::function<void()>& imageDone)
 {
     ImageFolderRead read;
     const std::vector<FolderImage> images = ImagesOfFolder(folder);
@@ -130,21 +132,22 @@ ImageFolderRead ReadImageFolder(const QString& folder, const DiskLabelChoice& ch
         return read;
     }
     const QString root = QDir(folder).canonicalPath();
-    for (const FolderImage& image : images) {
+    // One image's row, or the reason it has none.
+    const auto readImage = [&](const FolderImage& image, QString& why) -> std::optional<CsvRow> {
         const QString name = QFileInfo(image.path).fileName();
         if (!QFileInfo(image.path).canonicalFilePath().startsWith(root + u'/')) {
-            read.skipped << SkippedText().arg(name, OutsideText());
-            continue;
+            why = OutsideText();
+            return std::nullopt;
         }
         const DiskReadResult disk = ReadDiskImage(image.path, options);
         if (!disk.ok()) {
-            read.skipped << SkippedText().arg(name, disk.error);
-            continue;
+            why = disk.error;
+            return std::nullopt;
         }
         const DiskLabelPlan plan = PlanDiskLabel(disk.contents, choice);
         if (plan.refused()) {
-            read.skipped << SkippedText().arg(name, plan.refusals.join(u' '));
-            continue;
+            why = plan.refusals.join(u' ');
+            return std::nullopt;
         }
         const ArchiveName archive = ParseArchiveName(name);
         QStringList title;
@@ -157,7 +160,20 @@ ImageFolderRead ReadImageFolder(const QString& folder, const DiskLabelChoice& ch
         for (int item = 0; item + 1 < kItemsPerLabel; ++item)
             row.fields << plan.texts[item];
         row.fieldCount = int(row.fields.size());
-        read.table.rows.push_back(std::move(row));
+        return row;
+    };
+    for (const FolderImage& image : images) {
+        if (options.stopRequested && options.stopRequested()) {
+            read.stopped = true;
+            break;
+        }
+        QString why;
+        if (std::optional<CsvRow> row = readImage(image, why))
+            read.table.rows.push_back(std::move(*row));
+        else
+            read.table.leftOut << SkippedText().arg(QFileInfo(image.path).fileName(), why);
+        if (imageDone)
+            imageDone();
     }
     read.table.rowCount = qsizetype(read.table.rows.size());
     read.table.encoding = CsvEncoding::Utf8;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace kestro {
@@ -38,16 +39,18 @@ struct FolderImage {
 std::vector<FolderImage> ImagesOfFolder(const QString& folder);
 
 struct ImageFolderRead {
-    CsvTable table;      // a row per image read: item 1 the title line, then the layout's items 1 to 9
-    QStringList skipped; // "NAME: why", for each image left out
-    QString error;       // a folder that holds no image; empty otherwise
+    CsvTable table; // a row per image read: item 1 the title line, then the layout's items 1 to 9; in leftOut
+                    // "NAME: why" for each image left out
+    QString error;  // a folder that holds no image; empty otherwise
+    bool stopped = false;
 
     bool ok() const { return error.isEmpty(); }
 };
 
 // Reads every image of the folder; one that cannot be read, or whose label is refused, is listed and left out,
-// never stopping the rest.
+// never stopping the rest. `imageDone` is told after each image; the options' stop request ends the read (`stopped`)
+// before the next one.
 ImageFolderRead ReadImageFolder(const QString& folder, const DiskLabelChoice& choice,
-                                const DiskToolOptions& options = {});
+                                const DiskToolOptions& options = {}, const std::function<void()>& imageDone = {});
 
 } // namespace kestro

@@ -5,7 +5,8 @@
 
 namespace kestro {
 
-// The platform's open and save file dialogs. Both return the chosen full path, or an empty text when cancelled.
+// The platform's open and save file dialogs and its folder chooser. Each returns the chosen full path, or an empty text
+// when cancelled.
 class FileDialogService {
 public:
     struct Request {
@@ -21,6 +22,8 @@ public:
     virtual QString openFileName(const Request& request) = 0;
     // Asks before replacing an existing file.
     virtual QString saveFileName(const Request& request) = 0;
+    // A folder that exists, starting in `initialName`; the filter fields are not used.
+    virtual QString folderName(const Request& request) = 0;
 };
 
 } // namespace kestro

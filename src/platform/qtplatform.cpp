@@ -69,6 +69,20 @@ QString QtFileDialogService::saveFileName(const Request& request)
     return ChosenFile(dialog);
 }
 
+QString QtFileDialogService::folderName(const Request& request)
+{
+    QFileDialog dialog(m_owner);
+    dialog.setWindowTitle(request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileDatesInProgramLocale(&dialog));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!request.initialName.isEmpty())
+        dialog.setDirectory(request.initialName);
+    return ChosenFile(dialog);
+}
+
 namespace {
 
 double TwipsPerPixel(double logicalDpi)

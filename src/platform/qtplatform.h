@@ -18,6 +18,7 @@ public:
     void setOwner(QWidget* owner) { m_owner = owner; }
     QString openFileName(const Request& request) override;
     QString saveFileName(const Request& request) override;
+    QString folderName(const Request& request) override;
 
 private:
     QWidget* m_owner;

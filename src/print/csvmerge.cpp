@@ -16,6 +16,7 @@ CsvMergePlan PlanCsvMerge(const LabelDocument& templateSheet, const CsvTable& ta
     }
     plan.labelsPerSheet = *labels;
     plan.rows = PlanCsvMergeRows(table, firstLabel, *labels, commas);
+    plan.rows.warnings = table.leftOut + plan.rows.warnings;
     if (!plan.rows.placements.empty())
         plan.sheetCount = plan.rows.placements.back().label / *labels + 1;
     return plan;

@@ -226,11 +226,9 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
         return std::nullopt;
     }
     CsvReadResult csv;
-    QStringList skipped;
     if (merge.fromImages) {
         ImageFolderRead images = ReadImageFolder(merge.csvPath, {});
         csv = {std::move(images.table), images.error};
-        skipped = images.skipped;
     } else {
         csv = ReadCsvFile(merge.csvPath, merge.encoding, CsvRowsKept::All);
     }
@@ -249,7 +247,6 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
         }
     }
     CsvMergePlan plan = PlanCsvMerge(document, csv.table, firstLabel, merge.commas);
-    plan.rows.warnings = skipped + plan.rows.warnings;
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)

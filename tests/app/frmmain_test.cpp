@@ -386,6 +386,7 @@ TEST_F(MainWindowTest, menusCarryTheirCaptionsAndShortcuts)
         {"mnuPrintCalibration", u"プリンタの調整(&J)...", ""},
         {"mnuPrintPrint", u"印刷(&P)", "Ctrl+P"},
         {"mnuPrintCsv", u"CSVファイルから印刷(&M)...", ""},
+        {"mnuPrintImages", u"フォルダのイメージから印刷(&I)...", ""},
         {"mnuHelpCommand", u"目次(&C)", "F1"},
         {"mnuHelpSerh", u"キーワードで検索(&S)...", ""},
         {"mnuHelpAbout", u"バージョン情報(&A)...", ""},
@@ -1713,6 +1714,98 @@ QString CellText(QTableWidget* grid, int row, int column)
 {
     const QTableWidgetItem* cell = grid->item(row, column);
     return cell ? cell->text() : QString();
+}
+
+// A folder of disk images, a label each, from position 3 of the window's sheet: the folder comes from the chooser,
+// the image that cannot be read is listed first among what is not printed, and the PDF holds two sheets with the
+// disks in their natural order, each with the title read from its name. The document stays as it was.
+TEST_F(MainWindowTest, aFolderOfDiskImagesPrintsALabelEach_inDiskOrder_theUnreadableOneListed)
+{
+    if (const QString missing = test::DiskImages::missingTools(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString();
+    if (!test::HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    frmMain& window = start();
+    const int positions = window.document().LabelCount;
+    ASSERT_GT(positions, 3);
+    const test::DiskImages images(m_root.path());
+    ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("set")));
+    for (int disk = 1; disk <= positions; ++disk)
+        images.run(QStringLiteral("mformat"),
+                   {QStringLiteral("-C"), QStringLiteral("-f"), QStringLiteral("720"), QStringLiteral("-v"),
+                    QStringLiteral("VOL%1").arg(disk, 2, 10, QChar(u'0')), QStringLiteral("-i"),
+                    images.path(QStringLiteral("set/Game (1991)(Maker)(Disk %1 of %2).img").arg(disk).arg(positions)),
+                    QStringLiteral("::")});
+    QFile broken(images.path(QStringLiteral("set/Broken (1990)(Maker).img")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a disk");
+    broken.close();
+
+    const QString caption = window.caption();
+    const QString pdf = m_root.filePath(QStringLiteral("set.pdf"));
+    files.answer(m_root.filePath(QStringLiteral("set")));
+    files.answer(pdf);
+    const auto answerPreview = [&](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("フォルダのイメージから印刷"));
+        EXPECT_FALSE(dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->isVisible());
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstMessages"));
+        ASSERT_GT(list->count(), 0);
+        EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Broken (1990)(Maker).img: ")))
+            << list->item(0)->text().toStdString();
+        dialog->findChild<QSpinBox*>(QStringLiteral("spnFirstLabel"))->setValue(3);
+        EXPECT_EQ(
+            dialog->findChild<QLabel*>(QStringLiteral("lblSummary"))->text(),
+            QStringLiteral("ディスクイメージ %1 個を、ラベル用紙 2 枚 (ラベル %1 枚) に印刷します.").arg(positions));
+        Click(dialog, "cmdPdf");
+    };
+    // The preview opens once the images are read, after the read's own progress.
+    bool previewed = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QStringLiteral("frmCsvMerge"))
+            return;
+        poll.stop();
+        previewed = true;
+        answerPreview(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    // Beside the merge of a comma-separated file in the print menu.
+    const QList<QAction*> printMenu = find<QMenu>("mnuPrint")->actions();
+    const qsizetype command = printMenu.indexOf(find("mnuPrintImages"));
+    ASSERT_GT(command, 0);
+    EXPECT_EQ(printMenu[command - 1], find("mnuPrintCsv"));
+    poll.start();
+    printMenu[command]->trigger();
+    poll.stop();
+    ASSERT_TRUE(previewed);
+    ASSERT_EQ(files.folders.size(), 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    const QList<QList<test::PdfWord>> pages = test::PdfPageWords(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    QStringList volumes[2];
+    int titles[2] = {};
+    for (int page = 0; page < 2; ++page)
+        for (const test::PdfWord& word : pages[page]) {
+            if (word.text.startsWith(QStringLiteral("VOL")))
+                volumes[page] << word.text;
+            titles[page] += word.text == QStringLiteral("Game");
+        }
+    QStringList first;
+    for (int disk = 1; disk <= positions - 2; ++disk)
+        first << QStringLiteral("VOL%1").arg(disk, 2, 10, QChar(u'0'));
+    volumes[0].sort();
+    volumes[1].sort();
+    EXPECT_EQ(volumes[0], first);
+    EXPECT_EQ(volumes[1], (QStringList{QStringLiteral("VOL%1").arg(positions - 1, 2, 10, QChar(u'0')),
+                                       QStringLiteral("VOL%1").arg(positions, 2, 10, QChar(u'0'))}));
+    EXPECT_EQ(titles[0], positions - 2);
+    EXPECT_EQ(titles[1], 2);
+    EXPECT_FALSE(window.document().Modified);
+    EXPECT_EQ(window.caption(), caption);
 }
 
 // A merge prints from the document without changing it: no mark in the caption, nothing to undo.

@@ -140,6 +140,7 @@ TEST(EnglishInterface, dialogTitlesMatchTheirMenuCommands)
         {"mnuOtherStocks", "kestro::frmStocks", "ユーザー定義の用紙"},
         {"mnuPrintSelected", "kestro::frmLabelSelect", "ラベルを選んで印刷"},
         {"mnuPrintCsv", "kestro::frmCsvMerge", "CSVファイルから印刷"},
+        {"mnuPrintImages", "kestro::frmCsvMerge", "フォルダのイメージから印刷"},
         {"mnuPrintCalibration", "kestro::frmPrinterCalibration", "プリンタの調整"},
     };
     for (const auto& dialog : dialogs) {

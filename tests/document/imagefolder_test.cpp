@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -87,7 +89,7 @@ TEST_F(ImageFolderReading, everyImageGivesARow_andThoseThatCannotBeReadAreListed
               (QStringList{"Game  1995  Maker  System", "PC98DISK", "1995/04/01", "2 / 1221 KB"}));
     EXPECT_EQ(read.table.rows[1].fields[0], QStringLiteral("Game  1995  Maker  Disk 2 of 2"));
     EXPECT_EQ(read.table.rows[1].fields[1], QStringLiteral("資料1998"));
-    EXPECT_EQ(read.skipped,
+    EXPECT_EQ(read.table.leftOut,
               (QStringList{"Game (1995)(Maker)(Disk 3 of 2).img: Game (1995)(Maker)(Disk 3 of 2).img は FAT の"
                            "ディスクイメージではありません.",
                            "outside.img: プレイリストのファイルがフォルダの外にあります"}));
@@ -95,6 +97,30 @@ TEST_F(ImageFolderReading, everyImageGivesARow_andThoseThatCannotBeReadAreListed
     QDir(dir.path()).mkdir(QStringLiteral("empty"));
     EXPECT_EQ(ReadImageFolder(dir.filePath(QStringLiteral("empty")), {}).error,
               QStringLiteral("%1 にはディスクイメージがありません.").arg(dir.filePath(QStringLiteral("empty"))));
+}
+
+// Each image is told as it is done; a stop asked for ends the read before the next image, and says so.
+TEST_F(ImageFolderReading, aStopEndsTheReadBeforeTheNextImage)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("set"));
+    for (const char* name : {"set/Disk 1.img", "set/Disk 2.img", "set/Disk 3.img"})
+        QFile::copy(images.japaneseFloppy(), dir.filePath(QLatin1String(name)));
+    int done = 0;
+    DiskToolOptions options;
+    options.stopRequested = [&done] { return done == 2; };
+    const ImageFolderRead read = ReadImageFolder(dir.filePath(QStringLiteral("set")), {}, options, [&done] { ++done; });
+    EXPECT_TRUE(read.stopped);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(read.table.rows.size(), 2u);
+    EXPECT_TRUE(read.table.leftOut.isEmpty());
+
+    options.stopRequested = {};
+    done = 0;
+    const ImageFolderRead whole =
+        ReadImageFolder(dir.filePath(QStringLiteral("set")), {}, options, [&done] { ++done; });
+    EXPECT_FALSE(whole.stopped);
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(whole.table.rows.size(), 3u);
 }
 
 } // namespace

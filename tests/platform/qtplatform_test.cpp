@@ -128,6 +128,29 @@ TEST(QtFileDialogService, keepsItsHistoryInTheTestRunsOwnHomeNotTheUsers)
     }
 }
 
+// The folder chooser starts where it is told, offers folders only and gives the one chosen.
+TEST(QtFileDialogService, theFolderChooserGivesTheChosenFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("disks")));
+    QtFileDialogService dialogs;
+    QString started;
+    bool foldersOnly = false;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        started = dialog->directory().absolutePath();
+        foldersOnly = dialog->fileMode() == QFileDialog::Directory && dialog->testOption(QFileDialog::ShowDirsOnly);
+        dialog->setDirectory(folder.filePath(QStringLiteral("disks")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen =
+        dialogs.folderName({QStringLiteral("フォルダの選択"), QString(), QString(), QString(), folder.path()});
+    EXPECT_EQ(started, folder.path());
+    EXPECT_TRUE(foldersOnly);
+    EXPECT_EQ(chosen, folder.filePath(QStringLiteral("disks")));
+}
+
 TEST(QtFileDialogService, cancelGivesAnEmptyPath)
 {
     QtFileDialogService dialogs;

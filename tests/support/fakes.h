@@ -27,15 +27,17 @@ private:
     double m_height;
 };
 
-// File dialogs answered from a queue of paths; an empty queue (or an empty path) cancels.
+// File and folder dialogs answered from one queue of paths; an empty queue (or an empty path) cancels.
 class ScriptedFileDialogs : public FileDialogService {
 public:
     void answer(const QString& path) { m_answers.append(path); }
     QString openFileName(const Request& request) override { return next(request, opened); }
     QString saveFileName(const Request& request) override { return next(request, saved); }
+    QString folderName(const Request& request) override { return next(request, folders); }
 
     QList<Request> opened;
     QList<Request> saved;
+    QList<Request> folders;
 
 private:
     QString next(const Request& request, QList<Request>& log)
