@@ -49,6 +49,11 @@ if ! command -v pdftotext >/dev/null; then
     echo "glabels-3-batch left out: pdftotext (poppler-utils) is needed to see that its PDFs hold the text" >&2
     exit 0
 fi
+# The peer keeps every sheet it is given among the user's own templates: it runs in a home of its own here, so the
+# user's stays as it was.
+export HOME="$out/peer-home" XDG_CONFIG_HOME="$out/peer-home/.config" XDG_DATA_HOME="$out/peer-home/.local/share" \
+    XDG_CACHE_HOME="$out/peer-home/.cache"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 # The peer's document: the same sheet geometry, ten fields of the row at 3 mm steps.
 objects=""
 for i in $(seq 1 10); do
