@@ -242,15 +242,28 @@ QSettings& SettingsStore::settingsOf(const QString& application) const
     return *m_settings.at(application);
 }
 
-QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const
+namespace {
+
+QString StoredText(const QVariant& value)
 {
-    const QVariant value = settingsOf(application).value(section + u'/' + key);
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(u',');
     return value.toString();
 }
 
-QSettings& SettingsStore::currentSettingsOf(const QString& application)
+} // namespace
+
+QString SettingsStore::Read(const QString& application, const QString& section, const QString& key) const
+{
+    return StoredText(settingsOf(application).value(section + u'/' + key));
+}
+
+QString SettingsStore::ReadCurrent(const QString& application, const QString& section, const QString& key) const
+{
+    return StoredText(currentSettingsOf(application).value(section + u'/' + key));
+}
+
+QSettings& SettingsStore::currentSettingsOf(const QString& application) const
 {
     QSettings& settings = settingsOf(application);
     // With nothing of its own pending, a sync only reads again what another program (the cleaner) may have changed.

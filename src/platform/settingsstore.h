@@ -67,6 +67,9 @@ public:
     // The stored text; empty when the key, its section or its application does not exist. A value kept as a
     // list (a hand-edited INI value with commas and no quotes) comes back joined by ",".
     QString Read(const QString& application, const QString& section, const QString& key) const;
+    // As Read, from the file as it stands now: what another program wrote since this store last read it counts,
+    // under this store's own unsynced writes.
+    QString ReadCurrent(const QString& application, const QString& section, const QString& key) const;
     // Writes nothing when the key holds this very text already, in the file as it stands now or in this store's
     // unsynced writes.
     void Write(const QString& application, const QString& section, const QString& key, const QString& value);
@@ -92,7 +95,7 @@ private:
     std::optional<SetAsideStoreFile> openApplication(const QString& application, const QString& section) const;
     QSettings& settingsOf(const QString& application) const;
     // The application's settings as its file holds them now, with this store's unsynced writes on top.
-    QSettings& currentSettingsOf(const QString& application);
+    QSettings& currentSettingsOf(const QString& application) const;
 
     QString m_configRoot;
     mutable std::map<QString, std::unique_ptr<QSettings>> m_settings;

@@ -36,7 +36,8 @@ void KeepUsed(SettingsStore& store, const QString& stock, const LabelPositions& 
 
 LabelPositions ReadUsedPositions(const SettingsStore& store, const QString& stock)
 {
-    const QString list = store.Read(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock));
+    // Another window or a print from the command line may have used the sheet since this store last looked.
+    const QString list = store.ReadCurrent(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock));
     const std::optional<int> positions = LabelCountForStyle(stock);
     if (list.isEmpty() || !positions)
         return {};

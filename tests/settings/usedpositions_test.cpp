@@ -7,6 +7,7 @@
 #include "storefixture.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace kestro {
 namespace {
@@ -72,6 +73,32 @@ TEST_F(UsedPositionsTest, aPrintKeepsWhatItsLastSheetHasUsedAndAFullSheetKeepsNo
     }
     // Without a stock to keep, the section is gone from the file.
     EXPECT_FALSE(fileBytes().contains("[UsedPositions]")) << fileBytes().toStdString();
+}
+
+// A window keeps its store open for the whole session: what a print from the command line kept meanwhile is what
+// the window's next picker or merge starts from.
+TEST_F(UsedPositionsTest, whatAnotherProgramKeptMeanwhileIsRead)
+{
+    SettingsStore window(root());
+    KeepUsedAfterPrint(window, tenLabels, {}, {Range(4, 10), 1});
+    ASSERT_EQ(PositionListText(ReadUsedPositions(window, tenLabels), 10), QStringLiteral("1-3"));
+
+    // The other program's file, as it writes it: made under a root of its own, then put in place of the window's.
+    QTemporaryDir elsewhere;
+    {
+        SettingsStore other(elsewhere.path());
+        KeepUsedAfterPrint(other, tenLabels, {}, {At({1, 2, 3, 7, 9, 10}), 1});
+    }
+    QFile written(SettingsStore::StoreFilePath(elsewhere.path(), QStringLiteral("Velmora for Win")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    ASSERT_TRUE(bytes.contains("=\"4-6,8\"")) << bytes.toStdString();
+    QFile replaced(storeFile());
+    ASSERT_TRUE(replaced.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    replaced.write(bytes);
+    replaced.close();
+
+    EXPECT_EQ(PositionListText(ReadUsedPositions(window, tenLabels), 10), QStringLiteral("4-6,8"));
 }
 
 TEST_F(UsedPositionsTest, everyStockKeepsItsOwnAndTheFirstStartStoreHasNone)
