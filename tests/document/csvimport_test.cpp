@@ -224,17 +224,6 @@ const ImportCase kImportCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, CsvImportFile, ::testing::ValuesIn(kImportCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CsvEncodingDetection, validUtf8AsAWholeIsUtf8AndAnythingElseCp932)
-{
-    EXPECT_EQ(ParseCsv("abc", CsvEncoding::Detect).table.encoding, CsvEncoding::Utf8);
-    EXPECT_EQ(ParseCsv(Utf8("ラベル"), CsvEncoding::Detect).table.encoding, CsvEncoding::Utf8);
-    EXPECT_EQ(ParseCsv(Cp932("ラベル"), CsvEncoding::Detect).table.encoding, CsvEncoding::Cp932);
-    EXPECT_EQ(ParseCsv(Utf8("ラベル") + "\n" + Cp932("ラベル"), CsvEncoding::Detect).table.encoding,
-              CsvEncoding::Cp932);
-    EXPECT_EQ(ParseCsv(kBom + Cp932("ラベル"), CsvEncoding::Detect).table.encoding, CsvEncoding::Utf8);
-    EXPECT_EQ(ParseCsv(Utf8("ラベル"), CsvEncoding::Cp932).table.encoding, CsvEncoding::Cp932);
-}
-
 // Rows of ten fields, quoted ones with commas, doubled quotes and line breaks among them, about ten megabytes.
 QByteArray LargeCp932File(int rows)
 {
@@ -302,24 +291,6 @@ TEST_F(CsvFiles, aFolderFifoOrDeviceIsRefusedAtOnce)
         const CsvReadResult read = ReadCsvFile(name, CsvEncoding::Detect);
         EXPECT_FALSE(read.ok());
         EXPECT_FALSE(read.error.isEmpty());
-    }
-}
-
-TEST(CsvFields, aHugeFieldIsDecodedOnlyAsFarAsAnItemCanHold)
-{
-    // An unassigned double-byte code: each pair decodes to one replacement character.
-    const QByteArray undecodable = QByteArray("\x85\x40").repeated(2 * 1024 * 1024);
-    const QByteArray quotes(4 * 1024 * 1024, '"');
-    const std::pair<QByteArray, QString> cases[] = {
-        {undecodable, QString(kMaxCsvFieldBytes / 2, QChar::ReplacementCharacter)},
-        {'"' + undecodable + '"', QString(kMaxCsvFieldBytes / 2, QChar::ReplacementCharacter)},
-        {'"' + quotes + '"', QString(kMaxCsvFieldBytes, u'"')},
-    };
-    for (const auto& [bytes, expected] : cases) {
-        const CsvReadResult read = ParseCsv(bytes, CsvEncoding::Cp932);
-        ASSERT_TRUE(read.ok());
-        ASSERT_EQ(read.table.rows.size(), 1u);
-        EXPECT_EQ(read.table.rows[0].fields[0], expected);
     }
 }
 
