@@ -161,9 +161,9 @@ private:
     AppSettings m_settings;
     DocumentHistory m_history{m_document};
     RecentFiles m_recentFiles;
-    int m_zoomType = 1;
+    int m_zoomType = kBuiltInZoomType;
     int m_drawnZoomType = -1;
-    double m_zoomFactor = 0.75;
+    double m_zoomFactor = ZoomFactorFor(kBuiltInZoomType, 1.0);
     bool m_layoutEnabled = false;
     FramePlacement m_frame;
     FileCommands m_files;

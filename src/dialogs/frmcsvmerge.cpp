@@ -111,8 +111,11 @@ QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface surface(painter, 1.0 / kTwipsPerPicturePixel, kSystemWindow);
+    // The merge's pictures show full ruled lines and no grid, whatever the main window's view.
     PreviewView view;
+    view.ZoomType = 2;
     view.ZoomFactor = zoomFactor;
+    view.Grid.MainGridLine = 0;
     DrawPreviewSheet(surface, sheet, view);
     return image;
 }

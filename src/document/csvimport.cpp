@@ -78,6 +78,20 @@ QString CharacterName(QStringView character)
     return character.toString();
 }
 
+QStringView KeptItemText(QStringView text)
+{
+    return text.first(std::min<qsizetype>(text.size(), kItemTextLength));
+}
+
+std::optional<ItemTextRefusal> RefuseItemText(QStringView kept)
+{
+    if (kept.contains(QChar::ReplacementCharacter))
+        return ItemTextRefusal{ItemTextRefusal::Undecodable, {}};
+    if (const auto bad = FirstUnsavableCharacter(kept))
+        return ItemTextRefusal{ItemTextRefusal::Unsavable, CharacterName(*bad)};
+    return std::nullopt;
+}
+
 namespace {
 
 // ---- Planning ----
@@ -95,18 +109,17 @@ void PlanRow(const CsvRow& row, CsvEncoding encoding, CommaReplacement commas, C
     for (int column = 1; column <= columns; ++column) {
         const QString& field = row.fields[column - 1];
         QString replaced;
-        QStringView text = QStringView(field).first(std::min<qsizetype>(field.size(), kItemTextLength));
+        QStringView text = KeptItemText(field);
         if (commaReplacement && text.contains(u',')) {
             replaced = text.toString().replace(u',', *commaReplacement);
             text = replaced;
             placement.commasReplaced.set(std::size_t(column - 1));
             plan.warnings << Located(CommaReplacedText(), placement.row, column).arg(*commaReplacement);
         }
-        // Bytes that the encoding cannot read decode to the replacement character; saying so points at the encoding.
-        if (text.contains(QChar::ReplacementCharacter))
-            plan.refusals << Located(UndecodableText(), placement.row, column).arg(EncodingName(encoding));
-        else if (const auto bad = FirstUnsavableCharacter(text))
-            plan.refusals << Located(UnstorableText(), placement.row, column).arg(CharacterName(*bad));
+        if (const auto refusal = RefuseItemText(text))
+            plan.refusals << (refusal->kind == ItemTextRefusal::Undecodable
+                                  ? Located(UndecodableText(), placement.row, column).arg(EncodingName(encoding))
+                                  : Located(UnstorableText(), placement.row, column).arg(refusal->character));
         if (field.size() > kItemTextLength)
             plan.warnings << Located(TextCutText(), placement.row, column).arg(kItemTextLength);
         // A whole field is shared rather than copied: a merge holds every row of a large file.

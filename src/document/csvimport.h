@@ -62,6 +62,17 @@ CsvImportPlan PlanCsvMergeRows(const CsvTable& table, int firstLabel, int labelC
 // A refused character as messages name it: "改行" for a line break, U+XXXX for half a surrogate pair, else itself.
 QString CharacterName(QStringView character);
 
+// The part of a text that an item keeps: its first kItemTextLength characters.
+QStringView KeptItemText(QStringView text);
+
+// Why a kept text cannot go into an item: it holds what its source's encoding could not read (decoded as the
+// replacement character), or a character the label file cannot carry.
+struct ItemTextRefusal {
+    enum Kind { Undecodable, Unsavable } kind;
+    QString character; // the unsavable character as CharacterName names it; empty when Undecodable
+};
+std::optional<ItemTextRefusal> RefuseItemText(QStringView kept);
+
 // Puts the planned texts into the document; changes nothing and returns false when the plan is refused. Marking the
 // document modified is the caller's, which makes the whole import one step.
 bool ApplyCsvImport(const CsvImportPlan& plan, LabelDocument& document);

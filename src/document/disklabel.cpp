@@ -2,7 +2,6 @@
 #include "document/disklabel.h"
 
 #include "document/csvimport.h"
-#include "document/labelfile.h"
 
 #include <QCoreApplication>
 
@@ -197,11 +196,11 @@ DiskLabelPlan PlanDiskLabel(const DiskContents& contents, const DiskLabelChoice&
         if (!plan.written[item])
             continue;
         const QString& text = wanted[item];
-        const QStringView kept = QStringView(text).first(std::min<qsizetype>(text.size(), kItemTextLength));
-        if (kept.contains(QChar::ReplacementCharacter))
-            plan.refusals << UndecodableText().arg(item + 1);
-        else if (const auto bad = FirstUnsavableCharacter(kept))
-            plan.refusals << UnstorableText().arg(item + 1).arg(CharacterName(*bad));
+        const QStringView kept = KeptItemText(text);
+        if (const auto refusal = RefuseItemText(kept))
+            plan.refusals << (refusal->kind == ItemTextRefusal::Undecodable
+                                  ? UndecodableText().arg(item + 1)
+                                  : UnstorableText().arg(item + 1).arg(refusal->character));
         if (text.size() > kItemTextLength)
             plan.cuts << TextCutText().arg(item + 1).arg(kItemTextLength);
         plan.texts[item] = kept.toString();

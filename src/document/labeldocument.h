@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/colour.h"
+#include "base/units.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -15,7 +16,6 @@ inline constexpr int kLabelPositions = 30;
 inline constexpr int kItemsPerLabel = 10;
 inline constexpr int kItemTextLength = 60;
 inline constexpr int kMaxLabelCount = 16;
-inline constexpr double kTwipsPerMillimetre = 56.7;
 
 // Marks a caption as changed; appears once, directly behind the caption.
 inline QString ModifiedMarkText()

@@ -28,8 +28,7 @@ std::optional<double> ItemRoom(const LabelDocument& document, int label, int ite
     if (!stock)
         return std::nullopt;
     const TwipsRect bounds = LabelRect(stock->geometry, label);
-    const double start = LabelTextOrigin(stock->geometry, label).x +
-                         document.ItemSettings[label - 1].LeftLineStartPoi[item] * kTwipsPerMillimetre;
+    const double start = ItemTextOrigin(stock->geometry, document.ItemSettings[label - 1], label, item).x;
     return bounds.right - start;
 }
 
@@ -49,7 +48,6 @@ void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const
     const double zoom = view.ZoomFactor;
     const int labels = LabelsToDraw(document, stock->geometry);
     for (int label = 1; label <= labels; ++label) {
-        const TwipsPoint origin = LabelTextOrigin(stock->geometry, label);
         const LabelItemSettings& settings = document.ItemSettings[label - 1];
         const LabelTexts& texts = document.Texts[label - 1];
         for (int item = 0; item < kItemsPerLabel; ++item) {
@@ -58,8 +56,9 @@ void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const
             surface.FontName = settings.FontName[item];
             surface.FontSize = Zoomed(settings.FontSize[item], zoom);
             ApplyFontStyle(surface, settings.FontStyle[item]);
-            surface.CurrentX = Zoomed(origin.x + settings.LeftLineStartPoi[item] * kTwipsPerMillimetre, zoom);
-            surface.CurrentY = Zoomed(origin.y + settings.UpperLineStartPoi[item] * kTwipsPerMillimetre, zoom);
+            const TwipsPoint origin = ItemTextOrigin(stock->geometry, settings, label, item);
+            surface.CurrentX = Zoomed(origin.x, zoom);
+            surface.CurrentY = Zoomed(origin.y, zoom);
             surface.ForeColor = settings.FontColor[item];
             const float top = float(surface.CurrentY);
             surface.Print(texts.ItemText[item]);

@@ -2,6 +2,7 @@
 #include "layout/paintersurface.h"
 
 #include "base/numbertext.h"
+#include "base/units.h"
 #include "platform/qtcolour.h"
 
 #include <QCoreApplication>
@@ -137,7 +138,7 @@ QImage MakePreviewImage(QSize pixels, double twipsPerPixel)
 {
     QImage image(pixels, QImage::Format_RGB32);
     constexpr double kInchesPerMetre = 1.0 / 0.0254;
-    const int dotsPerMetre = static_cast<int>(std::lround(1440.0 / twipsPerPixel * kInchesPerMetre));
+    const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / twipsPerPixel * kInchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;
@@ -168,7 +169,7 @@ PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, Ol
 {
     if (const QPaintDevice* device = painter.device()) {
         if (device->logicalDpiY() > 0)
-            m_pointScale = 1440.0 * devicePixelsPerTwip / device->logicalDpiY();
+            m_pointScale = kTwipsPerInch * devicePixelsPerTwip / device->logicalDpiY();
         m_paged = dynamic_cast<const QPagedPaintDevice*>(device) != nullptr;
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);

@@ -5,20 +5,22 @@
 #include "document/labeldocument.h"
 #include "layout/catalogue.h"
 #include "layout/drawingsurface.h"
+#include "layout/zoom.h"
 
 #include <cstdint>
 
 namespace kestro {
 
+// The grid of a first start; the settings take their built-in values from here.
 struct GridSettings {
-    std::int16_t MainGridLine = 0;       // 1 shows the grid
+    std::int16_t MainGridLine = 1;       // 1 shows the grid
     std::int16_t MainGridLineSpase = 10; // millimetres
     OleColor MainGridLineColor = kSystemButtonFace;
 };
 
 struct PreviewView {
-    int ZoomType = 2;        // 0 to 3 for 50, 75, 100 and 200 %
-    double ZoomFactor = 1.0; // multiplies every coordinate, radius and font size
+    int ZoomType = kBuiltInZoomType;                          // 0 to 3 for 50, 75, 100 and 200 %
+    double ZoomFactor = ZoomFactorFor(kBuiltInZoomType, 1.0); // multiplies every coordinate, radius and font size
     GridSettings Grid;
 };
 

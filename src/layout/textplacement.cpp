@@ -56,4 +56,11 @@ TwipsPoint LabelTextOrigin(const StockGeometry& geometry, int label)
     return {geometry.originX + slot.column * geometry.pitchX, geometry.originY + (slot.row - 1) * geometry.pitchY};
 }
 
+TwipsPoint ItemTextOrigin(const StockGeometry& geometry, const LabelItemSettings& settings, int label, int item)
+{
+    const TwipsPoint corner = LabelTextOrigin(geometry, label);
+    return {corner.x + double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre,
+            corner.y + double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre};
+}
+
 } // namespace kestro

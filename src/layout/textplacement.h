@@ -28,4 +28,8 @@ struct TwipsPoint {
 // The reference corner of label k (1-based), from which the item start positions are measured.
 TwipsPoint LabelTextOrigin(const StockGeometry& geometry, int label);
 
+// Where an item's text (0-based item of label k, 1-based) starts: the label's reference corner moved by the item's
+// start position, as the preview and the printer both place it (the printer adding only its position correction).
+TwipsPoint ItemTextOrigin(const StockGeometry& geometry, const LabelItemSettings& settings, int label, int item);
+
 } // namespace kestro

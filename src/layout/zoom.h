@@ -4,6 +4,7 @@
 namespace kestro {
 
 inline constexpr int kZoomTypeCount = 4;
+inline constexpr int kBuiltInZoomType = 1; // 75 %, until the user picks another
 
 // 0 → 0.5, 1 → 0.75, 2 → 1, 3 → 2; any other zoom type leaves the factor as it was.
 constexpr double ZoomFactorFor(int zoomType, double previous)

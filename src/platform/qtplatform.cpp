@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtplatform.h"
 
+#include "base/units.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -87,7 +89,7 @@ namespace {
 
 double TwipsPerPixel(double logicalDpi)
 {
-    return logicalDpi > 0 ? 1440.0 / logicalDpi : 15.0;
+    return logicalDpi > 0 ? kTwipsPerInch / logicalDpi : 15.0;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/alignmentsheet.h"
 
+#include "base/units.h"
 #include "layout/catalogue.h"
 #include "layout/familygeometry.h"
 #include "layout/textplacement.h"
@@ -225,7 +226,7 @@ QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument
                                    QString::number(c.scaleX / 10.0, 'f', 1), QString::number(c.scaleY / 10.0, 'f', 1)));
     if (details.page) {
         const PrintedPage& page = *details.page;
-        const auto mm = [](double twips) { return QString::number(twips * 25.4 / 1440, 'f', 2); };
+        const auto mm = [](double twips) { return QString::number(twips * 25.4 / kTwipsPerInch, 'f', 2); };
         paragraphs.append(
             QCoreApplication::translate("kestro::AlignmentSheet",
                                         "印刷できない余白 (点線の外)：左 %1 mm, 上 %2 mm, 右 %3 mm, 下 %4 mm")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/paperchoice.h"
 
+#include "base/units.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -10,7 +12,7 @@ namespace kestro {
 
 namespace {
 
-constexpr double kMillimetresPerTwip = 25.4 / 1440;
+constexpr double kMillimetresPerTwip = 25.4 / kTwipsPerInch;
 
 bool SameSize(const PrinterPaper& a, const PrinterPaper& b)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/pdfexport.h"
 
+#include "base/units.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "platform/atomicsave.h"
@@ -96,14 +97,14 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
     if (!sheet)
         return false;
     UnscaledPdf unscaled(output);
-    ExactPageBoxes exact(unscaled, QSizeF(sheet->width, sheet->height) * 72 / 1440);
+    ExactPageBoxes exact(unscaled, QSizeF(sheet->width, sheet->height) * 72 / kTwipsPerInch);
     QPdfWriter writer(&exact);
 
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Kestro-V"));
     writer.setResolution(kPdfResolution);
-    const QPageSize size(QSizeF(sheet->width / 1440.0, sheet->height / 1440.0), QPageSize::Inch, QString(),
-                         QPageSize::ExactMatch);
+    const QPageSize size(QSizeF(sheet->width / kTwipsPerInch, sheet->height / kTwipsPerInch), QPageSize::Inch,
+                         QString(), QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer))

@@ -80,7 +80,6 @@ void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, cons
     for (int label = 0; label < labels; ++label) {
         if (skipped.test(label))
             continue;
-        const TwipsPoint corner = LabelTextOrigin(geometry, label + 1);
         const LabelItemSettings& settings = document.ItemSettings[label];
         for (int item = 0; item < kItemsPerLabel; ++item) {
             if (settings.ItemEnabled[item] != 1)
@@ -88,8 +87,9 @@ void PrintPageTexts(DrawingSurface& printer, const LabelDocument& document, cons
             printer.FontName = settings.FontName[item];
             printer.FontSize = settings.FontSize[item];
             SetPrinterFontStyle(printer, document, label, item);
-            printer.CurrentX = corner.x + double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX;
-            printer.CurrentY = corner.y + double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY;
+            const TwipsPoint origin = ItemTextOrigin(geometry, settings, label + 1, item);
+            printer.CurrentX = origin.x + correctX;
+            printer.CurrentY = origin.y + correctY;
             printer.ForeColor = settings.FontColor[item];
             printer.Print(TrimBlanks(document.Texts[label].ItemText[item]).toString());
             printer.ForeColor = kBlack;

@@ -3,6 +3,7 @@
 
 #include "base/numbertext.h"
 #include "base/product.h"
+#include "base/units.h"
 #include "layout/catalogue.h"
 #include "layout/paintersurface.h"
 #include "layout/preview.h"
@@ -29,7 +30,7 @@ namespace kestro {
 
 double DotsPerTwip(const QPainter& painter)
 {
-    return painter.device()->logicalDpiY() / 1440.0;
+    return painter.device()->logicalDpiY() / kTwipsPerInch;
 }
 
 void RestorePrinterState(DrawingSurface& printer, const PrinterState& state)
@@ -55,7 +56,7 @@ namespace {
 PrintedPage PrintedPageOf(const PrinterPaper& paper)
 {
     constexpr double kTwipsPerPoint = 20;
-    constexpr double kTwipsPerMillimetre = 1440 / 25.4;
+    constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
     const double width = paper.width * kTwipsPerMillimetre;
     const double height = paper.height * kTwipsPerMillimetre;
     const QMarginsF& border = paper.border;
@@ -173,7 +174,7 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
 namespace {
 
 constexpr double kTwipsPerPoint = 20;
-constexpr double kMillimetresPerTwip = 25.4 / 1440;
+constexpr double kMillimetresPerTwip = 25.4 / kTwipsPerInch;
 constexpr int kBorderLabelsShown = 8;
 
 // How far a box reaches beyond each side of the printable area, in twips.
@@ -233,8 +234,8 @@ void FindBorderLabels(const LabelDocument& sheet, const StockGeometry& geometry,
             const QString text = TrimBlanks(sheet.Texts[label].ItemText[item]).toString();
             if (settings.ItemEnabled[item] != 1 || text.isEmpty())
                 continue;
-            const QPointF at(corner.x + double(settings.LeftLineStartPoi[item]) * kTwipsPerMillimetre + correctX,
-                             corner.y + double(settings.UpperLineStartPoi[item]) * kTwipsPerMillimetre + correctY);
+            const TwipsPoint origin = ItemTextOrigin(geometry, settings, label + 1, item);
+            const QPointF at(origin.x + correctX, origin.y + correctY);
             overlap.take(TextBox(settings, item, text, at), printable);
         }
         if (!overlap.any())

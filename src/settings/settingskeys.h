@@ -4,6 +4,7 @@
 #include "base/colour.h"
 #include "base/numbertext.h"
 #include "base/version.h"
+#include "layout/preview.h"
 #include "layout/zoom.h"
 
 #include <QString>
@@ -57,15 +58,17 @@ inline constexpr QStringView kKeyTextEditPos = u"TextEditPos";
 inline constexpr QStringView kKeyItemSettingPos = u"ItemSettingPos";
 
 inline constexpr IntegerSetting<std::int16_t> kMainWindowState{u"MainWindowState", 0, 0, 2}; // normal, min, max
-inline constexpr IntegerSetting<std::int16_t> kMainViewZoomType{u"MainViewZoomType", 1, 0, kZoomTypeCount - 1};
+inline constexpr IntegerSetting<std::int16_t> kMainViewZoomType{u"MainViewZoomType", kBuiltInZoomType, 0,
+                                                                kZoomTypeCount - 1};
 // -1 until the legacy file has been offered (taken over or declined).
 inline constexpr IntegerSetting<std::int16_t> kMainIniSetup{u"MainIniSetup", -1};
 // "X,Y", each field read on its own.
 inline constexpr IntegerSetting<std::int16_t> kPosCorrect{u"PosCorrect", 0};
 // The grid's spacing is not range-checked: the grid dialog shows a stored spacing as it is.
-inline constexpr IntegerSetting<std::int16_t> kMainGridLine{u"MainGridLine", 1};
-inline constexpr IntegerSetting<std::int16_t> kMainGridLineSpase{u"MainGridLineSpase", 10};
-inline constexpr IntegerSetting<OleColor> kMainGridLineColor{u"MainGridLineColor", kSystemButtonFace};
+inline constexpr IntegerSetting<std::int16_t> kMainGridLine{u"MainGridLine", GridSettings{}.MainGridLine};
+inline constexpr IntegerSetting<std::int16_t> kMainGridLineSpase{u"MainGridLineSpase",
+                                                                 GridSettings{}.MainGridLineSpase};
+inline constexpr IntegerSetting<OleColor> kMainGridLineColor{u"MainGridLineColor", GridSettings{}.MainGridLineColor};
 
 inline constexpr TextSetting kSetLabelStyle{u"SetLabelStyle", kBuiltInLabelStyle};
 inline constexpr IntegerSetting<std::int16_t> kSetCuttingLine{u"SetCuttingLine", 0, 0, 1};

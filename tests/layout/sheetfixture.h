@@ -45,6 +45,7 @@ inline PreviewView ViewAt(int zoomType)
     PreviewView view;
     view.ZoomType = zoomType;
     view.ZoomFactor = kFactors[zoomType];
+    view.Grid.MainGridLine = 0;
     return view;
 }
 
