@@ -1291,12 +1291,12 @@ What is changed in this session is not kept for the next start.</translation>
 <context>
     <name>kestro::UsedSheetNotice</name>
     <message>
-        <source>新しいシートを使う</source>
-        <translation>Use a New Sheet</translation>
-    </message>
-    <message>
         <source>前回の印刷で使用済み: %1</source>
         <translation>Used by the last print: %1</translation>
+    </message>
+    <message>
+        <source>新しいシートを使う(&amp;W)</source>
+        <translation>Use a Ne&amp;w Sheet</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace kestro {
@@ -190,9 +191,13 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
     lblRead->setObjectName(QStringLiteral("lblRead"));
     cmbDisk->setObjectName(QStringLiteral("cmbDisk"));
     cmbDisk->setEnabled(false);
-    for (auto [field, name] : {std::pair{txtCrc32, "txtCrc32"}, {txtMd5, "txtMd5"}, {txtSha1, "txtSha1"}}) {
+    for (auto [field, name, digits] :
+         {std::tuple{txtCrc32, "txtCrc32", 8}, {txtMd5, "txtMd5", 32}, {txtSha1, "txtSha1", 40}}) {
         field->setObjectName(QLatin1String(name));
         field->setReadOnly(true);
+        // Wide enough for the whole checksum, with room for the frame and the cursor.
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(digits, u'f')) +
+                               2 * field->fontMetrics().averageCharWidth());
     }
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));

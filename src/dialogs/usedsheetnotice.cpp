@@ -13,7 +13,7 @@ UsedSheetNotice::UsedSheetNotice(const LabelPositions& used, int positions, QWid
     : QWidget(parent)
     , m_used(used)
     , lblUsedBefore(new QLabel(this))
-    , cmdNewSheet(new QPushButton(tr("新しいシートを使う"), this))
+    , cmdNewSheet(new QPushButton(tr("新しいシートを使う(&W)"), this))
 {
     setObjectName(QStringLiteral("UsedSheetNotice"));
     lblUsedBefore->setObjectName(QStringLiteral("lblUsedBefore"));

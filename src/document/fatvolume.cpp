@@ -206,7 +206,13 @@ bool FatVolume::open(QIODevice& device, qint64 offset, const FatBoot& boot, QStr
     m_offset = offset;
     m_boot = boot;
     const qint64 fatBytes = qint64(boot.fatSectors) * boot.sectorBytes;
-    if (!boot.damage.isEmpty() || fatBytes > kMaxFatBytes) {
+    // A table too small for the clusters the boot sector counts is damaged; the clusters are then bounded by the
+    // table, so no walk over them outgrows what was read.
+    const qint64 entries = boot.clusters + 2;
+    const qint64 neededBytes = boot.fatType == u"FAT12"   ? (entries * 3 + 1) / 2
+                               : boot.fatType == u"FAT16" ? entries * 2
+                                                          : entries * 4;
+    if (!boot.damage.isEmpty() || fatBytes > kMaxFatBytes || fatBytes < neededBytes) {
         error = FatUnreadableText();
         return false;
     }

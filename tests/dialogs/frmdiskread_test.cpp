@@ -271,6 +271,10 @@ TEST_F(DiskReadDialogTest, aTwoDiskD88_offersItsDisks_andShowsTheImagesFactsBadS
     EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtMd5"))->text(), direct.contents.md5);
     EXPECT_EQ(child<QLineEdit>(dialog.get(), QStringLiteral("txtSha1"))->text(), direct.contents.sha1);
     EXPECT_TRUE(child<QLineEdit>(dialog.get(), QStringLiteral("txtSha1"))->isReadOnly());
+    for (const char* name : {"txtCrc32", "txtMd5", "txtSha1"}) {
+        const auto* field = child<QLineEdit>(dialog.get(), QLatin1String(name));
+        EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->text())) << name << " shows it whole";
+    }
 
     child<QComboBox>(dialog.get(), QStringLiteral("cmbLayout"))->setCurrentIndex(int(DiskLabelLayout::LabelDateImage));
     EXPECT_EQ(column(dialog.get(), 1), (QStringList{"PC98DISK", "1995/04/01  2 / 1221 KB",
