@@ -191,9 +191,16 @@ struct Overlap {
     }
 };
 
+// An overlap to the next tenth up, so that the least of one still shows; a border to the nearest tenth, as the
+// driver gives it.
 QString Millimetres(double twips)
 {
     return QString::number(std::ceil(twips * kMillimetresPerTwip * 10) / 10, 'f', 1);
+}
+
+QString BorderMillimetres(double twips)
+{
+    return QString::number(twips * kMillimetresPerTwip, 'f', 1);
 }
 
 // The box a printed text takes, in twips: from its start position, as wide and high as its font sets it.
@@ -252,11 +259,12 @@ QString BorderWarning(const PrinterPaper& paper, const std::map<int, Overlap>& f
     if (found.empty())
         return QString();
     const QMarginsF& b = paper.border;
-    QStringList lines{QCoreApplication::translate("kestro::SheetPrinter",
-                                                  "次のラベルは、プリンタの印刷できない余白 (左 %1, 上 %2, 右 %3, "
-                                                  "下 %4 mm) にかかるため、その部分が印刷されません:")
-                          .arg(Millimetres(b.left() * kTwipsPerPoint), Millimetres(b.top() * kTwipsPerPoint),
-                               Millimetres(b.right() * kTwipsPerPoint), Millimetres(b.bottom() * kTwipsPerPoint))};
+    QStringList lines{
+        QCoreApplication::translate("kestro::SheetPrinter",
+                                    "次のラベルは、プリンタの印刷できない余白 (左 %1, 上 %2, 右 %3, "
+                                    "下 %4 mm) にかかるため、その部分が印刷されません:")
+            .arg(BorderMillimetres(b.left() * kTwipsPerPoint), BorderMillimetres(b.top() * kTwipsPerPoint),
+                 BorderMillimetres(b.right() * kTwipsPerPoint), BorderMillimetres(b.bottom() * kTwipsPerPoint))};
     for (const auto& [label, overlap] : found) {
         if (lines.size() > kBorderLabelsShown) {
             lines << QCoreApplication::translate("kestro::SheetPrinter", "ほかに %1 枚のラベル")

@@ -200,11 +200,15 @@ TEST_F(PrintCommandsTest, textsInTheUnprintableBorderAreToldBeforePrinting)
     for (int label = 1; label <= 6; ++label)
         EnableItem(document, label, 0, QStringLiteral("R%1").arg(label));
     document.Options.PosCorrectX = -20;
+    // A border that is no whole number of points, as a driver gives it: 3.4, 5, 4.4 and 6 mm.
+    for (PrinterPaper& paper : device.paperList.sizes)
+        paper.border = QMarginsF(9.638, 14.173, 12.472, 17.008);
     messages.answer(MessageAnswer::Ok);
     ASSERT_TRUE(print(document));
     ASSERT_EQ(messages.shown.size(), 1);
     const QString told = messages.shown[0].text;
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(told.contains(QStringLiteral("(左 3.4, 上 5.0, 右 4.4, 下 6.0 mm)"))) << told.toStdString();
     // The left column's corner is 1021 twips in, the correction 20 × 56.7 twips to the left: 113 twips, 2.0 mm.
     const QString side = QStringLiteral("左に %1 mm").arg((20 * 56.7 - 1021) * 25.4 / 1440, 0, 'f', 1);
     for (int label : {1, 3, 5})
