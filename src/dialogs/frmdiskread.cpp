@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -195,9 +196,11 @@ frmDiskRead::frmDiskRead(QWidget* owner, DiskReadServices services, DiskLabelTar
          {std::tuple{txtCrc32, "txtCrc32", 8}, {txtMd5, "txtMd5", 32}, {txtSha1, "txtSha1", 40}}) {
         field->setObjectName(QLatin1String(name));
         field->setReadOnly(true);
-        // Wide enough for the whole checksum, with room for the frame and the cursor.
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(digits, u'f')) +
-                               2 * field->fontMetrics().averageCharWidth());
+        // Wide enough for the whole checksum whatever its digits, with room for the frame and the cursor.
+        int widestDigit = 0;
+        for (const QChar digit : QStringLiteral("0123456789abcdef"))
+            widestDigit = std::max(widestDigit, field->fontMetrics().horizontalAdvance(digit));
+        field->setMinimumWidth(widestDigit * digits + 2 * field->fontMetrics().averageCharWidth());
     }
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
     lstMessages->setObjectName(QStringLiteral("lstMessages"));

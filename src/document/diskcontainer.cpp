@@ -2,6 +2,7 @@
 #include "document/diskcontainer.h"
 
 #include "base/cp932.h"
+#include "base/littleendian.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -98,14 +99,6 @@ constexpr int kMaxSizeCode = 6; // 8192 bytes, the largest sector a floppy contr
 constexpr int kMaxSectorsPerTrack = 64;
 constexpr int kMaxCylinders = 100;
 constexpr int kMaxDisksPerFile = 64;
-
-quint32 Little(QByteArrayView bytes, qsizetype at, int width)
-{
-    quint32 value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes[at + i]);
-    return value;
-}
 
 QString Hex(quint32 value)
 {

@@ -2,6 +2,7 @@
 #include "document/fatvolume.h"
 
 #include "base/cp932.h"
+#include "base/littleendian.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
@@ -52,14 +53,6 @@ constexpr quint8 kAttrHidden = 0x02;
 constexpr quint8 kAttrVolume = 0x08;
 constexpr quint8 kAttrFolder = 0x10;
 constexpr quint8 kAttrLongName = 0x0F;
-
-quint32 Little(QByteArrayView bytes, qsizetype at, int width)
-{
-    quint32 value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes[at + i]);
-    return value;
-}
 
 bool PowerOfTwo(quint32 value)
 {
