@@ -170,8 +170,10 @@ ImageFolderRead ReadImageFolder(const QString& folder, const DiskLabelChoice& ch
         QString why;
         if (std::optional<CsvRow> row = readImage(image, why))
             read.table.rows.push_back(std::move(*row));
+        else if (const QString name = QFileInfo(image.path).fileName(); why.contains(name))
+            read.table.leftOut << why; // the disk read's own message names the image already
         else
-            read.table.leftOut << SkippedText().arg(QFileInfo(image.path).fileName(), why);
+            read.table.leftOut << SkippedText().arg(name, why);
         if (imageDone)
             imageDone();
     }

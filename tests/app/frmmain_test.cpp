@@ -1750,7 +1750,7 @@ TEST_F(MainWindowTest, aFolderOfDiskImagesPrintsALabelEach_inDiskOrder_theUnread
         EXPECT_FALSE(dialog->findChild<QComboBox*>(QStringLiteral("cmbEncoding"))->isVisible());
         auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstMessages"));
         ASSERT_GT(list->count(), 0);
-        EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Broken (1990)(Maker).img: ")))
+        EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("Broken (1990)(Maker).img ")))
             << list->item(0)->text().toStdString();
         dialog->findChild<QSpinBox*>(QStringLiteral("spnFirstLabel"))->setValue(3);
         EXPECT_EQ(

@@ -90,8 +90,7 @@ TEST_F(ImageFolderReading, everyImageGivesARow_andThoseThatCannotBeReadAreListed
     EXPECT_EQ(read.table.rows[1].fields[0], QStringLiteral("Game  1995  Maker  Disk 2 of 2"));
     EXPECT_EQ(read.table.rows[1].fields[1], QStringLiteral("資料1998"));
     EXPECT_EQ(read.table.leftOut,
-              (QStringList{"Game (1995)(Maker)(Disk 3 of 2).img: Game (1995)(Maker)(Disk 3 of 2).img は FAT の"
-                           "ディスクイメージではありません.",
+              (QStringList{"Game (1995)(Maker)(Disk 3 of 2).img は FAT のディスクイメージではありません.",
                            "outside.img: プレイリストのファイルがフォルダの外にあります"}));
 
     QDir(dir.path()).mkdir(QStringLiteral("empty"));

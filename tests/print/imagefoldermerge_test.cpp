@@ -61,7 +61,7 @@ TEST(ImageFolderMerge, everyImageOfAFolderGetsALabel_inDiskOrder_overAsManySheet
     const HeadlessResult result = ExportCsvMergeFromFile(sheetFile, merge, pdf);
     ASSERT_EQ(result.exitCode, 0) << result.message.toStdString();
     ASSERT_EQ(result.warnings.size(), 1);
-    EXPECT_TRUE(result.warnings[0].startsWith(QStringLiteral("Broken (1990)(Maker).img: ")))
+    EXPECT_TRUE(result.warnings[0].startsWith(QStringLiteral("Broken (1990)(Maker).img ")))
         << result.warnings[0].toStdString();
 
     const QList<QList<PdfWord>> pages = PdfPageWords(pdf);
