@@ -209,18 +209,6 @@ Exit status:
         <translation>Give the name of a printer to --printer.</translation>
     </message>
     <message>
-        <source>位置合わせ用紙には --csv を指定できません.</source>
-        <translation>--csv cannot be given for an alignment sheet.</translation>
-    </message>
-    <message>
-        <source>--csv は --print か --export-pdf と一緒に指定します.</source>
-        <translation>--csv is given together with --print or --export-pdf.</translation>
-    </message>
-    <message>
-        <source>--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start で指定します.</source>
-        <translation>--labels and --copies cannot be given with --csv. Give the starting position on the first sheet with --start.</translation>
-    </message>
-    <message>
         <source>開始位置 &quot;%1&quot; が正しくありません. 1 から数えた位置を指定してください.</source>
         <translation>The starting position &quot;%1&quot; is not valid. Give a position counted from 1.</translation>
     </message>
@@ -259,6 +247,18 @@ Exit status:
     <message>
         <source>--csv と --from-images は一緒に指定できません.</source>
         <translation>--csv and --from-images cannot be given together.</translation>
+    </message>
+    <message>
+        <source>位置合わせ用紙には %1 を指定できません.</source>
+        <translation>%1 cannot be given for an alignment sheet.</translation>
+    </message>
+    <message>
+        <source>%1 は --print か --export-pdf と一緒に指定します.</source>
+        <translation>%1 is given together with --print or --export-pdf.</translation>
+    </message>
+    <message>
+        <source>%1 には --labels と --copies を指定できません. 一枚目の開始位置は --start で指定します.</source>
+        <translation>--labels and --copies cannot be given with %1. Give the starting position on the first sheet with --start.</translation>
     </message>
 </context>
 <context>

@@ -287,10 +287,12 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
                 return fail(
                     QCoreApplication::translate("kestro::CommandLine", "--%1 は --csv と一緒にだけ指定できます.")
                         .arg(mergeOnly->names().constFirst()));
+    // The merge option given, as the messages about it name it.
+    const QString mergeOption = parser.isSet(fromImages) ? QStringLiteral("--from-images") : QStringLiteral("--csv");
     if (parser.isSet(printAlignment) || parser.isSet(exportAlignment)) {
         if (parser.isSet(csv) || parser.isSet(fromImages))
-            return fail(
-                QCoreApplication::translate("kestro::CommandLine", "位置合わせ用紙には --csv を指定できません."));
+            return fail(QCoreApplication::translate("kestro::CommandLine", "位置合わせ用紙には %1 を指定できません.")
+                            .arg(mergeOption));
         if (parser.isSet(labels) || parser.isSet(copies))
             return fail(QCoreApplication::translate("kestro::CommandLine",
                                                     "位置合わせ用紙には --labels と --copies を指定できません."));
@@ -322,8 +324,9 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
             return fail(QCoreApplication::translate(
                 "kestro::CommandLine", "--labels と --copies は --print か --export-pdf と一緒に指定します."));
         if (parser.isSet(csv) || parser.isSet(fromImages))
-            return fail(QCoreApplication::translate("kestro::CommandLine",
-                                                    "--csv は --print か --export-pdf と一緒に指定します."));
+            return fail(
+                QCoreApplication::translate("kestro::CommandLine", "%1 は --print か --export-pdf と一緒に指定します.")
+                    .arg(mergeOption));
         return request;
     }
     if (request.file.isEmpty())
@@ -332,9 +335,10 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     if (parser.isSet(csv) || parser.isSet(fromImages)) {
         // The positions of one sheet and its copies say nothing plain about a run of many sheets.
         if (parser.isSet(labels) || parser.isSet(copies))
-            return fail(QCoreApplication::translate(
-                "kestro::CommandLine", "--csv には --labels と --copies を指定できません. 一枚目の開始位置は --start "
-                                       "で指定します."));
+            return fail(QCoreApplication::translate("kestro::CommandLine",
+                                                    "%1 には --labels と --copies を指定できません. 一枚目の開始位置は "
+                                                    "--start で指定します.")
+                            .arg(mergeOption));
         HeadlessCsvMerge merge;
         merge.fromImages = parser.isSet(fromImages);
         merge.csvPath = QFileInfo(parser.value(merge.fromImages ? fromImages : csv)).absoluteFilePath();

@@ -203,6 +203,23 @@ TEST(CommandLine, readsAMergeOfAFoldersImages_alone)
     err.clear();
     EXPECT_EQ(read({"--from-images", "set", "--csv", "box.csv", "--print", "sheet.dat"}, err).exitStatus, 2);
     EXPECT_TRUE(err.contains(QStringLiteral("--csv と --from-images は一緒に指定できません."))) << err.toStdString();
+
+    // What cannot go with it is said of --from-images itself.
+    const struct {
+        QStringList arguments;
+        const char16_t* said;
+    } refused[] = {
+        {{"--from-images", "set", "--export-alignment", "out.pdf", "1"},
+         u"位置合わせ用紙には --from-images を指定できません."},
+        {{"--from-images", "set", "sheet.dat"}, u"--from-images は --print か --export-pdf と一緒に指定します."},
+        {{"--from-images", "set", "--labels", "1", "--print", "sheet.dat"}, u"--from-images には --labels と --copies"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        err.clear();
+        EXPECT_EQ(read(c.arguments, err).exitStatus, 2);
+        EXPECT_TRUE(err.contains(QString::fromUtf16(c.said))) << err.toStdString();
+    }
 }
 
 // The merge's own options name themselves when they come without --csv, and --comma takes only the two characters
