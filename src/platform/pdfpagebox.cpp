@@ -56,7 +56,7 @@ bool ExactPageBoxes::pass(qsizetype keep)
         bool widthRead = false;
         bool topRead = false;
         const double top = corner.value(1).toDouble(&topRead);
-        corner.value(0).toDouble(&widthRead);
+        corner.value(0).toDouble(&widthRead); // a number too, though the exact width takes its place
         if (corner.size() != 2 || !widthRead || !topRead)
             continue;
         QByteArray box =

@@ -112,11 +112,12 @@ TEST_P(AccessibilityTest, everyControlTheKeyboardReachesHasARoleAndAName)
     }
 }
 
+// The texts are checked in the source language; the walk above covers English.
+class SourceLanguageAccessibilityTest : public AccessibilityTest {};
+
 // What a screen reader says of the controls that show no caption of their own, and what its actions do.
-TEST_P(AccessibilityTest, theSheetTheTabsAndTheItemCellsSayWhatTheyAreAndAct)
+TEST_P(SourceLanguageAccessibilityTest, theSheetTheTabsAndTheItemCellsSayWhatTheyAreAndAct)
 {
-    if (GetParam() != UiLanguage::Japanese)
-        GTEST_SKIP() << "the texts are checked in the source language; the walk above covers English";
     const auto interfaceOf = [](QObject* object) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
         EXPECT_NE(found, nullptr);
@@ -217,6 +218,7 @@ TEST_P(AccessibilityTest, theSheetTheTabsAndTheItemCellsSayWhatTheyAreAndAct)
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccessibilityTest,
                          ::testing::Values(UiLanguage::Japanese, UiLanguage::English));
+INSTANTIATE_TEST_SUITE_P(Japanese, SourceLanguageAccessibilityTest, ::testing::Values(UiLanguage::Japanese));
 
 } // namespace
 } // namespace kestro
