@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "busysheet.h"
-#include "platform/fontsubstitutions.h"
-#include "print/pdfexport.h"
+#include "platform/gui/fontsubstitutions.h"
+#include "print/gui/pdfexport.h"
 
 #include <QBuffer>
 

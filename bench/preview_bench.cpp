@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/labeldocument.h"
-#include "layout/catalogue.h"
-#include "layout/paintersurface.h"
+#include "layout/gui/paintersurface.h"
 #include "layout/preview.h"
+#include "stocks/catalogue.h"
 
 #include <QPainter>
 

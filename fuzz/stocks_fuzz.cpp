@@ -3,7 +3,7 @@
 // read one holds only sheets the form would take, under names that never repeat, and what the writer makes of them
 // reads back to the same list and is written again byte for byte.
 #include "check.h"
-#include "settings/stockfile.h"
+#include "stocks/stockfile.h"
 
 #include <QByteArrayView>
 

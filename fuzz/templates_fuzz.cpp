@@ -3,8 +3,8 @@
 // reason and no templates; every template either makes a sheet the form would take, whose labels all lie on its
 // paper, or says why not; and taking the sheets adds each name once.
 #include "check.h"
-#include "layout/familygeometry.h"
-#include "layout/templateimport.h"
+#include "stocks/familygeometry.h"
+#include "stocks/templateimport.h"
 
 #include <QByteArrayView>
 

@@ -3,11 +3,11 @@
 
 #include "base/licence.h"
 #include "base/product.h"
-#include "layout/stocknames.h"
 #include "platform/filemessage.h"
 #include "platform/settingsstore.h"
 #include "print/printjob.h"
-#include "settings/stockfile.h"
+#include "stocks/stockfile.h"
+#include "stocks/stocknames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

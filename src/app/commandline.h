@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "print/headless.h"
+#include "app/headless.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,13 +9,13 @@
 #include "dialogs/frmdiskread.h"
 #include "dialogs/jobprogress.h"
 #include "document/imagefolder.h"
-#include "layout/catalogue.h"
-#include "platform/busycursor.h"
 #include "platform/filedialogs.h"
+#include "platform/gui/busycursor.h"
 #include "platform/messagebox.h"
-#include "print/pdfexport.h"
-#include "print/sheetprinter.h"
+#include "print/gui/pdfexport.h"
+#include "print/gui/sheetprinter.h"
 #include "settings/usedpositions.h"
+#include "stocks/catalogue.h"
 
 #include <QCoreApplication>
 

@@ -3,12 +3,12 @@
 
 #include "document/labeldocument.h"
 #include "document/labelfile.h"
-#include "layout/catalogue.h"
-#include "platform/busycursor.h"
 #include "platform/filedialogs.h"
 #include "platform/filemessage.h"
+#include "platform/gui/busycursor.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
+#include "stocks/catalogue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 
 #include "app/csvmergecommand.h"
 #include "app/importcommands.h"
+#include "app/printersetup.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/product.h"
@@ -12,18 +13,17 @@
 #include "dialogs/frmposcorrect.h"
 #include "dialogs/frmprintercalibration.h"
 #include "dialogs/frmtextedit.h"
-#include "layout/catalogue.h"
 #include "layout/zoom.h"
-#include "platform/busycursor.h"
 #include "platform/dialogplacement.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/programicon.h"
+#include "platform/gui/qthelpviewer.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/printer.h"
-#include "platform/programicon.h"
-#include "platform/qthelpviewer.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
-#include "platform/widgetplacement.h"
-#include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
+#include "stocks/catalogue.h"
 
 #include <QApplication>
 #include <QCloseEvent>

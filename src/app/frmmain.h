@@ -10,13 +10,13 @@
 #include "base/colour.h"
 #include "dialogs/editdialogs.h"
 #include "document/labeldocument.h"
+#include "layout/gui/sheetview.h"
 #include "layout/preview.h"
-#include "layout/sheetview.h"
 #include "layout/zoom.h"
-#include "platform/frameplacement.h"
+#include "platform/gui/frameplacement.h"
 #include "settings/appsettings.h"
 #include "settings/recentfiles.h"
-#include "settings/stockfile.h"
+#include "stocks/stockfile.h"
 
 #include <QMainWindow>
 

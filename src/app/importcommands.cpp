@@ -6,8 +6,8 @@
 #include "dialogs/frmstockimport.h"
 #include "dialogs/frmstocks.h"
 #include "document/labeldocument.h"
-#include "platform/busycursor.h"
 #include "platform/filedialogs.h"
+#include "platform/gui/busycursor.h"
 
 #include <optional>
 #include <utility>

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/frmmain.h"
+#include "app/headless.h"
 #include "app/startup.h"
 #include "base/product.h"
 #include "platform/filemessage.h"
-#include "platform/fontsubstitutions.h"
-#include "platform/qtchoosers.h"
-#include "platform/qtplatform.h"
-#include "platform/qtprinter.h"
+#include "platform/gui/fontsubstitutions.h"
+#include "platform/gui/qtchoosers.h"
+#include "platform/gui/qtplatform.h"
+#include "platform/gui/qtprinter.h"
+#include "platform/gui/spoolfolder.h"
 #include "platform/settingsstore.h"
-#include "platform/spoolfolder.h"
 #include "platform/uilanguage.h"
 #include "platform/windowsfolder.h"
-#include "print/headless.h"
 #include "settings/settingskeys.h"
-#include "settings/stockfile.h"
+#include "stocks/stockfile.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -2,13 +2,13 @@
 #include "app/printcommands.h"
 
 #include "dialogs/jobprogress.h"
-#include "layout/catalogue.h"
-#include "platform/busycursor.h"
 #include "platform/filedialogs.h"
+#include "platform/gui/busycursor.h"
 #include "platform/messagebox.h"
 #include "print/alignmentsheet.h"
-#include "print/pdfexport.h"
+#include "print/gui/pdfexport.h"
 #include "settings/usedpositions.h"
+#include "stocks/catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

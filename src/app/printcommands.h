@@ -3,7 +3,7 @@
 
 #include "app/services.h"
 #include "dialogs/frmlabelselect.h"
-#include "print/sheetprinter.h"
+#include "print/gui/sheetprinter.h"
 
 #include <QString>
 

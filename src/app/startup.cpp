@@ -3,7 +3,7 @@
 
 #include "base/numbertext.h"
 #include "document/labeldocument.h"
-#include "platform/busycursor.h"
+#include "platform/gui/busycursor.h"
 #include "platform/settingsstore.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"

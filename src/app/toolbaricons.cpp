@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/toolbaricons.h"
 
-#include "platform/programicon.h"
+#include "platform/gui/programicon.h"
 
 #include <QActionEvent>
 #include <QPainter>

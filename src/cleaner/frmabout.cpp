@@ -4,7 +4,7 @@
 #include "base/licence.h"
 #include "cleaner/appicon.h"
 #include "cleaner/titles.h"
-#include "platform/widgetplacement.h"
+#include "platform/gui/widgetplacement.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -4,10 +4,10 @@
 #include "cleaner/appicon.h"
 #include "cleaner/frmabout.h"
 #include "cleaner/titles.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/stockslocation.h"
-#include "platform/widgetplacement.h"
 
 #include <QComboBox>
 #include <QCompleter>

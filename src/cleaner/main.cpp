@@ -2,8 +2,8 @@
 #include "base/licence.h"
 #include "cleaner/frmmain.h"
 #include "cleaner/titles.h"
-#include "platform/fontsubstitutions.h"
-#include "platform/qtmessagebox.h"
+#include "platform/gui/fontsubstitutions.h"
+#include "platform/gui/qtmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/uilanguage.h"
 

@@ -3,10 +3,10 @@
 
 #include "document/fontstyle.h"
 #include "document/labeldocument.h"
+#include "layout/gui/paintersurface.h"
 #include "layout/itemtext.h"
-#include "layout/paintersurface.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/screenmetrics.h"
-#include "platform/widgetplacement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

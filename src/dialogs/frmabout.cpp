@@ -4,8 +4,8 @@
 #include "base/licence.h"
 #include "base/product.h"
 #include "dialogs/editdialogs.h"
-#include "platform/programicon.h"
-#include "platform/widgetplacement.h"
+#include "platform/gui/programicon.h"
+#include "platform/gui/widgetplacement.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 
 #include "base/numbertext.h"
 #include "dialogs/editdialogs.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
-#include "platform/widgetplacement.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,12 +4,12 @@
 #include "dialogs/editdialogs.h"
 #include "dialogs/frmcsvimport.h"
 #include "dialogs/usedsheetnotice.h"
-#include "layout/catalogue.h"
-#include "layout/paintersurface.h"
+#include "layout/gui/paintersurface.h"
 #include "layout/preview.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
-#include "platform/widgetplacement.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
+#include "stocks/catalogue.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

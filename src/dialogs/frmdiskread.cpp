@@ -6,11 +6,11 @@
 #include "dialogs/editdialogs.h"
 #include "dialogs/jobprogress.h"
 #include "document/diskcontainer.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
 #include "platform/filedialogs.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/messagebox.h"
-#include "platform/widgetplacement.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

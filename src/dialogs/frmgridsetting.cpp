@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmgridsetting.h"
 
-#include "platform/beep.h"
-#include "platform/busycursor.h"
+#include "dialogs/spinbutton.h"
 #include "platform/choosers.h"
 #include "platform/dialogbuttons.h"
-#include "platform/qtcolour.h"
-#include "platform/spinbutton.h"
-#include "platform/widgetplacement.h"
+#include "platform/gui/beep.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/qtcolour.h"
+#include "platform/gui/widgetplacement.h"
 #include "settings/appsettings.h"
 
 #include <QCheckBox>

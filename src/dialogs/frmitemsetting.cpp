@@ -6,18 +6,18 @@
 #include "dialogs/frmsettingcopy.h"
 #include "document/fontstyle.h"
 #include "document/labelfile.h"
-#include "layout/catalogue.h"
-#include "platform/accessiblerole.h"
-#include "platform/busycursor.h"
 #include "platform/choosers.h"
 #include "platform/dialogbuttons.h"
+#include "platform/gui/accessiblerole.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/qtcolour.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
-#include "platform/qtcolour.h"
 #include "platform/screenmetrics.h"
-#include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
+#include "stocks/catalogue.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,13 +3,13 @@
 
 #include "base/product.h"
 #include "dialogs/usedsheetnotice.h"
-#include "layout/catalogue.h"
-#include "layout/familygeometry.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/messagebox.h"
-#include "platform/widgetplacement.h"
 #include "settings/usedpositions.h"
+#include "stocks/catalogue.h"
+#include "stocks/familygeometry.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmposcorrect.h"
 
+#include "dialogs/spinbutton.h"
 #include "document/labeldocument.h"
-#include "platform/beep.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
+#include "platform/gui/beep.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/helpviewer.h"
 #include "platform/screenmetrics.h"
-#include "platform/spinbutton.h"
-#include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmprintercalibration.h"
 
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
-#include "platform/widgetplacement.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>

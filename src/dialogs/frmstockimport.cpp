@@ -2,12 +2,12 @@
 #include "dialogs/frmstockimport.h"
 
 #include "base/product.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
 #include "platform/filedialogs.h"
 #include "platform/filemessage.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/messagebox.h"
-#include "platform/widgetplacement.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layout/templateimport.h"
+#include "stocks/templateimport.h"
 
 #include <QCoreApplication>
 #include <QDialog>

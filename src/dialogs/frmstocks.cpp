@@ -2,12 +2,12 @@
 #include "dialogs/frmstocks.h"
 
 #include "base/product.h"
-#include "layout/familygeometry.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/messagebox.h"
-#include "platform/widgetplacement.h"
-#include "settings/stockfile.h"
+#include "stocks/familygeometry.h"
+#include "stocks/stockfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layout/userstock.h"
+#include "stocks/userstock.h"
 
 #include <QDialog>
 #include <QWidget>

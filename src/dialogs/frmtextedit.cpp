@@ -5,12 +5,12 @@
 #include "base/product.h"
 #include "dialogs/frmitemcopy.h"
 #include "document/labelfile.h"
-#include "platform/busycursor.h"
 #include "platform/dialogbuttons.h"
+#include "platform/gui/busycursor.h"
+#include "platform/gui/widgetplacement.h"
 #include "platform/helpviewer.h"
 #include "platform/messagebox.h"
 #include "platform/screenmetrics.h"
-#include "platform/widgetplacement.h"
 #include "settings/appsettings.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/cuttinglines.h"
 
-#include "layout/familygeometry.h"
+#include "stocks/familygeometry.h"
 
 #include <optional>
 

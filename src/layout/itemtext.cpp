@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/itemtext.h"
 
-#include "layout/familygeometry.h"
-#include "layout/textplacement.h"
+#include "stocks/familygeometry.h"
+#include "stocks/textplacement.h"
 
 namespace kestro {
 

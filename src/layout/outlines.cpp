@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/outlines.h"
 
-#include "layout/familygeometry.h"
+#include "stocks/familygeometry.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layout/familygeometry.h"
 #include "layout/preview.h"
+#include "stocks/familygeometry.h"
 
 #include <bitset>
 

@@ -3,9 +3,9 @@
 
 #include "base/colour.h"
 #include "document/labeldocument.h"
-#include "layout/catalogue.h"
 #include "layout/drawingsurface.h"
 #include "layout/zoom.h"
+#include "stocks/catalogue.h"
 
 #include <cstdint>
 

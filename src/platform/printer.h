@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/cupsqueue.h"
 #include "platform/paper.h"
 
 #include <QString>
@@ -13,6 +12,14 @@ class QPainter;
 class QWidget;
 
 namespace kestro {
+
+// What the print queue made of a job handed to it.
+enum class SpoolOutcome {
+    Spooled,
+    Waiting, // the queue is stopped: it holds the job and prints it once it is started again
+    Refused, // the queue does not accept jobs, or could not be reached, or refused this one: no job exists
+    Stopped, // given up on request, with nothing sent that could print
+};
 
 // The platform's printer, kept for the whole run, so that the choice made in its setup holds for every later job.
 class PrinterDevice {

@@ -2,9 +2,9 @@
 #include "print/alignmentsheet.h"
 
 #include "base/units.h"
-#include "layout/catalogue.h"
-#include "layout/familygeometry.h"
-#include "layout/textplacement.h"
+#include "stocks/catalogue.h"
+#include "stocks/familygeometry.h"
+#include "stocks/textplacement.h"
 
 #include <QCoreApplication>
 #include <QStringList>

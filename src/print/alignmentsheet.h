@@ -3,9 +3,9 @@
 
 #include "document/labeldocument.h"
 #include "layout/drawingsurface.h"
-#include "layout/familygeometry.h"
 #include "print/printercalibration.h"
 #include "print/printjob.h"
+#include "stocks/familygeometry.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/csvmerge.h"
 
-#include "layout/catalogue.h"
+#include "stocks/catalogue.h"
 
 namespace kestro {
 

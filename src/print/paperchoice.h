@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "layout/catalogue.h"
 #include "platform/printer.h"
+#include "stocks/catalogue.h"
 
 #include <QString>
 

@@ -2,12 +2,12 @@
 #include "print/printjob.h"
 
 #include "base/numbertext.h"
-#include "layout/catalogue.h"
 #include "layout/cuttinglines.h"
 #include "layout/itemtext.h"
 #include "layout/outlines.h"
 #include "layout/preview.h"
-#include "layout/textplacement.h"
+#include "stocks/catalogue.h"
+#include "stocks/textplacement.h"
 
 #include <QCoreApplication>
 #include <QStringList>

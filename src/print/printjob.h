@@ -2,9 +2,9 @@
 #pragma once
 
 #include "document/labeldocument.h"
-#include "layout/catalogue.h"
 #include "layout/drawingsurface.h"
 #include "layout/outlines.h"
+#include "stocks/catalogue.h"
 
 #include <QCoreApplication>
 #include <QString>

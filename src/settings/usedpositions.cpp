@@ -2,9 +2,9 @@
 #include "settings/usedpositions.h"
 
 #include "base/product.h"
-#include "layout/catalogue.h"
 #include "platform/settingsstore.h"
 #include "settings/settingskeys.h"
+#include "stocks/catalogue.h"
 
 #include <QStringList>
 

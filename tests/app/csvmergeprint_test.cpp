@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
-#include "platform/fontsubstitutions.h"
-#include "platform/qtprinter.h"
+#include "platform/gui/fontsubstitutions.h"
+#include "platform/gui/qtprinter.h"
 #include "print/csvmerge.h"
+#include "print/gui/sheetprinter.h"
 #include "print/longjob.h"
 #include "print/pdftools.h"
-#include "print/sheetprinter.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/toolbaricons.h"
-#include "platform/programicon.h"
+#include "platform/gui/programicon.h"
 
 #include <QImage>
 

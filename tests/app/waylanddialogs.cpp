@@ -2,7 +2,7 @@
 // Opens and closes the text entry and item settings dialogs of a main window over the store in the folder given, and
 // closes the window, on whatever platform the environment names; prints the platform and the dialogs it saw.
 #include "app/frmmain.h"
-#include "platform/qtplatform.h"
+#include "platform/gui/qtplatform.h"
 #include "platform/settingsstore.h"
 #include "support/fakes.h"
 #include "support/memoryprinter.h"

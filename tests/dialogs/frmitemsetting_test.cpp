@@ -2,9 +2,9 @@
 #include "dialogs/frmitemsetting.h"
 
 #include "dialogfixture.h"
-#include "layout/catalogue.h"
 #include "platform/helpviewer.h"
 #include "settings/defaultitemsettings.h"
+#include "stocks/catalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>

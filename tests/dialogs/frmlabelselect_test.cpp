@@ -2,9 +2,9 @@
 #include "dialogs/frmlabelselect.h"
 
 #include "layout/sheetfixture.h"
-#include "layout/userstock.h"
 #include "platform/settingsstore.h"
 #include "settings/usedpositions.h"
+#include "stocks/userstock.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QApplication>

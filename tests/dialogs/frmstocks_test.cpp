@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/frmstockimport.h"
 #include "dialogs/frmstocks.h"
-#include "settings/stockfile.h"
+#include "stocks/stockfile.h"
 #include "support/fakes.h"
 #include "support/modal.h"
 #include "support/scriptedmessagebox.h"

@@ -2,9 +2,9 @@
 #include "dialogs/frmtextedit.h"
 
 #include "dialogfixture.h"
-#include "layout/catalogue.h"
 #include "layout/sheetfixture.h"
 #include "platform/helpviewer.h"
+#include "stocks/catalogue.h"
 
 #include <QAction>
 #include <QComboBox>

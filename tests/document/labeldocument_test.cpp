@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/product.h"
 #include "document/labeldocument.h"
-#include "layout/catalogue.h"
 #include "settings/defaultitemsettings.h"
+#include "stocks/catalogue.h"
 #include "support/documents.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "layout/familygeometry.h"
 #include "layout/outlines.h"
 #include "sheetfixture.h"
+#include "stocks/familygeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "document/labeldocument.h"
-#include "layout/catalogue.h"
 #include "layout/preview.h"
+#include "stocks/catalogue.h"
 #include "support/recordingsurface.h"
 
 #include <gtest/gtest.h>

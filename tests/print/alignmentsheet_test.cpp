@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/alignmentsheet.h"
 
-#include "layout/familygeometry.h"
 #include "layout/sheetfixture.h"
-#include "platform/fontsubstitutions.h"
-#include "print/pdfexport.h"
+#include "platform/gui/fontsubstitutions.h"
+#include "print/gui/pdfexport.h"
 #include "print/pdftools.h"
 #include "print/userstocksheet.h"
+#include "stocks/familygeometry.h"
 
 #include <QFile>
 #include <QRectF>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "print/sheetprinter.h"
+#include "print/gui/sheetprinter.h"
 
 #include "app/printcommands.h"
 #include "document/labelfile.h"
 #include "layout/sheetfixture.h"
-#include "platform/fontsubstitutions.h"
-#include "platform/qtprinter.h"
+#include "platform/gui/fontsubstitutions.h"
+#include "platform/gui/qtprinter.h"
 #include "platform/settingsstore.h"
 #include "platform/stockslocation.h"
 #include "print/alignmentsheet.h"
@@ -14,7 +14,7 @@
 #include "print/printercalibration.h"
 #include "print/printserver.h"
 #include "print/userstocksheet.h"
-#include "settings/stockfile.h"
+#include "stocks/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "print/sheetprinter.h"
+#include "print/gui/sheetprinter.h"
 
 namespace kestro::test {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/printjob.h"
 
-#include "layout/familygeometry.h"
 #include "layout/sheetfixture.h"
 #include "print/failingprinter.h"
+#include "stocks/familygeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "app/printcommands.h"
 #include "dialogs/jobprogress.h"
 #include "document/labelfile.h"
-#include "platform/qtprinter.h"
+#include "platform/gui/qtprinter.h"
+#include "print/gui/sheetprinter.h"
 #include "print/printserver.h"
-#include "print/sheetprinter.h"
 #include "support/documents.h"
 #include "support/scriptedmessagebox.h"
 

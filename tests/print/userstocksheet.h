@@ -2,7 +2,7 @@
 #pragma once
 
 #include "layout/sheetfixture.h"
-#include "layout/userstock.h"
+#include "stocks/userstock.h"
 
 #include <QPointF>
 

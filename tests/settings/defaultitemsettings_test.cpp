@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/defaultitemsettings.h"
 
-#include "layout/catalogue.h"
 #include "settings/appsettings.h"
+#include "stocks/catalogue.h"
 #include "storefixture.h"
 
 #include <QStringList>

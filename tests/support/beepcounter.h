@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/beep.h"
+#include "platform/gui/beep.h"
 
 namespace kestro::test {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/busyprobe.h"
 
-#include "platform/busycursor.h"
+#include "platform/gui/busycursor.h"
 
 namespace kestro::test {
 

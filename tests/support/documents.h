@@ -2,8 +2,8 @@
 #pragma once
 
 #include "document/labeldocument.h"
-#include "layout/catalogue.h"
 #include "settings/defaultitemsettings.h"
+#include "stocks/catalogue.h"
 
 namespace kestro::test {
 

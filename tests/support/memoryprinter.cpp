@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/memoryprinter.h"
 
-#include "platform/printablecorner.h"
+#include "platform/gui/printablecorner.h"
 
 #include <QPageLayout>
 #include <QPageSize>
