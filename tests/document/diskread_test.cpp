@@ -129,6 +129,76 @@ TEST_F(DiskRead, folderTooLongToList_keepsItsFirstNamesInOrder)
         EXPECT_EQ(entries[i].name, QStringLiteral("host-F%1.TXT").arg(int(i), 3, 10, QChar(u'0')));
 }
 
+// Of a folder no more than its first 200 entries are kept, and of the top folder no more than its first four folders
+// are read; at each cap exactly, one under and one over, on an image and on a mounted volume alike.
+TEST_F(DiskRead, listing_keepsTwoHundredEntriesAndReadsFourFolders_atTheCapExactly)
+{
+    const struct {
+        int files;
+        int folders;
+        std::size_t kept;
+        std::size_t read;
+    } cases[] = {
+        {199, 0, 199, 0}, {200, 0, 200, 0}, {201, 0, 200, 0}, {0, 3, 3, 3}, {0, 4, 4, 4}, {0, 5, 5, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.files << " files, " << c.folders << " folders");
+        const QString name = QStringLiteral("listing-%1-%2").arg(c.files).arg(c.folders);
+        QStringList files;
+        QStringList folders;
+        for (int i = 1; i <= c.files; ++i)
+            files << QStringLiteral("F%1.TXT").arg(i, 3, 10, QChar(u'0'));
+        for (int i = 1; i <= c.folders; ++i)
+            folders << QStringLiteral("D%1").arg(i);
+
+        // The 224 entries of a 1.44 MB disk's top folder hold them all, names of 8.3 capitals taking one each.
+        const QString image = path(name + QStringLiteral(".img"));
+        images.run(QStringLiteral("mformat"), {QStringLiteral("-C"), QStringLiteral("-f"), QStringLiteral("1440"),
+                                               QStringLiteral("-i"), image, QStringLiteral("::")});
+        const QDir host(path(name));
+        QDir().mkpath(host.path());
+        QStringList copy{QStringLiteral("-i"), image};
+        for (const QString& file : files) {
+            QFile out(host.filePath(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            copy << out.fileName();
+        }
+        if (!files.isEmpty())
+            images.run(QStringLiteral("mcopy"), copy << QStringLiteral("::/"));
+        for (const QString& folder : folders)
+            images.run(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/") + folder});
+
+        const DiskReadResult read = ReadDiskImage(image);
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        QStringList top;
+        for (const DiskEntry& entry : read.contents.top)
+            top << entry.name;
+        EXPECT_EQ(top, (files + folders).mid(0, qsizetype(c.kept)));
+        QStringList folderNames;
+        for (const DiskFolder& folder : read.contents.folders)
+            folderNames << folder.name;
+        EXPECT_EQ(folderNames, folders.mid(0, qsizetype(c.read)));
+
+        // A mounted volume lists in the system's order, so only how many are kept can be compared. Mounting needs
+        // root; without it the image alone is read.
+        const QString root = path(name + QStringLiteral("-volume"));
+        QDir().mkpath(root);
+        const test::SmallDisk volume(root, "size=1m");
+        if (!volume.mounted())
+            continue;
+        for (const QString& file : files) {
+            QFile out(QDir(root).filePath(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        }
+        for (const QString& folder : folders)
+            ASSERT_TRUE(QDir(root).mkdir(folder));
+        const DiskReadResult mounted = ReadMountedVolume(root);
+        ASSERT_TRUE(mounted.ok()) << mounted.error.toStdString();
+        EXPECT_EQ(mounted.contents.top.size(), c.kept);
+        EXPECT_EQ(mounted.contents.folders.size(), c.read);
+    }
+}
+
 TEST_F(DiskRead, layouts_putExactlyTheseTextsIntoTheItems)
 {
     const DiskReadResult floppy = ReadDiskImage(images.japaneseFloppy());
@@ -216,6 +286,35 @@ TEST_F(DiskRead, layout_leavesOutWhatTheItemsCannotTakeAndSaysSo)
     plan = PlanDiskLabel(disk, {DiskLabelLayout::NamesOnly, 1});
     EXPECT_EQ(plan.texts[1], QString(60, u'長'));
     EXPECT_EQ(plan.cuts, QStringList{QStringLiteral("項目 2 は 60 文字を超えるため、後を切り捨てます.")});
+}
+
+// Ten items of names hold ten times the names a line takes, at most four a line: those fill the last item exactly,
+// and the first one more is left out and said so.
+TEST_F(DiskRead, layout_takesTenLinesOfNamesExactly_andSaysSoOfOneMore)
+{
+    const struct {
+        int names;
+        int perLine;
+        const char* lastItem;
+        const char* cut; // empty for none
+    } cases[] = {
+        {9, 1, "", ""},
+        {10, 1, "N10", ""},
+        {11, 1, "N10", "名前 11 個のうち、後の 1 個 (N11 から) は項目に入りきらないため載せません."},
+        {39, 4, "N37  N38  N39", ""},
+        {40, 4, "N37  N38  N39  N40", ""},
+        {41, 4, "N37  N38  N39  N40", "名前 41 個のうち、後の 1 個 (N41 から) は項目に入りきらないため載せません."},
+        {41, 5, "N37  N38  N39  N40", "名前 41 個のうち、後の 1 個 (N41 から) は項目に入りきらないため載せません."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.names << " names, " << c.perLine << " a line");
+        DiskContents disk;
+        for (int i = 1; i <= c.names; ++i)
+            disk.top.push_back({QStringLiteral("N%1").arg(i, 2, 10, QChar(u'0')), false, {}});
+        const DiskLabelPlan plan = PlanDiskLabel(disk, {DiskLabelLayout::NamesOnly, c.perLine});
+        EXPECT_EQ(plan.texts[9], QString::fromUtf8(c.lastItem));
+        EXPECT_EQ(plan.cuts, *c.cut ? QStringList{QString::fromUtf8(c.cut)} : QStringList{});
+    }
 }
 
 TEST_F(DiskRead, layout_refusesCharactersALabelFileCannotCarry_namingThemAsTheCsvImportDoes)
