@@ -236,6 +236,77 @@ TEST(SheetPrinter, theAlignmentSheetNamesThePrinterAndItsCalibration)
     }
 }
 
+// A printer's calibration moves and scales its whole page, texts and lines, by exactly its values about the corner of
+// the printable area: x' = corner + offset + scale × (x - corner). Another printer prints as if there were none.
+TEST(SheetPrinter, aPrintersCalibrationMovesAndScalesItsWholePageAboutThePrintableCorner)
+{
+    if (!HasPoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir root;
+    SettingsStore store(root.filePath(QStringLiteral("config")));
+    WritePrinterCalibration(store, QStringLiteral("Laser"), {13, -7, 1005, 996}); // +1.3 mm, -0.7 mm, 100.5 %, 99.6 %
+    // A generic sheet with its corner crosses, words on its first and last labels, far apart for the scales to show.
+    LabelDocument document = SheetOf(A4_FD5_Short);
+    document.Options.RuledLine = 1;
+    document.Options.CuttingLineType = 0;
+    EnableItem(document, 1, 0, QStringLiteral("first"), 2, 3);
+    EnableItem(document, 16, 0, QStringLiteral("last"), 2, 3);
+    const QMarginsF border(8.5, 11.9, 8.5, 11.9);
+    const QPointF corner(border.left(), border.top());
+    const auto print = [&](const QString& printerName, const char* file) {
+        MemoryPrinter device;
+        device.name = printerName;
+        for (PrinterPaper& paper : device.paperList.sizes)
+            paper.border = border;
+        SheetPrinter printer(device, &store);
+        printer.ReadCalibration();
+        EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("calibration")), PrintOutcome::Printed);
+        const QString path = root.filePath(QLatin1String(file));
+        QFile pdf(path);
+        EXPECT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(device.spooled().value(0));
+        return path;
+    };
+    const QString plain = print(QStringLiteral("Plain"), "plain.pdf");
+    const QList<PdfWord> before = PdfWords(plain);
+    ASSERT_EQ(before.size(), 2);
+    const struct {
+        const char* printer;
+        double offsetX, offsetY, scaleX, scaleY; // points
+    } cases[] = {
+        {"Laser", 1.3 * kPointsPerMillimetre, -0.7 * kPointsPerMillimetre, 1.005, 0.996},
+        {"Other", 0, 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer);
+        const auto calibrate = [&](QPointF point) {
+            return corner + QPointF(c.offsetX + c.scaleX * (point.x() - corner.x()),
+                                    c.offsetY + c.scaleY * (point.y() - corner.y()));
+        };
+        const QString pdf = print(QString::fromLatin1(c.printer), "calibrated.pdf");
+        const QList<PdfWord> after = PdfWords(pdf);
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(after[i].text.toStdString());
+            ASSERT_EQ(after[i].text, before[i].text);
+            const QPointF expected = calibrate({before[i].xMin, before[i].yMin});
+            EXPECT_NEAR(after[i].xMin, expected.x(), 0.05);
+            EXPECT_NEAR(after[i].yMin, expected.y(), 0.05);
+        }
+        // The first corner cross, at (100, 100) twips from the printable corner: its arms' lines half their length
+        // out, found on the page drawn at 288 dpi.
+        const QImage page = PdfRaster(pdf, 288);
+        const double pixels = 288 / 72.0;
+        const QPointF cross = calibrate(corner + QPointF(5, 5)) * pixels;
+        const double half = 2.5 * pixels;
+        const double across = 3 * pixels;
+        EXPECT_NEAR(InkCentre(page, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y() / pixels,
+                    cross.y() / pixels, 0.1);
+        EXPECT_NEAR(InkCentre(page, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x() / pixels,
+                    cross.x() / pixels, 0.1);
+    }
+}
+
 // A job with a control counts its pages, stops when asked or out of time with nothing spooled, and turns what the
 // queue made of it into the outcome the print command tells.
 TEST(SheetPrinter, aControlledJobCountsItsPagesAndHandsNothingOverOnceStopped)
