@@ -2,7 +2,7 @@
 #include "document/labeldocument.h"
 #include "layout/gui/paintersurface.h"
 #include "layout/preview.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QPainter>
 
@@ -30,7 +30,7 @@ LabelDocument BusySheet()
 
     LabelDocument document;
     document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
+    StockCatalogue().updateLabelCount(document);
     document.Options.CuttingLineType = 2;
     for (int label = 0; label < document.LabelCount; ++label) {
         LabelItemSettings& settings = document.ItemSettings[label];
@@ -61,7 +61,8 @@ void BM_DrawPreviewSheet(benchmark::State& state)
     view.ZoomFactor = zoom;
     view.Grid = {1, 1, kSystemButtonFace};
 
-    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+    const Stock stock = *StockCatalogue().find(document.LabelStyleName);
+    const SheetSize& sheet = stock.geometry.sheet;
     QImage image = MakePreviewImage(PreviewPixelSize(sheet.width, sheet.height, zoom, kTwipsPerPixel), kTwipsPerPixel);
     int generation = 0;
     for (auto _ : state) {
@@ -76,7 +77,7 @@ void BM_DrawPreviewSheet(benchmark::State& state)
         }
         QPainter painter(&image);
         PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
-        DrawPreviewSheet(surface, document, view);
+        DrawPreviewSheet(surface, document, stock, view);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

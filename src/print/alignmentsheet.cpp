@@ -335,22 +335,18 @@ void Cross(DrawingSurface& printer, double x, double y)
 
 } // namespace
 
-LabelDocument AlignmentDocument(const QString& stock)
+LabelDocument AlignmentDocument(const Stock& stock)
 {
     LabelDocument document;
-    const std::optional<Stock> found = FindStock(stock.trimmed());
-    document.LabelStyleName = found ? found->name : QString();
-    UpdateLabelCount(document);
+    document.LabelStyleName = stock.name;
+    document.LabelCount = std::int16_t(stock.geometry.labelCount());
     return document;
 }
 
-PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document,
+PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document, const Stock& stock,
                                  const AlignmentDetails& details)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return PrintOutcome::NotPrinted;
-    const StockGeometry& geometry = stock->geometry;
+    const StockGeometry& geometry = stock.geometry;
     const bool corrected = geometry.corrected;
     const double dx = corrected ? document.Options.PosCorrectX * kMm : 0.0;
     const double dy = corrected ? document.Options.PosCorrectY * kMm : 0.0;
@@ -370,7 +366,7 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
     const Measured firstY = MeasuredEdge(first.top, first.bottom, 0, pageHeight);
     const Measured lastX = MeasuredEdge(last.right, last.left, 0, pageWidth);
     const Measured lastY = MeasuredEdge(last.bottom, last.top, 0, pageHeight);
-    const QStringList paragraphs = Paragraphs(stock->name, corrected, document, details,
+    const QStringList paragraphs = Paragraphs(stock.name, corrected, document, details,
                                               std::abs(lastX.edge - firstX.edge), std::abs(lastY.edge - firstY.edge));
     const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, pageWidth, pageHeight);
     try {

@@ -6,7 +6,7 @@
 #include "layout/gui/paintersurface.h"
 #include "platform/settingsstore.h"
 #include "print/pdftools.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 #include "stocks/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/diskimages.h"
@@ -85,7 +85,7 @@ protected:
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(m_root.path());
         m_window = std::make_unique<frmMain>(
-            MainWindowServices{*m_store, messages, files, choosers, screen, printer, windowsFolder});
+            MainWindowServices{*m_store, m_stocks, messages, files, choosers, screen, printer, windowsFolder});
         return m_window->Load();
     }
 
@@ -147,6 +147,7 @@ protected:
     }
 
     QTemporaryDir m_root;
+    StockCatalogue m_stocks;
     ScriptedMessageBox messages;
     ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;
@@ -874,7 +875,7 @@ TEST_F(MainWindowTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedrawDrawnWho
     frmMain& window = start();
     LabelDocument& document = window.document();
     document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
+    m_stocks.updateLabelCount(document);
     document.Options.CuttingLineType = 2;
     for (int label = 0; label < document.LabelCount; ++label) {
         for (int item = 0; item < kItemsPerLabel; ++item)
@@ -906,7 +907,8 @@ TEST_F(MainWindowTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedrawDrawnWho
     QPainter painter(&whole);
     PainterSurface surface(painter, 1.0 / screen.twipsPerPixelX(), kSystemWindow);
     surface.ForeColor = kBlack;
-    DrawPreviewSheet(surface, redrawn, {3, 2.0, {1, 1, window.settings().MainGridLineColor}});
+    DrawPreviewSheet(surface, redrawn, *m_stocks.find(redrawn.LabelStyleName),
+                     {3, 2.0, {1, 1, window.settings().MainGridLineColor}});
     painter.end();
     EXPECT_TRUE(paper->image == whole);
 }
@@ -931,7 +933,7 @@ TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReach
 
     const int sixteen = [] {
         for (int i = 0; i < kLabelStyleCount; ++i)
-            if (LabelCountForStyle(LabelStyles()[i].displayName) == 16)
+            if (Family(LabelStyles()[i].family).labelCount == 16)
                 return i;
         return 0;
     }();

@@ -186,7 +186,8 @@ protected:
                     dialog->reject();
             }
         });
-        return OpenLabelSelectDialog(nullptr, document, memory, store, messages);
+        return OpenLabelSelectDialog(nullptr, document, StockCatalogue().find(document.LabelStyleName), memory, store,
+                                     messages);
     }
 
     static void click(frmLabelSelect& dialog, const char* button)
@@ -205,7 +206,7 @@ protected:
 // for the same stock only. Nothing of it is written by the dialog itself.
 TEST_F(OpenLabelSelectTest, opensWithThePositionsTheLastPrintUsedAndTheCopiesLastChosen)
 {
-    KeepUsedAfterPrint(store, document.LabelStyleName, {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
+    KeepUsedAfterPrint(store, test::ProductOf(document), {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
     PrintSelection shown;
     QString said;
     bool saidVisible = false;
@@ -224,7 +225,7 @@ TEST_F(OpenLabelSelectTest, opensWithThePositionsTheLastPrintUsedAndTheCopiesLas
     EXPECT_EQ(first->choice, frmLabelSelect::Choice::Print);
     EXPECT_EQ(first->selection, (PrintSelection{Skipped({1, 2, 3}), 3}));
     EXPECT_EQ(first->usedBefore, Skipped({1, 2, 3}));
-    EXPECT_EQ(ReadUsedPositions(store, document.LabelStyleName), Skipped({1, 2, 3}));
+    EXPECT_EQ(ReadUsedPositions(store, test::ProductOf(document)), Skipped({1, 2, 3}));
 
     EXPECT_FALSE(open([&](frmLabelSelect& dialog) {
         shown = dialog.selection();
@@ -250,7 +251,7 @@ TEST_F(OpenLabelSelectTest, opensWithThePositionsTheLastPrintUsedAndTheCopiesLas
 // then holds none used before.
 TEST_F(OpenLabelSelectTest, aNewSheetGivesBackThePositionsUsedBefore)
 {
-    KeepUsedAfterPrint(store, document.LabelStyleName, {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
+    KeepUsedAfterPrint(store, test::ProductOf(document), {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
     bool saidVisible = true;
     const std::optional<LabelSelectChoice> chosen = open([&](frmLabelSelect& dialog) {
         auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));

@@ -10,7 +10,6 @@
 #include "print/alignmentsheet.h"
 #include "print/paperchoice.h"
 #include "print/printercalibration.h"
-#include "stocks/catalogue.h"
 #include "stocks/textplacement.h"
 
 #include <QCoreApplication>
@@ -69,18 +68,14 @@ PrintedPage PrintedPageOf(const PrinterPaper& paper)
 } // namespace
 
 PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
-                                     const PrintSelection& selection)
+                                     const StockGeometry& geometry, const PrintSelection& selection)
 {
-    return kestro::PrintLabelSheet(printer, document, selection, m_pageDone);
+    return kestro::PrintLabelSheet(printer, document, geometry, selection, m_pageDone);
 }
 
 template <typename Draw>
-PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, JobControl* control,
-                               Draw draw)
+PrintOutcome SheetPrinter::run(const SheetSize& sheet, const QString& documentName, JobControl* control, Draw draw)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return PrintOutcome::NotPrinted;
     // The device serves one job at a time; one given up while stuck in the printing system may still hold it.
     if (m_busy.exchange(true))
         return PrintOutcome::PrinterError;
@@ -93,7 +88,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     const auto stopped = [&] { return job.cancelled() ? PrintOutcome::Cancelled : PrintOutcome::PrinterError; };
 
     const PrinterPapers papers = m_device.papers([&job] { return !job.stopRequested(); });
-    const PaperChoice paper = ChoosePaper(stock->geometry.sheet, papers, m_device.setupPaper(papers));
+    const PaperChoice paper = ChoosePaper(sheet, papers, m_device.setupPaper(papers));
     QPainter* painter = m_device.beginJob(documentName, paper.paper);
     if (!painter || !painter->isActive())
         return job.stopRequested() ? stopped() : PrintOutcome::PrinterError;
@@ -147,27 +142,30 @@ void SheetPrinter::ReadCalibration()
     m_calibrationsRead = m_calibrations ? ReadPrinterCalibrations(*m_calibrations) : PrinterCalibrations{};
 }
 
-PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
-                                           const PrintSelection& selection, JobControl* control)
+PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const Stock& stock,
+                                           const QString& documentName, const PrintSelection& selection,
+                                           JobControl* control)
 {
-    return run(document, documentName, control,
-               [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
+    return run(stock.geometry.sheet, documentName, control,
+               [&](DrawingSurface& surface) { return drawSheet(surface, document, stock.geometry, selection); });
 }
 
 PrintOutcome SheetPrinter::PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
                                          const QString& documentName, JobControl* control)
 {
-    return run(templateSheet, documentName, control, [&](DrawingSurface& surface) {
+    if (!plan.geometry)
+        return PrintOutcome::NotPrinted;
+    return run(plan.geometry->sheet, documentName, control, [&](DrawingSurface& surface) {
         return kestro::PrintCsvMerge(surface, templateSheet, plan,
                                      [this](int sheetsDone, int) { return m_pageDone(sheetsDone); });
     });
 }
 
-PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
-                                               JobControl* control)
+PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const Stock& stock,
+                                               const QString& documentName, JobControl* control)
 {
-    return run(document, documentName, control, [&](DrawingSurface& surface) {
-        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration, m_jobPage});
+    return run(stock.geometry.sheet, documentName, control, [&](DrawingSurface& surface) {
+        return kestro::PrintAlignmentSheet(surface, document, stock, {m_jobPrinter, m_jobCalibration, m_jobPage});
     });
 }
 
@@ -301,32 +299,29 @@ PaperChoice SheetPrinter::JobPaper(const SheetSize& sheet)
     return ChoosePaper(sheet, papers, m_device.setupPaper(papers));
 }
 
-QStringList SheetPrinter::JobWarnings(const LabelDocument& document, const PrintSelection& selection)
+QStringList SheetPrinter::JobWarnings(const LabelDocument& document, const StockGeometry& geometry,
+                                      const PrintSelection& selection)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return {};
-    const PaperChoice paper = JobPaper(stock->geometry.sheet);
+    const PaperChoice paper = JobPaper(geometry.sheet);
     std::map<int, Overlap> found;
-    FindBorderLabels(document, stock->geometry, selection.skipped, PrintableTwips(paper.paper), found);
-    QStringList warnings{PaperWarning(stock->geometry.sheet, paper), BorderWarning(paper.paper, found)};
+    FindBorderLabels(document, geometry, selection.skipped, PrintableTwips(paper.paper), found);
+    QStringList warnings{PaperWarning(geometry.sheet, paper), BorderWarning(paper.paper, found)};
     warnings.removeAll(QString());
     return warnings;
 }
 
 QStringList SheetPrinter::MergeWarnings(const LabelDocument& templateSheet, const CsvMergePlan& plan)
 {
-    const std::optional<Stock> stock = FindStock(templateSheet.LabelStyleName);
-    if (!stock)
+    if (!plan.geometry)
         return {};
-    const PaperChoice paper = JobPaper(stock->geometry.sheet);
+    const PaperChoice paper = JobPaper(plan.geometry->sheet);
     std::map<int, Overlap> found;
     for (int sheet = 0; sheet < plan.sheetCount; ++sheet) {
         LabelPositions skipped;
         const LabelDocument merged = MergeSheet(templateSheet, plan, sheet, skipped);
-        FindBorderLabels(merged, stock->geometry, skipped, PrintableTwips(paper.paper), found);
+        FindBorderLabels(merged, *plan.geometry, skipped, PrintableTwips(paper.paper), found);
     }
-    QStringList warnings{PaperWarning(stock->geometry.sheet, paper), BorderWarning(paper.paper, found)};
+    QStringList warnings{PaperWarning(plan.geometry->sheet, paper), BorderWarning(paper.paper, found)};
     warnings.removeAll(QString());
     return warnings;
 }

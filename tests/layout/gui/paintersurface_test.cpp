@@ -23,12 +23,12 @@ constexpr double kTwipsPerPixel = 15;
 
 QImage Render(const LabelDocument& document, const PreviewView& view)
 {
-    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+    const SheetSize sheet = ProductOf(document).geometry.sheet;
     QImage image =
         MakePreviewImage(PreviewPixelSize(sheet.width, sheet.height, view.ZoomFactor, kTwipsPerPixel), kTwipsPerPixel);
     QPainter painter(&image);
     PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
-    DrawPreviewSheet(surface, document, view);
+    DrawPreviewSheet(surface, document, ProductOf(document), view);
     return image;
 }
 
@@ -146,7 +146,7 @@ TEST(PainterSurface, aSheetDrawnInClippedPiecesIsTheSheetDrawnWhole)
                              << "family " << int(c.family) << ", zoom " << zoomType << ", ratio " << ratio);
                 PreviewView view = ViewAt(zoomType);
                 view.Grid = {1, 1, kSystemButtonFace};
-                const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+                const SheetSize sheet = ProductOf(document).geometry.sheet;
                 const QSize size = PreviewPixelSize(sheet.width, sheet.height, view.ZoomFactor, kTwipsPerPixel);
                 const auto draw = [&](QImage& image, const std::optional<QRect>& clip) {
                     QPainter painter(&image);
@@ -154,7 +154,7 @@ TEST(PainterSurface, aSheetDrawnInClippedPiecesIsTheSheetDrawnWhole)
                         painter.setClipRect(*clip);
                     PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
                     surface.ForeColor = kBlack;
-                    DrawPreviewSheet(surface, document, view);
+                    DrawPreviewSheet(surface, document, ProductOf(document), view);
                 };
                 QImage whole = MakePreviewImage(size * ratio, kTwipsPerPixel);
                 whole.setDevicePixelRatio(ratio);

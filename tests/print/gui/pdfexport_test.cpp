@@ -41,10 +41,11 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
     }
 
-    QString exported(const LabelDocument& document)
+    // The document's stock as `stocks` finds it.
+    QString exported(const LabelDocument& document, const StockCatalogue& stocks = StockCatalogue())
     {
         const QString path = m_dir.filePath(QStringLiteral("sheet.pdf"));
-        EXPECT_EQ(ExportPdf(document, path), QString());
+        EXPECT_EQ(ExportPdf(document, stocks.find(document.LabelStyleName), path), QString());
         return path;
     }
 
@@ -129,7 +130,7 @@ TEST_F(PdfExportTest, makesOnePageOfTheSheetsOwnSizeWithItsLines)
     document.Options.CuttingLineType = 2; // solid grid
     const QString pdf = exported(document);
     EXPECT_EQ(PdfPageCount(pdf), 1);
-    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+    const SheetSize sheet = ProductOf(document).geometry.sheet;
     // PDF pages come in whole points.
     const QSizeF size = PdfPageSize(pdf);
     EXPECT_NEAR(size.width(), sheet.width * kPointsPerTwip, 0.5);
@@ -177,12 +178,12 @@ TEST_F(PdfExportTest, everyExportAsksViewersToPrintItUnscaledAndStaysReadable)
         EnableItem(document, label, 0, QStringLiteral("R%1").arg(label));
     const QString sheet = exported(document);
     const QString alignment = m_dir.filePath(QStringLiteral("alignment.pdf"));
-    ASSERT_EQ(ExportAlignmentPdf(document, alignment), QString());
+    ASSERT_EQ(ExportAlignmentPdf(document, ProductOf(document), alignment), QString());
     const QString merge = m_dir.filePath(QStringLiteral("merge.pdf"));
     QString error;
-    const CsvMergePlan plan =
-        PlanCsvMerge(document, ParseCsv("M1\nM2\nM3\nM4\nM5\nM6\nM7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
-                     CommaReplacement::Refuse);
+    const CsvMergePlan plan = PlanCsvMerge(
+        ProductOf(document), ParseCsv("M1\nM2\nM3\nM4\nM5\nM6\nM7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
+        CommaReplacement::Refuse);
     ASSERT_EQ(ExportCsvMergePdf(document, plan, m_dir.filePath(QStringLiteral("merge.csv")), merge, error),
               PrintOutcome::Printed)
         << error.toStdString();
@@ -225,7 +226,7 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         {
             QPainter painter(&preview);
             PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
-            DrawPreviewSheet(surface, document, ViewAt(2));
+            DrawPreviewSheet(surface, document, ProductOf(document), ViewAt(2));
         }
         const std::vector<int> shown = InkRuns(preview, InkiestRow(preview, 200, 206, 20, 520), 20, 520);
         ASSERT_GT(shown.size(), 20u);
@@ -246,7 +247,7 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
 TEST_F(PdfExportTest, aSheetOfTheUsersOwnPutsEveryItemAtItsLabelOfTheGrid)
 {
     UserStockSheet sheet;
-    const QString pdf = exported(sheet.document);
+    const QString pdf = exported(sheet.document, sheet.catalogue);
     const QSizeF size = PdfPageSize(pdf);
     EXPECT_NEAR(size.width(), 210 * 72 / 25.4, 0.5);
     EXPECT_NEAR(size.height(), 297 * 72 / 25.4, 0.5);
@@ -270,8 +271,10 @@ TEST_F(PdfExportTest, anUnknownStockOrAnUnwritablePathKeepsTheEarlierFileAndSays
     }
     LabelDocument unknown = SheetOf(A4_FD5_Long);
     unknown.LabelStyleName = QStringLiteral("no such stock");
-    EXPECT_FALSE(ExportPdf(unknown, path).isEmpty());
-    EXPECT_FALSE(ExportPdf(SheetOf(A4_FD5_Long), m_dir.filePath(QStringLiteral("missing/sheet.pdf"))).isEmpty());
+    EXPECT_EQ(ExportPdf(unknown, StockCatalogue().find(unknown.LabelStyleName), path),
+              QStringLiteral("このラベル用紙は出力できません."));
+    const LabelDocument known = SheetOf(A4_FD5_Long);
+    EXPECT_FALSE(ExportPdf(known, ProductOf(known), m_dir.filePath(QStringLiteral("missing/sheet.pdf"))).isEmpty());
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
@@ -286,7 +289,7 @@ TEST(PdfExportFileTest, aFullDiskKeepsTheEarlierFileAndGivesTheSystemsText)
     for (int label = 1; label <= 4; ++label)
         EnableItem(document, label, 0, QStringLiteral("ラベル %1 の見出し").arg(label));
     QTemporaryDir measure;
-    ASSERT_EQ(ExportPdf(document, measure.filePath(QStringLiteral("sheet.pdf"))), QString());
+    ASSERT_EQ(ExportPdf(document, ProductOf(document), measure.filePath(QStringLiteral("sheet.pdf"))), QString());
     const qint64 size = QFileInfo(measure.filePath(QStringLiteral("sheet.pdf"))).size();
     ASSERT_GT(size, 4096) << "a page that fits in the last free page of the disk shows nothing";
 
@@ -301,13 +304,13 @@ TEST(PdfExportFileTest, aFullDiskKeepsTheEarlierFileAndGivesTheSystemsText)
         SCOPED_TRACE(freeBytes);
         const QString filler = dir.filePath(QStringLiteral("filler"));
         ASSERT_TRUE(test::SmallDisk::FillLeaving(filler, freeBytes));
-        EXPECT_EQ(ExportPdf(document, path), path + QStringLiteral(": No space left on device"));
+        EXPECT_EQ(ExportPdf(document, ProductOf(document), path), path + QStringLiteral(": No space left on device"));
         EXPECT_EQ(FileBytes(path), QByteArray("earlier"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList({QStringLiteral("filler"), QStringLiteral("sheet.pdf")}));
         ASSERT_TRUE(QFile::remove(filler));
     }
-    EXPECT_EQ(ExportPdf(document, path), QString());
+    EXPECT_EQ(ExportPdf(document, ProductOf(document), path), QString());
     EXPECT_EQ(QFileInfo(path).size(), size);
 }
 
@@ -339,13 +342,13 @@ TEST(PdfExportFileTest, aFifoOrTheSheetsOwnLabelFileIsRefusedAndKept)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(ExportPdf(document, c.path), c.message);
+        EXPECT_EQ(ExportPdf(document, ProductOf(document), c.path), c.message);
     }
     EXPECT_EQ(FileBytes(document.FilePath), QByteArray("label file"));
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_EQ(ExportPdf(document, dir.filePath(QStringLiteral("sheet.pdf"))), QString());
+    EXPECT_EQ(ExportPdf(document, ProductOf(document), dir.filePath(QStringLiteral("sheet.pdf"))), QString());
 }
 
 } // namespace
