@@ -150,9 +150,9 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
 
 int main(int argc, char* argv[])
 {
-    // The command line is answered before any window system is reached, so --help works without a display.
     // The label stocks, one catalogue for the whole run, which the user's stocks file fills.
     kestro::StockCatalogue catalogue;
+    // The command line is answered before any window system is reached, so --help works without a display.
     kestro::CommandLineRequest request;
     {
         QCoreApplication console(argc, argv);
