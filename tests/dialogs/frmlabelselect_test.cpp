@@ -177,15 +177,20 @@ protected:
             test::EnableItem(document, label, 0, QStringLiteral("Disk%1").arg(label));
     }
 
+    // The timer lives only as long as the call, so that a call that opens no dialog leaves nothing to fire in the
+    // next test.
     std::optional<LabelSelectChoice> open(const std::function<void(frmLabelSelect&)>& act)
     {
-        QTimer::singleShot(0, [&] {
+        QTimer shown;
+        shown.setSingleShot(true);
+        QObject::connect(&shown, &QTimer::timeout, [&] {
             if (auto* dialog = qobject_cast<frmLabelSelect*>(QApplication::activeModalWidget())) {
                 act(*dialog);
                 if (dialog->isVisible())
                     dialog->reject();
             }
         });
+        shown.start(0);
         return OpenLabelSelectDialog(nullptr, document, StockCatalogue().find(document.LabelStyleName), memory, store,
                                      messages);
     }
