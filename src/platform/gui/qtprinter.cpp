@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/qtprinter.h"
 
+#include "base/units.h"
 #include "platform/gui/cupsqueue.h"
 #include "platform/gui/printablecorner.h"
 #include "platform/pdfpagebox.h"
@@ -33,11 +34,11 @@ double PointsPer(QPageLayout::Unit unit)
 {
     switch (unit) {
     case QPageLayout::Millimeter:
-        return 72 / 25.4;
+        return PointsFromMillimetres(1);
     case QPageLayout::Point:
         return 1;
     case QPageLayout::Inch:
-        return 72;
+        return kPointsPerInch;
     case QPageLayout::Pica:
         return 12;
     case QPageLayout::Didot:
@@ -51,7 +52,7 @@ double PointsPer(QPageLayout::Unit unit)
 // The size as defined, not as Qt rounds it to its unit of choice.
 PrinterPaper PaperOf(const QPageSize& size)
 {
-    const double millimetres = PointsPer(QPageLayout::Unit(size.definitionUnits())) * 25.4 / 72;
+    const double millimetres = MillimetresFromPoints(PointsPer(QPageLayout::Unit(size.definitionUnits())));
     return {size.key(),
             size.name(),
             size.definitionSize().width() * millimetres,
@@ -62,7 +63,7 @@ PrinterPaper PaperOf(const QPageSize& size)
 // A custom size in the whole points a PDF page takes.
 QSizeF PagePoints(const PrinterPaper& paper)
 {
-    const QSizeF points(paper.width * 72 / 25.4, paper.height * 72 / 25.4);
+    const QSizeF points(PointsFromMillimetres(paper.width), PointsFromMillimetres(paper.height));
     return paper.custom() ? QSizeF(std::round(points.width()), std::round(points.height())) : points;
 }
 

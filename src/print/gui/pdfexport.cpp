@@ -97,7 +97,7 @@ bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QStri
     if (!sheet)
         return false;
     UnscaledPdf unscaled(output);
-    ExactPageBoxes exact(unscaled, QSizeF(sheet->width, sheet->height) * 72 / kTwipsPerInch);
+    ExactPageBoxes exact(unscaled, QSizeF(PointsFromTwips(sheet->width), PointsFromTwips(sheet->height)));
     QPdfWriter writer(&exact);
 
     writer.setTitle(title);

@@ -6,6 +6,7 @@
 #include "platform/gui/fontsubstitutions.h"
 #include "print/pdftools.h"
 #include "print/userstocksheet.h"
+#include "support/fakes.h"
 #include "support/filebytes.h"
 #include "support/smalldisk.h"
 
@@ -211,7 +212,8 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         {5, {4, 2, 1, 2}},
         {6, {4, 2, 1, 2, 1, 2}},
     };
-    constexpr double kTwipsPerPixel = 15;
+    const FixedScreen screen;
+    const double twipsPerPixel = screen.twipsPerPixelX();
     constexpr int kDpi = 300;
     for (const auto& [kind, pixels] : kinds) {
         SCOPED_TRACE(kind);
@@ -220,11 +222,10 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         document.Options.CuttingLineType = kind;
 
         // The preview at 100 %: the boundary at y = 3048 twips, between the corner columns at 100 and 8150.
-        const QSize size = PreviewPixelSize(11907, 16840, 1.0, kTwipsPerPixel);
-        QImage preview = MakePreviewImage(size, kTwipsPerPixel);
+        QImage preview = MakePreviewImage(screen.pixelSize(11907, 16840), twipsPerPixel);
         {
             QPainter painter(&preview);
-            PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+            PainterSurface surface(painter, 1.0 / twipsPerPixel, kSystemWindow);
             DrawPreviewSheet(surface, document, ViewAt(2));
         }
         const std::vector<int> shown = InkRuns(preview, InkiestRow(preview, 200, 206, 20, 520), 20, 520);
@@ -235,7 +236,7 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         const QImage page = PdfRaster(exported(document), kDpi);
         std::vector<double> dots;
         for (const double length : pixels)
-            dots.push_back(length * kTwipsPerPixel / 1440 * kDpi);
+            dots.push_back(length * twipsPerPixel / 1440 * kDpi);
         const int y = int(3048 / 1440.0 * kDpi);
         const std::vector<int> printed = InkRuns(page, InkiestRow(page, y - 3, y + 3, 100, 1600), 100, 1600);
         ASSERT_GT(printed.size(), 20u);
