@@ -30,8 +30,8 @@ protected:
 
     bool print(const LabelDocument& document, const PrintSelection& selection = {})
     {
-        return PrintCommandWithConfirmation(printer, document, messages, WaitingRunner(kPrintTimeLimit),
-                                            QStringLiteral("job"), selection, {}, notice);
+        return PrintCommandWithConfirmation(printer, document, messages, PrintRunner(nullptr), QStringLiteral("job"),
+                                            selection, {}, notice);
     }
 
     // The spooled jobs written out, for the PDF tools.
@@ -116,13 +116,12 @@ TEST_F(PrintCommandsTest, theAlignmentSheetAndAMergeTellThePagesTheyPutOut)
     LabelDocument document = SheetOf(Hisago_OP874);
     EnableItem(document, 1, 0, QStringLiteral("R1"));
     messages.answer(MessageAnswer::Ok);
-    ASSERT_TRUE(PrintAlignmentWithConfirmation(printer, document, messages, WaitingRunner(kPrintTimeLimit), notice));
+    ASSERT_TRUE(PrintAlignmentWithConfirmation(printer, document, messages, PrintRunner(nullptr), notice));
     messages.answer(MessageAnswer::Ok);
     const auto plan = std::make_shared<const CsvMergePlan>(
         PlanCsvMerge(document, ParseCsv("1\n2\n3\n4\n5\n6\n7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
                      CommaReplacement::Refuse));
-    ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
+    ASSERT_TRUE(PrintCsvMergeWithConfirmation(printer, document, plan, messages, PrintRunner(nullptr), {}, notice));
     const QStringList files = spooledFiles();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(notices,
@@ -144,8 +143,7 @@ TEST_F(PrintCommandsTest, aMergeFromTheWindowLandsWhereTheCalibratedSheetLands)
     messages.answer(MessageAnswer::Ok);
     const auto plan = std::make_shared<const CsvMergePlan>(PlanCsvMerge(
         document, ParseCsv("R1\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1, CommaReplacement::Refuse));
-    ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
+    ASSERT_TRUE(PrintCsvMergeWithConfirmation(printer, document, plan, messages, PrintRunner(nullptr), {}, notice));
     messages.answer(MessageAnswer::Ok);
     ASSERT_TRUE(print(document));
     const QStringList files = spooledFiles();

@@ -372,7 +372,7 @@ TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
     messages.answer(MessageAnswer::Ok);
     BusyProbe probe;
     const QString failedName = UniqueName("failed");
-    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, WaitingRunner(kPrintTimeLimit), failedName));
+    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, PrintRunner(nullptr), failedName));
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
