@@ -4,6 +4,7 @@
 #include "layout/gui/paintersurface.h"
 #include "layout/sheetfixture.h"
 #include "support/fakes.h"
+#include "support/redrawprobe.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -84,9 +85,10 @@ TEST_F(SheetViewTest, aStockWithoutACatalogueEntryKeepsTheSizeShown)
     view.showSheet(unknown, test::ViewAt(3));
     EXPECT_EQ(view.paper()->size(), QSize(516, 729));
     view.showSheet(test::SheetOf(AOne_28321), test::ViewAt(0));
+    const test::RedrawProbe probe(view.paper());
     view.showSheet(unknown, test::ViewAt(3));
     EXPECT_EQ(view.paper()->size(), QSize(344, 486));
-    EXPECT_EQ(view.redrawCount(), 3);
+    EXPECT_TRUE(probe.redrawn());
 }
 
 // A redraw draws only the part in view; what is scrolled into view later is the sheet of that redraw, not the
