@@ -202,10 +202,10 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName, const PrinterPa
     QPrinter* target = printer();
     if (!target)
         return nullptr;
-    // The program prints its copies as pages of one job, one page to a sheet: a count, range, page set or several
-    // pages to a sheet left on the printer by its setup would multiply, drop or shrink them; and the job's paper,
-    // orientation and scale are the program's, whatever the setup's properties would make of them.
-    target->setCopyCount(1);
+    // The program prints its copies as pages of one job, one page to a sheet: a range, page set or several pages to a
+    // sheet left on the printer by its setup would drop or shrink them, and a count of copies is never handed over
+    // (spoolJob); the job's paper, orientation and scale are the program's, whatever the setup's properties would
+    // make of them.
     QPrintEngine* engine = target->printEngine();
     QStringList options = engine->property(kCupsOptionsKey).toStringList();
     static const QStringList kNotForLabels = {QStringLiteral("number-up"),
@@ -285,11 +285,6 @@ SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)
     // The job's paper as it is, never fitted to another; what Qt's own hand-over would have asked for; then the
     // options of the printer setup.
     CupsOptions options{{"media", m_media}, {"print-scaling", "none"}, {"fit-to-page", "false"}};
-    if (m_printer->copyCount() > 1) {
-        options.emplace_back("copies", QByteArray::number(m_printer->copyCount()));
-        if (m_printer->collateCopies())
-            options.emplace_back("Collate", "True");
-    }
     switch (m_printer->duplex()) {
     case QPrinter::DuplexNone:
         options.emplace_back("sides", "one-sided");

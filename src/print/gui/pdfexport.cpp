@@ -123,10 +123,23 @@ QString OutOfRangeMessage(const LabelDocument& document)
     return document.FilePath.isEmpty() ? PdfOutOfRangeText() : FileMessage(document.FilePath, PdfOutOfRangeText());
 }
 
+// The PDF never goes over a file its export reads, by any name it has (a link included): the document's own label
+// file and, for a merge, the CSV file of its rows. The message to show, or nothing.
+std::optional<QString> OverItsOwnInput(const QString& path, const LabelDocument& document, const QString& csvPath = {})
+{
+    if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
+        return FileMessage(path, PdfOverLabelFileText());
+    if (SaveWouldReplace(path, csvPath))
+        return FileMessage(path, PdfOverCsvFileText());
+    return std::nullopt;
+}
+
 // The page is made in memory and the file then written by the one rule of every save: a failure leaves an earlier
 // file as it was.
 template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
 {
+    if (const auto over = OverItsOwnInput(path, document))
+        return *over;
     if (!SheetSizeForStyle(document.LabelStyleName))
         return UnknownStockText();
     QByteArray bytes;
@@ -165,8 +178,6 @@ QString PdfNameFor(const QString& labelFilePath)
 
 QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection)
 {
-    if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
-        return FileMessage(path, PdfOverLabelFileText());
     return ExportSheetPdf(document, path,
                           [&](QIODevice& file) { return WritePdf(document, file, document.FileName, selection); });
 }
@@ -184,12 +195,8 @@ PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMerg
         error = UnknownStockText();
         return PrintOutcome::NotPrinted;
     }
-    if (!templateSheet.FilePath.isEmpty() && SaveWouldReplace(path, templateSheet.FilePath)) {
-        error = FileMessage(path, PdfOverLabelFileText());
-        return PrintOutcome::PrinterError;
-    }
-    if (SaveWouldReplace(path, csvPath)) {
-        error = FileMessage(path, PdfOverCsvFileText());
+    if (const auto over = OverItsOwnInput(path, templateSheet, csvPath)) {
+        error = *over;
         return PrintOutcome::PrinterError;
     }
     // Every page reaches the file as it is drawn, so that a merge of any length holds no more than its page.

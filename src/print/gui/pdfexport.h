@@ -36,7 +36,8 @@ inline constexpr int kPdfResolution = 600;
 bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title,
               const PrintSelection& selection = {});
 
-// The alignment sheet of the document's stock, as PrintAlignmentSheet puts it on paper, on a page of the sheet's size.
+// The alignment sheet of the document's stock, as PrintAlignmentSheet puts it on paper, on a page of the sheet's size;
+// exported into a file as ExportPdf exports the sheet.
 bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output);
 QString ExportAlignmentPdf(const LabelDocument& document, const QString& path);
 
