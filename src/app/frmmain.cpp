@@ -3,7 +3,6 @@
 
 #include "app/csvmergecommand.h"
 #include "app/importcommands.h"
-#include "app/printersetup.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/product.h"
@@ -22,6 +21,7 @@
 #include "platform/printer.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
+#include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
 #include "stocks/catalogue.h"
 
