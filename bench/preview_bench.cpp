@@ -2,6 +2,7 @@
 #include "document/labeldocument.h"
 #include "layout/gui/paintersurface.h"
 #include "layout/preview.h"
+#include "platform/gui/qtplatform.h"
 #include "stocks/stockcatalogue.h"
 
 #include <QPainter>
@@ -13,8 +14,6 @@
 namespace {
 
 using namespace kestro;
-
-constexpr double kTwipsPerPixel = 15;
 
 // The busiest sheet: sixteen labels of ten enabled items each, every item a full line of mixed text.
 LabelDocument BusySheet()
@@ -61,9 +60,11 @@ void BM_DrawPreviewSheet(benchmark::State& state)
     view.ZoomFactor = zoom;
     view.Grid = {1, 1, kSystemButtonFace};
 
+    // Sized and drawn in the screen's pixels, as the sheet view does.
+    const QtScreenMetrics screen;
     const Stock stock = *StockCatalogue().find(document.LabelStyleName);
     const SheetSize& sheet = stock.geometry.sheet;
-    QImage image = MakePreviewImage(PreviewPixelSize(sheet.width, sheet.height, zoom, kTwipsPerPixel), kTwipsPerPixel);
+    QImage image = MakePreviewImage(screen.pixelSize(sheet.width * zoom, sheet.height * zoom), screen.twipsPerPixelX());
     int generation = 0;
     for (auto _ : state) {
         if (freshTexts) {
@@ -76,7 +77,7 @@ void BM_DrawPreviewSheet(benchmark::State& state)
             state.ResumeTiming();
         }
         QPainter painter(&image);
-        PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+        PainterSurface surface(painter, 1.0 / screen.twipsPerPixelX(), kSystemWindow);
         DrawPreviewSheet(surface, document, stock, view);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());

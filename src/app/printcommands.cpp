@@ -24,11 +24,6 @@ QString PdfWrittenNoticeText()
     return QCoreApplication::translate("kestro::PrintCommands", "PDFファイルに出力しました: %1");
 }
 
-JobRunner PrintRunner(QWidget* owner)
-{
-    return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
-}
-
 // The alignment sheet goes on plain paper, not on a sheet of labels.
 QString AlignmentConfirmText()
 {
@@ -85,6 +80,11 @@ bool AskThenPrint(SheetPrinter& printer, MessageBoxService& messages, const QStr
 }
 
 } // namespace
+
+JobRunner PrintRunner(QWidget* owner)
+{
+    return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
+}
 
 void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, const NoticeShower& showNotice)
 {

@@ -24,6 +24,10 @@ using NoticeShower = std::function<void(const QString& text)>;
 // `showNotice` (when given) for a job handed over, a message for one held or failed, nothing for one cancelled.
 void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, const NoticeShower& showNotice);
 
+// How the window runs its print jobs: off its thread behind a progress dialog over `owner`, with the time limit of
+// every print.
+JobRunner PrintRunner(QWidget* owner);
+
 // The print command over `document` on `stock`, its stock as the caller looked it up. A sheet whose stock the
 // catalogue does not have is told at once, as nothing can print. Else it asks first, with what
 // SheetPrinter::JobWarnings finds above the question; prints through `runner` (off the window's thread) under the busy

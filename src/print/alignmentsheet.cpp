@@ -50,13 +50,13 @@ double TextWidth(const QString& text, double points)
     double ems = 0;
     for (const QChar c : text)
         ems += (c.unicode() < 0x7F || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 0.5 : 1.0;
-    return ems * points * 20;
+    return ems * points * kTwipsPerPoint;
 }
 
 // The height of a line's character cell, with room for the font's ascent and descent.
 double CellHeight(double points)
 {
-    return points * 20 * 1.15;
+    return points * kTwipsPerPoint * 1.15;
 }
 
 void Text(DrawingSurface& printer, double x, double y, const QString& text)
@@ -226,7 +226,7 @@ QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument
                                    QString::number(c.scaleX / 10.0, 'f', 1), QString::number(c.scaleY / 10.0, 'f', 1)));
     if (details.page) {
         const PrintedPage& page = *details.page;
-        const auto mm = [](double twips) { return QString::number(twips * 25.4 / kTwipsPerInch, 'f', 2); };
+        const auto mm = [](double twips) { return QString::number(PaperMillimetresFromTwips(twips), 'f', 2); };
         paragraphs.append(
             QCoreApplication::translate("kestro::AlignmentSheet",
                                         "印刷できない余白 (点線の外)：左 %1 mm, 上 %2 mm, 右 %3 mm, 下 %4 mm")
@@ -269,13 +269,13 @@ struct Block {
 
 double BlockHeight(qsizetype lines, double points)
 {
-    return double(lines) * points * 20 * kLineSpacing;
+    return double(lines) * points * kTwipsPerPoint * kLineSpacing;
 }
 
 std::optional<Block> Fit(const QStringList& paragraphs, const Rect& region)
 {
     for (const double points : kInstructionSizes) {
-        if (region.width() < 20 * points * 20)
+        if (region.width() < 20 * points * kTwipsPerPoint)
             continue;
         QStringList lines;
         for (const QString& paragraph : paragraphs)
@@ -403,7 +403,7 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         double y = block.top;
         for (const QString& line : block.lines) {
             Text(printer, block.left, y, line);
-            y += block.points * 20 * kLineSpacing;
+            y += block.points * kTwipsPerPoint * kLineSpacing;
         }
         printer.NewPage();
         printer.EndDoc();

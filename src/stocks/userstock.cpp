@@ -15,7 +15,7 @@ namespace {
 
 double Twips(int hundredths)
 {
-    return hundredths * kTwipsPerMillimetre / 100.0;
+    return TwipsFromHundredthMillimetres(hundredths);
 }
 
 StockFault Fault(StockField field, const QString& label, const QString& text)

@@ -14,6 +14,7 @@
 #include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
+#include "support/redrawprobe.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 #include "support/smalldisk.h"
@@ -462,9 +463,9 @@ TEST_F(MainWindowTest, choosingTheZoomAlreadyShownDrawsNothing)
 {
     frmMain& window = start();
     window.SetZoom(2);
-    const int redraws = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     QTest::keyClick(&window, Qt::Key_F7);
-    EXPECT_EQ(window.RedrawCount(), redraws);
+    EXPECT_FALSE(probe.redrawn());
     EXPECT_EQ(checkedZoomItem(), 2);
 }
 
@@ -475,11 +476,11 @@ TEST_F(MainWindowTest, f8From75PercentDrawsAtTwiceTheSizeWithLongerScrollBars)
     auto* horizontal = find<QScrollBar>("hscView");
     const int verticalBefore = vertical->maximum();
     const int horizontalBefore = horizontal->maximum();
-    const int redraws = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     QTest::keyClick(&window, Qt::Key_F8);
     EXPECT_EQ(checkedZoomItem(), 3);
     EXPECT_DOUBLE_EQ(window.ZoomFactor(), 2.0);
-    EXPECT_EQ(window.RedrawCount(), redraws + 1);
+    EXPECT_TRUE(probe.redrawn());
     EXPECT_GT(vertical->maximum(), verticalBefore);
     EXPECT_GT(horizontal->maximum(), horizontalBefore);
     // AOne_28321 is 10319 × 14572 twips: at 200 % the sheet picture is 20638 × 29144 twips.
@@ -829,11 +830,11 @@ TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
 TEST_F(MainWindowTest, aZoomIndexOutsideTheMenuChangesNoMark)
 {
     frmMain& window = start();
-    const int redraws = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     window.SetZoom(7);
     window.SetZoom(-1);
     EXPECT_EQ(checkedZoomItem(), 1);
-    EXPECT_EQ(window.RedrawCount(), redraws);
+    EXPECT_FALSE(probe.redrawn());
 }
 
 TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheFocusBackToTheSheet)
@@ -1157,7 +1158,7 @@ TEST_F(MainWindowTest, theCorrectionEntryPointsOpenTheDialogWhoseDecisionMarksTh
 TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
 {
     frmMain& window = start();
-    const int drawn = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     QString title;
     QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -1175,7 +1176,7 @@ TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
     EXPECT_EQ(stored(QStringLiteral("MainGridLine")).trimmed(), QStringLiteral("0"));
     EXPECT_EQ(choosers.colourStarts, QList<OleColor>{kSystemButtonFace});
     EXPECT_EQ(window.settings().MainGridLineColor, Rgb(0, 0, 255));
-    EXPECT_EQ(window.RedrawCount(), drawn + 1);
+    EXPECT_TRUE(probe.redrawn());
     EXPECT_FALSE(window.document().Modified);
 }
 
@@ -1486,7 +1487,6 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
     for (const auto& change : changes) {
         const QByteArray before = FileBytes(window.document(), scratch);
         const int countBefore = window.document().LabelCount;
-        const int redraws = window.RedrawCount();
         change.make();
         const QByteArray after = FileBytes(window.document(), scratch);
         const int countAfter = window.document().LabelCount;
@@ -1494,10 +1494,11 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
         EXPECT_EQ(undo->text(), QString::fromUtf16(change.undoCaption)) << change.change;
         EXPECT_FALSE(redo->isEnabled()) << change.change;
 
+        const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
         undo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), before) << change.change;
         EXPECT_EQ(window.document().LabelCount, countBefore) << change.change;
-        EXPECT_GT(window.RedrawCount(), redraws) << change.change;
+        EXPECT_TRUE(probe.redrawn()) << change.change;
         EXPECT_TRUE(redo->isEnabled()) << change.change;
         redo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), after) << change.change;

@@ -32,8 +32,7 @@ protected:
     bool print(const LabelDocument& document, const PrintSelection& selection = {})
     {
         return PrintCommandWithConfirmation(printer, document, stocks.find(document.LabelStyleName), messages,
-                                            WaitingRunner(kPrintTimeLimit), QStringLiteral("job"), selection, {},
-                                            notice);
+                                            PrintRunner(nullptr), QStringLiteral("job"), selection, {}, notice);
     }
 
     // The spooled jobs written out, for the PDF tools.
@@ -107,12 +106,11 @@ TEST_F(PrintCommandsTest, everyOutcomeIsToldAndNothingPrintedIsNeverSilent)
     EXPECT_TRUE(print(unknown));
     // The alignment sheet and a merge of that stock alike.
     EXPECT_TRUE(PrintAlignmentWithConfirmation(printer, unknown, stocks.find(unknown.LabelStyleName), messages,
-                                               WaitingRunner(kPrintTimeLimit), notice));
+                                               PrintRunner(nullptr), notice));
     const auto plan = std::make_shared<const CsvMergePlan>(
         PlanCsvMerge(stocks.find(unknown.LabelStyleName), ParseCsv("1\n2\n", CsvEncoding::Utf8, CsvRowsKept::All).table,
                      1, CommaReplacement::Refuse));
-    EXPECT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, unknown, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
+    EXPECT_TRUE(PrintCsvMergeWithConfirmation(printer, unknown, plan, messages, PrintRunner(nullptr), {}, notice));
     ASSERT_EQ(messages.shown.size(), 3);
     for (const ScriptedMessageBox::Shown& shown : messages.shown) {
         EXPECT_EQ(shown.text, QStringLiteral("このラベル用紙は出力できません."));
@@ -132,13 +130,12 @@ TEST_F(PrintCommandsTest, theAlignmentSheetAndAMergeTellThePagesTheyPutOut)
     EnableItem(document, 1, 0, QStringLiteral("R1"));
     messages.answer(MessageAnswer::Ok);
     ASSERT_TRUE(PrintAlignmentWithConfirmation(printer, document, stocks.find(document.LabelStyleName), messages,
-                                               WaitingRunner(kPrintTimeLimit), notice));
+                                               PrintRunner(nullptr), notice));
     messages.answer(MessageAnswer::Ok);
     const auto plan = std::make_shared<const CsvMergePlan>(PlanCsvMerge(
         stocks.find(document.LabelStyleName),
         ParseCsv("1\n2\n3\n4\n5\n6\n7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1, CommaReplacement::Refuse));
-    ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
+    ASSERT_TRUE(PrintCsvMergeWithConfirmation(printer, document, plan, messages, PrintRunner(nullptr), {}, notice));
     const QStringList files = spooledFiles();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(notices,
@@ -161,8 +158,7 @@ TEST_F(PrintCommandsTest, aMergeFromTheWindowLandsWhereTheCalibratedSheetLands)
     const auto plan = std::make_shared<const CsvMergePlan>(
         PlanCsvMerge(stocks.find(document.LabelStyleName), ParseCsv("R1\n", CsvEncoding::Utf8, CsvRowsKept::All).table,
                      1, CommaReplacement::Refuse));
-    ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
+    ASSERT_TRUE(PrintCsvMergeWithConfirmation(printer, document, plan, messages, PrintRunner(nullptr), {}, notice));
     messages.answer(MessageAnswer::Ok);
     ASSERT_TRUE(print(document));
     const QStringList files = spooledFiles();

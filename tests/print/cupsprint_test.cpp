@@ -373,8 +373,8 @@ TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
     messages.answer(MessageAnswer::Ok);
     BusyProbe probe;
     const QString failedName = UniqueName("failed");
-    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, ProductOf(document), messages,
-                                             WaitingRunner(kPrintTimeLimit), failedName));
+    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, ProductOf(document), messages, PrintRunner(nullptr),
+                                             failedName));
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
@@ -480,10 +480,10 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
 }
 
 // The setup offers no copies: even a count set on its hidden spin box does not multiply later jobs, which print
-// exactly the pages the program asks for.
+// exactly the pages the program asks for and ask for no copies of them (the IPP printer records what a job asks).
 TEST_F(CupsPrintTest, copiesSetInThePrinterSetupNeverMultiplyALaterJob)
 {
-    QtPrinterDevice device;
+    QtPrinterDevice device(QStringLiteral("KestroIPP"));
     bool copiesSet = false;
     bool copiesShown = true;
     QTimer::singleShot(0, [&] {
@@ -511,6 +511,7 @@ TEST_F(CupsPrintTest, copiesSetInThePrinterSetupNeverMultiplyALaterJob)
     const QString sheetPdf = printedFile(sheet);
     ASSERT_FALSE(sheetPdf.isEmpty());
     EXPECT_EQ(PdfPageCount(sheetPdf), 1);
+    EXPECT_EQ(JobOptions(sheetPdf).value(QStringLiteral("IPP_COPIES"), QStringLiteral("1")), QStringLiteral("1"));
 
     PrintSelection two;
     two.copies = 2;
@@ -520,6 +521,7 @@ TEST_F(CupsPrintTest, copiesSetInThePrinterSetupNeverMultiplyALaterJob)
     const QString chosenPdf = printedFile(chosen);
     ASSERT_FALSE(chosenPdf.isEmpty());
     EXPECT_EQ(PdfPageCount(chosenPdf), 2);
+    EXPECT_EQ(JobOptions(chosenPdf).value(QStringLiteral("IPP_COPIES"), QStringLiteral("1")), QStringLiteral("1"));
 }
 
 // Through the queue, the crosses of the alignment sheet stand where the print job starts each label's first item, with

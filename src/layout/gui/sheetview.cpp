@@ -156,7 +156,6 @@ void SheetView::showSheet(const LabelDocument& document, const std::optional<Sto
                                           .arg(std::lround(view.ZoomFactor * 100))
                                           .arg(document.Texts[0].ItemText[0].trimmed()));
     drawPart(QRect(m_paper->mapFrom(viewport(), QPoint(0, 0)), viewport()->size()));
-    ++m_redrawCount;
     m_paper->show();
     m_paper->update();
 }

@@ -63,8 +63,6 @@ public:
     // part in view at once; the rest is drawn from this same document, stock and view as it is scrolled into view. A
     // stock without a catalogue entry keeps the size shown and leaves the sheet blank.
     void showSheet(const LabelDocument& document, const std::optional<Stock>& stock, const PreviewView& view);
-    // How many times the sheet was drawn; lets tests tell a redraw from none.
-    int redrawCount() const { return m_redrawCount; }
     PaperPicture* paper() const { return m_paper; }
     // A wheel turn that reached the window outside the view scrolls the sheet all the same.
     void turnWheel(const QWheelEvent& event);
@@ -87,7 +85,6 @@ private:
     const ScreenMetrics& m_screen;
     PictureBox* m_backdrop;
     PaperPicture* m_paper;
-    int m_redrawCount = 0;
     double m_wheelRemainder = 0; // twips not yet scrolled
     // What the sheet picture keeps from one redraw to the next, as a persistent picture does.
     struct PaperState {

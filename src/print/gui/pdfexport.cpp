@@ -92,7 +92,7 @@ private:
 template <typename Draw> bool WriteSheetPdf(const SheetSize& sheet, QIODevice& output, const QString& title, Draw draw)
 {
     UnscaledPdf unscaled(output);
-    ExactPageBoxes exact(unscaled, QSizeF(sheet.width, sheet.height) * 72 / kTwipsPerInch);
+    ExactPageBoxes exact(unscaled, QSizeF(PointsFromTwips(sheet.width), PointsFromTwips(sheet.height)));
     QPdfWriter writer(&exact);
 
     writer.setTitle(title);
@@ -118,10 +118,26 @@ QString OutOfRangeMessage(const LabelDocument& document)
     return document.FilePath.isEmpty() ? PdfOutOfRangeText() : FileMessage(document.FilePath, PdfOutOfRangeText());
 }
 
-// The page is made in memory and the file then written by the one rule of every save: a failure leaves an earlier
-// file as it was.
-template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
+// The PDF never goes over a file its export reads, by any name it has (a link included): the document's own label
+// file and, for a merge, the CSV file of its rows. The message to show, or nothing.
+std::optional<QString> OverItsOwnInput(const QString& path, const LabelDocument& document, const QString& csvPath = {})
 {
+    if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
+        return FileMessage(path, PdfOverLabelFileText());
+    if (SaveWouldReplace(path, csvPath))
+        return FileMessage(path, PdfOverCsvFileText());
+    return std::nullopt;
+}
+
+// The page is made in memory and the file then written by the one rule of every save: a failure leaves an earlier
+// file as it was. `write` is called only for a stock that is known.
+template <typename Write>
+QString ExportSheetPdf(const LabelDocument& document, const QString& path, bool stockKnown, Write write)
+{
+    if (const auto over = OverItsOwnInput(path, document))
+        return *over;
+    if (!stockKnown)
+        return UnknownStockText();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -161,18 +177,15 @@ QString PdfNameFor(const QString& labelFilePath)
 QString ExportPdf(const LabelDocument& document, const std::optional<Stock>& stock, const QString& path,
                   const PrintSelection& selection)
 {
-    if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
-        return FileMessage(path, PdfOverLabelFileText());
-    if (!stock)
-        return UnknownStockText();
-    return ExportSheetPdf(document, path, [&](QIODevice& file) {
+    return ExportSheetPdf(document, path, stock.has_value(), [&](QIODevice& file) {
         return WritePdf(document, stock->geometry, file, document.FileName, selection);
     });
 }
 
 QString ExportAlignmentPdf(const LabelDocument& document, const Stock& stock, const QString& path)
 {
-    return ExportSheetPdf(document, path, [&](QIODevice& file) { return WriteAlignmentPdf(document, stock, file); });
+    return ExportSheetPdf(document, path, true,
+                          [&](QIODevice& file) { return WriteAlignmentPdf(document, stock, file); });
 }
 
 PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& csvPath,
@@ -183,12 +196,8 @@ PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMerg
         error = UnknownStockText();
         return PrintOutcome::NotPrinted;
     }
-    if (!templateSheet.FilePath.isEmpty() && SaveWouldReplace(path, templateSheet.FilePath)) {
-        error = FileMessage(path, PdfOverLabelFileText());
-        return PrintOutcome::PrinterError;
-    }
-    if (SaveWouldReplace(path, csvPath)) {
-        error = FileMessage(path, PdfOverCsvFileText());
+    if (const auto over = OverItsOwnInput(path, templateSheet, csvPath)) {
+        error = *over;
         return PrintOutcome::PrinterError;
     }
     // Every page reaches the file as it is drawn, so that a merge of any length holds no more than its page.

@@ -39,7 +39,7 @@ bool WritePdf(const LabelDocument& document, const StockGeometry& geometry, QIOD
               const PrintSelection& selection = {});
 
 // The alignment sheet of `stock`, the document's, as PrintAlignmentSheet puts it on paper, on a page of the sheet's
-// size.
+// size; exported into a file as ExportPdf exports the sheet.
 bool WriteAlignmentPdf(const LabelDocument& document, const Stock& stock, QIODevice& output);
 QString ExportAlignmentPdf(const LabelDocument& document, const Stock& stock, const QString& path);
 

@@ -29,7 +29,7 @@ namespace kestro {
 
 double DotsPerTwip(const QPainter& painter)
 {
-    return painter.device()->logicalDpiY() / kTwipsPerInch;
+    return DotsPerTwip(double(painter.device()->logicalDpiY()));
 }
 
 void RestorePrinterState(DrawingSurface& printer, const PrinterState& state)
@@ -54,10 +54,8 @@ namespace {
 // The page of a printer's paper, in twips from its corner.
 PrintedPage PrintedPageOf(const PrinterPaper& paper)
 {
-    constexpr double kTwipsPerPoint = 20;
-    constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
-    const double width = paper.width * kTwipsPerMillimetre;
-    const double height = paper.height * kTwipsPerMillimetre;
+    const double width = TwipsFromPaperMillimetres(paper.width);
+    const double height = TwipsFromPaperMillimetres(paper.height);
     const QMarginsF& border = paper.border;
     return {width,
             height,
@@ -171,8 +169,6 @@ PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, co
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
-constexpr double kMillimetresPerTwip = 25.4 / kTwipsPerInch;
 constexpr int kBorderLabelsShown = 8;
 
 // How far a box reaches beyond each side of the printable area, in twips.
@@ -193,12 +189,12 @@ struct Overlap {
 // driver gives it.
 QString Millimetres(double twips)
 {
-    return QString::number(std::ceil(twips * kMillimetresPerTwip * 10) / 10, 'f', 1);
+    return QString::number(std::ceil(PaperMillimetresFromTwips(twips) * 10) / 10, 'f', 1);
 }
 
 QString BorderMillimetres(double twips)
 {
-    return QString::number(twips * kMillimetresPerTwip, 'f', 1);
+    return QString::number(PaperMillimetresFromTwips(twips), 'f', 1);
 }
 
 // The box a printed text takes, in twips: from its start position, as wide and high as its font sets it.
@@ -207,8 +203,9 @@ QRectF TextBox(const LabelItemSettings& settings, int item, const QString& text,
     // Measured on a device of 1440 dots per inch, where a dot is a twip.
     static const QImage twips = [] {
         QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(56693);
-        image.setDotsPerMeterY(56693);
+        const int dotsPerMetre = int(std::lround(DotsPerMetre(kTwipsPerInch)));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
         return image;
     }();
     QFont font(settings.FontName[item]);
@@ -286,8 +283,8 @@ QString BorderWarning(const PrinterPaper& paper, const std::map<int, Overlap>& f
 QSizeF PrintableTwips(const PrinterPaper& paper)
 {
     const QMarginsF& b = paper.border;
-    return {paper.width / kMillimetresPerTwip - (b.left() + b.right()) * kTwipsPerPoint,
-            paper.height / kMillimetresPerTwip - (b.top() + b.bottom()) * kTwipsPerPoint};
+    return {TwipsFromPaperMillimetres(paper.width) - (b.left() + b.right()) * kTwipsPerPoint,
+            TwipsFromPaperMillimetres(paper.height) - (b.top() + b.bottom()) * kTwipsPerPoint};
 }
 
 } // namespace

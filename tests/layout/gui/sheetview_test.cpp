@@ -4,6 +4,7 @@
 #include "layout/gui/paintersurface.h"
 #include "layout/sheetfixture.h"
 #include "support/fakes.h"
+#include "support/redrawprobe.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -91,11 +92,12 @@ TEST_F(SheetViewTest, aStockWithoutACatalogueEntryKeepsTheSizeShownAndLeavesTheS
     show(unknown, test::ViewAt(3));
     EXPECT_EQ(view.paper()->size(), QSize(516, 729));
     show(test::SheetOf(AOne_28321), test::ViewAt(0));
+    const test::RedrawProbe probe(view.paper());
     PreviewView gridded = test::ViewAt(3);
     gridded.Grid = {1, 5, kBlack};
     show(unknown, gridded);
     EXPECT_EQ(view.paper()->size(), QSize(344, 486));
-    EXPECT_EQ(view.redrawCount(), 3);
+    EXPECT_TRUE(probe.redrawn());
 
     const QImage& drawn = view.paper()->image;
     QImage blank = MakePreviewImage(drawn.size(), 15);

@@ -6,6 +6,7 @@
 #include "platform/gui/fontsubstitutions.h"
 #include "print/pdftools.h"
 #include "print/userstocksheet.h"
+#include "support/fakes.h"
 #include "support/filebytes.h"
 #include "support/smalldisk.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -212,7 +214,8 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         {5, {4, 2, 1, 2}},
         {6, {4, 2, 1, 2, 1, 2}},
     };
-    constexpr double kTwipsPerPixel = 15;
+    const FixedScreen screen;
+    const double twipsPerPixel = screen.twipsPerPixelX();
     constexpr int kDpi = 300;
     for (const auto& [kind, pixels] : kinds) {
         SCOPED_TRACE(kind);
@@ -221,11 +224,10 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         document.Options.CuttingLineType = kind;
 
         // The preview at 100 %: the boundary at y = 3048 twips, between the corner columns at 100 and 8150.
-        const QSize size = PreviewPixelSize(11907, 16840, 1.0, kTwipsPerPixel);
-        QImage preview = MakePreviewImage(size, kTwipsPerPixel);
+        QImage preview = MakePreviewImage(screen.pixelSize(11907, 16840), twipsPerPixel);
         {
             QPainter painter(&preview);
-            PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
+            PainterSurface surface(painter, 1.0 / twipsPerPixel, kSystemWindow);
             DrawPreviewSheet(surface, document, ProductOf(document), ViewAt(2));
         }
         const std::vector<int> shown = InkRuns(preview, InkiestRow(preview, 200, 206, 20, 520), 20, 520);
@@ -236,7 +238,7 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         const QImage page = PdfRaster(exported(document), kDpi);
         std::vector<double> dots;
         for (const double length : pixels)
-            dots.push_back(length * kTwipsPerPixel / 1440 * kDpi);
+            dots.push_back(length * twipsPerPixel / 1440 * kDpi);
         const int y = int(3048 / 1440.0 * kDpi);
         const std::vector<int> printed = InkRuns(page, InkiestRow(page, y - 3, y + 3, 100, 1600), 100, 1600);
         ASSERT_GT(printed.size(), 20u);
@@ -349,6 +351,63 @@ TEST(PdfExportFileTest, aFifoOrTheSheetsOwnLabelFileIsRefusedAndKept)
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_EQ(ExportPdf(document, ProductOf(document), dir.filePath(QStringLiteral("sheet.pdf"))), QString());
+}
+
+// No export writes its PDF over a file it reads, by that file's own name or a link to it: the sheet's and the
+// alignment sheet's over the label file, the merge's over the label file or its CSV file. Both stay as they were.
+TEST(PdfExportFileTest, noExportWritesOverAFileItReads)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LabelDocument document = SheetOf(A4_FD5_Long);
+    document.FilePath = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteFileBytes(document.FilePath, "label file"));
+    const QString csv = dir.filePath(QStringLiteral("rows.csv"));
+    ASSERT_TRUE(WriteFileBytes(csv, "a\nb\n"));
+    const auto links = [&dir](const QString& file, const QString& name) {
+        const QString symbolic = dir.filePath(name + QStringLiteral("-symbolic.pdf"));
+        const QString hard = dir.filePath(name + QStringLiteral("-hard.pdf"));
+        EXPECT_TRUE(QFile::link(file, symbolic));
+        EXPECT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hard).constData()), 0);
+        return QStringList{file, symbolic, hard};
+    };
+    const QStringList labelFile = links(document.FilePath, QStringLiteral("label"));
+    const QStringList csvFile = links(csv, QStringLiteral("csv"));
+    const CsvMergePlan plan = PlanCsvMerge(document, ParseCsv("a\nb\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
+                                           CommaReplacement::Refuse);
+    const QString overLabelFile =
+        QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+    const QString overCsvFile =
+        QStringLiteral(": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.");
+
+    const std::function<QString(const QString&)> sheet = [&](const QString& path) { return ExportPdf(document, path); };
+    const std::function<QString(const QString&)> alignment = [&](const QString& path) {
+        return ExportAlignmentPdf(document, path);
+    };
+    const std::function<QString(const QString&)> merge = [&](const QString& path) {
+        QString error;
+        EXPECT_EQ(ExportCsvMergePdf(document, plan, csv, path, error), PrintOutcome::PrinterError);
+        return error;
+    };
+    const struct {
+        const char* what;
+        const std::function<QString(const QString&)>& export_;
+        const QStringList& paths;
+        const QString& reason;
+    } cases[] = {
+        {"the sheet over the label file", sheet, labelFile, overLabelFile},
+        {"the alignment sheet over the label file", alignment, labelFile, overLabelFile},
+        {"the merge over the label file", merge, labelFile, overLabelFile},
+        {"the merge over the CSV file", merge, csvFile, overCsvFile},
+    };
+    for (const auto& c : cases) {
+        for (const QString& path : c.paths) {
+            SCOPED_TRACE(testing::Message() << c.what << ": " << path.toStdString());
+            EXPECT_EQ(c.export_(path), path + c.reason);
+        }
+    }
+    EXPECT_EQ(FileBytes(document.FilePath), QByteArray("label file"));
+    EXPECT_EQ(FileBytes(csv), QByteArray("a\nb\n"));
 }
 
 } // namespace
