@@ -56,12 +56,8 @@ bool ExportMerge(const CsvMergeServices& services, QWidget* dialog, const std::s
             dialog, ExportingSheetsText().arg(plan->sheetCount), plan->sheetCount,
             [plan, error, path, csvPath, templateSheet = services.document](JobControl& control) {
                 const PrintOutcome outcome =
-                    ExportCsvMergePdf(templateSheet, *plan, csvPath, path, *error, [&control](int, int) {
-                        if (control.stopRequested())
-                            return false;
-                        control.pageDone();
-                        return true;
-                    });
+                    ExportCsvMergePdf(templateSheet, *plan, csvPath, path, *error,
+                                      [&control](int, int) { return control.pageDoneUnlessStopped(); });
                 return outcome == PrintOutcome::Printed     ? JobOutcome::Done
                        : outcome == PrintOutcome::Cancelled ? JobOutcome::Cancelled
                                                             : JobOutcome::Failed;

@@ -32,6 +32,14 @@ void JobControl::pageDone()
     m_deadline.store(DeadlineAfter(m_timeLimit));
 }
 
+bool JobControl::pageDoneUnlessStopped()
+{
+    if (stopRequested())
+        return false;
+    pageDone();
+    return true;
+}
+
 BackgroundJob::BackgroundJob(int pageCount, std::chrono::milliseconds timeLimit)
     : m_control(pageCount, timeLimit)
 {

@@ -30,6 +30,8 @@ public:
     // The job's side: whether to stop now (cancelled or out of time), and one more page done.
     bool stopRequested() const { return cancelled() || timedOut(); }
     void pageDone();
+    // Between pages: one more page done and true, or false, with nothing counted, when the job is to stop.
+    bool pageDoneUnlessStopped();
 
 private:
     const int m_pageCount;

@@ -32,10 +32,13 @@ TEST(JobControl, aCancelIsAStopRequestAndNoTimeOut)
 {
     JobControl control(2, 10s);
     EXPECT_FALSE(control.stopRequested());
+    EXPECT_TRUE(control.pageDoneUnlessStopped());
     control.cancel();
     EXPECT_TRUE(control.cancelled());
     EXPECT_TRUE(control.stopRequested());
     EXPECT_FALSE(control.timedOut());
+    EXPECT_FALSE(control.pageDoneUnlessStopped());
+    EXPECT_EQ(control.pagesDone(), 1);
 }
 
 // A job stuck in a call that does not return is given up at the time limit; when the call returns at last, the

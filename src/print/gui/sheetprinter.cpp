@@ -106,12 +106,7 @@ PrintOutcome SheetPrinter::run(const SheetSize& sheet, const QString& documentNa
     }
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
-    m_pageDone = [&job](int) {
-        if (job.stopRequested())
-            return false;
-        job.pageDone();
-        return true;
-    };
+    m_pageDone = [&job](int) { return job.pageDoneUnlessStopped(); };
     PrintOutcome outcome = draw(surface);
     m_pageDone = nullptr;
     m_pagesPrinted = surface.pagesEnded();

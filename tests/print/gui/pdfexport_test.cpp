@@ -373,16 +373,19 @@ TEST(PdfExportFileTest, noExportWritesOverAFileItReads)
     };
     const QStringList labelFile = links(document.FilePath, QStringLiteral("label"));
     const QStringList csvFile = links(csv, QStringLiteral("csv"));
-    const CsvMergePlan plan = PlanCsvMerge(document, ParseCsv("a\nb\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
-                                           CommaReplacement::Refuse);
+    const CsvMergePlan plan =
+        PlanCsvMerge(ProductOf(document), ParseCsv("a\nb\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
+                     CommaReplacement::Refuse);
     const QString overLabelFile =
         QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
     const QString overCsvFile =
         QStringLiteral(": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.");
 
-    const std::function<QString(const QString&)> sheet = [&](const QString& path) { return ExportPdf(document, path); };
+    const std::function<QString(const QString&)> sheet = [&](const QString& path) {
+        return ExportPdf(document, ProductOf(document), path);
+    };
     const std::function<QString(const QString&)> alignment = [&](const QString& path) {
-        return ExportAlignmentPdf(document, path);
+        return ExportAlignmentPdf(document, ProductOf(document), path);
     };
     const std::function<QString(const QString&)> merge = [&](const QString& path) {
         QString error;
