@@ -3,7 +3,7 @@
 
 #include "document/labeldocument.h"
 #include "settings/defaultitemsettings.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 namespace kestro::bench {
 
@@ -16,7 +16,7 @@ inline LabelDocument BusySheet()
     ClearDocument(document, working);
     ApplyBuiltInItemDefaults(document);
     document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
+    StockCatalogue().updateLabelCount(document);
     document.Options.CuttingLineType = 2;
     for (int label = 0; label < document.LabelCount; ++label) {
         for (int item = 0; item < kItemsPerLabel; ++item) {

@@ -16,11 +16,12 @@ void BM_WritePdf(benchmark::State& state)
 {
     InstallJapaneseFontSubstitutions();
     const LabelDocument document = bench::BusySheet();
+    const Stock stock = *StockCatalogue().find(document.LabelStyleName);
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer output;
         output.open(QIODevice::WriteOnly);
-        if (!WritePdf(document, output, QStringLiteral("busy")))
+        if (!WritePdf(document, stock.geometry, output, QStringLiteral("busy")))
             state.SkipWithError("the PDF was not written");
         bytes = output.size();
     }

@@ -2,7 +2,8 @@
 #include "document/labeldocument.h"
 #include "layout/gui/paintersurface.h"
 #include "layout/preview.h"
-#include "stocks/catalogue.h"
+#include "platform/gui/qtplatform.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QPainter>
 
@@ -13,8 +14,6 @@
 namespace {
 
 using namespace kestro;
-
-constexpr double kTwipsPerPixel = 15;
 
 // The busiest sheet: sixteen labels of ten enabled items each, every item a full line of mixed text.
 LabelDocument BusySheet()
@@ -30,7 +29,7 @@ LabelDocument BusySheet()
 
     LabelDocument document;
     document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
+    StockCatalogue().updateLabelCount(document);
     document.Options.CuttingLineType = 2;
     for (int label = 0; label < document.LabelCount; ++label) {
         LabelItemSettings& settings = document.ItemSettings[label];
@@ -61,8 +60,11 @@ void BM_DrawPreviewSheet(benchmark::State& state)
     view.ZoomFactor = zoom;
     view.Grid = {1, 1, kSystemButtonFace};
 
-    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
-    QImage image = MakePreviewImage(PreviewPixelSize(sheet.width, sheet.height, zoom, kTwipsPerPixel), kTwipsPerPixel);
+    // Sized and drawn in the screen's pixels, as the sheet view does.
+    const QtScreenMetrics screen;
+    const Stock stock = *StockCatalogue().find(document.LabelStyleName);
+    const SheetSize& sheet = stock.geometry.sheet;
+    QImage image = MakePreviewImage(screen.pixelSize(sheet.width * zoom, sheet.height * zoom), screen.twipsPerPixelX());
     int generation = 0;
     for (auto _ : state) {
         if (freshTexts) {
@@ -75,8 +77,8 @@ void BM_DrawPreviewSheet(benchmark::State& state)
             state.ResumeTiming();
         }
         QPainter painter(&image);
-        PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
-        DrawPreviewSheet(surface, document, view);
+        PainterSurface surface(painter, 1.0 / screen.twipsPerPixelX(), kSystemWindow);
+        DrawPreviewSheet(surface, document, stock, view);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -33,12 +33,13 @@ public:
 
     QTemporaryDir root;
     SettingsStore store{root.path()};
+    StockCatalogue stocks;
     test::ScriptedMessageBox messages;
     test::ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;
     test::FixedScreen screen;
     test::MemoryPrinter printer;
-    frmMain window{MainWindowServices{store, messages, files, choosers, screen, printer, QString()}};
+    frmMain window{MainWindowServices{store, stocks, messages, files, choosers, screen, printer, QString()}};
 };
 
 std::string ZoomLabel(int zoomType)

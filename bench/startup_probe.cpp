@@ -69,12 +69,13 @@ int main(int argc, char* argv[])
 
     QTemporaryDir root;
     SettingsStore store(root.path());
+    StockCatalogue stocks;
     QtMessageBoxService messages;
     QtFileDialogService fileDialogs;
     QtChooserService choosers;
     QtScreenMetrics screen;
     QtPrinterDevice printer;
-    frmMain window({store, messages, fileDialogs, choosers, screen, printer, root.path()});
+    frmMain window({store, stocks, messages, fileDialogs, choosers, screen, printer, root.path()});
     if (!window.Load())
         return 1;
     const QString file = QCoreApplication::arguments().value(1);

@@ -5,6 +5,7 @@
 #include "base/numbertext.h"
 #include "check.h"
 #include "document/labelfile.h"
+#include "plain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,7 +39,7 @@ bool SameFileContent(const LabelDocument& a, const LabelDocument& b)
 {
     const auto same = [](const auto& x, const auto& y) {
         for (int item = 0; item < kItemsPerLabel; ++item)
-            if (FormatPlain(x[item]) != FormatPlain(y[item]))
+            if (Plain(x[item]) != Plain(y[item]))
                 return false;
         return true;
     };

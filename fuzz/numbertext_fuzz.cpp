@@ -2,6 +2,7 @@
 #include "base/cp932.h"
 #include "base/numbertext.h"
 #include "check.h"
+#include "plain.h"
 
 #include <cmath>
 #include <cstddef>
@@ -41,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto value = ParseFloat(text);
     const auto magnitude = value ? std::fabs(*value) : 0.0f;
     if (value && (magnitude == 0.0f || (magnitude >= 0x1p-10f && magnitude < 0x1p23f))) {
-        const QString plain = FormatPlain(*value);
+        const QString plain = Plain(*value);
         const auto again = ParseFloat(plain);
         KESTRO_CHECK(again.has_value());
-        KESTRO_CHECK(FormatPlain(*again) == plain);
+        KESTRO_CHECK(Plain(*again) == plain);
         const QString stored = FormatStoreNumber(*value);
         const auto fromStore = ParseFloat(stored);
         KESTRO_CHECK(fromStore.has_value());

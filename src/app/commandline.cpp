@@ -103,7 +103,8 @@ std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], Q
     return arguments;
 }
 
-CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+CommandLineRequest ReadCommandLine(const QStringList& arguments, StockCatalogue& stocks, QTextStream& out,
+                                   QTextStream& err)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -235,10 +236,10 @@ CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& ou
     }
     if (parser.isSet(listStocks)) {
         // The user's stocks follow the products, numbered on from them.
-        UserStockLibrary stocks(StocksFilePath(SettingsStore::StandardConfigRoot()));
-        if (const StocksFileRead read = stocks.Load(); read.damaged)
-            err << ProgramName(arguments.value(0)) << ": " << StocksSetAsideMessage(read, stocks.path()) << '\n';
-        for (const QString& line : StockListLines())
+        UserStockLibrary library(stocks, StocksFilePath(SettingsStore::StandardConfigRoot()));
+        if (const StocksFileRead read = library.Load(); read.damaged)
+            err << ProgramName(arguments.value(0)) << ": " << StocksSetAsideMessage(read, library.path()) << '\n';
+        for (const QString& line : StockListLines(stocks))
             out << line << '\n';
         out.flush();
         return EndsWith(0);

@@ -12,6 +12,8 @@ class QTextStream;
 
 namespace kestro {
 
+class StockCatalogue;
+
 // What the program does once its command line is read.
 enum class CommandLineAction {
     OpenWindow,      // the main window, with `file` opened in it when one is named
@@ -30,7 +32,7 @@ struct CommandLineRequest {
     QString file;
     CommandLineAction action = CommandLineAction::OpenWindow;
     QString pdfPath;
-    QString stock; // as the user named it: FindStock takes it
+    QString stock; // as the user named it: LookUpStock takes it
     HeadlessSelection selection;
     // Set for --csv: the sheets of a merge of the file's rows over FILE's sheet instead of the one sheet.
     std::optional<HeadlessCsvMerge> merge;
@@ -48,7 +50,8 @@ std::optional<QStringList> DecodeArguments(int argc, const char* const argv[], Q
 // Reads the arguments (the program's name first). --help, --version and --list-stocks are answered on `out`; an
 // unknown option, a surplus or missing argument, an option given twice, or an option that does not fit the others is
 // reported on `err` and ends the program with kUsageErrorStatus. What the user typed is echoed with its control
-// characters escaped.
-CommandLineRequest ReadCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// characters escaped. --list-stocks lists the stocks of `stocks` after reading the user's stocks file into it.
+CommandLineRequest ReadCommandLine(const QStringList& arguments, StockCatalogue& stocks, QTextStream& out,
+                                   QTextStream& err);
 
 } // namespace kestro

@@ -15,7 +15,7 @@
 #include "print/gui/pdfexport.h"
 #include "print/gui/sheetprinter.h"
 #include "settings/usedpositions.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QCoreApplication>
 
@@ -56,12 +56,8 @@ bool ExportMerge(const CsvMergeServices& services, QWidget* dialog, const std::s
             dialog, ExportingSheetsText().arg(plan->sheetCount), plan->sheetCount,
             [plan, error, path, csvPath, templateSheet = services.document](JobControl& control) {
                 const PrintOutcome outcome =
-                    ExportCsvMergePdf(templateSheet, *plan, csvPath, path, *error, [&control](int, int) {
-                        if (control.stopRequested())
-                            return false;
-                        control.pageDone();
-                        return true;
-                    });
+                    ExportCsvMergePdf(templateSheet, *plan, csvPath, path, *error,
+                                      [&control](int, int) { return control.pageDoneUnlessStopped(); });
                 return outcome == PrintOutcome::Printed     ? JobOutcome::Done
                        : outcome == PrintOutcome::Cancelled ? JobOutcome::Cancelled
                                                             : JobOutcome::Failed;
@@ -76,17 +72,15 @@ bool ExportMerge(const CsvMergeServices& services, QWidget* dialog, const std::s
 
 // The print, asked as every print is; false when the user declined or stopped it. Once sent, what it used of its last
 // sheet is kept, with `usedBefore` on its first.
-bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const std::shared_ptr<const CsvMergePlan>& plan,
-                const LabelPositions& usedBefore)
+bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const Stock& stock,
+                const std::shared_ptr<const CsvMergePlan>& plan, const LabelPositions& usedBefore)
 {
     const JobRunner progress = ProgressRunner(dialog, PrintingSheetsText().arg(plan->sheetCount), kPrintTimeLimit);
     JobOutcome ran = JobOutcome::Cancelled;
     const bool asked = PrintCsvMergeWithConfirmation(
         services.printer, services.document, plan, services.messages,
         [&progress, &ran](int pageCount, const JobWork& work) { return ran = progress(pageCount, work); },
-        [&services, &plan, &usedBefore] {
-            KeepUsedAfterMerge(services.store, services.document.LabelStyleName, usedBefore, *plan);
-        },
+        [&services, &stock, &plan, &usedBefore] { KeepUsedAfterMerge(services.store, stock, usedBefore, *plan); },
         services.showNotice);
     return asked && ran != JobOutcome::Cancelled;
 }
@@ -94,16 +88,17 @@ bool PrintMerge(const CsvMergeServices& services, QWidget* dialog, const std::sh
 // The preview over the rows read, from after the positions used on the stock's last sheet, running the job chosen.
 void RunMerge(const CsvMergeServices& services, const QString& path, CsvReadResult read, frmCsvMerge::Source source)
 {
-    const QString stock = services.document.LabelStyleName;
+    // A stock without a catalogue entry has no sheet to start on; the preview refuses its rows.
+    const std::optional<Stock> stock = services.stocks.find(services.document.LabelStyleName);
     const MergeStart start =
-        MergeStartAfter(ReadUsedPositions(services.store, stock), LabelCountForStyle(stock).value_or(0));
+        stock ? MergeStartAfter(ReadUsedPositions(services.store, *stock), stock->geometry.labelCount()) : MergeStart{};
     RunCsvMergeDialog(
-        services.owner, path, services.document, std::move(read),
-        [&services, &path](QWidget* dialog, frmCsvMerge::Choice choice,
-                           const std::shared_ptr<const CsvMergePlan>& plan) {
+        services.owner, path, services.document, stock, std::move(read),
+        [&services, &path, &stock](QWidget* dialog, frmCsvMerge::Choice choice,
+                                   const std::shared_ptr<const CsvMergePlan>& plan) {
             return choice == frmCsvMerge::Choice::ExportPdf
                        ? ExportMerge(services, dialog, plan, path)
-                       : PrintMerge(services, dialog, plan, qobject_cast<frmCsvMerge*>(dialog)->usedBefore());
+                       : PrintMerge(services, dialog, *stock, plan, qobject_cast<frmCsvMerge*>(dialog)->usedBefore());
         },
         start, source);
 }

@@ -15,6 +15,7 @@ class FileDialogService;
 class MessageBoxService;
 class SettingsStore;
 class SheetPrinter;
+class StockCatalogue;
 
 struct CsvMergeServices {
     QWidget* owner;
@@ -22,8 +23,9 @@ struct CsvMergeServices {
     SheetPrinter& printer;
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
-    QString& lastCsvFileName;                            // where the open dialog starts, and what it chose last
-    SettingsStore& store;                                // the positions used on the stock's last sheet
+    QString& lastCsvFileName; // where the open dialog starts, and what it chose last
+    SettingsStore& store;     // the positions used on the stock's last sheet
+    const StockCatalogue& stocks;
     std::function<void(const QString& text)> showNotice; // the passing word after a print
 };
 

@@ -8,7 +8,7 @@
 #include "platform/gui/busycursor.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -89,7 +89,7 @@ void FileCommands::NewDocument()
     m_caption.setCaption(UntitledCaption());
     m_document.FilePath.clear();
     m_document.FileName.clear();
-    UpdateLabelCount(m_document);
+    m_services.stocks.updateLabelCount(m_document);
     m_showReplacedDocument();
 }
 
@@ -128,7 +128,7 @@ void FileCommands::OpenFile(const QString& path)
         BusyCursor busy;
         m_document.FilePath = path;
         m_document.FileName = QFileInfo(path).fileName();
-        UpdateLabelCount(m_document);
+        m_services.stocks.updateLabelCount(m_document);
         m_showReplacedDocument();
         m_document.Modified = false;
         m_caption.setCaption(NamedCaption(m_document.FileName));

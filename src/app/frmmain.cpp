@@ -3,7 +3,6 @@
 
 #include "app/csvmergecommand.h"
 #include "app/importcommands.h"
-#include "app/printersetup.h"
 #include "app/startup.h"
 #include "app/toolbaricons.h"
 #include "base/product.h"
@@ -22,8 +21,9 @@
 #include "platform/printer.h"
 #include "platform/screenmetrics.h"
 #include "platform/settingsstore.h"
+#include "print/printersetup.h"
 #include "settings/defaultitemsettings.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,7 +170,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
               ShowRecentFiles();
           })
     , m_prints(this, m_services, m_document, [this](const QString& text) { m_notice.show(text, *m_sheet); })
-    , m_userStocks(StocksFilePath(services.store.ConfigRoot()))
+    , m_userStocks(services.stocks, StocksFilePath(services.store.ConfigRoot()))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(ProgramIcon());
@@ -181,7 +181,7 @@ frmMain::frmMain(MainWindowServices services, QWidget* parent)
     setCentralWidget(m_client);
 
     // The sheet's first size, which a stock without a catalogue entry keeps: the built-in sheet at 75 %.
-    const SheetSize builtIn = *SheetSizeForStyle(kBuiltInLabelStyle);
+    const SheetSize builtIn = ProductStock(kBuiltInLabelStyle)->geometry.sheet;
     m_sheet = new SheetView(services.screen, {int(builtIn.width * 0.75), int(builtIn.height * 0.75)}, m_client);
     connect(m_sheet, &SheetView::doubleClicked, this, &frmMain::OpenTextEditDialog);
     connect(m_sheet, &SheetView::rightButtonReleased, this, &frmMain::ShowPaperPopup);
@@ -426,7 +426,7 @@ bool frmMain::Load()
         m_layoutEnabled = true;
         SetUpToolbar();
         PlaceWindow();
-        UpdateLabelCount(m_document);
+        m_services.stocks.updateLabelCount(m_document);
         RedrawPreview();
         setCaption(UntitledCaption());
     }
@@ -471,7 +471,7 @@ bool frmMain::OfferLegacyMigration()
     BusyCursor busy;
     m_zoomType = m_settings.ZoomType;
     PlaceWindow();
-    UpdateLabelCount(m_document);
+    m_services.stocks.updateLabelCount(m_document);
     RedrawPreview();
     return true;
 }
@@ -498,7 +498,7 @@ void frmMain::RedrawPreview()
     BusyCursor busy;
     m_zoomFactor = ZoomFactorFor(m_zoomType, m_zoomFactor);
     LayoutMainWindow();
-    m_sheet->showSheet(m_document, CurrentView());
+    m_sheet->showSheet(m_document, m_services.stocks.find(m_document.LabelStyleName), CurrentView());
     m_drawnZoomType = m_zoomType;
 }
 
@@ -610,6 +610,7 @@ EditDialogServices frmMain::EditServices(Command command)
             *this,
             m_settings,
             m_services.store,
+            m_services.stocks,
             m_services.messages,
             m_services.choosers,
             *m_help,
@@ -658,7 +659,7 @@ void frmMain::OpenUserStocksDialog()
 {
     if (!EditUserStocks(this, m_services, m_userStocks, m_document.LabelStyleName))
         return;
-    UpdateLabelCount(m_document);
+    m_services.stocks.updateLabelCount(m_document);
     RedrawPreview();
 }
 
@@ -704,7 +705,7 @@ void frmMain::PrintAlignmentSheet()
 void frmMain::PrintCsvMergeCommand()
 {
     kestro::PrintCsvMergeCommand({this, m_document, m_prints.printer(), m_services.messages, m_services.fileDialogs,
-                                  m_lastCsvFileName, m_services.store, m_prints.showNotice()});
+                                  m_lastCsvFileName, m_services.store, m_services.stocks, m_prints.showNotice()});
     FocusPaper();
 }
 
@@ -712,7 +713,7 @@ void frmMain::PrintImageMergeCommand()
 {
     kestro::PrintImageFolderMergeCommand({this, m_document, m_prints.printer(), m_services.messages,
                                           m_services.fileDialogs, m_lastCsvFileName, m_services.store,
-                                          m_prints.showNotice()},
+                                          m_services.stocks, m_prints.showNotice()},
                                          m_lastImageFolder);
     FocusPaper();
 }

@@ -126,8 +126,6 @@ public:
     int ZoomType() const { return m_zoomType; }
     int DrawnZoomType() const { return m_drawnZoomType; }
     double ZoomFactor() const { return m_zoomFactor; }
-    // How many times the sheet was drawn; lets tests tell a redraw from none.
-    int RedrawCount() const { return m_sheet->redrawCount(); }
 
 protected:
     bool event(QEvent* event) override;

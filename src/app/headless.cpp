@@ -11,7 +11,7 @@
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
 #include "settings/usedpositions.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 #include "stocks/stocknames.h"
 
 #include <QCoreApplication>
@@ -48,9 +48,9 @@ HeadlessResult FailedAfter(const HeadlessResult& read, const HeadlessResult& fai
 }
 
 // The label file read as the window reads it into a new sheet, from the built-in settings: the values of a damaged
-// file that cannot be read stay as they are there. Status 0, kDamagedFileStatus with the reader's message for a
-// damaged file, or a failure; every message names the file.
-HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
+// file that cannot be read stay as they are there, and its stock looked up in `stocks`. Status 0, kDamagedFileStatus
+// with the reader's message for a damaged file, both with `stock` set, or a failure; every message names the file.
+HeadlessResult ReadDocument(const StockCatalogue& stocks, const QString& path, LabelDocument& document, Stock& stock)
 {
     WorkingCopies working;
     ClearDocument(document, working);
@@ -60,17 +60,19 @@ HeadlessResult ReadDocument(const QString& path, LabelDocument& document)
         return Failed(FileMessage(path, read.message));
     document.FilePath = path;
     document.FileName = QFileInfo(path).fileName();
-    UpdateLabelCount(document);
     const HeadlessResult damaged = read.message.isEmpty()
                                        ? HeadlessResult{}
                                        : HeadlessResult{kDamagedFileStatus, FileMessage(path, read.message), {}};
     // A user's stock that this user's stocks file does not hold (deleted, or made elsewhere) is named with the file.
-    if (!FindStock(document.LabelStyleName))
+    const std::optional<Stock> found = stocks.find(document.LabelStyleName);
+    if (!found)
         return FailedAfter(
             damaged, Failed(FileMessage(path, QCoreApplication::translate("kestro::Headless",
                                                                           "ラベル用紙「%1」は組み込みの用紙にもユーザー"
                                                                           "定義の用紙にもないため, 出力できません.")
                                                   .arg(EscapedControls(document.LabelStyleName)))));
+    stock = *found;
+    document.LabelCount = std::int16_t(stock.geometry.labelCount());
     return damaged;
 }
 
@@ -131,18 +133,17 @@ QStringList JobWarnings(PrinterDevice& device, const std::function<QStringList(S
     return warnings(probe);
 }
 
-// The document's sheet with the selection as a job takes it; a usage error when the list does not fit the sheet.
-// Without a catalogue entry for the stock the list cannot be checked, and the job reports the stock instead.
-std::optional<PrintSelection> JobSelection(const LabelDocument& document, const HeadlessSelection& selection,
+// The sheet of `stock` with the selection as a job takes it; a usage error when the list does not fit the sheet.
+std::optional<PrintSelection> JobSelection(const Stock& stock, const HeadlessSelection& selection,
                                            HeadlessResult& failure)
 {
     PrintSelection job;
     job.copies = selection.copies;
-    const std::optional<int> positions = LabelCountForStyle(document.LabelStyleName);
-    if (selection.labels.isEmpty() || !positions)
+    if (selection.labels.isEmpty())
         return job;
     QString error;
-    const std::optional<LabelPositions> skipped = SkippedPositionsFromList(selection.labels, *positions, error);
+    const std::optional<LabelPositions> skipped =
+        SkippedPositionsFromList(selection.labels, stock.geometry.labelCount(), error);
     if (!skipped) {
         failure = {kUsageErrorStatus, error, {}};
         return std::nullopt;
@@ -153,14 +154,15 @@ std::optional<PrintSelection> JobSelection(const LabelDocument& document, const 
 
 // The label file read and the positions asked for checked against its sheet. `result` is how the reading went (a
 // damaged file is read, and said so); when there is no job to do, nothing, and `result` is the failure.
-std::optional<PrintSelection> ReadJob(const QString& labelFile, const HeadlessSelection& selection,
-                                      LabelDocument& document, HeadlessResult& result)
+std::optional<PrintSelection> ReadJob(const StockCatalogue& stocks, const QString& labelFile,
+                                      const HeadlessSelection& selection, LabelDocument& document, Stock& stock,
+                                      HeadlessResult& result)
 {
-    result = ReadDocument(labelFile, document);
+    result = ReadDocument(stocks, labelFile, document, stock);
     if (result.exitCode != 0 && result.exitCode != kDamagedFileStatus)
         return std::nullopt;
     HeadlessResult failure;
-    std::optional<PrintSelection> job = JobSelection(document, selection, failure);
+    std::optional<PrintSelection> job = JobSelection(stock, selection, failure);
     if (!job)
         result = FailedAfter(result, failure);
     return job;
@@ -168,37 +170,40 @@ std::optional<PrintSelection> ReadJob(const QString& labelFile, const HeadlessSe
 
 } // namespace
 
-HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath, const HeadlessSelection& selection)
+HeadlessResult ExportPdfFromFile(const StockCatalogue& stocks, const QString& labelFile, const QString& pdfPath,
+                                 const HeadlessSelection& selection)
 {
     LabelDocument document;
+    Stock stock;
     HeadlessResult read;
-    const std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
+    const std::optional<PrintSelection> job = ReadJob(stocks, labelFile, selection, document, stock, read);
     if (!job)
         return read;
-    if (const QString error = ExportPdf(document, pdfPath, *job); !error.isEmpty())
+    if (const QString error = ExportPdf(document, stock, pdfPath, *job); !error.isEmpty())
         return FailedAfter(read, Failed(error));
     return read;
 }
 
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, SettingsStore& store,
-                             const HeadlessSelection& selection)
+HeadlessResult PrintFromFile(const StockCatalogue& stocks, const QString& labelFile, PrinterDevice& printer,
+                             SettingsStore& store, const HeadlessSelection& selection)
 {
     LabelDocument document;
+    Stock stock;
     HeadlessResult read;
-    std::optional<PrintSelection> job = ReadJob(labelFile, selection, document, read);
+    std::optional<PrintSelection> job = ReadJob(stocks, labelFile, selection, document, stock, read);
     if (!job)
         return read;
-    const LabelPositions usedBefore = ReadUsedPositions(store, document.LabelStyleName);
+    const LabelPositions usedBefore = ReadUsedPositions(store, stock);
     if (selection.next)
         job->skipped = usedBefore;
     const QStringList warnings =
-        JobWarnings(printer, [&](SheetPrinter& probe) { return probe.JobWarnings(document, *job); });
+        JobWarnings(printer, [&](SheetPrinter& probe) { return probe.JobWarnings(document, stock.geometry, *job); });
     const PrintOutcome outcome = PrintBounded(
-        printer, store, job->copies, [document, selection = *job](SheetPrinter& sheet, JobControl& control) {
-            return sheet.PrintLabelSheet(document, PrintDocumentName(document), selection, &control);
+        printer, store, job->copies, [document, stock, selection = *job](SheetPrinter& sheet, JobControl& control) {
+            return sheet.PrintLabelSheet(document, stock, PrintDocumentName(document), selection, &control);
         });
     if (JobSent(outcome) && (selection.next || !selection.labels.isEmpty()))
-        KeepUsedAfterPrint(store, document.LabelStyleName, usedBefore, *job);
+        KeepUsedAfterPrint(store, stock, usedBefore, *job);
     HeadlessResult printed = FromOutcome(outcome);
     if (printed.exitCode != 0)
         return FailedAfter(read, printed);
@@ -216,11 +221,12 @@ namespace {
 // The merge of the CSV over the label file's sheet; a usage error, naming the CSV and the rows at fault, when it does
 // not read or is refused. `read` is the label file's reading, a damaged file's warning among it. With a store, `next`
 // starts after the positions used on the stock's last sheet, and `usedBefore` is what that sheet had used.
-std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const HeadlessCsvMerge& merge,
-                                          LabelDocument& document, HeadlessResult& read, HeadlessResult& failure,
+std::optional<CsvMergePlan> PlanFromFiles(const StockCatalogue& stocks, const QString& labelFile,
+                                          const HeadlessCsvMerge& merge, LabelDocument& document, Stock& stock,
+                                          HeadlessResult& read, HeadlessResult& failure,
                                           const SettingsStore* store = nullptr, LabelPositions* usedBefore = nullptr)
 {
-    read = ReadDocument(labelFile, document);
+    read = ReadDocument(stocks, labelFile, document, stock);
     if (read.exitCode != 0 && read.exitCode != kDamagedFileStatus) {
         failure = read;
         return std::nullopt;
@@ -238,15 +244,14 @@ std::optional<CsvMergePlan> PlanFromFiles(const QString& labelFile, const Headle
     }
     int firstLabel = merge.firstLabel;
     if (store && usedBefore) {
-        *usedBefore = ReadUsedPositions(*store, document.LabelStyleName);
+        *usedBefore = ReadUsedPositions(*store, stock);
         if (merge.next) {
-            const MergeStart start =
-                MergeStartAfter(*usedBefore, LabelCountForStyle(document.LabelStyleName).value_or(0));
+            const MergeStart start = MergeStartAfter(*usedBefore, stock.geometry.labelCount());
             firstLabel = start.firstLabel;
             *usedBefore = start.usedBefore;
         }
     }
-    CsvMergePlan plan = PlanCsvMerge(document, csv.table, firstLabel, merge.commas);
+    CsvMergePlan plan = PlanCsvMerge(stock, csv.table, firstLabel, merge.commas);
     if (plan.refused()) {
         QStringList lines = plan.rows.refusals.mid(0, kRefusalsShown);
         if (plan.rows.refusals.size() > kRefusalsShown)
@@ -268,13 +273,15 @@ HeadlessResult MergeResult(const HeadlessResult& read, HeadlessResult done, cons
 
 } // namespace
 
-HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, const QString& pdfPath,
+HeadlessResult ExportCsvMergeFromFile(const StockCatalogue& stocks, const QString& labelFile,
+                                      const HeadlessCsvMerge& merge, const QString& pdfPath,
                                       const MergeProgress& progress)
 {
     LabelDocument document;
+    Stock stock;
     HeadlessResult read;
     HeadlessResult failure;
-    const std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure);
+    const std::optional<CsvMergePlan> plan = PlanFromFiles(stocks, labelFile, merge, document, stock, read, failure);
     if (!plan)
         return failure;
     QString error;
@@ -286,14 +293,17 @@ HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCs
                        *plan);
 }
 
-HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
-                                     SettingsStore& store, const MergeProgress& progress)
+HeadlessResult PrintCsvMergeFromFile(const StockCatalogue& stocks, const QString& labelFile,
+                                     const HeadlessCsvMerge& merge, PrinterDevice& printer, SettingsStore& store,
+                                     const MergeProgress& progress)
 {
     LabelDocument document;
+    Stock stock;
     HeadlessResult read;
     HeadlessResult failure;
     LabelPositions usedBefore;
-    std::optional<CsvMergePlan> plan = PlanFromFiles(labelFile, merge, document, read, failure, &store, &usedBefore);
+    std::optional<CsvMergePlan> plan =
+        PlanFromFiles(stocks, labelFile, merge, document, stock, read, failure, &store, &usedBefore);
     if (!plan)
         return failure;
     const auto shared = std::make_shared<const CsvMergePlan>(std::move(*plan));
@@ -306,7 +316,7 @@ HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsv
         },
         progress);
     if (JobSent(outcome))
-        KeepUsedAfterMerge(store, document.LabelStyleName, usedBefore, *shared);
+        KeepUsedAfterMerge(store, stock, usedBefore, *shared);
     HeadlessResult result = MergeResult(read, FromOutcome(outcome), *shared);
     result.warnings = warnings + result.warnings;
     return result;
@@ -327,39 +337,49 @@ HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues)
 
 namespace {
 
-std::optional<LabelDocument> AlignmentFor(const QString& stock, const SettingsStore& store, HeadlessResult& failure)
+// The alignment sheet's document and its stock, named as LookUpStock takes it.
+struct AlignmentJob {
+    LabelDocument document;
+    Stock stock;
+};
+
+std::optional<AlignmentJob> AlignmentFor(const StockCatalogue& stocks, const QString& name, const SettingsStore& store,
+                                         HeadlessResult& failure)
 {
-    const StockLookup lookup = LookUpStock(stock);
-    if (lookup.name.isEmpty()) {
-        failure = {kUsageErrorStatus, StockLookupError(EscapedControls(stock), lookup), {}};
+    const StockLookup lookup = LookUpStock(stocks, name);
+    const std::optional<Stock> stock = stocks.find(lookup.name);
+    if (!stock) {
+        failure = {kUsageErrorStatus, StockLookupError(stocks, EscapedControls(name), lookup), {}};
         return std::nullopt;
     }
-    LabelDocument document = AlignmentDocument(lookup.name);
-    ReadPosCorrect(store, document);
-    return document;
+    AlignmentJob job{AlignmentDocument(*stock), *stock};
+    ReadPosCorrect(store, job.document);
+    return job;
 }
 
 } // namespace
 
-HeadlessResult ExportAlignmentForStock(const QString& stock, const QString& pdfPath, const SettingsStore& store)
+HeadlessResult ExportAlignmentForStock(const StockCatalogue& stocks, const QString& stock, const QString& pdfPath,
+                                       const SettingsStore& store)
 {
     HeadlessResult failure;
-    const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
-    if (!document)
+    const std::optional<AlignmentJob> job = AlignmentFor(stocks, stock, store, failure);
+    if (!job)
         return failure;
-    if (const QString error = ExportAlignmentPdf(*document, pdfPath); !error.isEmpty())
+    if (const QString error = ExportAlignmentPdf(job->document, job->stock, pdfPath); !error.isEmpty())
         return Failed(error);
     return {};
 }
 
-HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& printer, const SettingsStore& store)
+HeadlessResult PrintAlignmentForStock(const StockCatalogue& stocks, const QString& stock, PrinterDevice& printer,
+                                      const SettingsStore& store)
 {
     HeadlessResult failure;
-    const std::optional<LabelDocument> document = AlignmentFor(stock, store, failure);
-    if (!document)
+    const std::optional<AlignmentJob> job = AlignmentFor(stocks, stock, store, failure);
+    if (!job)
         return failure;
-    return FromOutcome(PrintBounded(printer, store, 1, [sheet = *document](SheetPrinter& printer, JobControl& control) {
-        return printer.PrintAlignmentSheet(sheet, AlignmentTitleText(), &control);
+    return FromOutcome(PrintBounded(printer, store, 1, [sheet = *job](SheetPrinter& printer, JobControl& control) {
+        return printer.PrintAlignmentSheet(sheet.document, sheet.stock, AlignmentTitleText(), &control);
     }));
 }
 

@@ -11,6 +11,7 @@ namespace kestro {
 
 class PrinterDevice;
 class SettingsStore;
+class StockCatalogue;
 
 // The exit status of a command given in a way the program does not take, such as an option it does not know or a
 // list of label positions that the sheet does not have.
@@ -36,11 +37,13 @@ struct HeadlessSelection {
     bool next = false;
 };
 
+// The commands below look the stocks up in `stocks`, the program's catalogue.
+
 // Reads the label file and writes its sheet as a PDF to `pdfPath`. A list of positions that the sheet does not have
 // fails with kUsageErrorStatus, before anything is written. The sheet starts from the built-in settings, which keep
 // what a damaged file cannot give; such a file is put out with kDamagedFileStatus and the warning that names its
 // first damaged line. Every message about a file names it.
-HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPath,
+HeadlessResult ExportPdfFromFile(const StockCatalogue& stocks, const QString& labelFile, const QString& pdfPath,
                                  const HeadlessSelection& selection = {});
 
 // Reads the label file and prints its sheet on the printer, without asking. A stock without a catalogue entry,
@@ -50,8 +53,8 @@ HeadlessResult ExportPdfFromFile(const QString& labelFile, const QString& pdfPat
 // system that does not answer fails after kPrintTimeLimit. Every page is drawn through the printer's calibration
 // from the store. A job of chosen positions (a list or `next`) that has been sent leaves what it used of the stock's
 // last sheet in the store; the whole sheet goes on a new one and leaves it as it was.
-HeadlessResult PrintFromFile(const QString& labelFile, PrinterDevice& printer, SettingsStore& store,
-                             const HeadlessSelection& selection = {});
+HeadlessResult PrintFromFile(const StockCatalogue& stocks, const QString& labelFile, PrinterDevice& printer,
+                             SettingsStore& store, const HeadlessSelection& selection = {});
 
 // A comma-separated file merged over the sheet of a label file: its path, the position of the first sheet its first
 // row goes to (1-based, or with `next` after the last one used on the stock's last sheet), its encoding and what a
@@ -69,20 +72,24 @@ struct HeadlessCsvMerge {
 // Reads the label file and the comma-separated file and writes every sheet of the merge as one PDF. A file that does
 // not read as comma-separated rows, or rows the sheets cannot take, fail with kUsageErrorStatus and the rows and
 // columns at fault, before anything is written; a stop leaves no PDF, and an earlier file of that name as it was.
-HeadlessResult ExportCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, const QString& pdfPath,
+HeadlessResult ExportCsvMergeFromFile(const StockCatalogue& stocks, const QString& labelFile,
+                                      const HeadlessCsvMerge& merge, const QString& pdfPath,
                                       const MergeProgress& progress = {});
 
 // The same merge as one print job, under the same refusals, through the printer's calibration from the store; a
 // stop sends nothing to the printer. A job that has been sent leaves what it used of its last sheet in the store.
-HeadlessResult PrintCsvMergeFromFile(const QString& labelFile, const HeadlessCsvMerge& merge, PrinterDevice& printer,
-                                     SettingsStore& store, const MergeProgress& progress = {});
+HeadlessResult PrintCsvMergeFromFile(const StockCatalogue& stocks, const QString& labelFile,
+                                     const HeadlessCsvMerge& merge, PrinterDevice& printer, SettingsStore& store,
+                                     const MergeProgress& progress = {});
 
 // A print queue asked for that the system does not have: kUsageErrorStatus, with the queues there are.
 HeadlessResult UnknownPrinter(const QString& queue, const QStringList& queues);
 
-// The alignment sheet of a stock named as FindStock takes it, with the position correction registered as the
+// The alignment sheet of a stock named as LookUpStock takes it, with the position correction registered as the
 // default. A name that is unknown or names several stocks fails with kUsageErrorStatus.
-HeadlessResult ExportAlignmentForStock(const QString& stock, const QString& pdfPath, const SettingsStore& store);
-HeadlessResult PrintAlignmentForStock(const QString& stock, PrinterDevice& printer, const SettingsStore& store);
+HeadlessResult ExportAlignmentForStock(const StockCatalogue& stocks, const QString& stock, const QString& pdfPath,
+                                       const SettingsStore& store);
+HeadlessResult PrintAlignmentForStock(const StockCatalogue& stocks, const QString& stock, PrinterDevice& printer,
+                                      const SettingsStore& store);
 
 } // namespace kestro

@@ -8,6 +8,7 @@
 #include "document/labeldocument.h"
 #include "platform/filedialogs.h"
 #include "platform/gui/busycursor.h"
+#include "stocks/stockcatalogue.h"
 
 #include <optional>
 #include <utility>
@@ -29,7 +30,8 @@ bool ImportCsvInto(QWidget* owner, const MainWindowServices& services, LabelDocu
         ShowFileError(services.messages, read.error);
         return false;
     }
-    const std::optional<CsvImportPlan> plan = ChooseCsvImport(owner, path, document, std::move(read));
+    const std::optional<CsvImportPlan> plan =
+        ChooseCsvImport(owner, path, document, services.stocks.find(document.LabelStyleName), std::move(read));
     return plan && ApplyCsvImport(*plan, document);
 }
 

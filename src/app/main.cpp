@@ -14,6 +14,7 @@
 #include "platform/uilanguage.h"
 #include "platform/windowsfolder.h"
 #include "settings/settingskeys.h"
+#include "stocks/stockcatalogue.h"
 #include "stocks/stockfile.h"
 
 #include <QApplication>
@@ -68,7 +69,8 @@ private:
 
 // Export and printing from the command line: no window, so no widgets and no display; the printer alone is built
 // for printing.
-int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& request)
+int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& request,
+                     kestro::StockCatalogue& catalogue)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,7 +96,7 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
         err.flush();
     };
     QTextStream out(stdout);
-    kestro::UserStockLibrary stocks(kestro::StocksFilePath(store.ConfigRoot()));
+    kestro::UserStockLibrary stocks(catalogue, kestro::StocksFilePath(store.ConfigRoot()));
     if (const kestro::StocksFileRead read = stocks.Load(); read.damaged)
         err << program << ": " << kestro::StocksSetAsideMessage(read, stocks.path()) << '\n';
     kestro::QtPrinterDevice printer(request.printer);
@@ -105,23 +107,24 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
     } else {
         switch (request.action) {
         case kestro::CommandLineAction::ExportPdf:
-            result = request.merge ? kestro::ExportCsvMergeFromFile(request.file, *request.merge, request.pdfPath,
-                                                                    progress.callback())
-                                   : kestro::ExportPdfFromFile(request.file, request.pdfPath, request.selection);
+            result = request.merge
+                         ? kestro::ExportCsvMergeFromFile(catalogue, request.file, *request.merge, request.pdfPath,
+                                                          progress.callback())
+                         : kestro::ExportPdfFromFile(catalogue, request.file, request.pdfPath, request.selection);
             break;
         case kestro::CommandLineAction::ExportAlignment:
             openStore();
-            result = kestro::ExportAlignmentForStock(request.stock, request.pdfPath, store);
+            result = kestro::ExportAlignmentForStock(catalogue, request.stock, request.pdfPath, store);
             break;
         case kestro::CommandLineAction::Print:
             openStore(); // the printers' calibrations
-            result = request.merge ? kestro::PrintCsvMergeFromFile(request.file, *request.merge, printer, store,
-                                                                   progress.callback())
-                                   : kestro::PrintFromFile(request.file, printer, store, request.selection);
+            result = request.merge ? kestro::PrintCsvMergeFromFile(catalogue, request.file, *request.merge, printer,
+                                                                   store, progress.callback())
+                                   : kestro::PrintFromFile(catalogue, request.file, printer, store, request.selection);
             break;
         case kestro::CommandLineAction::PrintAlignment:
             openStore();
-            result = kestro::PrintAlignmentForStock(request.stock, printer, store);
+            result = kestro::PrintAlignmentForStock(catalogue, request.stock, printer, store);
             break;
         case kestro::CommandLineAction::ImportStocks: {
             const kestro::StocksImport import = kestro::ImportTemplateFile(request.file, stocks);
@@ -147,6 +150,8 @@ int RunWithoutWindow(int argc, char* argv[], const kestro::CommandLineRequest& r
 
 int main(int argc, char* argv[])
 {
+    // The label stocks, one catalogue for the whole run, which the user's stocks file fills.
+    kestro::StockCatalogue catalogue;
     // The command line is answered before any window system is reached, so --help works without a display.
     kestro::CommandLineRequest request;
     {
@@ -157,12 +162,12 @@ int main(int argc, char* argv[])
         const std::optional<QStringList> arguments = kestro::DecodeArguments(argc, argv, err);
         if (!arguments)
             return kestro::kUsageErrorStatus;
-        request = kestro::ReadCommandLine(*arguments, out, err);
+        request = kestro::ReadCommandLine(*arguments, catalogue, out, err);
     }
     if (request.exitStatus)
         return *request.exitStatus;
     if (request.action != kestro::CommandLineAction::OpenWindow)
-        return RunWithoutWindow(argc, argv, request);
+        return RunWithoutWindow(argc, argv, request, catalogue);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kestro::kProductTitle);
@@ -176,7 +181,8 @@ int main(int argc, char* argv[])
     kestro::QtChooserService choosers;
     kestro::QtScreenMetrics screen;
     kestro::QtPrinterDevice printer;
-    kestro::frmMain window({store, messages, fileDialogs, choosers, screen, printer, kestro::WindowsFolder()});
+    kestro::frmMain window(
+        {store, catalogue, messages, fileDialogs, choosers, screen, printer, kestro::WindowsFolder()});
     messages.setOwner(&window);
     fileDialogs.setOwner(&window);
     choosers.setOwner(&window);

@@ -8,7 +8,7 @@
 #include "print/alignmentsheet.h"
 #include "print/gui/pdfexport.h"
 #include "settings/usedpositions.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +24,6 @@ QString PdfWrittenNoticeText()
     return QCoreApplication::translate("kestro::PrintCommands", "PDFファイルに出力しました: %1");
 }
 
-JobRunner PrintRunner(QWidget* owner)
-{
-    return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
-}
-
 // The alignment sheet goes on plain paper, not on a sheet of labels.
 QString AlignmentConfirmText()
 {
@@ -37,17 +32,20 @@ QString AlignmentConfirmText()
         "位置合わせ用紙を普通紙に印刷します.\nラベル用紙ではなく普通紙をセットしてください. よろしいですか？");
 }
 
-// The job runs on a copy of what it prints, as the window's own may change while it runs; what the job found is
-// read only once the runner says the job has ended.
-template <typename Job>
-bool AskThenPrint(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
-                  const QStringList& warnings, const QString& question, const JobRunner& runner, int pageCount,
-                  const std::function<void()>& sent, const NoticeShower& showNotice, Job job)
+// A sheet whose stock the catalogue does not have prints nothing, which is told before anything is asked.
+bool TellNotPrinted(MessageBoxService& messages, const NoticeShower& showNotice)
 {
-    if (!FindStock(document.LabelStyleName)) {
-        TellPrintOutcome(ReportPrintOutcome(PrintOutcome::NotPrinted, QString(), 0), messages, showNotice);
-        return true;
-    }
+    TellPrintOutcome(ReportPrintOutcome(PrintOutcome::NotPrinted, QString(), 0), messages, showNotice);
+    return true;
+}
+
+// The job runs on a copy of what it prints (the document and its stock), as the window's own may change while it
+// runs; what the job found is read only once the runner says the job has ended.
+template <typename Job>
+bool AskThenPrint(SheetPrinter& printer, MessageBoxService& messages, const QStringList& warnings,
+                  const QString& question, const JobRunner& runner, int pageCount, const std::function<void()>& sent,
+                  const NoticeShower& showNotice, Job job)
+{
     const bool warned = !warnings.isEmpty();
     if (messages.show(warned ? warnings.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") + question : question,
                       kProductTitle, MessageButtons::OkCancel,
@@ -83,6 +81,11 @@ bool AskThenPrint(SheetPrinter& printer, const LabelDocument& document, MessageB
 
 } // namespace
 
+JobRunner PrintRunner(QWidget* owner)
+{
+    return ProgressRunner(owner, PrintingText(), kPrintTimeLimit);
+}
+
 void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, const NoticeShower& showNotice)
 {
     switch (report.kind) {
@@ -99,25 +102,31 @@ void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, co
     }
 }
 
-bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document,
+                                  const std::optional<Stock>& stock, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName, const PrintSelection& selection,
                                   const std::function<void()>& sent, const NoticeShower& showNotice)
 {
+    if (!stock)
+        return TellNotPrinted(messages, showNotice);
     printer.ReadCalibration();
-    return AskThenPrint(printer, document, messages, printer.JobWarnings(document, selection), PrintConfirmText(),
-                        runner, selection.copies, sent, showNotice,
-                        [&printer, document, documentName, selection](JobControl& control) {
-                            return printer.PrintLabelSheet(document, documentName, selection, &control);
+    return AskThenPrint(printer, messages, printer.JobWarnings(document, stock->geometry, selection),
+                        PrintConfirmText(), runner, selection.copies, sent, showNotice,
+                        [&printer, document, stock = *stock, documentName, selection](JobControl& control) {
+                            return printer.PrintLabelSheet(document, stock, documentName, selection, &control);
                         });
 }
 
-bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document,
+                                    const std::optional<Stock>& stock, MessageBoxService& messages,
                                     const JobRunner& runner, const NoticeShower& showNotice)
 {
+    if (!stock)
+        return TellNotPrinted(messages, showNotice);
     printer.ReadCalibration();
-    return AskThenPrint(printer, document, messages, printer.JobWarnings(document), AlignmentConfirmText(), runner, 1,
-                        {}, showNotice, [&printer, document](JobControl& control) {
-                            return printer.PrintAlignmentSheet(document, AlignmentTitleText(), &control);
+    return AskThenPrint(printer, messages, printer.JobWarnings(document, stock->geometry), AlignmentConfirmText(),
+                        runner, 1, {}, showNotice, [&printer, document, stock = *stock](JobControl& control) {
+                            return printer.PrintAlignmentSheet(document, stock, AlignmentTitleText(), &control);
                         });
 }
 
@@ -126,11 +135,13 @@ bool PrintCsvMergeWithConfirmation(SheetPrinter& printer, const LabelDocument& t
                                    const JobRunner& runner, const std::function<void()>& sent,
                                    const NoticeShower& showNotice)
 {
+    if (!plan->geometry)
+        return TellNotPrinted(messages, showNotice);
     printer.ReadCalibration();
     const int sheets = plan->sheetCount;
     const QStringList warnings = printer.MergeWarnings(templateSheet, *plan);
-    return AskThenPrint(printer, templateSheet, messages, warnings, PrintConfirmText(), runner, sheets, sent,
-                        showNotice, [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
+    return AskThenPrint(printer, messages, warnings, PrintConfirmText(), runner, sheets, sent, showNotice,
+                        [&printer, templateSheet, plan = std::move(plan)](JobControl& control) {
                             return printer.PrintCsvMerge(templateSheet, *plan, PrintDocumentName(templateSheet),
                                                          &control);
                         });
@@ -148,24 +159,26 @@ PrintCommands::PrintCommands(QWidget* owner, const MainWindowServices& services,
 
 bool PrintCommands::Print()
 {
-    return PrintCommandWithConfirmation(m_printer, m_document, m_services.messages, PrintRunner(m_owner),
-                                        PrintDocumentName(m_document), {}, {}, m_showNotice);
+    return PrintCommandWithConfirmation(m_printer, m_document, m_services.stocks.find(m_document.LabelStyleName),
+                                        m_services.messages, PrintRunner(m_owner), PrintDocumentName(m_document), {},
+                                        {}, m_showNotice);
 }
 
 bool PrintCommands::PrintSelected()
 {
+    const std::optional<Stock> stock = m_services.stocks.find(m_document.LabelStyleName);
     const std::optional<LabelSelectChoice> chosen =
-        OpenLabelSelectDialog(m_owner, m_document, m_labelSelection, m_services.store, m_services.messages);
+        OpenLabelSelectDialog(m_owner, m_document, stock, m_labelSelection, m_services.store, m_services.messages);
     if (!chosen)
         return false;
     if (chosen->choice == frmLabelSelect::Choice::ExportPdf) {
-        ExportPdf(chosen->selection);
+        ExportPdf(chosen->selection, stock);
         return true;
     }
     return PrintCommandWithConfirmation(
-        m_printer, m_document, m_services.messages, PrintRunner(m_owner), PrintDocumentName(m_document),
+        m_printer, m_document, stock, m_services.messages, PrintRunner(m_owner), PrintDocumentName(m_document),
         chosen->selection,
-        [this, chosen, stock = m_document.LabelStyleName] {
+        [this, chosen, stock = *stock] {
             KeepUsedAfterPrint(m_services.store, stock, chosen->usedBefore, chosen->selection);
         },
         m_showNotice);
@@ -173,10 +186,16 @@ bool PrintCommands::PrintSelected()
 
 bool PrintCommands::PrintAlignment(const LabelDocument& document)
 {
-    return PrintAlignmentWithConfirmation(m_printer, document, m_services.messages, PrintRunner(m_owner), m_showNotice);
+    return PrintAlignmentWithConfirmation(m_printer, document, m_services.stocks.find(document.LabelStyleName),
+                                          m_services.messages, PrintRunner(m_owner), m_showNotice);
 }
 
 void PrintCommands::ExportPdf(const PrintSelection& selection)
+{
+    ExportPdf(selection, m_services.stocks.find(m_document.LabelStyleName));
+}
+
+void PrintCommands::ExportPdf(const PrintSelection& selection, const std::optional<Stock>& stock)
 {
     const QString path =
         m_services.fileDialogs.saveFileName({PdfDialogTitleText(), PdfFilterDescriptionText(), kPdfFilterPattern,
@@ -186,7 +205,7 @@ void PrintCommands::ExportPdf(const PrintSelection& selection)
     QString error;
     {
         BusyCursor busy;
-        error = kestro::ExportPdf(m_document, path, selection);
+        error = kestro::ExportPdf(m_document, stock, path, selection);
     }
     if (!error.isEmpty())
         m_services.messages.show(error, kProductTitle, MessageButtons::Ok, MessageIcon::Critical);

@@ -24,19 +24,25 @@ using NoticeShower = std::function<void(const QString& text)>;
 // `showNotice` (when given) for a job handed over, a message for one held or failed, nothing for one cancelled.
 void TellPrintOutcome(const PrintReport& report, MessageBoxService& messages, const NoticeShower& showNotice);
 
-// The print command. A sheet whose stock the catalogue does not have is told at once, as nothing can print. Else it
-// asks first, with what SheetPrinter::JobWarnings finds above the question; prints through `runner` (off the window's
-// thread) under the busy pointer; and tells the outcome through TellPrintOutcome, with the pointer back to normal.
-// False when the user declined. The job prints a copy of the document, so the window may change it meanwhile.
-// `sent`, when given, is called once the job has been handed to the printing system (a stopped queue holding it
-// included).
-bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+// How the window runs its print jobs: off its thread behind a progress dialog over `owner`, with the time limit of
+// every print.
+JobRunner PrintRunner(QWidget* owner);
+
+// The print command over `document` on `stock`, its stock as the caller looked it up. A sheet whose stock the
+// catalogue does not have is told at once, as nothing can print. Else it asks first, with what
+// SheetPrinter::JobWarnings finds above the question; prints through `runner` (off the window's thread) under the busy
+// pointer; and tells the outcome through TellPrintOutcome, with the pointer back to normal. False when the user
+// declined. The job prints a copy of the document, so the window may change it meanwhile. `sent`, when given, is called
+// once the job has been handed to the printing system (a stopped queue holding it included).
+bool PrintCommandWithConfirmation(SheetPrinter& printer, const LabelDocument& document,
+                                  const std::optional<Stock>& stock, MessageBoxService& messages,
                                   const JobRunner& runner, const QString& documentName,
                                   const PrintSelection& selection = {}, const std::function<void()>& sent = {},
                                   const NoticeShower& showNotice = {});
 
 // The alignment sheet of the document's stock with its correction, asked and told as the print command is.
-bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document, MessageBoxService& messages,
+bool PrintAlignmentWithConfirmation(SheetPrinter& printer, const LabelDocument& document,
+                                    const std::optional<Stock>& stock, MessageBoxService& messages,
                                     const JobRunner& runner, const NoticeShower& showNotice = {});
 
 // The sheets of a merge as one job, through the printer's calibration as every print, asked and told as the print
@@ -66,6 +72,8 @@ public:
     void ExportPdf(const PrintSelection& selection);
 
 private:
+    void ExportPdf(const PrintSelection& selection, const std::optional<Stock>& stock);
+
     QWidget* m_owner;
     const MainWindowServices& m_services;
     const LabelDocument& m_document;

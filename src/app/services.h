@@ -13,10 +13,13 @@ class FileDialogService;
 class PrinterDevice;
 class ScreenMetrics;
 class SettingsStore;
+class StockCatalogue;
 
-// What the main window reaches of the platform. Tests hand in scripted dialogs; the store, files and help stay real.
+// What the main window reaches of the platform and the program's label stocks. Tests hand in scripted dialogs; the
+// store, files and help stay real.
 struct MainWindowServices {
     SettingsStore& store;
+    StockCatalogue& stocks; // the user's own among them, which the window's stocks dialog changes
     MessageBoxService& messages;
     FileDialogService& fileDialogs;
     ChooserService& choosers;

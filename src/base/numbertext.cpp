@@ -178,13 +178,6 @@ template <typename Int> std::optional<Int> ParseInteger(QStringView text)
 
 } // namespace
 
-QString FormatPlain(double value)
-{
-    QString text;
-    AppendPlain(text, value);
-    return text;
-}
-
 void AppendPlain(QString& out, double value)
 {
     const MagnitudeText text = PlainText(value);

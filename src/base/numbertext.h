@@ -9,10 +9,8 @@
 
 namespace kestro {
 
-// Plain form, used by the label file: shortest decimal of at most 7 significant digits, "." as decimal point,
-// a zero before a fraction, no trailing zeros or point ("12", "2.5", "0.5", "-0.25").
-QString FormatPlain(double value);
-// The same appended to a text being built, such as a whole label file.
+// Plain form, used by the label file and appended to the text being built: shortest decimal of at most 7 significant
+// digits, "." as decimal point, a zero before a fraction, no trailing zeros or point ("12", "2.5", "0.5", "-0.25").
 void AppendPlain(QString& out, double value);
 
 // Signed form, used by the settings store and the dialogs: a leading blank for a value that is not negative and no

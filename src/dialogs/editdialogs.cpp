@@ -183,10 +183,13 @@ void ChainTabOrder(const std::vector<QWidget*>& widgets)
         QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
-bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text)
+bool RunsPastLabel(const LabelDocument& document, const std::optional<Stock>& stock, int label, int item,
+                   const QString& text)
 {
+    if (!stock)
+        return false;
     const LabelItemSettings& settings = document.ItemSettings[label - 1];
-    return RunsPastLabel(document, label, item,
+    return RunsPastLabel(document, stock->geometry, label, item,
                          TextWidthTwips(settings.FontName[item], settings.FontSize[item],
                                         FontStyleIsBold(settings.FontStyle[item]),
                                         FontStyleIsItalic(settings.FontStyle[item]), text));

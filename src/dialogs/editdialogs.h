@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs/frmdiskread.h"
+#include "stocks/catalogue.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -29,6 +30,7 @@ class HelpViewer;
 class MessageBoxService;
 class ScreenMetrics;
 class SettingsStore;
+class StockCatalogue;
 
 // What the editing dialogs reach: the main window's document, working copies and settings, the platform, and the
 // main window's redraw, position correction and disk reading commands.
@@ -38,6 +40,7 @@ struct EditDialogServices {
     CaptionSink& caption;
     AppSettings& settings;
     SettingsStore& store;
+    const StockCatalogue& stocks;
     MessageBoxService& messages;
     ChooserService& choosers;
     HelpViewer& help;
@@ -58,8 +61,9 @@ QPushButton* MakeDialogButton(const QString& text, const QString& name, QWidget*
 void ChainTabOrder(const std::vector<QWidget*>& widgets);
 
 // True when item `item` (0-based) of label `label` (1-based) is printed and `text`, at the item's font and size, runs
-// past its label's right edge.
-bool RunsPastLabel(const LabelDocument& document, int label, int item, const QString& text);
+// past its label's right edge on the sheet of `stock`, the document's; never for a stock without a catalogue entry.
+bool RunsPastLabel(const LabelDocument& document, const std::optional<Stock>& stock, int label, int item,
+                   const QString& text);
 
 // The quiet mark beside a text that runs past its label: its tool tip says so.
 inline QString RunsPastLabelText()

@@ -145,10 +145,12 @@ void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan)
         messages.addItem(NothingLeftOutText());
 }
 
-frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, CsvReadResult read)
+frmCsvImport::frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, std::optional<Stock> stock,
+                           CsvReadResult read)
     : QDialog(owner, EditDialogFlags())
     , m_path(std::move(path))
     , m_document(document)
+    , m_stock(std::move(stock))
     , m_read(std::move(read))
     , cmbEncoding(new QComboBox(this))
     , spnFirstLabel(new QSpinBox(this))
@@ -240,7 +242,7 @@ void frmCsvImport::showPlan()
                 cell->setBackground(kReplacedBackground);
                 tip = CommaReplacedTipText().arg(*CommaReplacementCharacter(ChosenCommas(*cmbCommas))) + u'\n' + tip;
             }
-            if (RunsPastLabel(m_document, placement.label + 1, item, text)) {
+            if (RunsPastLabel(m_document, m_stock, placement.label + 1, item, text)) {
                 cell->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
                 tip += u'\n' + RunsPastLabelTipText();
             }
@@ -257,9 +259,9 @@ void frmCsvImport::showPlan()
 }
 
 std::optional<CsvImportPlan> ChooseCsvImport(QWidget* owner, const QString& path, const LabelDocument& document,
-                                             CsvReadResult read)
+                                             std::optional<Stock> stock, CsvReadResult read)
 {
-    frmCsvImport dialog(owner, path, document, std::move(read));
+    frmCsvImport dialog(owner, path, document, std::move(stock), std::move(read));
     dialog.adjustSize();
     CentreWindowOverOwner(dialog, owner);
     if (dialog.exec() != QDialog::Accepted || dialog.plan().refused())

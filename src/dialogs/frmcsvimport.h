@@ -3,6 +3,7 @@
 
 #include "document/csvimport.h"
 #include "platform/filedialogs.h"
+#include "stocks/catalogue.h"
 
 #include <QDialog>
 
@@ -23,7 +24,9 @@ namespace kestro {
 class frmCsvImport : public QDialog {
     Q_OBJECT
 public:
-    frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, CsvReadResult read);
+    // `stock` is the document's, as the caller looked it up.
+    frmCsvImport(QWidget* owner, QString path, const LabelDocument& document, std::optional<Stock> stock,
+                 CsvReadResult read);
 
     const CsvImportPlan& plan() const { return m_plan; }
 
@@ -33,6 +36,7 @@ private:
 
     QString m_path;
     const LabelDocument& m_document;
+    std::optional<Stock> m_stock;
     CsvReadResult m_read;
     CsvImportPlan m_plan;
 
@@ -63,6 +67,6 @@ void ShowPlanMessages(QListWidget& messages, const CsvImportPlan& plan);
 
 // The dialog over a file already read with its encoding detected; the plan the user confirmed, or nothing.
 std::optional<CsvImportPlan> ChooseCsvImport(QWidget* owner, const QString& path, const LabelDocument& document,
-                                             CsvReadResult read);
+                                             std::optional<Stock> stock, CsvReadResult read);
 
 } // namespace kestro

@@ -101,13 +101,13 @@ constexpr double kTwipsPerPicturePixel = 15;
 
 } // namespace
 
-QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
+QImage MergeSheetPicture(const LabelDocument& sheet, const std::optional<Stock>& stock, double zoomFactor)
 {
-    const std::optional<SheetSize> size = SheetSizeForStyle(sheet.LabelStyleName);
-    if (!size)
+    if (!stock)
         return QImage();
-    QImage image(int(std::ceil(size->width * zoomFactor / kTwipsPerPicturePixel)),
-                 int(std::ceil(size->height * zoomFactor / kTwipsPerPicturePixel)), QImage::Format_RGB32);
+    const SheetSize& size = stock->geometry.sheet;
+    QImage image(int(std::ceil(size.width * zoomFactor / kTwipsPerPicturePixel)),
+                 int(std::ceil(size.height * zoomFactor / kTwipsPerPicturePixel)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface surface(painter, 1.0 / kTwipsPerPicturePixel, kSystemWindow);
@@ -116,16 +116,17 @@ QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor)
     view.ZoomType = 2;
     view.ZoomFactor = zoomFactor;
     view.Grid.MainGridLine = 0;
-    DrawPreviewSheet(surface, sheet, view);
+    DrawPreviewSheet(surface, sheet, *stock, view);
     return image;
 }
 
-frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
-                         const MergeStart& start, Source source)
+frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, std::optional<Stock> stock,
+                         CsvReadResult read, Job job, const MergeStart& start, Source source)
     : QDialog(owner, EditDialogFlags())
     , m_path(std::move(path))
     , m_source(source)
     , m_template(templateSheet)
+    , m_stock(std::move(stock))
     , m_read(std::move(read))
     , m_job(std::move(job))
     , cmbEncoding(new QComboBox(this))
@@ -154,7 +155,7 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
 
     FillEncodingChoices(*cmbEncoding, m_read.table.encoding);
     FillCommaChoices(*cmbCommas);
-    const int positions = std::max(1, LabelCountForStyle(templateSheet.LabelStyleName).value_or(1));
+    const int positions = m_stock ? std::max(1, m_stock->geometry.labelCount()) : 1;
     spnFirstLabel->setRange(1, positions);
     spnFirstLabel->setValue(start.firstLabel);
     m_usedBefore = new UsedSheetNotice(start.usedBefore, positions, this);
@@ -167,7 +168,7 @@ frmCsvMerge::frmCsvMerge(QWidget* owner, QString path, const LabelDocument& temp
     QPalette ground = picSheet->palette();
     ground.setColor(QPalette::Window, kSheetGround);
     picSheet->setPalette(ground);
-    const QImage blank = MergeSheetPicture(templateSheet, kPictureZoom);
+    const QImage blank = MergeSheetPicture(templateSheet, m_stock, kPictureZoom);
     picSheet->setMinimumSize((blank.isNull() ? QSize(200, 280) : blank.size()) + QSize(16, 16));
     lblSheet->setAlignment(Qt::AlignCenter);
 
@@ -245,7 +246,7 @@ void frmCsvMerge::showPlan()
 {
     if (m_read.ok()) {
         BusyCursor busy;
-        m_plan = PlanCsvMerge(m_template, m_read.table, spnFirstLabel->value(), ChosenCommas(*cmbCommas));
+        m_plan = PlanCsvMerge(m_stock, m_read.table, spnFirstLabel->value(), ChosenCommas(*cmbCommas));
     } else {
         m_plan = CsvMergePlan{};
         m_plan.rows.refusals << m_read.error;
@@ -279,16 +280,16 @@ void frmCsvMerge::showSheet(int sheet)
     spnSheet->setEnabled(shown && m_plan.sheetCount > 1);
     if (!shown) {
         lblSheet->clear();
-        picSheet->setPixmap(QPixmap::fromImage(MergeSheetPicture(m_template, kPictureZoom)));
+        picSheet->setPixmap(QPixmap::fromImage(MergeSheetPicture(m_template, m_stock, kPictureZoom)));
         return;
     }
     LabelPositions skipped;
     const LabelDocument document = MergeSheet(m_template, m_plan, m_sheet, skipped);
-    picSheet->setPixmap(QPixmap::fromImage(MergeSheetPicture(document, kPictureZoom)));
+    picSheet->setPixmap(QPixmap::fromImage(MergeSheetPicture(document, m_stock, kPictureZoom)));
     const qsizetype firstPosition = m_plan.rows.placements.front().label;
-    const qsizetype first = std::max<qsizetype>(0, qsizetype(m_sheet) * m_plan.labelsPerSheet - firstPosition);
+    const qsizetype first = std::max<qsizetype>(0, qsizetype(m_sheet) * m_plan.labelsPerSheet() - firstPosition);
     const qsizetype last =
-        std::min(m_plan.labelCount(), qsizetype(m_sheet + 1) * m_plan.labelsPerSheet - firstPosition) - 1;
+        std::min(m_plan.labelCount(), qsizetype(m_sheet + 1) * m_plan.labelsPerSheet() - firstPosition) - 1;
     lblSheet->setText((m_source == Source::ImageFolder ? ImagesSheetOfText() : SheetOfText())
                           .arg(m_sheet + 1)
                           .arg(m_plan.sheetCount)
@@ -315,10 +316,11 @@ void frmCsvMerge::finish(Choice choice)
         accept();
 }
 
-void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
-                       const frmCsvMerge::Job& job, const MergeStart& start, frmCsvMerge::Source source)
+void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet,
+                       std::optional<Stock> stock, CsvReadResult read, const frmCsvMerge::Job& job,
+                       const MergeStart& start, frmCsvMerge::Source source)
 {
-    frmCsvMerge dialog(owner, path, templateSheet, std::move(read), job, start, source);
+    frmCsvMerge dialog(owner, path, templateSheet, std::move(stock), std::move(read), job, start, source);
     dialog.adjustSize();
     CentreWindowOverOwner(dialog, owner);
     dialog.exec();

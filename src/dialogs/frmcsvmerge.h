@@ -37,8 +37,9 @@ public:
     // Runs the chosen job over this dialog: false when the user stopped it before or while it ran.
     using Job = std::function<bool(QWidget* dialog, Choice choice, const std::shared_ptr<const CsvMergePlan>& plan)>;
 
-    frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, CsvReadResult read, Job job,
-                const MergeStart& start = {}, Source source = Source::CsvFile);
+    // `stock` is the template's, as the caller looked it up.
+    frmCsvMerge(QWidget* owner, QString path, const LabelDocument& templateSheet, std::optional<Stock> stock,
+                CsvReadResult read, Job job, const MergeStart& start = {}, Source source = Source::CsvFile);
 
     const CsvMergePlan& plan() const { return m_plan; }
     // The positions used before that still hold: none once the user took a new sheet.
@@ -58,6 +59,7 @@ private:
     QString m_path;
     Source m_source;
     const LabelDocument& m_template;
+    std::optional<Stock> m_stock;
     CsvReadResult m_read;
     CsvMergePlan m_plan;
     int m_sheet = 0;
@@ -79,13 +81,14 @@ private:
     QPushButton* cmdCancel;
 };
 
-// The picture of one sheet as the preview draws it, at the given zoom; a null image for a stock without an entry.
-QImage MergeSheetPicture(const LabelDocument& sheet, double zoomFactor);
+// The picture of one sheet of `stock` as the preview draws it, at the given zoom; a null image for a stock without an
+// entry.
+QImage MergeSheetPicture(const LabelDocument& sheet, const std::optional<Stock>& stock, double zoomFactor);
 
 // The dialog over a file already read whole with its encoding detected, or a folder's images read, running the job
 // the user chooses.
-void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet, CsvReadResult read,
-                       const frmCsvMerge::Job& job, const MergeStart& start = {},
-                       frmCsvMerge::Source source = frmCsvMerge::Source::CsvFile);
+void RunCsvMergeDialog(QWidget* owner, const QString& path, const LabelDocument& templateSheet,
+                       std::optional<Stock> stock, CsvReadResult read, const frmCsvMerge::Job& job,
+                       const MergeStart& start = {}, frmCsvMerge::Source source = frmCsvMerge::Source::CsvFile);
 
 } // namespace kestro

@@ -17,7 +17,7 @@
 #include "platform/screenmetrics.h"
 #include "settings/appsettings.h"
 #include "settings/defaultitemsettings.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -386,7 +386,8 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
     // agree with the sheet the list shows.
     if (cmbStyle->findText(TrimBlanks(document.LabelStyleName).toString(), Qt::MatchExactly) < 0) {
         m_shownStyleName = cmbStyle->itemText(0);
-        m_workingLabelCount = std::int16_t(LabelCountForStyle(m_shownStyleName).value_or(document.LabelCount));
+        const std::optional<Stock> shown = m_services.stocks.find(m_shownStyleName);
+        m_workingLabelCount = shown ? std::int16_t(shown->geometry.labelCount()) : document.LabelCount;
     }
     BuildItemSettingTabs();
     m_listHandling = false;
@@ -401,7 +402,7 @@ frmItemSetting::frmItemSetting(QWidget* owner, EditDialogServices services)
 void frmItemSetting::FillStyleList()
 {
     cmbStyle->clear();
-    cmbStyle->addItems(StockNames());
+    cmbStyle->addItems(m_services.stocks.names());
     cmbStyle->setCurrentIndex(0);
 }
 
@@ -495,7 +496,8 @@ void frmItemSetting::styleSelected()
     CommitItemSettingPage();
     const QString shown = TrimBlanks(cmbStyle->currentText()).toString();
     if (shown != m_shownStyleName) {
-        m_workingLabelCount = LabelCountForStyle(shown).value_or(m_workingLabelCount);
+        if (const std::optional<Stock> stock = m_services.stocks.find(shown))
+            m_workingLabelCount = std::int16_t(stock->geometry.labelCount());
         BuildItemSettingTabs();
         ShowItemSettingPage();
     }

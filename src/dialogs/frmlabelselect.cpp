@@ -396,16 +396,15 @@ QString NoTextOnPositionsText()
 } // namespace
 
 std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const LabelDocument& document,
-                                                       LabelSelectionMemory& memory, const SettingsStore& store,
-                                                       MessageBoxService& messages)
+                                                       const std::optional<Stock>& stock, LabelSelectionMemory& memory,
+                                                       const SettingsStore& store, MessageBoxService& messages)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
     if (!stock)
         return std::nullopt;
-    const LabelPositions used = ReadUsedPositions(store, stock->name);
+    const LabelPositions used = ReadUsedPositions(store, *stock);
     // Blank pages are put out only when asked for.
-    const auto goOn = [&document, &messages](const PrintSelection& selection) {
-        return PrintsAnyText(document, selection.skipped) ||
+    const auto goOn = [&document, &stock, &messages](const PrintSelection& selection) {
+        return PrintsAnyText(document, stock->geometry, selection.skipped) ||
                messages.show(NoTextOnPositionsText(), kProductTitle, MessageButtons::OkCancel,
                              MessageIcon::Exclamation) == MessageAnswer::Ok;
     };

@@ -99,17 +99,17 @@ private:
     std::optional<Choice> m_choice;
 };
 
-// Shows the dialog over the owner for the document's stock, with the positions the store keeps as used on its last
-// sheet marked, and the copies remembered unless it was cancelled. A choice that would put out no text at all is
-// asked about first. Returns the choice with the selection and the positions used before that still hold; none after
-// Cancel or for a stock without a catalogue entry. Nothing is written to the store.
+// Shows the dialog over the owner for the document's stock, `stock` as the caller looked it up, with the positions the
+// store keeps as used on its last sheet marked, and the copies remembered unless it was cancelled. A choice that would
+// put out no text at all is asked about first. Returns the choice with the selection and the positions used before that
+// still hold; none after Cancel or for a stock without a catalogue entry. Nothing is written to the store.
 struct LabelSelectChoice {
     frmLabelSelect::Choice choice;
     PrintSelection selection;
     LabelPositions usedBefore;
 };
 std::optional<LabelSelectChoice> OpenLabelSelectDialog(QWidget* owner, const LabelDocument& document,
-                                                       LabelSelectionMemory& memory, const SettingsStore& store,
-                                                       MessageBoxService& messages);
+                                                       const std::optional<Stock>& stock, LabelSelectionMemory& memory,
+                                                       const SettingsStore& store, MessageBoxService& messages);
 
 } // namespace kestro

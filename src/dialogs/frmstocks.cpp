@@ -110,14 +110,15 @@ void StockPicture::paintEvent(QPaintEvent*)
     painter.drawRect(sheet);
     const Stock stock = StockOf(m_definition);
     const int labels = stock.geometry.labelCount();
-    const double twips = kTwipsPerMillimetre / 100.0; // twips per hundredth of a millimetre
     QFont font = painter.font();
     font.setPixelSize(std::clamp(int(m_definition.labelHeight * scale / 3), 6, 14));
     painter.setFont(font);
     for (int label = 1; label <= labels; ++label) {
         const TwipsRect r = LabelRect(stock.geometry, label);
-        const QRectF box(sheet.left() + r.left / twips * scale, sheet.top() + r.top / twips * scale,
-                         (r.right - r.left) / twips * scale, (r.bottom - r.top) / twips * scale);
+        const QRectF box(sheet.left() + HundredthMillimetresFromTwips(r.left) * scale,
+                         sheet.top() + HundredthMillimetresFromTwips(r.top) * scale,
+                         HundredthMillimetresFromTwips(r.right - r.left) * scale,
+                         HundredthMillimetresFromTwips(r.bottom - r.top) * scale);
         const bool off = !sheet.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
         painter.setPen(off ? QPen(Qt::red, 1.5) : QPen(QColor(96, 96, 96)));
         painter.setBrush(QColor(255, 255, 224));

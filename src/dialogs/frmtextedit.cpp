@@ -12,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "platform/screenmetrics.h"
 #include "settings/appsettings.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -59,6 +60,7 @@ constexpr double kFirstRowTop = 225;
 frmTextEdit::frmTextEdit(QWidget* owner, EditDialogServices services)
     : QDialog(owner, EditDialogFlags())
     , m_services(std::move(services))
+    , m_stock(m_services.stocks.find(m_services.document.LabelStyleName))
     , tabTextEdit(new LabelTabs(this))
     , cmdReadDisk(MakeDialogButton(ReadDiskButtonText(), QStringLiteral("cmdReadDisk"), this))
     , cmdHelp(MakeDialogButton(HelpButtonText(), QStringLiteral("cmdHelp"), this))
@@ -194,8 +196,8 @@ void frmTextEdit::ShowTextEditPage()
 // Neither the preview nor the printout clips a long text, so the box says when it will run past its label.
 void frmTextEdit::markOverflow(int item)
 {
-    actOverflow[item]->setVisible(
-        RunsPastLabel(m_services.document, m_currentLabel + 1, item, TrimBlanks(txtItemEdit[item]->text()).toString()));
+    actOverflow[item]->setVisible(RunsPastLabel(m_services.document, m_stock, m_currentLabel + 1, item,
+                                                TrimBlanks(txtItemEdit[item]->text()).toString()));
 }
 
 bool frmTextEdit::ApplyTextEdit()

@@ -40,6 +40,7 @@ private:
     void readDisk();
 
     EditDialogServices m_services;
+    std::optional<Stock> m_stock; // the document's, which stays while the dialog is open
     int m_currentLabel = 0;
     LabelTabs* tabTextEdit;
     QScrollArea* picItem;

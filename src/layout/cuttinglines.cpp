@@ -62,13 +62,11 @@ void DrawCuttingFigures(DrawingSurface& surface, const StockGeometry& geometry, 
     surface.DrawStyle = kDrawStyleSolid;
 }
 
-void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const StockGeometry& geometry,
+                      const PreviewView& view)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return;
-    DrawCuttingFigures(surface, stock->geometry, LabelsToDraw(document, stock->geometry),
-                       document.Options.CuttingLineType, view.ZoomFactor);
+    DrawCuttingFigures(surface, geometry, LabelsToDraw(document, geometry), document.Options.CuttingLineType,
+                       view.ZoomFactor);
 }
 
 } // namespace kestro

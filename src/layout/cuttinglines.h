@@ -11,6 +11,7 @@ namespace kestro {
 void DrawCuttingFigures(DrawingSurface& surface, const StockGeometry& geometry, int labelCount, int cuttingLineType,
                         double zoom);
 
-void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
+void DrawCuttingLines(DrawingSurface& surface, const LabelDocument& document, const StockGeometry& geometry,
+                      const PreviewView& view);
 
 } // namespace kestro

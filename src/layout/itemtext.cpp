@@ -22,31 +22,25 @@ void ApplyFontStyle(DrawingSurface& surface, std::int16_t fontStyle)
     surface.FontItalic = (fontStyle & 1) != 0;
 }
 
-std::optional<double> ItemRoom(const LabelDocument& document, int label, int item)
+double ItemRoom(const LabelDocument& document, const StockGeometry& geometry, int label, int item)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return std::nullopt;
-    const TwipsRect bounds = LabelRect(stock->geometry, label);
-    const double start = ItemTextOrigin(stock->geometry, document.ItemSettings[label - 1], label, item).x;
+    const TwipsRect bounds = LabelRect(geometry, label);
+    const double start = ItemTextOrigin(geometry, document.ItemSettings[label - 1], label, item).x;
     return bounds.right - start;
 }
 
-bool RunsPastLabel(const LabelDocument& document, int label, int item, double width)
+bool RunsPastLabel(const LabelDocument& document, const StockGeometry& geometry, int label, int item, double width)
 {
     if (document.ItemSettings[label - 1].ItemEnabled[item] != 1 || !(width > 0))
         return false;
-    const std::optional<double> room = ItemRoom(document, label, item);
-    return room && width > *room;
+    return width > ItemRoom(document, geometry, label, item);
 }
 
-void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const StockGeometry& geometry,
+                   const PreviewView& view)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return;
     const double zoom = view.ZoomFactor;
-    const int labels = LabelsToDraw(document, stock->geometry);
+    const int labels = LabelsToDraw(document, geometry);
     for (int label = 1; label <= labels; ++label) {
         const LabelItemSettings& settings = document.ItemSettings[label - 1];
         const LabelTexts& texts = document.Texts[label - 1];
@@ -56,14 +50,14 @@ void DrawItemTexts(DrawingSurface& surface, const LabelDocument& document, const
             surface.FontName = settings.FontName[item];
             surface.FontSize = Zoomed(settings.FontSize[item], zoom);
             ApplyFontStyle(surface, settings.FontStyle[item]);
-            const TwipsPoint origin = ItemTextOrigin(stock->geometry, settings, label, item);
+            const TwipsPoint origin = ItemTextOrigin(geometry, settings, label, item);
             surface.CurrentX = Zoomed(origin.x, zoom);
             surface.CurrentY = Zoomed(origin.y, zoom);
             surface.ForeColor = settings.FontColor[item];
             const float top = float(surface.CurrentY);
             surface.Print(texts.ItemText[item]);
-            if (RunsPastLabel(document, label, item, surface.TextWidth(texts.ItemText[item]) / zoom)) {
-                const double edge = LabelRect(stock->geometry, label).right;
+            if (RunsPastLabel(document, geometry, label, item, surface.TextWidth(texts.ItemText[item]) / zoom)) {
+                const double edge = LabelRect(geometry, label).right;
                 surface.Line(Zoomed(edge - kRunPastMarkWidth, zoom), top, Zoomed(edge, zoom), float(surface.CurrentY),
                              kRunPastMarkColour, LineKind::FilledBox);
             }

@@ -208,17 +208,15 @@ void DrawRuledFrames(DrawingSurface& surface, const StockGeometry& geometry, int
     surface.DrawStyle = kDrawStyleSolid;
 }
 
-void DrawLabelOutlines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view)
+void DrawLabelOutlines(DrawingSurface& surface, const LabelDocument& document, const Stock& stock,
+                       const PreviewView& view)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return;
-    const int labels = LabelsToDraw(document, stock->geometry);
-    if (stock->geometry.ruledLines) {
+    const int labels = LabelsToDraw(document, stock.geometry);
+    if (stock.geometry.ruledLines) {
         const RuledPen pen = view.ZoomType >= 2 ? RuledPen::PreviewFull : RuledPen::PreviewReduced;
-        DrawRuledFrames(surface, stock->geometry, labels, document.Options.RuledLineLen, view.ZoomFactor, pen);
+        DrawRuledFrames(surface, stock.geometry, labels, document.Options.RuledLineLen, view.ZoomFactor, pen);
     } else {
-        DrawProductOutlines(surface, *stock, labels, view.ZoomFactor);
+        DrawProductOutlines(surface, stock, labels, view.ZoomFactor);
     }
 }
 

@@ -26,6 +26,7 @@ void RoundedFrame(DrawingSurface& surface, double zoom, double left, double top,
 
 // Ruled frames on the sheets with ruled lines; the pre-cut outlines (with a maker's bands, lines and captions) on
 // the others.
-void DrawLabelOutlines(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
+void DrawLabelOutlines(DrawingSurface& surface, const LabelDocument& document, const Stock& stock,
+                       const PreviewView& view);
 
 } // namespace kestro

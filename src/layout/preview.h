@@ -25,12 +25,13 @@ struct PreviewView {
 };
 
 // Clears the sheet and draws outlines (RuledLine 0), cutting lines (CuttingLine 0), item texts and the grid, in
-// that order. A stock name without a catalogue entry leaves the sheet blank.
-void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
+// that order, on the sheet of the document's stock, looked up by the caller.
+void DrawPreviewSheet(DrawingSurface& surface, const LabelDocument& document, const Stock& stock,
+                      const PreviewView& view);
 
-// Vertical lines before horizontal ones, one spacing apart from the top-left corner, in the grid colour. Shown only
-// when MainGridLine is 1; a spacing below 1 mm draws nothing.
-void DrawGrid(DrawingSurface& surface, const LabelDocument& document, const PreviewView& view);
+// Vertical lines before horizontal ones, one spacing apart from the top-left corner, in the grid colour, over a sheet
+// of `sheet`. Shown only when MainGridLine is 1; a spacing below 1 mm draws nothing.
+void DrawGrid(DrawingSurface& surface, const SheetSize& sheet, const PreviewView& view);
 
 // Labels 1 to this are drawn: the document's count, never more than the sheet has.
 int LabelsToDraw(const LabelDocument& document, const StockGeometry& geometry);

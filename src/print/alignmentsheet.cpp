@@ -50,13 +50,13 @@ double TextWidth(const QString& text, double points)
     double ems = 0;
     for (const QChar c : text)
         ems += (c.unicode() < 0x7F || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 0.5 : 1.0;
-    return ems * points * 20;
+    return ems * points * kTwipsPerPoint;
 }
 
 // The height of a line's character cell, with room for the font's ascent and descent.
 double CellHeight(double points)
 {
-    return points * 20 * 1.15;
+    return points * kTwipsPerPoint * 1.15;
 }
 
 void Text(DrawingSurface& printer, double x, double y, const QString& text)
@@ -226,7 +226,7 @@ QStringList Paragraphs(const QString& stock, bool corrected, const LabelDocument
                                    QString::number(c.scaleX / 10.0, 'f', 1), QString::number(c.scaleY / 10.0, 'f', 1)));
     if (details.page) {
         const PrintedPage& page = *details.page;
-        const auto mm = [](double twips) { return QString::number(twips * 25.4 / kTwipsPerInch, 'f', 2); };
+        const auto mm = [](double twips) { return QString::number(PaperMillimetresFromTwips(twips), 'f', 2); };
         paragraphs.append(
             QCoreApplication::translate("kestro::AlignmentSheet",
                                         "印刷できない余白 (点線の外)：左 %1 mm, 上 %2 mm, 右 %3 mm, 下 %4 mm")
@@ -269,13 +269,13 @@ struct Block {
 
 double BlockHeight(qsizetype lines, double points)
 {
-    return double(lines) * points * 20 * kLineSpacing;
+    return double(lines) * points * kTwipsPerPoint * kLineSpacing;
 }
 
 std::optional<Block> Fit(const QStringList& paragraphs, const Rect& region)
 {
     for (const double points : kInstructionSizes) {
-        if (region.width() < 20 * points * 20)
+        if (region.width() < 20 * points * kTwipsPerPoint)
             continue;
         QStringList lines;
         for (const QString& paragraph : paragraphs)
@@ -335,22 +335,18 @@ void Cross(DrawingSurface& printer, double x, double y)
 
 } // namespace
 
-LabelDocument AlignmentDocument(const QString& stock)
+LabelDocument AlignmentDocument(const Stock& stock)
 {
     LabelDocument document;
-    const std::optional<Stock> found = FindStock(stock.trimmed());
-    document.LabelStyleName = found ? found->name : QString();
-    UpdateLabelCount(document);
+    document.LabelStyleName = stock.name;
+    document.LabelCount = std::int16_t(stock.geometry.labelCount());
     return document;
 }
 
-PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document,
+PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document, const Stock& stock,
                                  const AlignmentDetails& details)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return PrintOutcome::NotPrinted;
-    const StockGeometry& geometry = stock->geometry;
+    const StockGeometry& geometry = stock.geometry;
     const bool corrected = geometry.corrected;
     const double dx = corrected ? document.Options.PosCorrectX * kMm : 0.0;
     const double dy = corrected ? document.Options.PosCorrectY * kMm : 0.0;
@@ -370,7 +366,7 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
     const Measured firstY = MeasuredEdge(first.top, first.bottom, 0, pageHeight);
     const Measured lastX = MeasuredEdge(last.right, last.left, 0, pageWidth);
     const Measured lastY = MeasuredEdge(last.bottom, last.top, 0, pageHeight);
-    const QStringList paragraphs = Paragraphs(stock->name, corrected, document, details,
+    const QStringList paragraphs = Paragraphs(stock.name, corrected, document, details,
                                               std::abs(lastX.edge - firstX.edge), std::abs(lastY.edge - firstY.edge));
     const std::optional<Block> onSheet = PlaceOnSheet(paragraphs, outlines, pageWidth, pageHeight);
     try {
@@ -407,7 +403,7 @@ PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& d
         double y = block.top;
         for (const QString& line : block.lines) {
             Text(printer, block.left, y, line);
-            y += block.points * 20 * kLineSpacing;
+            y += block.points * kTwipsPerPoint * kLineSpacing;
         }
         printer.NewPage();
         printer.EndDoc();

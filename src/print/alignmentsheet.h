@@ -5,6 +5,7 @@
 #include "layout/drawingsurface.h"
 #include "print/printercalibration.h"
 #include "print/printjob.h"
+#include "stocks/catalogue.h"
 #include "stocks/familygeometry.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ struct AlignmentDetails {
     std::optional<PrintedPage> page;
 };
 
-// The alignment sheet of the document's stock on plain paper, with the document's position correction where the
+// The alignment sheet of `stock`, the document's, on plain paper, with the document's position correction where the
 // family takes one: every label's outline, a red cross with a ring at each label's first text origin (where the
 // print job starts its items), and scales across one vertical and one horizontal edge of the first label and of the
 // last one (0.5 mm ticks, signed numbers, + right and down, a vernier for the tenths), reaching the calibration's
@@ -55,12 +56,11 @@ struct AlignmentDetails {
 // drawn as a dotted line round the printable area and its widths are named. The instructions name the stock, the
 // printer, the correction and the calibration, and which reading goes where; they stand where the page has room
 // clear of the labels and their scales, and on a page of their own where it has none. Then NewPage and EndDoc;
-// NotPrinted for a stock without a catalogue entry; PrinterError, before the page is ended, when the printer fails.
-PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document,
+// PrinterError, before the page is ended, when the printer fails.
+PrintOutcome PrintAlignmentSheet(DrawingSurface& printer, const LabelDocument& document, const Stock& stock,
                                  const AlignmentDetails& details = {});
 
-// The document for the alignment sheet of a stock named as the stock list shows it, blanks around it ignored; an
-// empty stock name when the catalogue has no such stock.
-LabelDocument AlignmentDocument(const QString& stock);
+// The document for the alignment sheet of the stock: its name and its number of labels.
+LabelDocument AlignmentDocument(const Stock& stock);
 
 } // namespace kestro

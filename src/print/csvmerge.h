@@ -6,8 +6,10 @@
 #include "layout/drawingsurface.h"
 #include "layout/outlines.h"
 #include "print/printjob.h"
+#include "stocks/catalogue.h"
 
 #include <functional>
+#include <optional>
 
 namespace kestro {
 
@@ -15,17 +17,19 @@ namespace kestro {
 // per label, over as many sheets as they need, from a chosen position of the first sheet on. Stock, item settings
 // and options are the template's; every item of a label takes its row's column (blank without one).
 struct CsvMergePlan {
-    CsvImportPlan rows; // a placement's label counts on from sheet to sheet
-    int labelsPerSheet = 0;
+    CsvImportPlan rows;                    // a placement's label counts on from sheet to sheet
+    std::optional<StockGeometry> geometry; // the template's stock; none when it has no catalogue entry
     int sheetCount = 0;
 
     bool refused() const { return rows.refused(); }
     qsizetype labelCount() const { return qsizetype(rows.placements.size()); }
+    int labelsPerSheet() const { return geometry ? geometry->labelCount() : 0; }
 };
 
-// Plans the rows without changing anything. Refuses as the import does (a character a label file cannot hold, one
-// the encoding could not read, an empty file, a first label outside the sheet) and a stock without a catalogue entry.
-CsvMergePlan PlanCsvMerge(const LabelDocument& templateSheet, const CsvTable& table, int firstLabel,
+// Plans the rows over the sheets of the template's stock, `stock` as the caller looked it up, without changing
+// anything. Refuses as the import does (a character a label file cannot hold, one the encoding could not read, an
+// empty file, a first label outside the sheet) and a stock without a catalogue entry.
+CsvMergePlan PlanCsvMerge(const std::optional<Stock>& stock, const CsvTable& table, int firstLabel,
                           CommaReplacement commas);
 
 // Sheet `sheet` (0-based) of the merge: the template with its rows' texts, and the positions without a row (before

@@ -32,21 +32,12 @@ void JobControl::pageDone()
     m_deadline.store(DeadlineAfter(m_timeLimit));
 }
 
-JobOutcome RunPages(JobControl& control, const std::function<bool(int page)>& drawPage)
+bool JobControl::pageDoneUnlessStopped()
 {
-    for (int page = 0; page < control.pageCount(); ++page) {
-        if (control.cancelled())
-            return JobOutcome::Cancelled;
-        if (control.timedOut())
-            return JobOutcome::TimedOut;
-        if (!drawPage(page))
-            return JobOutcome::Failed;
-        // A page that outlasted the limit was given up by the watcher while it ran.
-        if (control.stopRequested())
-            return control.cancelled() ? JobOutcome::Cancelled : JobOutcome::TimedOut;
-        control.pageDone();
-    }
-    return JobOutcome::Done;
+    if (stopRequested())
+        return false;
+    pageDone();
+    return true;
 }
 
 BackgroundJob::BackgroundJob(int pageCount, std::chrono::milliseconds timeLimit)
@@ -72,13 +63,6 @@ JobOutcome BackgroundJob::outcome() const
     if (finished())
         return m_outcome.load();
     return m_control.timedOut() ? JobOutcome::TimedOut : JobOutcome::Failed;
-}
-
-JobRunner WaitingRunner(std::chrono::milliseconds timeLimit)
-{
-    return [timeLimit](int pageCount, const JobWork& work) {
-        return BackgroundJob::Start(work, pageCount, timeLimit)->wait();
-    };
 }
 
 JobOutcome BackgroundJob::wait()

@@ -30,6 +30,8 @@ public:
     // The job's side: whether to stop now (cancelled or out of time), and one more page done.
     bool stopRequested() const { return cancelled() || timedOut(); }
     void pageDone();
+    // Between pages: one more page done and true, or false, with nothing counted, when the job is to stop.
+    bool pageDoneUnlessStopped();
 
 private:
     const int m_pageCount;
@@ -46,14 +48,6 @@ using JobWork = std::function<JobOutcome(JobControl&)>;
 // Runs a job's work off the window's thread and returns once it ended, was cancelled or ran out of time; the window
 // supplies one with a progress dialog.
 using JobRunner = std::function<JobOutcome(int pageCount, const JobWork& work)>;
-
-// A runner without a window: the work on a thread of its own, waited for up to the time limit.
-JobRunner WaitingRunner(std::chrono::milliseconds timeLimit);
-
-// A job of pages: page i (0-based) drawn by drawPage, which returns false on failure. The pages are drawn in order;
-// a stop requested before or while a page is drawn ends the job with Cancelled (TimedOut when out of time), that
-// page not counted as done.
-JobOutcome RunPages(JobControl& control, const std::function<bool(int page)>& drawPage);
 
 // A job running on a thread of its own. Nobody waits for the thread beyond the time limit: a job stuck in a call
 // that does not return (a print server that stopped answering) is told to stop, its result counts as TimedOut, and

@@ -12,8 +12,6 @@ namespace kestro {
 
 namespace {
 
-constexpr double kMillimetresPerTwip = 25.4 / kTwipsPerInch;
-
 bool SameSize(const PrinterPaper& a, const PrinterPaper& b)
 {
     return std::abs(a.width - b.width) <= kPaperToleranceMm && std::abs(a.height - b.height) <= kPaperToleranceMm;
@@ -33,7 +31,7 @@ QString Millimetres(double value)
 
 PrinterPaper SheetPaper(const SheetSize& sheet)
 {
-    return {QString(), QString(), sheet.width * kMillimetresPerTwip, sheet.height * kMillimetresPerTwip, {}};
+    return {QString(), QString(), PaperMillimetresFromTwips(sheet.width), PaperMillimetresFromTwips(sheet.height), {}};
 }
 
 PaperChoice ChoosePaper(const SheetSize& sheet, const PrinterPapers& printer,

@@ -3,6 +3,7 @@
 
 #include "base/fixedtext.h"
 #include "base/product.h"
+#include "base/units.h"
 #include "platform/settingsstore.h"
 
 #include <QStringList>
@@ -13,8 +14,6 @@
 namespace kestro {
 
 namespace {
-
-constexpr double kTwipsPerTenthMillimetre = 5.67;
 
 PrinterCalibration ParsedCalibration(const QString& value)
 {
@@ -46,8 +45,8 @@ PrinterCalibration ClampedCalibration(const PrinterCalibration& calibration)
 
 PageTransform CalibrationTransform(const PrinterCalibration& calibration)
 {
-    return {calibration.scaleX / 1000.0, calibration.scaleY / 1000.0, calibration.offsetX * kTwipsPerTenthMillimetre,
-            calibration.offsetY * kTwipsPerTenthMillimetre};
+    return {calibration.scaleX / 1000.0, calibration.scaleY / 1000.0, TwipsFromTenthMillimetres(calibration.offsetX),
+            TwipsFromTenthMillimetres(calibration.offsetY)};
 }
 
 PrinterCalibration ReadPrinterCalibration(const SettingsStore& store, const QString& printer)

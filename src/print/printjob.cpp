@@ -6,7 +6,6 @@
 #include "layout/itemtext.h"
 #include "layout/outlines.h"
 #include "layout/preview.h"
-#include "stocks/catalogue.h"
 #include "stocks/textplacement.h"
 
 #include <QCoreApplication>
@@ -47,24 +46,22 @@ void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document,
     ApplyFontStyle(printer, document.ItemSettings[label].FontStyle[item]);
 }
 
-void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped)
+void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
+                     const LabelPositions& skipped)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock || !stock->geometry.ruledLines)
+    if (!geometry.ruledLines)
         return;
     TouchPrinter(printer);
-    DrawRuledFrames(printer, stock->geometry, LabelsToDraw(document, stock->geometry), document.Options.RuledLineLen,
-                    1.0, RuledPen::Printer, skipped);
+    DrawRuledFrames(printer, geometry, LabelsToDraw(document, geometry), document.Options.RuledLineLen, 1.0,
+                    RuledPen::Printer, skipped);
 }
 
-void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document)
+void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock || !stock->geometry.cuttingLines)
+    if (!geometry.cuttingLines)
         return;
     TouchPrinter(printer);
-    DrawCuttingFigures(printer, stock->geometry, LabelsToDraw(document, stock->geometry),
-                       document.Options.CuttingLineType, 1.0);
+    DrawCuttingFigures(printer, geometry, LabelsToDraw(document, geometry), document.Options.CuttingLineType, 1.0);
 }
 
 namespace {
@@ -110,21 +107,18 @@ void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, cons
         printer.CurrentY = 0;
     }
     if (document.Options.RuledLine == 0)
-        PrintRuledLines(printer, document, skipped);
+        PrintRuledLines(printer, document, geometry, skipped);
     if (document.Options.CuttingLine == 0)
-        PrintCuttingLines(printer, document);
+        PrintCuttingLines(printer, document, geometry);
     PrintPageTexts(printer, document, geometry, skipped);
 }
 
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const PrintSelection& selection,
-                             const std::function<bool(int pagesDone)>& pageDone)
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
+                             const PrintSelection& selection, const std::function<bool(int pagesDone)>& pageDone)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return PrintOutcome::NotPrinted;
     try {
         for (int copy = 0; copy < selection.copies; ++copy) {
-            PrintSheetPage(printer, document, stock->geometry, selection.skipped, copy == 0);
+            PrintSheetPage(printer, document, geometry, selection.skipped, copy == 0);
             if (pageDone && !pageDone(copy + 1))
                 return PrintOutcome::Cancelled;
         }
@@ -135,10 +129,9 @@ PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& docum
     return PrintOutcome::Printed;
 }
 
-bool PrintsAnyText(const LabelDocument& document, const LabelPositions& skipped)
+bool PrintsAnyText(const LabelDocument& document, const StockGeometry& geometry, const LabelPositions& skipped)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    const int labels = stock ? LabelsToDraw(document, stock->geometry) : 0;
+    const int labels = LabelsToDraw(document, geometry);
     for (int label = 0; label < labels; ++label) {
         if (skipped.test(std::size_t(label)))
             continue;

@@ -23,7 +23,7 @@ inline QString PrinterErrorText()
     return QCoreApplication::translate("kestro::PrintJob", "プリンタに問題があります.");
 }
 inline const QString kPrinterErrorTitle = QStringLiteral("KESTRO-V");
-// Where a sheet is put out without a window: its stock has no catalogue entry, so there is no page to put out.
+// A sheet whose stock has no catalogue entry: there is no page to put out.
 inline QString UnknownStockText()
 {
     return QCoreApplication::translate("kestro::PrintJob", "このラベル用紙は出力できません.");
@@ -67,8 +67,9 @@ void SetPrinterFontStyle(DrawingSurface& printer, const LabelDocument& document,
 
 // The ruled frames and cutting figures of a sheet that has them, in printer dots; nothing on the other sheets.
 // Raise SurfaceError when the printer fails.
-void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const LabelPositions& skipped = {});
-void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
+void PrintRuledLines(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
+                     const LabelPositions& skipped = {});
+void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry);
 
 // One page of the job: ruled lines (RuledLine 0), cutting lines (CuttingLine 0), the texts of the positions not
 // skipped on the sheet of `geometry`, then NewPage. A page after the first starts at its corner, as the first did.
@@ -76,17 +77,17 @@ void PrintCuttingLines(DrawingSurface& printer, const LabelDocument& document);
 void PrintSheetPage(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
                     const LabelPositions& skipped, bool firstPage);
 
-// The job: for each copy, ruled lines (RuledLine 0), cutting lines (CuttingLine 0), then every enabled item of the
-// positions not skipped, trimmed, at its label's corner plus its start position and, where the sheet takes it, the
-// position correction, on a page of its own; then EndDoc. A failure in any phase ends the job with PrinterError,
-// before its page is ended. After each page `pageDone` (when given) is told how many pages are done; false from it
-// ends the job with Cancelled, before the document is finished.
-PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document,
+// The job on the sheet of `geometry`, the document's stock: for each copy, ruled lines (RuledLine 0), cutting lines
+// (CuttingLine 0), then every enabled item of the positions not skipped, trimmed, at its label's corner plus its start
+// position and, where the sheet takes it, the position correction, on a page of its own; then EndDoc. A failure in
+// any phase ends the job with PrinterError, before its page is ended. After each page `pageDone` (when given) is told
+// how many pages are done; false from it ends the job with Cancelled, before the document is finished.
+PrintOutcome PrintLabelSheet(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
                              const PrintSelection& selection = {},
                              const std::function<bool(int pagesDone)>& pageDone = {});
 
 // Whether a position not skipped has an enabled item with text to print; a job without one prints blank labels.
-bool PrintsAnyText(const LabelDocument& document, const LabelPositions& skipped);
+bool PrintsAnyText(const LabelDocument& document, const StockGeometry& geometry, const LabelPositions& skipped);
 
 // Reads a list of positions counted from 1, such as "1-4,7,12", for a sheet of `positions` labels. Blanks around
 // the numbers are ignored; the positions not named are the skipped ones. On a fault (an empty list or part, a

@@ -4,7 +4,6 @@
 #include "base/product.h"
 #include "platform/settingsstore.h"
 #include "settings/settingskeys.h"
-#include "stocks/catalogue.h"
 
 #include <QStringList>
 
@@ -20,39 +19,39 @@ LabelPositions AllOf(int positions)
     return all;
 }
 
-void KeepUsed(SettingsStore& store, const QString& stock, const LabelPositions& usedBefore,
-              const LabelPositions& printed, int pages)
+void KeepUsed(SettingsStore& store, const Stock& stock, const LabelPositions& usedBefore, const LabelPositions& printed,
+              int pages)
 {
-    const int positions = LabelCountForStyle(stock).value_or(0);
+    const int positions = stock.geometry.labelCount();
     const LabelPositions used = (pages == 1 ? usedBefore | printed : printed) & AllOf(positions);
     if (used.none() || used == AllOf(positions))
-        store.Remove(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock));
+        store.Remove(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock.name));
     else
-        store.Write(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock), PositionListText(used, positions));
+        store.Write(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock.name), PositionListText(used, positions));
     store.Sync();
 }
 
 } // namespace
 
-LabelPositions ReadUsedPositions(const SettingsStore& store, const QString& stock)
+LabelPositions ReadUsedPositions(const SettingsStore& store, const Stock& stock)
 {
     // Another window or a print from the command line may have used the sheet since this store last looked.
-    const QString list = store.ReadCurrent(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock));
-    const std::optional<int> positions = LabelCountForStyle(stock);
-    if (list.isEmpty() || !positions)
+    const QString list = store.ReadCurrent(kProductTitle, kUsedPositionsSection, StoreKeyOf(stock.name));
+    if (list.isEmpty())
         return {};
+    const int positions = stock.geometry.labelCount();
     QString error;
-    const std::optional<LabelPositions> unnamed = SkippedPositionsFromList(list, *positions, error);
-    return unnamed ? ~*unnamed & AllOf(*positions) : LabelPositions();
+    const std::optional<LabelPositions> unnamed = SkippedPositionsFromList(list, positions, error);
+    return unnamed ? ~*unnamed & AllOf(positions) : LabelPositions();
 }
 
-void KeepUsedAfterPrint(SettingsStore& store, const QString& stock, const LabelPositions& usedBefore,
+void KeepUsedAfterPrint(SettingsStore& store, const Stock& stock, const LabelPositions& usedBefore,
                         const PrintSelection& selection)
 {
     KeepUsed(store, stock, usedBefore, ~selection.skipped, selection.copies);
 }
 
-void KeepUsedAfterMerge(SettingsStore& store, const QString& stock, const LabelPositions& usedBefore,
+void KeepUsedAfterMerge(SettingsStore& store, const Stock& stock, const LabelPositions& usedBefore,
                         const CsvMergePlan& plan)
 {
     if (plan.sheetCount == 0)

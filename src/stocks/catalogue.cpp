@@ -2,7 +2,6 @@
 #include "stocks/catalogue.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace kestro {
 
@@ -94,19 +93,6 @@ constexpr bool FamiliesInEnumOrder()
 }
 static_assert(FamiliesInEnumOrder(), "Family() indexes the table by the enum value");
 
-// The user's stocks are read on the window's thread and looked up by a print job's as well.
-std::mutex& UserStocksMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::vector<Stock>& UserStockList()
-{
-    static std::vector<Stock> stocks;
-    return stocks;
-}
-
 } // namespace
 
 const std::array<LabelStyle, kLabelStyleCount>& LabelStyles()
@@ -128,51 +114,10 @@ const LabelStyle* FindLabelStyle(QStringView name)
     return nullptr;
 }
 
-std::vector<Stock> UserStocks()
-{
-    const std::scoped_lock lock(UserStocksMutex());
-    return UserStockList();
-}
-
-void SetUserStocks(std::vector<Stock> stocks)
-{
-    const std::scoped_lock lock(UserStocksMutex());
-    UserStockList() = std::move(stocks);
-}
-
-std::optional<Stock> FindStock(QStringView name)
+std::optional<Stock> ProductStock(QStringView name)
 {
     if (const LabelStyle* style = FindLabelStyle(name))
         return Stock{style->displayName.toString(), GeometryOf(style->family), style->family, style->previewColour};
-    const std::scoped_lock lock(UserStocksMutex());
-    for (const Stock& stock : UserStockList()) {
-        if (stock.name == name)
-            return stock;
-    }
-    return std::nullopt;
-}
-
-QStringList StockNames()
-{
-    QStringList names;
-    for (const LabelStyle& style : kLabelStyles)
-        names.append(style.displayName.toString());
-    for (const Stock& stock : UserStocks())
-        names.append(stock.name);
-    return names;
-}
-
-std::optional<int> LabelCountForStyle(QStringView name)
-{
-    if (const std::optional<Stock> stock = FindStock(name))
-        return stock->geometry.labelCount();
-    return std::nullopt;
-}
-
-std::optional<SheetSize> SheetSizeForStyle(QStringView name)
-{
-    if (const std::optional<Stock> stock = FindStock(name))
-        return stock->geometry.sheet;
     return std::nullopt;
 }
 
@@ -180,12 +125,6 @@ LabelSlot SlotOfLabel(const StockGeometry& geometry, int label)
 {
     const int columns = std::max(geometry.columns, 1);
     return {(label - 1) % columns, (label - 1) / columns + 1};
-}
-
-void UpdateLabelCount(LabelDocument& document)
-{
-    if (const auto count = LabelCountForStyle(document.LabelStyleName))
-        document.LabelCount = static_cast<std::int16_t>(*count);
 }
 
 } // namespace kestro

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "base/colour.h"
-#include "document/labeldocument.h"
 
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace kestro {
 
@@ -90,7 +87,7 @@ struct StockGeometry {
     bool operator==(const StockGeometry&) const = default;
 };
 
-// A stock by name: one of the 44 products, or one of the user's own sheets.
+// A stock by name: one of the 44 products, or one of the user's own sheets (StockCatalogue holds them all).
 struct Stock {
     QString name;
     StockGeometry geometry;
@@ -111,21 +108,8 @@ const StockGeometry& GeometryOf(LayoutFamily family);
 // Exact, whole-string lookup among the 44 products: no trimming, no case or width folding.
 const LabelStyle* FindLabelStyle(QStringView name);
 
-// The user's own stocks, listed after the 44 products. Names never repeat nor match a product's.
-std::vector<Stock> UserStocks();
-void SetUserStocks(std::vector<Stock> stocks);
-
-// Exact, whole-string lookup among the products, then the user's stocks.
-std::optional<Stock> FindStock(QStringView name);
-
-// Every stock's name in list order: the products, then the user's stocks.
-QStringList StockNames();
-
-std::optional<int> LabelCountForStyle(QStringView name);
-
-// LabelCount from the catalogue; a stock name without an entry keeps the count.
-void UpdateLabelCount(LabelDocument& document);
-std::optional<SheetSize> SheetSizeForStyle(QStringView name);
+// The product of that exact, whole name as a stock; none for any other name.
+std::optional<Stock> ProductStock(QStringView name);
 
 // Column (0 = left) and row (1 = top) of label k (1-based): across each row, then down.
 struct LabelSlot {

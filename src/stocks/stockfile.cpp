@@ -271,8 +271,9 @@ QString StocksSetAsideMessage(const StocksFileRead& read, const QString& path)
            QCoreApplication::translate("kestro::StockFile", "組み込みのラベル用紙はそのまま使えます.");
 }
 
-UserStockLibrary::UserStockLibrary(QString path)
-    : m_path(std::move(path))
+UserStockLibrary::UserStockLibrary(StockCatalogue& catalogue, QString path)
+    : m_catalogue(catalogue)
+    , m_path(std::move(path))
 {
 }
 
@@ -291,7 +292,7 @@ StocksFileRead UserStockLibrary::Load()
     StocksFileRead read = ReadStocksFile(m_path);
     m_stocks = read.stocks;
     m_onDisk = read.damaged ? std::nullopt : state.bytes;
-    InstallUserStocks(m_stocks);
+    InstallUserStocks(m_catalogue, m_stocks);
     return read;
 }
 
@@ -309,7 +310,7 @@ StocksSave UserStockLibrary::Save(std::vector<UserStockDefinition> stocks)
         return save;
     m_onDisk = StocksFileBytes(stocks);
     m_stocks = std::move(stocks);
-    InstallUserStocks(m_stocks);
+    InstallUserStocks(m_catalogue, m_stocks);
     return save;
 }
 

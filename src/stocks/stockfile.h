@@ -64,7 +64,7 @@ struct StocksSave {
 // the catalogue lists after the products.
 class UserStockLibrary {
 public:
-    explicit UserStockLibrary(QString path);
+    UserStockLibrary(StockCatalogue& catalogue, QString path);
 
     const QString& path() const { return m_path; }
     const std::vector<UserStockDefinition>& stocks() const { return m_stocks; }
@@ -83,6 +83,7 @@ private:
     };
     FileState ReadState() const;
 
+    StockCatalogue& m_catalogue;
     QString m_path;
     std::vector<UserStockDefinition> m_stocks;
     std::optional<QByteArray> m_onDisk; // the file as it was last read or written here

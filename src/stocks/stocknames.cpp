@@ -65,16 +65,16 @@ QString AsciiProductNumberOf(QStringView stockName)
     return Romanised(Folded(ProductNumberOf(stockName)));
 }
 
-StockLookup LookUpStock(QStringView text)
+StockLookup LookUpStock(const StockCatalogue& catalogue, QStringView text)
 {
     for (const QStringView name : {text, text.trimmed()}) {
-        if (const std::optional<Stock> stock = FindStock(name))
+        if (const std::optional<Stock> stock = catalogue.find(name))
             return {stock->name, {}};
     }
     const QString folded = Folded(text);
     if (folded.isEmpty())
         return {};
-    const QStringList names = StockNames();
+    const QStringList names = catalogue.names();
     bool isNumber = false;
     const int number = folded.toInt(&isNumber);
     // A short number is a place in the list, never a part of a product number.
@@ -97,30 +97,30 @@ StockLookup LookUpStock(QStringView text)
     return lookup;
 }
 
-QString StockLookupError(QStringView text, const StockLookup& lookup)
+QString StockLookupError(const StockCatalogue& catalogue, QStringView text, const StockLookup& lookup)
 {
     if (lookup.candidates.empty())
         return UnknownStockNameText().arg(text.trimmed());
-    const QStringList names = StockNames();
+    const QStringList names = catalogue.names();
     QStringList lines{AmbiguousStockText().arg(text.trimmed()).arg(lookup.candidates.size())};
     for (const int number : lookup.candidates)
         lines << QStringLiteral("  %1\t%2").arg(number).arg(names.value(number - 1));
     return lines.join(u'\n');
 }
 
-QStringList StockListLines()
+QStringList StockListLines(const StockCatalogue& catalogue)
 {
     QStringList lines;
-    const QStringList names = StockNames();
-    for (qsizetype index = 0; index < names.size(); ++index) {
-        const std::optional<Stock> stock = FindStock(names[index]);
-        if (!stock)
-            continue;
-        const StockGeometry& geometry = stock->geometry;
-        const QString product = AsciiProductNumberOf(names[index]);
+    std::vector<Stock> stocks;
+    for (const LabelStyle& style : LabelStyles())
+        stocks.push_back(*ProductStock(style.displayName));
+    stocks.insert(stocks.end(), catalogue.userStocks().begin(), catalogue.userStocks().end());
+    for (std::size_t index = 0; index < stocks.size(); ++index) {
+        const StockGeometry& geometry = stocks[index].geometry;
+        const QString product = AsciiProductNumberOf(stocks[index].name);
         lines << QStringLiteral("%1\t%2\t%3\t%4\t%5")
                      .arg(index + 1)
-                     .arg(names[index])
+                     .arg(stocks[index].name)
                      .arg(product.isEmpty() ? QStringLiteral("-") : product)
                      .arg(geometry.labelCount())
                      .arg(PaperName(int(std::lround(geometry.sheet.width / kTwipsPerMillimetre)),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stocks/templateimport.h"
 
+#include "base/units.h"
 #include "platform/regularfile.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,12 @@ std::optional<double> Length(QStringView text)
         const char* name;
         double millimetres;
     };
-    static constexpr Unit kUnits[] = {{"pt", 25.4 / 72}, {"in", 25.4}, {"mm", 1}, {"cm", 10}, {"pc", 25.4 / 6}};
-    double scale = 25.4 / 72;
+    static constexpr Unit kUnits[] = {{"pt", MillimetresFromPoints(1)},
+                                      {"in", kMillimetresPerInch},
+                                      {"mm", 1},
+                                      {"cm", 10},
+                                      {"pc", MillimetresFromPoints(12)}};
+    double scale = MillimetresFromPoints(1);
     for (const Unit& unit : kUnits) {
         if (text.endsWith(QLatin1String(unit.name))) {
             scale = unit.millimetres;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/labeldocument.h"
 #include "stocks/catalogue.h"
 
 namespace kestro {

@@ -15,7 +15,7 @@ namespace {
 
 double Twips(int hundredths)
 {
-    return hundredths * kTwipsPerMillimetre / 100.0;
+    return TwipsFromHundredthMillimetres(hundredths);
 }
 
 StockFault Fault(StockField field, const QString& label, const QString& text)
@@ -153,13 +153,13 @@ Stock StockOf(const UserStockDefinition& d)
     return {d.name, geometry, std::nullopt, std::nullopt};
 }
 
-void InstallUserStocks(const std::vector<UserStockDefinition>& definitions)
+void InstallUserStocks(StockCatalogue& catalogue, const std::vector<UserStockDefinition>& definitions)
 {
     std::vector<Stock> stocks;
     stocks.reserve(definitions.size());
     for (const UserStockDefinition& definition : definitions)
         stocks.push_back(StockOf(definition));
-    SetUserStocks(std::move(stocks));
+    catalogue.setUserStocks(std::move(stocks));
 }
 
 } // namespace kestro

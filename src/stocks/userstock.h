@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 #include <QString>
 
@@ -82,6 +82,6 @@ std::optional<StockFault> CheckUserStock(const UserStockDefinition& definition, 
 Stock StockOf(const UserStockDefinition& definition);
 
 // Makes the definitions the catalogue's user stocks, in their order.
-void InstallUserStocks(const std::vector<UserStockDefinition>& definitions);
+void InstallUserStocks(StockCatalogue& catalogue, const std::vector<UserStockDefinition>& definitions);
 
 } // namespace kestro

@@ -59,7 +59,7 @@ protected:
         language = std::make_unique<InterfaceLanguage>(GetParam());
         store = std::make_unique<SettingsStore>(root.path());
         window = std::make_unique<frmMain>(
-            MainWindowServices{*store, messages, files, choosers, screen, printer, QString()});
+            MainWindowServices{*store, stocks, messages, files, choosers, screen, printer, QString()});
         ASSERT_TRUE(window->Load());
         window->show();
         window->activateWindow();
@@ -88,6 +88,7 @@ protected:
 
     QTemporaryDir root;
     std::unique_ptr<InterfaceLanguage> language;
+    StockCatalogue stocks;
     test::ScriptedMessageBox messages;
     test::ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;

@@ -66,9 +66,10 @@ TEST(CommandLine, answersHelpAndVersionRefusesWhatItDoesNotKnowAndNamesTheFileTo
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QString out;
         QString err;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         EXPECT_EQ(request.file, c.file);
         EXPECT_TRUE(out.contains(QString::fromUtf16(c.onOut))) << out.toStdString();
@@ -113,9 +114,10 @@ TEST(CommandLine, readsExportAndPrintWithTheirPositionsAndCopies)
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QString out;
         QString err;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         EXPECT_EQ(err.isEmpty(), !c.exitStatus) << err.toStdString();
         if (request.exitStatus)
@@ -166,9 +168,10 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QString out;
         QString err;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
         ASSERT_EQ(request.exitStatus, std::nullopt) << err.toStdString();
         EXPECT_EQ(request.action, c.action);
         EXPECT_EQ(request.file, sheet);
@@ -186,9 +189,10 @@ TEST(CommandLine, readsAMergeOfAFoldersImages_alone)
 {
     const auto read = [](const QStringList& arguments, QString& err) {
         QString out;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        return ReadCommandLine(QStringList{QStringLiteral("kestro-v")} + arguments, outStream, errStream);
+        return ReadCommandLine(QStringList{QStringLiteral("kestro-v")} + arguments, stocks, outStream, errStream);
     };
     QString err;
     const CommandLineRequest request =
@@ -241,9 +245,10 @@ TEST(CommandLine, theMergesOptionsAreRefusedWithoutACsvOrWithAnotherComma)
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QString out;
         QString err;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        EXPECT_EQ(ReadCommandLine(arguments, outStream, errStream).exitStatus, 2);
+        EXPECT_EQ(ReadCommandLine(arguments, stocks, outStream, errStream).exitStatus, 2);
         EXPECT_EQ(err.section(u'\n', 0, 0), QStringLiteral("kestro-v: ") + QString::fromUtf16(c.said));
     }
 }
@@ -269,9 +274,10 @@ TEST(CommandLine, readsNextForAPrintAndRefusesItForAnExport)
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QString out;
         QString err;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         if (request.exitStatus) {
             EXPECT_TRUE(err.startsWith(
@@ -311,9 +317,10 @@ TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QString out;
         QString err;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         EXPECT_EQ(err.isEmpty(), !c.exitStatus) << err.toStdString();
         if (request.exitStatus)
@@ -345,9 +352,10 @@ TEST(CommandLine, refusesAnOptionGivenTwiceAndEchoesControlCharactersEscaped)
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         QString out;
         QString err;
+        StockCatalogue stocks;
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, outStream, errStream);
+        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
         EXPECT_EQ(request.exitStatus, kUsageErrorStatus);
         const QString first = err.section(u'\n', 0, 0);
         EXPECT_TRUE(first.contains(QString::fromUtf16(c.message))) << first.toStdString();

@@ -89,7 +89,7 @@ protected:
 
     void run()
     {
-        PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv, store,
+        PrintCsvMergeCommand({&m_owner, document, sheetPrinter, messages, files, lastCsv, store, stocks,
                               [this](const QString& text) { notices << text; }});
     }
 
@@ -110,6 +110,7 @@ protected:
 
     QTemporaryDir m_dir;
     SettingsStore store{m_dir.filePath(QStringLiteral("config"))};
+    StockCatalogue stocks;
     QWidget m_owner;
     LabelDocument document = Template();
     MemoryPrinter printer;
@@ -195,7 +196,7 @@ TEST_F(CsvMergeCommandTest, aCommaRefusesTheMergeUntilItsReplacementIsChosen)
         // The sheets that cannot print still show their rows.
         EXPECT_EQ(Text(dialog, "lblSheet"), QStringLiteral("1 / 2 枚目 (1 行目から 16 行目)"));
         EXPECT_NE(dialog->findChild<QLabel*>(QStringLiteral("picSheet"))->pixmap().toImage(),
-                  MergeSheetPicture(Template(), 0.5));
+                  MergeSheetPicture(Template(), ProductOf(Template()), 0.5));
         dialog->findChild<QComboBox*>(QStringLiteral("cmbCommas"))->setCurrentIndex(2);
         EXPECT_TRUE(print->isEnabled());
         EXPECT_TRUE(pdf->isEnabled());
@@ -328,7 +329,7 @@ LabelPositions Positions(int first, int last) // 1-based
 // its own last sheet used. An export keeps nothing, and "新しいシートを使う" starts the first sheet at 1.
 TEST_F(CsvMergeCommandTest, aMergeGoesOnAfterThePositionsUsedBeforeAndKeepsItsLastSheet)
 {
-    const QString stock = document.LabelStyleName;
+    const Stock stock = ProductOf(document);
     KeepUsedAfterPrint(store, stock, {}, {Positions(4, 16), 1});
     const auto startsAt = [](QDialog* dialog) {
         return dialog->findChild<QSpinBox*>(QStringLiteral("spnFirstLabel"))->value();

@@ -159,10 +159,12 @@ TEST_F(CsvMergePrintTest, aMergeStoppedHalfWaySendsNothingToTheQueue)
     WorkingCopies working;
     ClearDocument(document, working);
     ASSERT_EQ(ReadLabelFile(sheetFile(true), document).outcome, LabelFileRead::Success);
-    UpdateLabelCount(document);
+    const StockCatalogue stocks;
+    stocks.updateLabelCount(document);
     const CsvReadResult read = ReadCsvFile(csvFile(1000), CsvEncoding::Detect, CsvRowsKept::All);
     ASSERT_TRUE(read.ok());
-    const auto plan = std::make_shared<const CsvMergePlan>(PlanCsvMerge(document, read.table, 1, {}));
+    const auto plan =
+        std::make_shared<const CsvMergePlan>(PlanCsvMerge(stocks.find(document.LabelStyleName), read.table, 1, {}));
     ASSERT_EQ(plan->sheetCount, 1000);
 
     auto device = std::make_shared<QtPrinterDevice>();

@@ -45,12 +45,13 @@ protected:
 
     QTemporaryDir dir;
     SettingsStore store{dir.filePath(QStringLiteral("store"))};
+    StockCatalogue stocks;
     ScriptedMessageBox messages;
     ScriptedFileDialogs dialogs;
     ScriptedChoosers choosers;
     FixedScreen screen;
     MemoryPrinter printer;
-    MainWindowServices services{store, messages, dialogs, choosers, screen, printer, QString()};
+    MainWindowServices services{store, stocks, messages, dialogs, choosers, screen, printer, QString()};
     LabelDocument document = BuiltInDocument();
     WorkingCopies working;
     AppSettings settings;

@@ -6,7 +6,7 @@
 #include "layout/gui/paintersurface.h"
 #include "platform/settingsstore.h"
 #include "print/pdftools.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 #include "stocks/stockfile.h"
 #include "support/busyprobe.h"
 #include "support/diskimages.h"
@@ -14,6 +14,7 @@
 #include "support/filebytes.h"
 #include "support/memoryprinter.h"
 #include "support/modal.h"
+#include "support/redrawprobe.h"
 #include "support/scriptedchoosers.h"
 #include "support/scriptedmessagebox.h"
 #include "support/smalldisk.h"
@@ -85,7 +86,7 @@ protected:
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(m_root.path());
         m_window = std::make_unique<frmMain>(
-            MainWindowServices{*m_store, messages, files, choosers, screen, printer, windowsFolder});
+            MainWindowServices{*m_store, m_stocks, messages, files, choosers, screen, printer, windowsFolder});
         return m_window->Load();
     }
 
@@ -147,6 +148,7 @@ protected:
     }
 
     QTemporaryDir m_root;
+    StockCatalogue m_stocks;
     ScriptedMessageBox messages;
     ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;
@@ -461,9 +463,9 @@ TEST_F(MainWindowTest, choosingTheZoomAlreadyShownDrawsNothing)
 {
     frmMain& window = start();
     window.SetZoom(2);
-    const int redraws = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     QTest::keyClick(&window, Qt::Key_F7);
-    EXPECT_EQ(window.RedrawCount(), redraws);
+    EXPECT_FALSE(probe.redrawn());
     EXPECT_EQ(checkedZoomItem(), 2);
 }
 
@@ -474,11 +476,11 @@ TEST_F(MainWindowTest, f8From75PercentDrawsAtTwiceTheSizeWithLongerScrollBars)
     auto* horizontal = find<QScrollBar>("hscView");
     const int verticalBefore = vertical->maximum();
     const int horizontalBefore = horizontal->maximum();
-    const int redraws = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     QTest::keyClick(&window, Qt::Key_F8);
     EXPECT_EQ(checkedZoomItem(), 3);
     EXPECT_DOUBLE_EQ(window.ZoomFactor(), 2.0);
-    EXPECT_EQ(window.RedrawCount(), redraws + 1);
+    EXPECT_TRUE(probe.redrawn());
     EXPECT_GT(vertical->maximum(), verticalBefore);
     EXPECT_GT(horizontal->maximum(), horizontalBefore);
     // AOne_28321 is 10319 × 14572 twips: at 200 % the sheet picture is 20638 × 29144 twips.
@@ -828,11 +830,11 @@ TEST_F(MainWindowTest, saveAsNamesTheCaptionAndOpenOfAForeignFileChangesNothing)
 TEST_F(MainWindowTest, aZoomIndexOutsideTheMenuChangesNoMark)
 {
     frmMain& window = start();
-    const int redraws = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     window.SetZoom(7);
     window.SetZoom(-1);
     EXPECT_EQ(checkedZoomItem(), 1);
-    EXPECT_EQ(window.RedrawCount(), redraws);
+    EXPECT_FALSE(probe.redrawn());
 }
 
 TEST_F(MainWindowTest, shortcutsAndToolbarButtonsReachTheFileCommandsAndGiveTheFocusBackToTheSheet)
@@ -874,7 +876,7 @@ TEST_F(MainWindowTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedrawDrawnWho
     frmMain& window = start();
     LabelDocument& document = window.document();
     document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
+    m_stocks.updateLabelCount(document);
     document.Options.CuttingLineType = 2;
     for (int label = 0; label < document.LabelCount; ++label) {
         for (int item = 0; item < kItemsPerLabel; ++item)
@@ -906,7 +908,8 @@ TEST_F(MainWindowTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedrawDrawnWho
     QPainter painter(&whole);
     PainterSurface surface(painter, 1.0 / screen.twipsPerPixelX(), kSystemWindow);
     surface.ForeColor = kBlack;
-    DrawPreviewSheet(surface, redrawn, {3, 2.0, {1, 1, window.settings().MainGridLineColor}});
+    DrawPreviewSheet(surface, redrawn, *m_stocks.find(redrawn.LabelStyleName),
+                     {3, 2.0, {1, 1, window.settings().MainGridLineColor}});
     painter.end();
     EXPECT_TRUE(paper->image == whole);
 }
@@ -931,7 +934,7 @@ TEST_F(MainWindowTest, aTextTypedInTheDialogOpenedOnTheSheetAndAStockChosenReach
 
     const int sixteen = [] {
         for (int i = 0; i < kLabelStyleCount; ++i)
-            if (LabelCountForStyle(LabelStyles()[i].displayName) == 16)
+            if (Family(LabelStyles()[i].family).labelCount == 16)
                 return i;
         return 0;
     }();
@@ -1155,7 +1158,7 @@ TEST_F(MainWindowTest, theCorrectionEntryPointsOpenTheDialogWhoseDecisionMarksTh
 TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
 {
     frmMain& window = start();
-    const int drawn = window.RedrawCount();
+    const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
     QString title;
     QTimer::singleShot(0, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -1173,7 +1176,7 @@ TEST_F(MainWindowTest, theGridDialogsDecisionStoresTheGridAndRedrawsTheSheet)
     EXPECT_EQ(stored(QStringLiteral("MainGridLine")).trimmed(), QStringLiteral("0"));
     EXPECT_EQ(choosers.colourStarts, QList<OleColor>{kSystemButtonFace});
     EXPECT_EQ(window.settings().MainGridLineColor, Rgb(0, 0, 255));
-    EXPECT_EQ(window.RedrawCount(), drawn + 1);
+    EXPECT_TRUE(probe.redrawn());
     EXPECT_FALSE(window.document().Modified);
 }
 
@@ -1484,7 +1487,6 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
     for (const auto& change : changes) {
         const QByteArray before = FileBytes(window.document(), scratch);
         const int countBefore = window.document().LabelCount;
-        const int redraws = window.RedrawCount();
         change.make();
         const QByteArray after = FileBytes(window.document(), scratch);
         const int countAfter = window.document().LabelCount;
@@ -1492,10 +1494,11 @@ TEST_F(MainWindowTest, everyKindOfChangeIsUndoneAndRedoneByteForByte)
         EXPECT_EQ(undo->text(), QString::fromUtf16(change.undoCaption)) << change.change;
         EXPECT_FALSE(redo->isEnabled()) << change.change;
 
+        const test::RedrawProbe probe(find<PaperPicture>("picPaper"));
         undo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), before) << change.change;
         EXPECT_EQ(window.document().LabelCount, countBefore) << change.change;
-        EXPECT_GT(window.RedrawCount(), redraws) << change.change;
+        EXPECT_TRUE(probe.redrawn()) << change.change;
         EXPECT_TRUE(redo->isEnabled()) << change.change;
         redo->trigger();
         EXPECT_EQ(FileBytes(window.document(), scratch), after) << change.change;

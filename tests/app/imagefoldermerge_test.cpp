@@ -43,7 +43,7 @@ TEST(ImageFolderMerge, everyImageOfAFolderGetsALabel_inDiskOrder_overAsManySheet
 
     int style = -1;
     for (int i = 0; i < kLabelStyleCount && style < 0; ++i)
-        if (LabelCountForStyle(LabelStyles()[i].displayName) == 10)
+        if (Family(LabelStyles()[i].family).labelCount == 10)
             style = i;
     ASSERT_GE(style, 0) << "no stock of ten labels";
     LabelDocument sheet = SheetOf(style);
@@ -58,7 +58,7 @@ TEST(ImageFolderMerge, everyImageOfAFolderGetsALabel_inDiskOrder_overAsManySheet
     merge.fromImages = true;
     merge.firstLabel = 3;
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-    const HeadlessResult result = ExportCsvMergeFromFile(sheetFile, merge, pdf);
+    const HeadlessResult result = ExportCsvMergeFromFile(StockCatalogue(), sheetFile, merge, pdf);
     ASSERT_EQ(result.exitCode, 0) << result.message.toStdString();
     ASSERT_EQ(result.warnings.size(), 1);
     EXPECT_TRUE(result.warnings[0].startsWith(QStringLiteral("Broken (1990)(Maker).img ")))

@@ -32,7 +32,7 @@ struct ProgramRun {
         EXPECT_TRUE(root.isValid());
         store = std::make_unique<SettingsStore>(root.path());
         window = std::make_unique<frmMain>(
-            MainWindowServices{*store, messages, files, choosers, screen, printer, QString()});
+            MainWindowServices{*store, stocks, messages, files, choosers, screen, printer, QString()});
         EXPECT_TRUE(window->Load());
         window->show();
         window->activateWindow();
@@ -65,6 +65,7 @@ struct ProgramRun {
 
     const InterfaceLanguage language;
     QTemporaryDir root;
+    StockCatalogue stocks;
     test::ScriptedMessageBox messages;
     test::ScriptedFileDialogs files;
     test::ScriptedChoosers choosers;

@@ -28,10 +28,11 @@ class PrintCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
+    // The document's stock looked up as the window looks it up.
     bool print(const LabelDocument& document, const PrintSelection& selection = {})
     {
-        return PrintCommandWithConfirmation(printer, document, messages, WaitingRunner(kPrintTimeLimit),
-                                            QStringLiteral("job"), selection, {}, notice);
+        return PrintCommandWithConfirmation(printer, document, stocks.find(document.LabelStyleName), messages,
+                                            PrintRunner(nullptr), QStringLiteral("job"), selection, {}, notice);
     }
 
     // The spooled jobs written out, for the PDF tools.
@@ -51,6 +52,7 @@ protected:
     MemoryPrinter device;
     SettingsStore store{m_dir.path()};
     SheetPrinter printer{device, &store};
+    StockCatalogue stocks;
     ScriptedMessageBox messages;
     QStringList notices;
     NoticeShower notice = [this](const QString& text) { notices << text; };
@@ -96,16 +98,27 @@ TEST_F(PrintCommandsTest, everyOutcomeIsToldAndNothingPrintedIsNeverSilent)
 
     device.spoolAnswer = SpoolOutcome::Spooled;
     const qsizetype spooled = device.spooled().size();
+    const qsizetype begun = device.jobPapers.size();
     messages.shown.clear();
     notices.clear();
     LabelDocument unknown = document;
     unknown.LabelStyleName = QStringLiteral("カタログにない用紙");
     EXPECT_TRUE(print(unknown));
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("このラベル用紙は出力できません."));
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
+    // The alignment sheet and a merge of that stock alike.
+    EXPECT_TRUE(PrintAlignmentWithConfirmation(printer, unknown, stocks.find(unknown.LabelStyleName), messages,
+                                               PrintRunner(nullptr), notice));
+    const auto plan = std::make_shared<const CsvMergePlan>(
+        PlanCsvMerge(stocks.find(unknown.LabelStyleName), ParseCsv("1\n2\n", CsvEncoding::Utf8, CsvRowsKept::All).table,
+                     1, CommaReplacement::Refuse));
+    EXPECT_TRUE(PrintCsvMergeWithConfirmation(printer, unknown, plan, messages, PrintRunner(nullptr), {}, notice));
+    ASSERT_EQ(messages.shown.size(), 3);
+    for (const ScriptedMessageBox::Shown& shown : messages.shown) {
+        EXPECT_EQ(shown.text, QStringLiteral("このラベル用紙は出力できません."));
+        EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+    }
     EXPECT_TRUE(notices.isEmpty());
     EXPECT_EQ(device.spooled().size(), spooled);
+    EXPECT_EQ(device.jobPapers.size(), begun);
 }
 
 // The alignment sheet and a merge tell their pages as the sheet does: as many as the job put out.
@@ -116,13 +129,13 @@ TEST_F(PrintCommandsTest, theAlignmentSheetAndAMergeTellThePagesTheyPutOut)
     LabelDocument document = SheetOf(Hisago_OP874);
     EnableItem(document, 1, 0, QStringLiteral("R1"));
     messages.answer(MessageAnswer::Ok);
-    ASSERT_TRUE(PrintAlignmentWithConfirmation(printer, document, messages, WaitingRunner(kPrintTimeLimit), notice));
+    ASSERT_TRUE(PrintAlignmentWithConfirmation(printer, document, stocks.find(document.LabelStyleName), messages,
+                                               PrintRunner(nullptr), notice));
     messages.answer(MessageAnswer::Ok);
-    const auto plan = std::make_shared<const CsvMergePlan>(
-        PlanCsvMerge(document, ParseCsv("1\n2\n3\n4\n5\n6\n7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
-                     CommaReplacement::Refuse));
-    ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
+    const auto plan = std::make_shared<const CsvMergePlan>(PlanCsvMerge(
+        stocks.find(document.LabelStyleName),
+        ParseCsv("1\n2\n3\n4\n5\n6\n7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1, CommaReplacement::Refuse));
+    ASSERT_TRUE(PrintCsvMergeWithConfirmation(printer, document, plan, messages, PrintRunner(nullptr), {}, notice));
     const QStringList files = spooledFiles();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(notices,
@@ -142,10 +155,10 @@ TEST_F(PrintCommandsTest, aMergeFromTheWindowLandsWhereTheCalibratedSheetLands)
     EnableItem(document, 1, 0, QStringLiteral("R1"), 2, 3);
     // The merge first, as the first print of the run: nothing read for another job serves it.
     messages.answer(MessageAnswer::Ok);
-    const auto plan = std::make_shared<const CsvMergePlan>(PlanCsvMerge(
-        document, ParseCsv("R1\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1, CommaReplacement::Refuse));
-    ASSERT_TRUE(
-        PrintCsvMergeWithConfirmation(printer, document, plan, messages, WaitingRunner(kPrintTimeLimit), {}, notice));
+    const auto plan = std::make_shared<const CsvMergePlan>(
+        PlanCsvMerge(stocks.find(document.LabelStyleName), ParseCsv("R1\n", CsvEncoding::Utf8, CsvRowsKept::All).table,
+                     1, CommaReplacement::Refuse));
+    ASSERT_TRUE(PrintCsvMergeWithConfirmation(printer, document, plan, messages, PrintRunner(nullptr), {}, notice));
     messages.answer(MessageAnswer::Ok);
     ASSERT_TRUE(print(document));
     const QStringList files = spooledFiles();

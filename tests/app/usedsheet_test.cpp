@@ -99,7 +99,7 @@ protected:
         m_window.reset();
         m_store = std::make_unique<SettingsStore>(config());
         m_window = std::make_unique<frmMain>(
-            MainWindowServices{*m_store, messages, files, choosers, screen, device, QString()});
+            MainWindowServices{*m_store, m_stocks, messages, files, choosers, screen, device, QString()});
         EXPECT_TRUE(m_window->Load());
         m_window->show();
         m_window->OpenDocumentFile(file);
@@ -185,6 +185,7 @@ protected:
     QString m_out;
     QString m_prefix = QStringLiteral("used-%1-").arg(QUuid::createUuid().toString(QUuid::Id128));
     QStringList m_seen;
+    StockCatalogue m_stocks;
     ScriptedMessageBox messages;
     ScriptedFileDialogs files;
     ScriptedChoosers choosers;

@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
     if (argc != 2)
         return 2;
     kestro::SettingsStore store(QString::fromLocal8Bit(argv[1]));
+    kestro::StockCatalogue stocks;
     kestro::test::ScriptedMessageBox messages;
     kestro::test::ScriptedFileDialogs files;
     kestro::test::ScriptedChoosers choosers;
@@ -31,7 +32,7 @@ int main(int argc, char* argv[])
     int seen = 0;
     {
         kestro::frmMain window(
-            kestro::MainWindowServices{store, messages, files, choosers, screen, printer, QString()});
+            kestro::MainWindowServices{store, stocks, messages, files, choosers, screen, printer, QString()});
         if (!window.Load())
             return 3;
         window.show();

@@ -12,6 +12,15 @@
 namespace kestro {
 namespace {
 
+// The plain form as the label file builds it: appended to what the line holds so far.
+QString Plain(double value)
+{
+    QString line = QStringLiteral("1,");
+    AppendPlain(line, value);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("1,"))) << line.toStdString();
+    return line.sliced(2);
+}
+
 struct FormatCase {
     double value;
     const char* plain;
@@ -55,7 +64,7 @@ TEST(NumberText, formatsPlainSignedAndStoreForms)
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.plain);
-        EXPECT_EQ(FormatPlain(c.value), QString::fromLatin1(c.plain));
+        EXPECT_EQ(Plain(c.value), QString::fromLatin1(c.plain));
         EXPECT_EQ(FormatSigned(c.value), QString::fromLatin1(c.signedForm));
         EXPECT_EQ(FormatStoreNumber(c.value), QString::fromLatin1(c.storeForm));
     }
@@ -71,7 +80,7 @@ TEST(NumberText, formsIgnoreTheCLocale)
             commaLocale = true;
     if (!commaLocale)
         GTEST_SKIP() << "no locale with a decimal comma is installed";
-    const QString plain = FormatPlain(2.5);
+    const QString plain = Plain(2.5);
     const QString store = FormatStoreNumber(-0.25);
     const auto parsed = ParseFloat(u"10.25");
     std::setlocale(LC_NUMERIC, saved.c_str());
@@ -220,7 +229,7 @@ TEST(NumberText, plainFormOfAFloatReadsBackToTheSameFloat)
 {
     for (const float value : {0.1f, 2.2f, 10.25f, 38.0f, 56.7f, -0.3f, 123.4567f, 0.0001234f, 1.0e30f, -2.5e-20f}) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(ParseFloat(FormatPlain(value)), value);
+        EXPECT_EQ(ParseFloat(Plain(value)), value);
     }
 }
 

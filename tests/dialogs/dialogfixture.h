@@ -48,6 +48,7 @@ protected:
                 owner,
                 settings,
                 store,
+                catalogue,
                 messages,
                 choosers,
                 help,
@@ -66,6 +67,7 @@ protected:
 
     QTemporaryDir root;
     SettingsStore store;
+    StockCatalogue catalogue;
     LabelDocument document;
     WorkingCopies working;
     AppSettings settings;

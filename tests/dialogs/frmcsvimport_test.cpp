@@ -29,7 +29,8 @@ TEST(frmCsvImport, aTextThatRunsPastItsLabelIsMarkedInThePreview)
     const QString sixteen(16, QChar(0x3042));
     const QString seventeen(17, QChar(0x3042));
     const QString csv = sixteen + u',' + seventeen + u'\n' + seventeen + u',' + seventeen + u'\n';
-    frmCsvImport dialog(nullptr, QStringLiteral("long.csv"), document, ParseCsv(csv.toUtf8(), CsvEncoding::Utf8));
+    frmCsvImport dialog(nullptr, QStringLiteral("long.csv"), document, test::ProductOf(document),
+                        ParseCsv(csv.toUtf8(), CsvEncoding::Utf8));
     auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("grdPreview"));
     ASSERT_NE(grid, nullptr);
     const struct {
@@ -49,7 +50,8 @@ TEST(frmCsvImport, aTextThatRunsPastItsLabelIsMarkedInThePreview)
 TEST(frmCsvImport, tabLeavesThePreviewForTheNextControl)
 {
     LabelDocument document = test::SheetOf(LayoutFamily::A4_FD35_NoMargin);
-    frmCsvImport dialog(nullptr, QStringLiteral("two.csv"), document, ParseCsv("a,b\nc,d\n", CsvEncoding::Utf8));
+    frmCsvImport dialog(nullptr, QStringLiteral("two.csv"), document, test::ProductOf(document),
+                        ParseCsv("a,b\nc,d\n", CsvEncoding::Utf8));
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

@@ -26,7 +26,7 @@ namespace {
 int StockWithCount(int count)
 {
     for (int i = 0; i < kLabelStyleCount; ++i)
-        if (LabelCountForStyle(LabelStyles()[i].displayName) == count)
+        if (Family(LabelStyles()[i].family).labelCount == count)
             return i;
     ADD_FAILURE() << "no stock with " << count << " labels";
     return 0;
@@ -55,7 +55,7 @@ protected:
     void useStock(int index)
     {
         document.LabelStyleName = LabelStyles()[index].displayName.toString();
-        UpdateLabelCount(document);
+        catalogue.updateLabelCount(document);
     }
 };
 
@@ -160,7 +160,7 @@ TEST_F(ItemSettingTest, anUnknownStockShowsTheFirstEntryAndApplyingTakesItWithIt
     document.LabelCount = 6;
     auto dialog = open();
     EXPECT_EQ(stocks(dialog.get())->currentIndex(), 0);
-    const int firstCount = *LabelCountForStyle(LabelStyles()[0].displayName);
+    const int firstCount = Family(LabelStyles()[0].family).labelCount;
     EXPECT_EQ(tabs(dialog.get())->count(), firstCount);
     dialog->ApplyItemSetting();
     EXPECT_EQ(document.LabelStyleName, LabelStyles()[0].displayName.toString());

@@ -177,16 +177,22 @@ protected:
             test::EnableItem(document, label, 0, QStringLiteral("Disk%1").arg(label));
     }
 
+    // The timer lives only as long as the call, so that a call that opens no dialog leaves nothing to fire in the
+    // next test.
     std::optional<LabelSelectChoice> open(const std::function<void(frmLabelSelect&)>& act)
     {
-        QTimer::singleShot(0, [&] {
+        QTimer shown;
+        shown.setSingleShot(true);
+        QObject::connect(&shown, &QTimer::timeout, [&] {
             if (auto* dialog = qobject_cast<frmLabelSelect*>(QApplication::activeModalWidget())) {
                 act(*dialog);
                 if (dialog->isVisible())
                     dialog->reject();
             }
         });
-        return OpenLabelSelectDialog(nullptr, document, memory, store, messages);
+        shown.start(0);
+        return OpenLabelSelectDialog(nullptr, document, StockCatalogue().find(document.LabelStyleName), memory, store,
+                                     messages);
     }
 
     static void click(frmLabelSelect& dialog, const char* button)
@@ -205,7 +211,7 @@ protected:
 // for the same stock only. Nothing of it is written by the dialog itself.
 TEST_F(OpenLabelSelectTest, opensWithThePositionsTheLastPrintUsedAndTheCopiesLastChosen)
 {
-    KeepUsedAfterPrint(store, document.LabelStyleName, {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
+    KeepUsedAfterPrint(store, test::ProductOf(document), {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
     PrintSelection shown;
     QString said;
     bool saidVisible = false;
@@ -224,7 +230,7 @@ TEST_F(OpenLabelSelectTest, opensWithThePositionsTheLastPrintUsedAndTheCopiesLas
     EXPECT_EQ(first->choice, frmLabelSelect::Choice::Print);
     EXPECT_EQ(first->selection, (PrintSelection{Skipped({1, 2, 3}), 3}));
     EXPECT_EQ(first->usedBefore, Skipped({1, 2, 3}));
-    EXPECT_EQ(ReadUsedPositions(store, document.LabelStyleName), Skipped({1, 2, 3}));
+    EXPECT_EQ(ReadUsedPositions(store, test::ProductOf(document)), Skipped({1, 2, 3}));
 
     EXPECT_FALSE(open([&](frmLabelSelect& dialog) {
         shown = dialog.selection();
@@ -250,7 +256,7 @@ TEST_F(OpenLabelSelectTest, opensWithThePositionsTheLastPrintUsedAndTheCopiesLas
 // then holds none used before.
 TEST_F(OpenLabelSelectTest, aNewSheetGivesBackThePositionsUsedBefore)
 {
-    KeepUsedAfterPrint(store, document.LabelStyleName, {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
+    KeepUsedAfterPrint(store, test::ProductOf(document), {}, {Skipped({4, 5, 6, 7, 8, 9, 10}), 1});
     bool saidVisible = true;
     const std::optional<LabelSelectChoice> chosen = open([&](frmLabelSelect& dialog) {
         auto* picker = dialog.findChild<LabelSheetPicker*>(QStringLiteral("picSheet"));

@@ -37,7 +37,6 @@ protected:
         d.name = QStringLiteral("わたしの用紙");
         ASSERT_EQ(library.Save({d}).error, std::nullopt);
     }
-    void TearDown() override { SetUserStocks({}); }
 
     StocksDialogServices services(const QString& sheetStock = {})
     {
@@ -89,7 +88,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    UserStockLibrary library{m_dir.filePath(QStringLiteral("stocks.xml"))};
+    StockCatalogue catalogue;
+    UserStockLibrary library{catalogue, m_dir.filePath(QStringLiteral("stocks.xml"))};
     ScriptedMessageBox messages;
     ScriptedFileDialogs files;
     std::function<int(frmStockImport&)> chooseTemplates;
@@ -116,7 +116,7 @@ TEST_F(StocksDialogTest, copyAndDeleteChangeTheListOnlyAndCancelKeepsTheFile)
     Button(dialog, "cmdCancel")->click();
     EXPECT_FALSE(dialog.saved());
     EXPECT_EQ(ReadStocksFile(library.path()).stocks.size(), 1u);
-    EXPECT_TRUE(FindStock(QStringLiteral("わたしの用紙")));
+    EXPECT_TRUE(catalogue.find(QStringLiteral("わたしの用紙")));
 
     frmStocks again(nullptr, library, services());
     messages.answer(MessageAnswer::Ok);
@@ -125,7 +125,7 @@ TEST_F(StocksDialogTest, copyAndDeleteChangeTheListOnlyAndCancelKeepsTheFile)
     Button(again, "cmdUpdate")->click();
     EXPECT_TRUE(again.saved());
     EXPECT_TRUE(ReadStocksFile(library.path()).stocks.empty());
-    EXPECT_FALSE(FindStock(QStringLiteral("わたしの用紙")));
+    EXPECT_FALSE(catalogue.find(QStringLiteral("わたしの用紙")));
 }
 
 TEST_F(StocksDialogTest, theFormShowsANamedPapersSizeAndAnEditKeepsTheStockAtItsPlace)
@@ -343,7 +343,7 @@ TEST_F(StocksDialogTest, theFormRefusesANameWithAControlCharacter)
 TEST_F(StocksDialogTest, aSaveKeepsTheSheetsAnotherProgramWroteMeanwhile)
 {
     QTemporaryDir config;
-    UserStockLibrary shared(config.filePath(QStringLiteral("Velmora for Win/stocks.xml")));
+    UserStockLibrary shared(catalogue, config.filePath(QStringLiteral("Velmora for Win/stocks.xml")));
     UserStockDefinition s1;
     s1.name = QStringLiteral("S1");
     ASSERT_EQ(shared.Save({s1}).error, std::nullopt);
@@ -370,7 +370,7 @@ TEST_F(StocksDialogTest, aSaveKeepsTheSheetsAnotherProgramWroteMeanwhile)
                                            QStringLiteral("S1 のコピー")}));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
-    EXPECT_TRUE(FindStock(QStringLiteral("Test S2")));
+    EXPECT_TRUE(catalogue.find(QStringLiteral("Test S2")));
 }
 
 // A save that fails says so once, naming the stocks file once, and leaves the list open with its changes.

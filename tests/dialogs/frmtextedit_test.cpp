@@ -190,7 +190,7 @@ TEST_F(TextEditTest, commasInItemsSevenAndThreeGiveOneMessageAndTheFocusInItemTh
 TEST_F(TextEditTest, aTextThatRunsPastItsLabelsRightEdgeIsMarkedInItsBox)
 {
     document.LabelStyleName = LabelStyles()[test::StyleIndexOf(LayoutFamily::A4_FD35_NoMargin)].displayName.toString();
-    UpdateLabelCount(document);
+    catalogue.updateLabelCount(document);
     for (int label = 0; label < 2; ++label) {
         LabelItemSettings& settings = document.ItemSettings[label];
         for (int item = 0; item < 2; ++item) {

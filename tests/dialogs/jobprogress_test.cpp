@@ -77,10 +77,11 @@ TEST_F(JobProgressTest, aLongJobShowsItsPagesWhileTheWindowKeepsRunning)
     const JobOutcome outcome = RunWithProgress(
         &owner, QStringLiteral("印刷しています..."), 4,
         [](JobControl& control) {
-            return RunPages(control, [](int) {
+            for (int page = 0; page < control.pageCount(); ++page) {
                 std::this_thread::sleep_for(300ms);
-                return true;
-            });
+                control.pageDone();
+            }
+            return JobOutcome::Done;
         },
         10s);
     EXPECT_EQ(outcome, JobOutcome::Done);

@@ -245,7 +245,10 @@ TEST_F(LabelFileTest, aFloatWithMoreDigitsThanTheFileKeepsSettlesAfterOneSave)
     const struct {
         float value;
         const char* written;
-    } cases[] = {{2.11111116f, "2.111111,"}, {0.123456789f, "0.1234568,"}, {1234567.89f, "1234568,"}};
+        float reread;
+    } cases[] = {{2.11111116f, "2.111111,", 2.111111f},
+                 {0.123456789f, "0.1234568,", 0.1234568f},
+                 {1234567.89f, "1234568,", 1234568.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         LabelDocument document = BuiltInDocument();
@@ -255,7 +258,7 @@ TEST_F(LabelFileTest, aFloatWithMoreDigitsThanTheFileKeepsSettlesAfterOneSave)
         EXPECT_TRUE(contents(first).contains(c.written));
         LabelDocument reread = BuiltInDocument();
         ASSERT_EQ(read(first, reread), LabelFileRead::Success);
-        EXPECT_EQ(FormatPlain(reread.ItemSettings[3].UpperLineStartPoi[7]), FormatPlain(c.value));
+        EXPECT_EQ(reread.ItemSettings[3].UpperLineStartPoi[7], c.reread);
         const QString second = pathOf("second.dat");
         ASSERT_TRUE(write(second, reread));
         EXPECT_EQ(contents(second), contents(first));

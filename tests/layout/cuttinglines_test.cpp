@@ -14,7 +14,7 @@ std::vector<Call> CuttingLinesOf(LayoutFamily family, std::int16_t kind, const P
     LabelDocument document = SheetOf(family);
     document.Options.CuttingLineType = kind;
     RecordingSurface surface;
-    DrawCuttingLines(surface, document, view);
+    DrawCuttingLines(surface, document, ProductOf(document).geometry, view);
     EXPECT_EQ(surface.DrawStyle, kDrawStyleSolid);
     return surface.calls;
 }
@@ -110,7 +110,7 @@ std::vector<Call> GridOf(const LabelDocument& document, std::int16_t spacing, do
     view.ZoomFactor = zoom;
     view.Grid = {shown, spacing, kSystemButtonFace};
     RecordingSurface surface;
-    DrawGrid(surface, document, view);
+    DrawGrid(surface, ProductOf(document).geometry.sheet, view);
     return surface.calls;
 }
 
@@ -162,14 +162,11 @@ TEST(Grid, oneMillimetreKeepsItsSinglePrecisionRunningSum)
     EXPECT_EQ(lines[verticals].x1, 0);
 }
 
-TEST(Grid, drawsNothingWhenOffTooFineOrWithoutAnEntry)
+TEST(Grid, drawsNothingWhenOffOrTooFine)
 {
-    LabelDocument unknown = SheetOf(A4_FD35_NoMargin);
-    unknown.LabelStyleName.chop(1);
     EXPECT_TRUE(GridOf(SheetOf(A4_FD35_NoMargin), 10, 1, 0).empty());
     EXPECT_TRUE(GridOf(SheetOf(A4_FD35_NoMargin), 0).empty());
     EXPECT_TRUE(GridOf(SheetOf(A4_FD35_NoMargin), -5).empty());
-    EXPECT_TRUE(GridOf(unknown, 10).empty());
 }
 
 } // namespace

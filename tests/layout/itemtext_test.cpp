@@ -12,7 +12,7 @@ using enum LayoutFamily;
 std::vector<Call> Texts(const LabelDocument& document, const PreviewView& view = ViewAt(2))
 {
     RecordingSurface surface;
-    DrawItemTexts(surface, document, view);
+    DrawItemTexts(surface, document, ProductOf(document).geometry, view);
     const std::vector<Call> texts = surface.of(Op::Print);
     if (!texts.empty()) {
         EXPECT_EQ(surface.ForeColor, kBlack);
@@ -54,7 +54,7 @@ TEST(ItemTexts, aTextPastItsLabelsRightEdgeIsMarkedInsideTheEdge)
         EnableItem(document, 4, 1, QStringLiteral("short"), c.left, 20);
         const PreviewView view = ViewAt(c.zoomType);
         RecordingSurface surface;
-        DrawItemTexts(surface, document, view);
+        DrawItemTexts(surface, document, ProductOf(document).geometry, view);
         const std::vector<Call> marks = surface.lines(LineKind::FilledBox);
         ASSERT_EQ(marks.size(), c.marked ? 1u : 0u);
         if (!c.marked)
@@ -166,14 +166,6 @@ TEST(ItemTexts, onlyLabelsUpToTheLabelCount)
     EXPECT_EQ(Texts(document).size(), 6u);
     document.LabelCount = 2;
     EXPECT_EQ(Texts(document).size(), 2u);
-}
-
-TEST(ItemTexts, nameWithoutAnEntryDrawsNoText)
-{
-    LabelDocument document = SheetOf(A4_FD35_NoMargin);
-    EnableItem(document, 1, 0, QStringLiteral("lost"));
-    document.LabelStyleName += u' ';
-    EXPECT_TRUE(Texts(document).empty());
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using enum LayoutFamily;
 std::vector<Call> Outlines(const LabelDocument& document, const PreviewView& view = ViewAt(2))
 {
     RecordingSurface surface;
-    DrawLabelOutlines(surface, document, view);
+    DrawLabelOutlines(surface, document, ProductOf(document), view);
     EXPECT_EQ(surface.DrawWidth, 1);
     EXPECT_EQ(surface.DrawStyle, kDrawStyleSolid);
     return surface.calls;
@@ -317,13 +317,6 @@ TEST(ProductOutlines, ruledLineKindIsIgnoredOnMakerSheets)
     other.Options.RuledLineLen = 99;
     EXPECT_EQ(Outlines(thin).size(), Outlines(other).size());
     EXPECT_EQ(Outlines(thin).size(), 6u * 8);
-}
-
-TEST(LabelOutlines, nameWithoutAnEntryDrawsNothing)
-{
-    LabelDocument document = SheetOf(5);
-    document.LabelStyleName.remove(document.LabelStyleName.indexOf(u'('), 1);
-    EXPECT_TRUE(Outlines(document).empty());
 }
 
 } // namespace

@@ -20,7 +20,7 @@ TEST(PreviewSheet, drawsInPipelineOrder)
     LabelDocument document = SheetOf(A4_FD35_NoMargin);
     EnableItem(document, 8, 0, QStringLiteral("last label"));
     RecordingSurface surface;
-    DrawPreviewSheet(surface, document, WithGrid(2, 50));
+    DrawPreviewSheet(surface, document, ProductOf(document), WithGrid(2, 50));
 
     const std::vector<Call>& calls = surface.calls;
     ASSERT_EQ(calls.front().op, Op::Cls);
@@ -42,7 +42,7 @@ TEST(PreviewSheet, switchedOffLinesLeaveOnlyTheText)
     document.Options.CuttingLine = 1;
     EnableItem(document, 1, 0, QStringLiteral("text only"));
     RecordingSurface surface;
-    DrawPreviewSheet(surface, document, ViewAt(3));
+    DrawPreviewSheet(surface, document, ProductOf(document), ViewAt(3));
     ASSERT_EQ(surface.calls.size(), 2u);
     EXPECT_EQ(surface.calls[0].op, Op::Cls);
     EXPECT_EQ(surface.calls[1].op, Op::Print);
@@ -50,20 +50,9 @@ TEST(PreviewSheet, switchedOffLinesLeaveOnlyTheText)
     LabelDocument generic = SheetOf(A4_FD5_Short);
     generic.Options.CuttingLine = 1;
     RecordingSurface lines;
-    DrawPreviewSheet(lines, generic, ViewAt(2));
+    DrawPreviewSheet(lines, generic, ProductOf(generic), ViewAt(2));
     EXPECT_EQ(lines.lines(LineKind::Box).size(), 16u);
     EXPECT_TRUE(lines.lines(LineKind::Plain).empty());
-}
-
-TEST(PreviewSheet, nameWithoutAnEntryClearsAndDrawsNothing)
-{
-    LabelDocument document = SheetOf(A4_FD35_NoMargin);
-    EnableItem(document, 1, 0, QStringLiteral("text"));
-    document.LabelStyleName = QStringLiteral("汎用  Ａ４-全面タック用 ＦＤ 3.5inh(余白なし)");
-    RecordingSurface surface;
-    DrawPreviewSheet(surface, document, WithGrid(2, 10));
-    ASSERT_EQ(surface.calls.size(), 1u);
-    EXPECT_EQ(surface.calls[0].op, Op::Cls);
 }
 
 // Every product, every option on, a coloured bold italic item last: the next redraw starts from black, width 1,
@@ -82,7 +71,7 @@ TEST(PreviewSheet, everyProductLeavesTheSurfaceReset)
         RecordingSurface surface;
         surface.DrawWidth = 3;
         surface.DrawStyle = kDrawStyleDash;
-        DrawPreviewSheet(surface, document, WithGrid(3, 20));
+        DrawPreviewSheet(surface, document, ProductOf(document), WithGrid(3, 20));
         EXPECT_EQ(surface.ForeColor, kBlack);
         EXPECT_EQ(surface.DrawWidth, 1);
         EXPECT_EQ(surface.DrawStyle, kDrawStyleSolid);
@@ -90,7 +79,7 @@ TEST(PreviewSheet, everyProductLeavesTheSurfaceReset)
         EXPECT_FALSE(surface.FontItalic);
 
         surface.calls.clear();
-        DrawPreviewSheet(surface, document, WithGrid(3, 20));
+        DrawPreviewSheet(surface, document, ProductOf(document), WithGrid(3, 20));
         const std::optional<OleColor> product = LabelStyles()[index].previewColour;
         for (const Call& call : surface.calls) {
             if (call.op != Op::Line && call.op != Op::Circle)

@@ -3,7 +3,7 @@
 
 #include "document/labeldocument.h"
 #include "layout/preview.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 #include "support/recordingsurface.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,14 @@ inline LabelDocument SheetOf(int styleIndex)
 {
     LabelDocument document;
     document.LabelStyleName = LabelStyles()[styleIndex].displayName.toString();
-    UpdateLabelCount(document);
+    StockCatalogue().updateLabelCount(document);
     return document;
+}
+
+// The stock of a product's sheet, as a catalogue finds it for the program.
+inline Stock ProductOf(const LabelDocument& document)
+{
+    return *StockCatalogue().find(document.LabelStyleName);
 }
 
 inline LabelDocument SheetOf(LayoutFamily family)

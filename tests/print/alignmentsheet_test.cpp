@@ -39,7 +39,7 @@ std::vector<Point> FirstTextOrigins(LabelDocument document)
     document.Options.RuledLine = 1;
     document.Options.CuttingLine = 1;
     RecordingSurface printer;
-    EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
+    EXPECT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::Printed);
     std::vector<Point> origins;
     for (const Call& call : printer.of(Op::Print)) {
         if (call.text == QStringLiteral("X"))
@@ -89,7 +89,7 @@ TEST(PrintAlignmentSheet, crossesSitWhereThePrintJobStartsTheTextAndOutlinesMove
         SCOPED_TRACE(testing::Message() << Family(c.family).name << " " << c.x << "," << c.y);
         const LabelDocument document = Corrected(c.family, c.x, c.y);
         RecordingSurface sheet;
-        ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document, ProductOf(document)), PrintOutcome::Printed);
 
         const std::vector<Point> origins = FirstTextOrigins(document);
         const std::vector<Point> crosses = CrossCentres(sheet);
@@ -111,17 +111,17 @@ TEST(PrintAlignmentSheet, crossesSitWhereThePrintJobStartsTheTextAndOutlinesMove
 }
 
 // A pre-cut sheet of the user's own takes the correction: a cross at every label's corner, moved with it, and the
-// outlines of its grid; it is found by its name as the stock list shows it.
+// outlines of its grid.
 TEST(PrintAlignmentSheet, aSheetOfTheUsersOwnShowsItsGridMovedByTheCorrection)
 {
     UserStockSheet own;
-    LabelDocument document = AlignmentDocument(QStringLiteral("  ") + own.document.LabelStyleName);
+    LabelDocument document = AlignmentDocument(own.stock);
     ASSERT_EQ(document.LabelStyleName, own.document.LabelStyleName);
     ASSERT_EQ(document.LabelCount, 15);
     document.Options.PosCorrectX = 2;
     document.Options.PosCorrectY = -1;
     RecordingSurface sheet;
-    ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintAlignmentSheet(sheet, document, own.stock), PrintOutcome::Printed);
     const std::vector<Point> crosses = CrossCentres(sheet);
     ASSERT_EQ(crosses.size(), 15u);
     // Label 11: column 1, row 3 of a grid from (8.5, 13.5) mm at 65 × 55 mm, corrected by (2, −1) mm.
@@ -143,7 +143,7 @@ TEST(PrintAlignmentSheet, theCrossesStandOutFromTheCornersAndEverySheetCarriesTh
         SCOPED_TRACE(Family(family).name);
         const LabelDocument document = Corrected(family, 3, -2);
         RecordingSurface sheet;
-        ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document, ProductOf(document)), PrintOutcome::Printed);
         const std::vector<Point> origins = FirstTextOrigins(document);
         const std::vector<Point> crosses = CrossCentres(sheet);
         ASSERT_EQ(crosses.size(), origins.size());
@@ -171,7 +171,7 @@ TEST(PrintAlignmentSheet, theCrossesStandOutFromTheCornersAndEverySheetCarriesTh
 
     const LabelDocument generic = Corrected(A4_FD35_TopMargin, 3, -2);
     RecordingSurface sheet;
-    ASSERT_EQ(PrintAlignmentSheet(sheet, generic), PrintOutcome::Printed);
+    ASSERT_EQ(PrintAlignmentSheet(sheet, generic, ProductOf(generic)), PrintOutcome::Printed);
     const std::vector<Call> boxes = sheet.lines(LineKind::Box);
     ASSERT_EQ(boxes.size(), 6u);
     const TwipsRect cell = LabelRect(GeometryOf(A4_FD35_TopMargin), 6);
@@ -180,12 +180,6 @@ TEST(PrintAlignmentSheet, theCrossesStandOutFromTheCornersAndEverySheetCarriesTh
     for (const QString& text : sheet.texts())
         told = told || text.contains(QStringLiteral("位置の補正：この用紙には使いません"));
     EXPECT_TRUE(told);
-
-    LabelDocument unknown = generic;
-    unknown.LabelStyleName = QStringLiteral("retired stock");
-    RecordingSurface untouched;
-    EXPECT_EQ(PrintAlignmentSheet(untouched, unknown), PrintOutcome::NotPrinted);
-    EXPECT_TRUE(untouched.calls.empty());
 }
 
 // The sheet names what it was printed with: the stock, the printer or the PDF file, the correction, the printer's
@@ -216,7 +210,7 @@ TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
     };
     for (const auto& c : cases) {
         RecordingSurface sheet;
-        ASSERT_EQ(PrintAlignmentSheet(sheet, document, c.details), PrintOutcome::Printed);
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document, ProductOf(document), c.details), PrintOutcome::Printed);
         // Read as one text, the blanks where lines were broken left out.
         const auto unbroken = [](QString text) { return text.remove(u' '); };
         const std::vector<QString> texts = sheet.texts();
@@ -240,12 +234,15 @@ TEST(PrintAlignmentSheet, namesTheStockPrinterCorrectionAndCalibration)
     }
 }
 
-TEST(AlignmentDocument, findsTheStockByItsListedNameWithBlanksAroundIgnored)
+TEST(AlignmentDocument, isOfTheStockWithItsLabels)
 {
     const QString name = LabelStyles()[StyleIndexOf(Kokuyo_KJ8666)].displayName.toString();
-    EXPECT_EQ(AlignmentDocument(QStringLiteral("  ") + name + QStringLiteral(" ")).LabelStyleName, name);
-    EXPECT_EQ(AlignmentDocument(name).LabelCount, 10);
-    EXPECT_TRUE(AlignmentDocument(QStringLiteral("KJ8666")).LabelStyleName.isEmpty());
+    const LabelDocument document = AlignmentDocument(*StockCatalogue().find(name));
+    EXPECT_EQ(document.LabelStyleName, name);
+    EXPECT_EQ(document.LabelCount, 10);
+    UserStockSheet own;
+    EXPECT_EQ(AlignmentDocument(own.stock).LabelStyleName, QStringLiteral("わたしの A4 ラベル 15面"));
+    EXPECT_EQ(AlignmentDocument(own.stock).LabelCount, 15);
 }
 
 // On the page of the PDF: ink at every cross where the print job starts the text, within 0.2 mm, and the scales'
@@ -262,7 +259,7 @@ TEST(AlignmentPdf, crossesAndScalesMeasureTrueOnThePage)
         SCOPED_TRACE(testing::Message() << x << "," << y);
         const LabelDocument document = Corrected(Kokuyo_Tai6140W, x, y);
         const QString pdf = dir.filePath(QStringLiteral("alignment%1.pdf").arg(x));
-        ASSERT_EQ(ExportAlignmentPdf(document, pdf), QString());
+        ASSERT_EQ(ExportAlignmentPdf(document, ProductOf(document), pdf), QString());
         const QImage page = PdfRaster(pdf, kDpi);
         ASSERT_FALSE(page.isNull());
 
@@ -275,7 +272,7 @@ TEST(AlignmentPdf, crossesAndScalesMeasureTrueOnThePage)
         }
 
         RecordingSurface sheet;
-        ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document, ProductOf(document)), PrintOutcome::Printed);
         for (const Call& base : ScaleBaseLines(sheet)) {
             if (base.y1 != base.y2)
                 continue;
@@ -326,7 +323,7 @@ TEST(AlignmentPdf, everyScaleReadsTenMillimetresEitherSideWithSignedNumbersAtThe
         const LabelDocument document = SheetOf(c.family);
         const StockGeometry& geometry = GeometryOf(c.family);
         RecordingSurface sheet;
-        ASSERT_EQ(PrintAlignmentSheet(sheet, document), PrintOutcome::Printed);
+        ASSERT_EQ(PrintAlignmentSheet(sheet, document, ProductOf(document)), PrintOutcome::Printed);
         const std::vector<Call> bases = ScaleBaseLines(sheet);
         ASSERT_EQ(bases.size(), 4u);
         const TwipsRect first = LabelRect(geometry, 1);
@@ -335,7 +332,7 @@ TEST(AlignmentPdf, everyScaleReadsTenMillimetresEitherSideWithSignedNumbersAtThe
         const double zeros[] = {c.firstInward ? first.right : first.left, c.firstInward ? first.bottom : first.top,
                                 last.right, last.bottom};
         const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(int(c.family)));
-        ASSERT_EQ(ExportAlignmentPdf(document, pdf), QString());
+        ASSERT_EQ(ExportAlignmentPdf(document, ProductOf(document), pdf), QString());
         const QList<PdfWord> words = PdfPageWords(pdf).value(0);
         for (std::size_t i = 0; i < bases.size(); ++i) {
             SCOPED_TRACE(i);
@@ -391,7 +388,7 @@ TEST(AlignmentPdf, noTextCrossesALabelOutlineOrThePageEdgeOnAnyStock)
             SCOPED_TRACE(testing::Message() << Family(family).name << " " << x << "," << y);
             const LabelDocument document = Corrected(family, x, y);
             const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(f));
-            ASSERT_EQ(ExportAlignmentPdf(document, pdf), QString());
+            ASSERT_EQ(ExportAlignmentPdf(document, ProductOf(document), pdf), QString());
             const double dx = geometry.corrected ? x * kTwipsPerMillimetre : 0;
             const double dy = geometry.corrected ? y * kTwipsPerMillimetre : 0;
             std::vector<QRectF> outlines;

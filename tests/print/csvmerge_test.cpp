@@ -58,7 +58,8 @@ TEST(CsvMerge, theRowsTakeAsManySheetsAsTheyNeedFromTheFirstLabelOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows from " << c.firstLabel);
-        const CsvMergePlan plan = PlanCsvMerge(Template(), Rows(c.rows), c.firstLabel, CommaReplacement::Refuse);
+        const CsvMergePlan plan =
+            PlanCsvMerge(ProductOf(Template()), Rows(c.rows), c.firstLabel, CommaReplacement::Refuse);
         EXPECT_EQ(plan.sheetCount, c.sheets);
         EXPECT_EQ(plan.refused(), !c.refusal.isEmpty());
         if (plan.refused())
@@ -67,10 +68,14 @@ TEST(CsvMerge, theRowsTakeAsManySheetsAsTheyNeedFromTheFirstLabelOn)
             EXPECT_EQ(plan.labelCount(), c.rows);
     }
 
-    LabelDocument unknown = Template();
-    unknown.LabelStyleName = QStringLiteral("no such stock");
-    EXPECT_EQ(PlanCsvMerge(unknown, Rows(3), 1, CommaReplacement::Refuse).rows.refusals,
-              QStringList{QStringLiteral("このラベル用紙は出力できません.")});
+    // A stock without a catalogue entry refuses the merge, which then has no sheet and prints nothing.
+    const CsvMergePlan unknown = PlanCsvMerge(std::nullopt, Rows(3), 1, CommaReplacement::Refuse);
+    EXPECT_EQ(unknown.rows.refusals, QStringList{QStringLiteral("このラベル用紙は出力できません.")});
+    EXPECT_FALSE(unknown.geometry);
+    EXPECT_EQ(unknown.labelsPerSheet(), 0);
+    RecordingSurface untouched;
+    EXPECT_EQ(PrintCsvMerge(untouched, Template(), unknown), PrintOutcome::NotPrinted);
+    EXPECT_TRUE(untouched.calls.empty());
 }
 
 // A row of the file that cannot be printed refuses the whole merge, wherever it is; a comma can be replaced.
@@ -80,10 +85,10 @@ TEST(CsvMerge, aRowThatCannotBePrintedRefusesTheMergeUnlessItsCommasAreReplaced)
     for (int row = 1; row <= 40; ++row)
         bytes += row == 37 ? QByteArray("\"a,b\",c\n") : QByteArray("x\n");
     const CsvTable table = ParseCsv(bytes, CsvEncoding::Utf8, CsvRowsKept::All).table;
-    const CsvMergePlan refused = PlanCsvMerge(Template(), table, 1, CommaReplacement::Refuse);
+    const CsvMergePlan refused = PlanCsvMerge(ProductOf(Template()), table, 1, CommaReplacement::Refuse);
     EXPECT_EQ(refused.rows.refusals,
               QStringList{QStringLiteral("37 行目 1 列目に、ラベルファイルに保存できない文字「,」があります.")});
-    const CsvMergePlan replaced = PlanCsvMerge(Template(), table, 1, CommaReplacement::FullWidth);
+    const CsvMergePlan replaced = PlanCsvMerge(ProductOf(Template()), table, 1, CommaReplacement::FullWidth);
     EXPECT_FALSE(replaced.refused());
     EXPECT_EQ(replaced.rows.warnings, QStringList{QStringLiteral("37 行目 1 列目の「,」を「，」に置き換えます.")});
     LabelPositions skipped;
@@ -95,7 +100,7 @@ TEST(CsvMerge, aRowThatCannotBePrintedRefusesTheMergeUnlessItsCommasAreReplaced)
 TEST(CsvMerge, eachSheetHasItsRowsAtTheirPositionsAndSkipsThoseWithout)
 {
     const LabelDocument templateSheet = Template();
-    const CsvMergePlan plan = PlanCsvMerge(templateSheet, Rows(13), 5, CommaReplacement::Refuse);
+    const CsvMergePlan plan = PlanCsvMerge(ProductOf(templateSheet), Rows(13), 5, CommaReplacement::Refuse);
     ASSERT_EQ(plan.sheetCount, 2);
 
     LabelPositions skipped;
@@ -132,7 +137,7 @@ TEST(CsvMerge, eachSheetHasItsRowsAtTheirPositionsAndSkipsThoseWithout)
 
 TEST(CsvMerge, aStopAfterASheetEndsTheJobWithoutFinishingItsDocument)
 {
-    const CsvMergePlan plan = PlanCsvMerge(Template(), Rows(48), 1, CommaReplacement::Refuse);
+    const CsvMergePlan plan = PlanCsvMerge(ProductOf(Template()), Rows(48), 1, CommaReplacement::Refuse);
     std::vector<std::pair<int, int>> told;
     RecordingSurface printer;
     const PrintOutcome outcome = PrintCsvMerge(printer, Template(), plan, [&](int done, int count) {

@@ -209,7 +209,7 @@ TEST_F(CupsPrintTest, theDefaultSheetPrintsOnePageWithEveryItemAtItsPlace)
     QtPrinterDevice device;
     SheetPrinter printer(device);
     const QString name = UniqueName("default");
-    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(document, ProductOf(document), name), PrintOutcome::Printed);
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
     EXPECT_EQ(PdfPageCount(pdf), 1);
@@ -237,7 +237,7 @@ TEST_F(CupsPrintTest, aSheetOfTheUsersOwnPrintsEveryItemAtItsLabelOfTheGridWithT
     QtPrinterDevice device;
     SheetPrinter printer(device);
     const QString name = UniqueName("userstock");
-    ASSERT_EQ(printer.PrintLabelSheet(sheet.document, name, {{}, 2}), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(sheet.document, sheet.stock, name, {{}, 2}), PrintOutcome::Printed);
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty()) << "no file for " << name.toStdString();
     EXPECT_EQ(PdfPageCount(pdf), 2);
@@ -260,7 +260,7 @@ TEST_F(CupsPrintTest, aGenericSheetShowsItsRuledAndCuttingLines)
     QtPrinterDevice device;
     SheetPrinter printer(device);
     const QString name = UniqueName("lines");
-    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(document, ProductOf(document), name), PrintOutcome::Printed);
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty());
 
@@ -293,7 +293,7 @@ TEST_F(CupsPrintTest, pagesPerSheetChosenInTheSetupNeverShrinkALaterJob)
     document.Texts[0].setItem(0, u"L1I0");
     SheetPrinter printer(device);
     const QString name = UniqueName("perSheet");
-    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(document, ProductOf(document), name), PrintOutcome::Printed);
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty());
     const QList<PdfWord> words = PdfWords(pdf);
@@ -318,7 +318,8 @@ TEST_F(CupsPrintTest, aPaperChosenInTheSetupIsThePaperOfLaterJobs)
     }));
     SheetPrinter printer(device);
     const QString name = UniqueName("setupPaper");
-    ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(Hisago_OP952), name), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(Hisago_OP952), ProductOf(TwoWordsALabel(Hisago_OP952)), name),
+              PrintOutcome::Printed);
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(JobOptions(pdf).value(QStringLiteral("PageSize")), QStringLiteral("B5"));
@@ -345,7 +346,7 @@ TEST_F(CupsPrintTest, aDashedCuttingLineHasThePreviewsDashLengthsOnPaper)
     QtPrinterDevice device;
     SheetPrinter printer(device);
     const QString name = UniqueName("dashes");
-    ASSERT_EQ(printer.PrintLabelSheet(document, name), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(document, ProductOf(document), name), PrintOutcome::Printed);
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty());
 
@@ -372,7 +373,8 @@ TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
     messages.answer(MessageAnswer::Ok);
     BusyProbe probe;
     const QString failedName = UniqueName("failed");
-    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, messages, WaitingRunner(kPrintTimeLimit), failedName));
+    EXPECT_TRUE(PrintCommandWithConfirmation(failing, document, ProductOf(document), messages, PrintRunner(nullptr),
+                                             failedName));
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[1].text, QStringLiteral("プリンタに問題があります."));
     EXPECT_EQ(messages.shown[1].title, QStringLiteral("KESTRO-V"));
@@ -383,7 +385,7 @@ TEST_F(CupsPrintTest, aPrinterFailingMidPageShowsTheMessageOnceAndSpoolsNothing)
     // The queue runs jobs in order: once a later job is out, the failed one would have been too.
     SheetPrinter printer(device);
     const QString laterName = UniqueName("later");
-    ASSERT_EQ(printer.PrintLabelSheet(document, laterName), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(document, ProductOf(document), laterName), PrintOutcome::Printed);
     ASSERT_FALSE(printedFile(laterName).isEmpty());
     EXPECT_TRUE(QDir(m_out).entryList({failedName + QStringLiteral("*")}).isEmpty());
 }
@@ -407,7 +409,7 @@ TEST_F(CupsPrintTest, thePrinterSetupIsThePlatformsPrintDialogOnTheKeptPrinterAn
 
     SheetPrinter printer(device);
     const QString name = UniqueName("aftersetup");
-    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), ProductOf(BuiltInDocument()), name), PrintOutcome::Printed);
     EXPECT_FALSE(printedFile(name).isEmpty());
 }
 
@@ -435,7 +437,8 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
 
     SheetPrinter printer(device);
     const QString name = UniqueName("chosen");
-    ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(AOne_28321), name), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(TwoWordsALabel(AOne_28321), ProductOf(TwoWordsALabel(AOne_28321)), name),
+              PrintOutcome::Printed);
     const QString pdf = printedFile(name, other);
     ASSERT_FALSE(pdf.isEmpty());
     // The words stand at that printer's corner, which is not the default printer's.
@@ -452,7 +455,8 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
     // The alignment sheet on that printer names the border its description leaves unprintable on A4; its instructions,
     // below the labels across the page, keep within the printable area.
     const QString alignment = UniqueName("border");
-    ASSERT_EQ(printer.PrintAlignmentSheet(SheetOf(A4_FD35_NoMargin), alignment), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintAlignmentSheet(SheetOf(A4_FD35_NoMargin), ProductOf(SheetOf(A4_FD35_NoMargin)), alignment),
+              PrintOutcome::Printed);
     const QString sheet = printedFile(alignment, other);
     ASSERT_FALSE(sheet.isEmpty());
     std::optional<DescribedPaper> a4 = DescribedPaperOfSize(other, PdfPageSize(sheet));
@@ -476,10 +480,10 @@ TEST_F(CupsPrintTest, theNextJobGoesToThePrinterChosenInTheSetupFromItsOwnCorner
 }
 
 // The setup offers no copies: even a count set on its hidden spin box does not multiply later jobs, which print
-// exactly the pages the program asks for.
+// exactly the pages the program asks for and ask for no copies of them (the IPP printer records what a job asks).
 TEST_F(CupsPrintTest, copiesSetInThePrinterSetupNeverMultiplyALaterJob)
 {
-    QtPrinterDevice device;
+    QtPrinterDevice device(QStringLiteral("KestroIPP"));
     bool copiesSet = false;
     bool copiesShown = true;
     QTimer::singleShot(0, [&] {
@@ -503,18 +507,21 @@ TEST_F(CupsPrintTest, copiesSetInThePrinterSetupNeverMultiplyALaterJob)
 
     SheetPrinter printer(device);
     const QString sheet = UniqueName("setupsheet");
-    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), sheet), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), ProductOf(BuiltInDocument()), sheet), PrintOutcome::Printed);
     const QString sheetPdf = printedFile(sheet);
     ASSERT_FALSE(sheetPdf.isEmpty());
     EXPECT_EQ(PdfPageCount(sheetPdf), 1);
+    EXPECT_EQ(JobOptions(sheetPdf).value(QStringLiteral("IPP_COPIES"), QStringLiteral("1")), QStringLiteral("1"));
 
     PrintSelection two;
     two.copies = 2;
     const QString chosen = UniqueName("setupcopies");
-    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), chosen, two), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), ProductOf(BuiltInDocument()), chosen, two),
+              PrintOutcome::Printed);
     const QString chosenPdf = printedFile(chosen);
     ASSERT_FALSE(chosenPdf.isEmpty());
     EXPECT_EQ(PdfPageCount(chosenPdf), 2);
+    EXPECT_EQ(JobOptions(chosenPdf).value(QStringLiteral("IPP_COPIES"), QStringLiteral("1")), QStringLiteral("1"));
 }
 
 // Through the queue, the crosses of the alignment sheet stand where the print job starts each label's first item, with
@@ -532,7 +539,7 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
         QtPrinterDevice device;
         SheetPrinter printer(device);
         const QString name = UniqueName("alignment");
-        ASSERT_EQ(printer.PrintAlignmentSheet(document, name), PrintOutcome::Printed);
+        ASSERT_EQ(printer.PrintAlignmentSheet(document, ProductOf(document), name), PrintOutcome::Printed);
         const QString pdf = printedFile(name);
         ASSERT_FALSE(pdf.isEmpty());
         const QImage page = PdfRaster(pdf, dpi);
@@ -541,7 +548,7 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
         for (int label = 1; label <= 6; ++label)
             EnableItem(texts, label, 0, QStringLiteral("X"));
         RecordingSurface job;
-        ASSERT_EQ(PrintLabelSheet(job, texts), PrintOutcome::Printed);
+        ASSERT_EQ(PrintLabelSheet(job, texts, ProductOf(texts).geometry), PrintOutcome::Printed);
         int origins = 0;
         for (const Call& call : job.of(Op::Print)) {
             if (call.text != QStringLiteral("X"))
@@ -568,7 +575,8 @@ TEST_F(CupsPrintTest, theAlignmentSheetsCrossesStandWhereThePrintJobPutsTheText)
     PrintSelection three;
     three.copies = 3;
     three.skipped.set(0);
-    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), name, three), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(BuiltInDocument(), ProductOf(BuiltInDocument()), name, three),
+              PrintOutcome::Printed);
     const QString pdf = printedFile(name);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PdfPageCount(pdf), 3);
@@ -724,10 +732,9 @@ TEST_F(CupsPrintTest, everyStockPrintsFromThePrintableCornerOfItsPaperOnEveryQue
     letter.dx = 6985;
     letter.dy = 2540;
     ASSERT_FALSE(WriteStocksFile(StocksFilePath(config), {letter}).has_value());
-    InstallUserStocks({letter});
     LabelDocument letterSheet;
     letterSheet.LabelStyleName = letter.name;
-    UpdateLabelCount(letterSheet);
+    letterSheet.LabelCount = std::int16_t(StockOf(letter).geometry.labelCount());
     for (int label = 1; label <= letterSheet.LabelCount; ++label) {
         for (int item = 0; item < 2; ++item)
             EnableItem(letterSheet, label, item, QStringLiteral("L%1I%2").arg(label).arg(item), 2 + item, 3 + 6 * item);
@@ -792,7 +799,6 @@ TEST_F(CupsPrintTest, everyStockPrintsFromThePrintableCornerOfItsPaperOnEveryQue
             }
         }
     }
-    SetUserStocks({});
 }
 
 } // namespace

@@ -61,11 +61,11 @@ public:
     }
 
 protected:
-    PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document,
+    PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document, const StockGeometry& geometry,
                            const PrintSelection& selection) override
     {
         FailingPrinter failing(printer, m_failAt);
-        return SheetPrinter::drawSheet(failing, document, selection);
+        return SheetPrinter::drawSheet(failing, document, geometry, selection);
     }
 
 private:

@@ -5,69 +5,40 @@
 
 #include <atomic>
 #include <chrono>
-#include <numeric>
 #include <thread>
-#include <vector>
 
 namespace kestro {
 namespace {
 
 using namespace std::chrono_literals;
 
-TEST(RunPages, drawsEveryPageInOrderAndStopsAtAFailureOrARequestBetweenPages)
+// The limit is on a job that makes no progress, not on a long one: every page done starts it again.
+TEST(JobControl, theTimeLimitStartsAgainWithEveryPageDone)
 {
-    const struct {
-        const char* name;
-        int failAt;   // the page whose drawing fails; -1 for none
-        int cancelAt; // the page after which the watcher cancels; -1 for none
-        JobOutcome outcome;
-        int drawn;
-    } cases[] = {
-        {"all pages", -1, -1, JobOutcome::Done, 4},
-        {"third page fails", 2, -1, JobOutcome::Failed, 3},
-        {"cancelled after the first", -1, 0, JobOutcome::Cancelled, 1},
-        {"cancelled while the last is drawn", -1, 3, JobOutcome::Cancelled, 4},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        JobControl control(4, 10s);
-        std::vector<int> drawn;
-        const JobOutcome outcome = RunPages(control, [&](int page) {
-            drawn.push_back(page);
-            if (page == c.cancelAt)
-                control.cancel();
-            return page != c.failAt;
-        });
-        EXPECT_EQ(outcome, c.outcome);
-        std::vector<int> expected(size_t(c.drawn));
-        std::iota(expected.begin(), expected.end(), 0);
-        EXPECT_EQ(drawn, expected);
-        EXPECT_EQ(control.pagesDone(), c.outcome == JobOutcome::Done ? c.drawn : c.drawn - 1);
+    JobControl control(4, 300ms);
+    for (int page = 0; page < 4; ++page) {
+        std::this_thread::sleep_for(150ms);
+        EXPECT_FALSE(control.stopRequested()) << page;
+        control.pageDone();
     }
+    EXPECT_EQ(control.pagesDone(), 4);
+    std::this_thread::sleep_for(400ms);
+    EXPECT_TRUE(control.timedOut());
+    EXPECT_TRUE(control.stopRequested());
+    EXPECT_FALSE(control.cancelled());
 }
 
-// The limit is on a job that makes no progress, not on a long one: every page done starts it again.
-TEST(RunPages, theTimeLimitStartsAgainWithEveryPage)
+TEST(JobControl, aCancelIsAStopRequestAndNoTimeOut)
 {
-    JobControl steady(5, 300ms);
-    EXPECT_EQ(RunPages(steady,
-                       [](int) {
-                           std::this_thread::sleep_for(150ms);
-                           return true;
-                       }),
-              JobOutcome::Done);
-
-    JobControl stalled(3, 100ms);
-    int drawn = 0;
-    EXPECT_EQ(RunPages(stalled,
-                       [&](int) {
-                           ++drawn;
-                           std::this_thread::sleep_for(drawn == 1 ? 10ms : 250ms);
-                           return true;
-                       }),
-              JobOutcome::TimedOut);
-    EXPECT_EQ(drawn, 2);
-    EXPECT_EQ(stalled.pagesDone(), 1);
+    JobControl control(2, 10s);
+    EXPECT_FALSE(control.stopRequested());
+    EXPECT_TRUE(control.pageDoneUnlessStopped());
+    control.cancel();
+    EXPECT_TRUE(control.cancelled());
+    EXPECT_TRUE(control.stopRequested());
+    EXPECT_FALSE(control.timedOut());
+    EXPECT_FALSE(control.pageDoneUnlessStopped());
+    EXPECT_EQ(control.pagesDone(), 1);
 }
 
 // A job stuck in a call that does not return is given up at the time limit; when the call returns at last, the

@@ -65,7 +65,7 @@ TEST(PrintLabelSheetTexts, placesItemsAtTheirLabelCornerPlusStartAndCorrectionWh
         document.Options.PosCorrectY = c.correctY;
         EnableItem(document, c.label, 4, QStringLiteral("ABC"), c.left, c.upper);
         RecordingSurface printer;
-        EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
+        EXPECT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::Printed);
         const std::vector<Call> items = ItemPrints(printer);
         ASSERT_EQ(items.size(), 1u);
         EXPECT_NEAR(items[0].x1, c.x, 1e-9);
@@ -87,7 +87,7 @@ TEST(PrintLabelSheetTexts, printsEachEnabledItemTrimmedInItsFontStyleAndColourTh
     document.Texts[0].setItem(1, QStringLiteral("hidden"));
 
     RecordingSurface printer;
-    ASSERT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::Printed);
     const std::vector<Call> items = ItemPrints(printer);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].text, QStringLiteral("ABC"));
@@ -113,7 +113,7 @@ TEST(PrintLabelSheetTexts, touchesOnceThenBeforeEveryItemInItsFontAndEndsOnePage
     RecordingSurface printer;
     printer.FontSize = 9;
     printer.FontBold = false;
-    ASSERT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::Printed);
 
     std::vector<Op> ops;
     for (const Call& call : printer.calls)
@@ -152,28 +152,21 @@ TEST(TouchPrinter, aPositionBeyondSixteenBitsIsAPrinterErrorOfTheJob)
     EnableItem(document, 1, 1, QStringLiteral("B"), 0, 600); // 34020 twips down: the next touch overflows
     EnableItem(document, 1, 2, QStringLiteral("C"));
     RecordingSurface printer;
-    EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::PrinterError);
+    EXPECT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::PrinterError);
     EXPECT_EQ(printer.texts(),
               (std::vector<QString>{QString(), QString(), QStringLiteral("A"), QString(), QStringLiteral("B")}));
     EXPECT_TRUE(printer.of(Op::EndDoc).empty());
 }
 
-TEST(PrintLabelSheet, allItemsDisabledGivesOneBlankPageAndAnUnknownStockNone)
+TEST(PrintLabelSheet, allItemsDisabledGivesOneBlankPage)
 {
     LabelDocument blank = QuietSheet(Kokuyo_KJ8666);
     RecordingSurface printer;
-    EXPECT_EQ(PrintLabelSheet(printer, blank), PrintOutcome::Printed);
+    EXPECT_EQ(PrintLabelSheet(printer, blank, ProductOf(blank).geometry), PrintOutcome::Printed);
     ASSERT_EQ(printer.calls.size(), 3u);
     EXPECT_EQ(printer.calls[0].op, Op::Print);
     EXPECT_EQ(printer.calls[1].op, Op::NewPage);
     EXPECT_EQ(printer.calls[2].op, Op::EndDoc);
-
-    LabelDocument unknown = SheetOf(A4_FD35_NoMargin);
-    EnableItem(unknown, 1, 0, QStringLiteral("X"));
-    unknown.LabelStyleName = QStringLiteral("A4 unknown");
-    RecordingSurface untouched;
-    EXPECT_EQ(PrintLabelSheet(untouched, unknown), PrintOutcome::NotPrinted);
-    EXPECT_TRUE(untouched.calls.empty());
 }
 
 TEST(PrintLabelSheet, genericSheetDrawsRuledThenCuttingLinesThenText)
@@ -183,7 +176,7 @@ TEST(PrintLabelSheet, genericSheetDrawsRuledThenCuttingLinesThenText)
     document.Options.CuttingLineType = 0;
     EnableItem(document, 1, 0, QStringLiteral("X"));
     RecordingSurface printer;
-    ASSERT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::Printed);
 
     // touch, 8 boxes, touch, 15 crosses of two strokes, the text phase's touch, item touch, item, page, document
     ASSERT_EQ(printer.calls.size(), 1u + 8 + 1 + 30 + 1 + 2 + 2);
@@ -210,7 +203,7 @@ TEST(PrintLabelSheet, ruledAndCuttingLineExamples)
         document.Options.RuledLine = 0;
         document.Options.RuledLineLen = 4;
         RecordingSurface printer;
-        PrintRuledLines(printer, document);
+        PrintRuledLines(printer, document, ProductOf(document).geometry);
         const std::vector<Call> edges = printer.of(Op::Line);
         const std::vector<Call> arcs = printer.of(Op::Circle);
         ASSERT_EQ(edges.size(), 8u * 4);
@@ -230,7 +223,7 @@ TEST(PrintLabelSheet, ruledAndCuttingLineExamples)
         LabelDocument document = QuietSheet(A4_FD35_BottomMargin);
         document.Options.RuledLineLen = 4;
         RecordingSurface printer;
-        PrintRuledLines(printer, document);
+        PrintRuledLines(printer, document, ProductOf(document).geometry);
         const std::vector<Call> edges = printer.of(Op::Line);
         ExpectSegment(edges[0], {370, 170, 3855, 170});
         ExpectSegment(edges[1], {370, 100 + 3855 - 850 - 70, 3855, 100 + 3855 - 850 - 70});
@@ -241,7 +234,7 @@ TEST(PrintLabelSheet, ruledAndCuttingLineExamples)
         LabelDocument document = QuietSheet(A4_FD5_Long);
         document.Options.CuttingLineType = 2;
         RecordingSurface printer;
-        PrintCuttingLines(printer, document);
+        PrintCuttingLines(printer, document, ProductOf(document).geometry);
         ASSERT_EQ(printer.lines(LineKind::Box).size(), 9u);
         const std::vector<Call> verticals = printer.lines(LineKind::Plain);
         ASSERT_EQ(verticals.size(), 2u);
@@ -253,7 +246,7 @@ TEST(PrintLabelSheet, ruledAndCuttingLineExamples)
         LabelDocument document = QuietSheet(A4_FD5_Short);
         document.Options.CuttingLineType = 6;
         RecordingSurface printer;
-        PrintCuttingLines(printer, document);
+        PrintCuttingLines(printer, document, ProductOf(document).geometry);
         EXPECT_EQ(printer.of(Op::Line)[0].drawStyle, kDrawStyleDashDotDot);
         EXPECT_EQ(printer.DrawStyle, kDrawStyleSolid);
     }
@@ -267,7 +260,7 @@ TEST(PrintLabelSheet, makerSheetsPrintNoLinesWhateverTheSwitches)
         document.Options.CuttingLine = 0;
         document.Options.CuttingLineType = 2;
         RecordingSurface printer;
-        ASSERT_EQ(PrintLabelSheet(printer, document), PrintOutcome::Printed);
+        ASSERT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::Printed);
         EXPECT_TRUE(printer.of(Op::Line).empty());
         EXPECT_TRUE(printer.of(Op::Circle).empty());
         EXPECT_EQ(printer.of(Op::Print).size(), 1u);
@@ -290,7 +283,7 @@ TEST(PrintLabelSheet, aFailingPrinterStopsTheJobBeforeThePageIsEnded)
         SCOPED_TRACE(c.where);
         RecordingSurface recording;
         FailingPrinter printer(recording, c.failAt);
-        EXPECT_EQ(PrintLabelSheet(printer, document), PrintOutcome::PrinterError);
+        EXPECT_EQ(PrintLabelSheet(printer, document, ProductOf(document).geometry), PrintOutcome::PrinterError);
         EXPECT_EQ(recording.calls.size(), c.drawn);
         EXPECT_TRUE(recording.of(Op::NewPage).empty());
         EXPECT_TRUE(recording.of(Op::EndDoc).empty());
@@ -310,9 +303,9 @@ TEST(PrintLabelSheet, skippedPositionsPrintNeitherTextNorFrameButTheCuttingLines
         selection.skipped.set(1).set(4);
 
         RecordingSurface all;
-        ASSERT_EQ(PrintLabelSheet(all, document), PrintOutcome::Printed);
+        ASSERT_EQ(PrintLabelSheet(all, document, ProductOf(document).geometry), PrintOutcome::Printed);
         RecordingSurface some;
-        ASSERT_EQ(PrintLabelSheet(some, document, selection), PrintOutcome::Printed);
+        ASSERT_EQ(PrintLabelSheet(some, document, ProductOf(document).geometry, selection), PrintOutcome::Printed);
 
         std::vector<QString> expectedTexts;
         for (const Call& call : ItemPrints(some))
@@ -347,11 +340,11 @@ TEST(PrintLabelSheet, copiesAreIdenticalPagesOfOneJob)
     EnableItem(document, 1, 0, QStringLiteral("A"));
     EnableItem(document, 6, 2, QStringLiteral("F"));
     RecordingSurface one;
-    ASSERT_EQ(PrintLabelSheet(one, document), PrintOutcome::Printed);
+    ASSERT_EQ(PrintLabelSheet(one, document, ProductOf(document).geometry), PrintOutcome::Printed);
     PrintSelection selection;
     selection.copies = 3;
     RecordingSurface three;
-    ASSERT_EQ(PrintLabelSheet(three, document, selection), PrintOutcome::Printed);
+    ASSERT_EQ(PrintLabelSheet(three, document, ProductOf(document).geometry, selection), PrintOutcome::Printed);
 
     const std::vector<Call> page(one.calls.begin(), one.calls.end() - 1);
     ASSERT_EQ(three.calls.size(), 3 * page.size() + 1);

@@ -125,7 +125,8 @@ protected:
     {
         QElapsedTimer waited;
         waited.start();
-        while (m_printer.PrintLabelSheet(m_document, QStringLiteral("again")) != PrintOutcome::Printed) {
+        while (m_printer.PrintLabelSheet(m_document, *StockCatalogue().find(m_document.LabelStyleName),
+                                         QStringLiteral("again")) != PrintOutcome::Printed) {
             if (waited.hasExpired(150000))
                 return false;
             QTest::qWait(500);
@@ -153,8 +154,9 @@ protected:
     bool printCommand(std::chrono::milliseconds limit)
     {
         messages.answer(MessageAnswer::Ok);
-        return PrintCommandWithConfirmation(m_printer, m_document, messages,
-                                            ProgressRunner(&m_owner, PrintingText(), limit), QStringLiteral("job"));
+        return PrintCommandWithConfirmation(m_printer, m_document, StockCatalogue().find(m_document.LabelStyleName),
+                                            messages, ProgressRunner(&m_owner, PrintingText(), limit),
+                                            QStringLiteral("job"));
     }
 
     void expectPrinterErrorOnce()

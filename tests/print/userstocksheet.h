@@ -9,7 +9,8 @@
 namespace kestro::test {
 
 // An A4 sheet of the user's own, 3 × 5 labels of 60 × 50 mm at a pitch of 65 × 55 mm from (8.5, 13.5) mm, with one
-// item in labels 1, 6, 8 and 15 each, 4 mm right and 7.5 mm down of the label's corner. Installed while it lives.
+// item in labels 1, 6, 8 and 15 each, 4 mm right and 7.5 mm down of the label's corner, the one user's stock of its
+// own catalogue.
 class UserStockSheet {
 public:
     UserStockSheet()
@@ -25,15 +26,13 @@ public:
         m_definition.y0 = 1350;
         m_definition.dx = 6500;
         m_definition.dy = 5500;
-        InstallUserStocks({m_definition});
+        InstallUserStocks(catalogue, {m_definition});
+        stock = StockOf(m_definition);
         document.LabelStyleName = m_definition.name;
-        UpdateLabelCount(document);
+        catalogue.updateLabelCount(document);
         for (const int label : kLabels)
             EnableItem(document, label, 2, QStringLiteral("U%1").arg(label), 4, 7.5f);
     }
-    ~UserStockSheet() { SetUserStocks({}); }
-    UserStockSheet(const UserStockSheet&) = delete;
-    UserStockSheet& operator=(const UserStockSheet&) = delete;
 
     // Where label k's item starts, in points from the paper's corner: x0 + c·dx + start, y0 + r·dy + start.
     static QPointF ExpectedPoints(int label)
@@ -45,6 +44,8 @@ public:
     }
 
     static constexpr int kLabels[] = {1, 6, 8, 15};
+    StockCatalogue catalogue;
+    Stock stock;
     LabelDocument document;
 
 private:

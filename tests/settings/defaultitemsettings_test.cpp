@@ -2,7 +2,7 @@
 #include "settings/defaultitemsettings.h"
 
 #include "settings/appsettings.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 #include "storefixture.h"
 
 #include <QStringList>
@@ -99,7 +99,7 @@ TEST_F(DefaultItemSettingsTest, fontSizeTenAndAHalf_isStoredAs10_5AndReadBack)
 TEST_F(DefaultItemSettingsTest, registeringFromASixLabelStock_writesAllThirtyPositions)
 {
     const QString sixLabels = QStringLiteral("ヒサゴ社製品    ＯＰ８７４Ｇ        (ＦＤ 3.5inh 緑色)");
-    ASSERT_EQ(LabelCountForStyle(sixLabels), 6);
+    ASSERT_EQ(StockCatalogue().find(sixLabels)->geometry.labelCount(), 6);
     LabelDocument document = builtInDocument();
     document.LabelStyleName = sixLabels;
     for (int n = 0; n < kLabelPositions; ++n)

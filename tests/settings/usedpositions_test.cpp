@@ -40,8 +40,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    const QString tenLabels = test::SheetOf(Kokuyo_KJ8666).LabelStyleName;
-    const QString sixLabels = test::SheetOf(A4_FD35_TopMargin).LabelStyleName;
+    const Stock tenLabels = test::ProductOf(test::SheetOf(Kokuyo_KJ8666));
+    const Stock sixLabels = test::ProductOf(test::SheetOf(A4_FD35_TopMargin));
 };
 
 // What a job keeps of its last sheet: its first page goes on the sheet used before, later copies on new sheets; a
@@ -66,8 +66,8 @@ TEST_F(UsedPositionsTest, aPrintKeepsWhatItsLastSheetHasUsedAndAFullSheetKeepsNo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         KeepUsedAfterPrint(store, tenLabels, c.before, {c.skipped, c.copies});
-        EXPECT_EQ(onDisk(kSection).value(tenLabels), c.kept);
-        EXPECT_EQ(onDisk(kSection).contains(tenLabels), !c.kept.isEmpty());
+        EXPECT_EQ(onDisk(kSection).value(tenLabels.name), c.kept);
+        EXPECT_EQ(onDisk(kSection).contains(tenLabels.name), !c.kept.isEmpty());
         SettingsStore reread(root());
         EXPECT_EQ(PositionListText(ReadUsedPositions(reread, tenLabels), 10), c.kept);
     }
@@ -129,7 +129,7 @@ TEST_F(UsedPositionsTest, aListThatDoesNotFitTheStockReadsAsNothingUsed)
         SCOPED_TRACE(c.stored);
         {
             QSettings file(storeFile(), QSettings::IniFormat);
-            file.setValue(kSection + u'/' + tenLabels, QString::fromLatin1(c.stored));
+            file.setValue(kSection + u'/' + tenLabels.name, QString::fromLatin1(c.stored));
         }
         SettingsStore store(root());
         EXPECT_EQ(ReadUsedPositions(store, tenLabels), c.read);
@@ -163,7 +163,6 @@ TEST_F(UsedPositionsTest, aMergeGoesOnAfterTheLastUsedPositionAndKeepsItsLastShe
         EXPECT_EQ(start.usedBefore, s.before);
     }
 
-    const LabelDocument sheet = test::SheetOf(Kokuyo_KJ8666);
     const struct {
         int rows;
         QString kept;
@@ -171,7 +170,7 @@ TEST_F(UsedPositionsTest, aMergeGoesOnAfterTheLastUsedPositionAndKeepsItsLastShe
     SettingsStore store(root());
     for (const auto& m : merges) {
         SCOPED_TRACE(m.rows);
-        const CsvMergePlan plan = PlanCsvMerge(sheet, Rows(m.rows), 4, CommaReplacement::Refuse);
+        const CsvMergePlan plan = PlanCsvMerge(tenLabels, Rows(m.rows), 4, CommaReplacement::Refuse);
         KeepUsedAfterMerge(store, tenLabels, Range(1, 3), plan);
         EXPECT_EQ(PositionListText(ReadUsedPositions(store, tenLabels), 10), m.kept);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stocks/catalogue.h"
 
+#include "stocks/stockcatalogue.h"
+#include "stocks/userstock.h"
 #include "support/documents.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@ TEST(Catalogue, listsFortyFourProductsWithUniqueNamesThatLookUpToThemselves)
 {
     const auto& styles = LabelStyles();
     ASSERT_EQ(styles.size(), 44u);
+    const StockCatalogue catalogue;
     std::set<QString> names;
     for (std::size_t i = 0; i < styles.size(); ++i) {
         SCOPED_TRACE(i);
@@ -39,9 +42,14 @@ TEST(Catalogue, listsFortyFourProductsWithUniqueNamesThatLookUpToThemselves)
         EXPECT_EQ(FindLabelStyle(styles[i].displayName), &styles[i]);
         EXPECT_GE(styles[i].displayName.size(), 30);
         EXPECT_LE(styles[i].displayName.size(), 49);
-        EXPECT_EQ(LabelCountForStyle(styles[i].displayName), Family(styles[i].family).labelCount);
-        EXPECT_EQ(SheetSizeForStyle(styles[i].displayName)->width, Family(styles[i].family).sheetWidth);
-        EXPECT_EQ(SheetSizeForStyle(styles[i].displayName)->height, Family(styles[i].family).sheetHeight);
+        const std::optional<Stock> stock = catalogue.find(styles[i].displayName);
+        ASSERT_TRUE(stock);
+        EXPECT_EQ(stock->name, styles[i].displayName.toString());
+        EXPECT_EQ(stock->geometry.labelCount(), Family(styles[i].family).labelCount);
+        EXPECT_EQ(stock->geometry.sheet.width, Family(styles[i].family).sheetWidth);
+        EXPECT_EQ(stock->geometry.sheet.height, Family(styles[i].family).sheetHeight);
+        EXPECT_EQ(stock->family, styles[i].family);
+        EXPECT_EQ(stock->previewColour, styles[i].previewColour);
     }
 }
 
@@ -173,26 +181,125 @@ TEST(Catalogue, lookupIsExactAndWhole)
     EXPECT_EQ(FindLabelStyle(u" 汎用  Ａ４-全面タック用 ＦＤ 3.5inh (余白なし)"), nullptr);
     EXPECT_EQ(FindLabelStyle(u"汎用  Ａ４－全面タック用 ＦＤ 3.5inh (余白なし)"), nullptr); // full-width hyphen
     EXPECT_EQ(FindLabelStyle(u""), nullptr);
-    EXPECT_FALSE(LabelCountForStyle(u"unknown").has_value());
-    EXPECT_FALSE(SheetSizeForStyle(u"unknown").has_value());
+    EXPECT_FALSE(ProductStock(u"unknown"));
+    EXPECT_FALSE(StockCatalogue().find(u"unknown"));
+    EXPECT_FALSE(StockCatalogue().find(u""));
 }
 
 TEST(Catalogue, labelCountFollowsTheStockAndSurvivesAnUnknownName)
 {
+    const StockCatalogue catalogue;
     LabelDocument document = test::BuiltInDocument();
     document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
+    catalogue.updateLabelCount(document);
     EXPECT_EQ(document.LabelCount, 16);
     document.Texts[12].setItem(0, u"label 13");
     document.LabelStyleName = QStringLiteral("a stock from elsewhere");
-    UpdateLabelCount(document);
+    catalogue.updateLabelCount(document);
     EXPECT_EQ(document.LabelCount, 16);
     document.LabelStyleName = kBuiltInLabelStyle;
-    UpdateLabelCount(document);
+    catalogue.updateLabelCount(document);
     EXPECT_EQ(document.LabelCount, 6);
     document.LabelStyleName = LabelStyles()[3].displayName.toString();
-    UpdateLabelCount(document);
+    catalogue.updateLabelCount(document);
     EXPECT_EQ(document.Texts[12].ItemText[0].trimmed(), QStringLiteral("label 13"));
+}
+
+// Two user's stocks: 2 × 2 labels on A5 (148 × 210 mm), and 1 × 3 on a custom 100 × 150 mm paper.
+std::vector<Stock> TwoOwnStocks()
+{
+    UserStockDefinition a5;
+    a5.name = QStringLiteral("箱の用紙 A5");
+    a5.paper = PaperKind::Custom;
+    a5.paperWidth = 14800;
+    a5.paperHeight = 21000;
+    a5.columns = 2;
+    a5.rows = 2;
+    a5.x0 = 400;
+    a5.y0 = 3300;
+    UserStockDefinition card = a5;
+    card.name = QStringLiteral("Index card");
+    card.paperWidth = 10000;
+    card.paperHeight = 15000;
+    card.columns = 1;
+    card.rows = 3;
+    card.x0 = 1500;
+    card.y0 = 0;
+    card.labelHeight = 5000;
+    card.dy = 5000;
+    return {StockOf(a5), StockOf(card)};
+}
+
+TEST(StockCatalogue, listsTheProductsThenTheUsersStocksInTheirOrderAndFindsThemByTheirWholeName)
+{
+    StockCatalogue catalogue;
+    catalogue.setUserStocks(TwoOwnStocks());
+    const QStringList names = catalogue.names();
+    ASSERT_EQ(names.size(), 46);
+    EXPECT_EQ(names[0], QStringLiteral("汎用  Ａ４-全面タック用 ＦＤ 3.5inh (余白なし)"));
+    EXPECT_EQ(names[43], QStringLiteral("コクヨ社製品    ＫＪ－８６６６      (ＦＤ 3.5inh)"));
+    EXPECT_EQ(names[44], QStringLiteral("箱の用紙 A5"));
+    EXPECT_EQ(names[45], QStringLiteral("Index card"));
+
+    const struct {
+        const char16_t* name;
+        std::optional<int> labels; // none: not found
+        SheetSize sheet{};
+    } cases[] = {
+        {u"箱の用紙 A5", 4, {8392, 11907}}, // 56.7 twips a millimetre
+        {u"Index card", 3, {5670, 8505}},
+        {u"index card", std::nullopt},
+        {u"Index card ", std::nullopt},
+        {u" 箱の用紙 A5", std::nullopt},
+        {u"ヒサゴ社製品    ＯＰ８７５Ｇ        (ＦＤ ５ inh 緑色)", 12, {10319, 14572}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        const std::optional<Stock> stock = catalogue.find(c.name);
+        ASSERT_EQ(stock.has_value(), c.labels.has_value());
+        if (!stock)
+            continue;
+        EXPECT_EQ(stock->name, QString::fromUtf16(c.name));
+        EXPECT_EQ(stock->geometry.labelCount(), *c.labels);
+        EXPECT_EQ(stock->geometry.sheet, c.sheet);
+    }
+    EXPECT_FALSE(catalogue.find(u"Index card")->family);
+
+    LabelDocument document;
+    document.LabelStyleName = QStringLiteral("Index card");
+    catalogue.updateLabelCount(document);
+    EXPECT_EQ(document.LabelCount, 3);
+}
+
+TEST(StockCatalogue, replacingTheUsersStocksDropsTheOldOnesAndKeepsTheProducts)
+{
+    StockCatalogue catalogue;
+    catalogue.setUserStocks(TwoOwnStocks());
+    catalogue.setUserStocks({TwoOwnStocks()[1]});
+    EXPECT_FALSE(catalogue.find(u"箱の用紙 A5"));
+    EXPECT_TRUE(catalogue.find(u"Index card"));
+    ASSERT_EQ(catalogue.userStocks().size(), 1u);
+    EXPECT_EQ(catalogue.names().size(), 45);
+    catalogue.setUserStocks({});
+    EXPECT_TRUE(catalogue.userStocks().empty());
+    EXPECT_EQ(catalogue.names().size(), 44);
+    EXPECT_TRUE(catalogue.find(kBuiltInLabelStyle));
+}
+
+// Each catalogue holds its own user's stocks: what one is given, another does not list nor find.
+TEST(StockCatalogue, twoCataloguesDoNotSeeEachOthersUserStocks)
+{
+    StockCatalogue first;
+    StockCatalogue second;
+    first.setUserStocks({TwoOwnStocks()[0]});
+    second.setUserStocks({TwoOwnStocks()[1]});
+    EXPECT_TRUE(first.find(u"箱の用紙 A5"));
+    EXPECT_FALSE(first.find(u"Index card"));
+    EXPECT_TRUE(second.find(u"Index card"));
+    EXPECT_FALSE(second.find(u"箱の用紙 A5"));
+    EXPECT_EQ(first.names().back(), QStringLiteral("箱の用紙 A5"));
+    EXPECT_EQ(second.names().back(), QStringLiteral("Index card"));
+    EXPECT_EQ(StockCatalogue().names().size(), 44);
 }
 
 } // namespace

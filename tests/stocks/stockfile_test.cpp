@@ -26,7 +26,6 @@ const char kHandWritten[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 class StockFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-    void TearDown() override { SetUserStocks({}); }
 
     QString write(const QByteArray& bytes)
     {
@@ -129,13 +128,14 @@ TEST_F(StockFileTest, aDamagedOrUnknownFileIsSetAsideWholeWithTheReason)
 TEST_F(StockFileTest, theLibraryInstallsWhatItSavesAndKeepsItsListWhenTheSaveFails)
 {
     const QString path = m_dir.filePath(QStringLiteral("stocks.xml"));
-    UserStockLibrary library(path);
+    StockCatalogue catalogue;
+    UserStockLibrary library(catalogue, path);
     EXPECT_FALSE(library.Load().damaged);
     UserStockDefinition d;
     d.name = QStringLiteral("わたしの用紙");
     ASSERT_EQ(library.Save({d}).error, std::nullopt);
-    ASSERT_TRUE(FindStock(d.name));
-    EXPECT_EQ(FindStock(d.name)->geometry.labelCount(), 6);
+    ASSERT_TRUE(catalogue.find(d.name));
+    EXPECT_EQ(catalogue.find(d.name)->geometry.labelCount(), 6);
 
     // A folder in the file's place cannot be replaced: the list and the catalogue stay as they were.
     ASSERT_TRUE(QFile::remove(path));
@@ -144,11 +144,14 @@ TEST_F(StockFileTest, theLibraryInstallsWhatItSavesAndKeepsItsListWhenTheSaveFai
     other.name = QStringLiteral("別の用紙");
     EXPECT_NE(library.Save({d, other}).error, std::nullopt);
     EXPECT_EQ(library.stocks().size(), 1u);
-    EXPECT_FALSE(FindStock(other.name));
+    EXPECT_FALSE(catalogue.find(other.name));
+    EXPECT_TRUE(catalogue.find(d.name));
 
-    UserStockLibrary restarted(m_dir.filePath(QStringLiteral("elsewhere.xml")));
+    // Loading a file without stocks empties the catalogue's user's stocks.
+    UserStockLibrary restarted(catalogue, m_dir.filePath(QStringLiteral("elsewhere.xml")));
     restarted.Load();
-    EXPECT_FALSE(FindStock(d.name));
+    EXPECT_FALSE(catalogue.find(d.name));
+    EXPECT_TRUE(catalogue.userStocks().empty());
 }
 
 std::vector<UserStockDefinition> Named(std::initializer_list<const char*> names)
@@ -203,7 +206,8 @@ TEST_F(StockFileTest, theWriterRefusesWhatTheReaderWouldNotTakeBackAsItIs)
 // An import stops at 500 stocks, says how many it took, and leaves a file the next start reads.
 TEST_F(StockFileTest, anImportTakesNoMoreThanTheFileHoldsAndSaysHowManyItTook)
 {
-    UserStockLibrary library(m_dir.filePath(QStringLiteral("stocks.xml")));
+    StockCatalogue catalogue;
+    UserStockLibrary library(catalogue, m_dir.filePath(QStringLiteral("stocks.xml")));
     std::vector<UserStockDefinition> mine(kMaxUserStocks - 1);
     for (int i = 0; i < int(mine.size()); ++i)
         mine[i].name = QStringLiteral("Mine %1").arg(i);
@@ -254,7 +258,8 @@ TEST(MergeStocks, makesThisListsChangesToWhatTheFileHoldsNow)
 TEST_F(StockFileTest, aSaveAfterAnotherProgramWroteTheFileKeepsWhatItWrote)
 {
     const QString path = m_dir.filePath(QStringLiteral("stocks.xml"));
-    UserStockLibrary library(path);
+    StockCatalogue catalogue;
+    UserStockLibrary library(catalogue, path);
     ASSERT_EQ(library.Save(Named({"S1"})).error, std::nullopt);
     StocksSave save = library.Save(Named({"S1", "Mine"}));
     EXPECT_FALSE(save.otherChanges);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stocks/stocknames.h"
 
-#include <QScopeGuard>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,7 +10,7 @@ namespace {
 
 int NumberOf(const QString& name)
 {
-    return name.isEmpty() ? 0 : int(StockNames().indexOf(name)) + 1;
+    return name.isEmpty() ? 0 : int(StockCatalogue().names().indexOf(name)) + 1;
 }
 
 // The numbers are the places in the stock list: 1 to 5 the generic sheets, 6 to 8 OP874, 12 GB1974, 22 the A-One
@@ -51,12 +49,12 @@ TEST(StockNames, aStockIsNamedByItsNameNumberOrProductNumberAndAnAmbiguousNameBy
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         SCOPED_TRACE(text.toStdString());
-        const StockLookup lookup = LookUpStock(text);
+        const StockLookup lookup = LookUpStock(StockCatalogue(), text);
         EXPECT_EQ(NumberOf(lookup.name), c.number);
         EXPECT_EQ(lookup.candidates, c.candidates);
         if (!lookup.name.isEmpty())
             continue;
-        const QString error = StockLookupError(text, lookup);
+        const QString error = StockLookupError(StockCatalogue(), text, lookup);
         for (const int candidate : c.candidates)
             EXPECT_TRUE(error.contains(LabelStyles()[std::size_t(candidate - 1)].displayName)) << error.toStdString();
         EXPECT_EQ(error.contains(QStringLiteral("--list-stocks")), c.candidates.empty()) << error.toStdString();
@@ -65,7 +63,7 @@ TEST(StockNames, aStockIsNamedByItsNameNumberOrProductNumberAndAnAmbiguousNameBy
 
 TEST(StockNames, theListHasALineOfNumberNameProductLabelsAndPaperForEveryStock)
 {
-    const QStringList lines = StockListLines();
+    const QStringList lines = StockListLines(StockCatalogue());
     ASSERT_EQ(lines.size(), kLabelStyleCount);
     const struct {
         int number;
@@ -88,22 +86,26 @@ TEST(StockNames, theListHasALineOfNumberNameProductLabelsAndPaperForEveryStock)
         for (const QString& name : {fields[0], fields[1], fields[2]}) {
             if (name == QStringLiteral("-"))
                 continue;
-            EXPECT_EQ(NumberOf(LookUpStock(name).name), fields[0].toInt()) << name.toStdString();
+            EXPECT_EQ(NumberOf(LookUpStock(StockCatalogue(), name).name), fields[0].toInt()) << name.toStdString();
         }
     }
 }
 
-// The user's own stocks follow the products in the list and are named by their number and name alike.
+// The user's own stocks follow the products in the list and are named by their number and name alike; a catalogue
+// without them knows none of their names.
 TEST(StockNames, theUsersOwnStocksAreNumberedAfterTheProducts)
 {
-    SetUserStocks({Stock{QStringLiteral("箱の用紙 (My box)"), GeometryOf(LayoutFamily::Hisago_OP875), {}, {}}});
-    const auto restore = qScopeGuard([] { SetUserStocks({}); });
-    const QStringList lines = StockListLines();
+    StockCatalogue stocks;
+    stocks.setUserStocks({Stock{QStringLiteral("箱の用紙 (My box)"), GeometryOf(LayoutFamily::Hisago_OP875), {}, {}}});
+    const QStringList lines = StockListLines(stocks);
     ASSERT_EQ(lines.size(), kLabelStyleCount + 1);
     EXPECT_EQ(lines.back(), QStringLiteral("45\t箱の用紙 (My box)\t-\t12\tB5 182x257mm"));
-    for (const char16_t* text : {u"45", u"箱の用紙 (My box)", u"my box"})
-        EXPECT_EQ(LookUpStock(QString::fromUtf16(text)).name, QStringLiteral("箱の用紙 (My box)"));
-    EXPECT_EQ(LookUpStock(QStringLiteral("46")).name, QString());
+    for (const char16_t* text : {u"45", u"箱の用紙 (My box)", u"my box"}) {
+        EXPECT_EQ(LookUpStock(stocks, QString::fromUtf16(text)).name, QStringLiteral("箱の用紙 (My box)"));
+        EXPECT_EQ(LookUpStock(StockCatalogue(), QString::fromUtf16(text)).name, QString());
+    }
+    EXPECT_EQ(LookUpStock(stocks, QStringLiteral("46")).name, QString());
+    EXPECT_EQ(StockListLines(StockCatalogue()).size(), kLabelStyleCount);
 }
 
 } // namespace

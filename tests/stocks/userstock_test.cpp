@@ -30,16 +30,18 @@ UserStockDefinition GappedSheet()
 
 class UserStockTest : public ::testing::Test {
 protected:
-    void install(const std::vector<UserStockDefinition>& stocks) { InstallUserStocks(stocks); }
-    void TearDown() override { SetUserStocks({}); }
+    void install(const std::vector<UserStockDefinition>& stocks) { InstallUserStocks(catalogue, stocks); }
 
-    static LabelDocument SheetNamed(const QString& name)
+    LabelDocument SheetNamed(const QString& name) const
     {
         LabelDocument document;
         document.LabelStyleName = name;
-        UpdateLabelCount(document);
+        catalogue.updateLabelCount(document);
         return document;
     }
+    Stock found(const QString& name) const { return *catalogue.find(name); }
+
+    StockCatalogue catalogue;
 };
 
 TEST_F(UserStockTest, refusesImpossibleGeometryNamingTheField)
@@ -113,24 +115,24 @@ TEST_F(UserStockTest, isFoundByItsExactNameAfterTheProductsAndBehavesAsItsGrid)
 {
     const UserStockDefinition d = GappedSheet();
     install({d});
-    const QStringList names = StockNames();
+    const QStringList names = catalogue.names();
     ASSERT_EQ(names.size(), kLabelStyleCount + 1);
     EXPECT_EQ(names.back(), d.name);
-    EXPECT_FALSE(FindStock(d.name + u' '));
+    EXPECT_FALSE(catalogue.find(d.name + u' '));
     const LabelDocument document = SheetNamed(d.name);
     EXPECT_EQ(document.LabelCount, 12);
     // B5 as in Japan, 182 × 257 mm, as the makers' B5 sheets.
-    EXPECT_EQ(*SheetSizeForStyle(d.name), (SheetSize{10319, 14572}));
+    EXPECT_EQ(found(d.name).geometry.sheet, (SheetSize{10319, 14572}));
 
     // Label 6 is the last of the second row: corner at 12.5 + 2 × 55 mm, 20 + 45 mm.
-    const StockGeometry g = FindStock(d.name)->geometry;
+    const StockGeometry g = found(d.name).geometry;
     EXPECT_EQ(SlotOfLabel(g, 6).column, 2);
     EXPECT_EQ(SlotOfLabel(g, 6).row, 2);
     EXPECT_TRUE(g.corrected);
     LabelDocument texts = document;
     EnableItem(texts, 6, 0, QStringLiteral("X"), 3, 4);
     RecordingSurface surface;
-    DrawItemTexts(surface, texts, ViewAt(3));
+    DrawItemTexts(surface, texts, g, ViewAt(3));
     ASSERT_EQ(surface.of(Op::Print).size(), 1u);
     EXPECT_NEAR(surface.of(Op::Print)[0].x1, 2 * (122.5 + 3) * 56.7, 0.01);
     EXPECT_NEAR(surface.of(Op::Print)[0].y1, 2 * (65 + 4) * 56.7, 0.01);
@@ -141,7 +143,7 @@ TEST_F(UserStockTest, aPreCutSheetShowsRoundedOutlinesAndARuledOneItsFramesAndCu
     UserStockDefinition d = GappedSheet();
     install({d});
     RecordingSurface outlines;
-    DrawLabelOutlines(outlines, SheetNamed(d.name), ViewAt(2));
+    DrawLabelOutlines(outlines, SheetNamed(d.name), found(d.name), ViewAt(2));
     // Four straight edges and four arcs of radius 3 mm per label; label 12's right edge is at 12.5 + 2·55 + 50 mm.
     ASSERT_EQ(outlines.of(Op::Circle).size(), 12u * 4);
     EXPECT_NEAR(outlines.of(Op::Circle)[0].radius, 3 * 56.7, 0.01);
@@ -150,16 +152,16 @@ TEST_F(UserStockTest, aPreCutSheetShowsRoundedOutlinesAndARuledOneItsFramesAndCu
     EXPECT_NEAR(right.y1, (20 + 3 * 45 + 3) * 56.7, 0.01);
     EXPECT_NEAR(right.y2, (20 + 3 * 45 + 40 - 3) * 56.7, 0.01);
     RecordingSurface none;
-    DrawCuttingLines(none, SheetNamed(d.name), ViewAt(2));
+    DrawCuttingLines(none, SheetNamed(d.name), found(d.name).geometry, ViewAt(2));
     EXPECT_TRUE(none.calls.empty());
 
     d.name = QStringLiteral("罫線あり");
     d.ruledLines = true;
     d.cuttingLines = true;
     install({d});
-    EXPECT_FALSE(FindStock(d.name)->geometry.corrected);
+    EXPECT_FALSE(found(d.name).geometry.corrected);
     RecordingSurface ruled;
-    DrawLabelOutlines(ruled, SheetNamed(d.name), ViewAt(2));
+    DrawLabelOutlines(ruled, SheetNamed(d.name), found(d.name), ViewAt(2));
     const std::vector<Call> boxes = ruled.lines(LineKind::Box);
     ASSERT_EQ(boxes.size(), 12u);
     // The thin kind sits 50 twips inside the label.
@@ -168,7 +170,7 @@ TEST_F(UserStockTest, aPreCutSheetShowsRoundedOutlinesAndARuledOneItsFramesAndCu
     RecordingSurface cutting;
     LabelDocument sheet = SheetNamed(d.name);
     sheet.Options.CuttingLineType = 2;
-    DrawCuttingLines(cutting, sheet, ViewAt(2));
+    DrawCuttingLines(cutting, sheet, found(d.name).geometry, ViewAt(2));
     // With gaps every label edge is a line of its own: 8 rows of edges across, 6 columns of edges down.
     const std::vector<Call> across = cutting.lines(LineKind::Box);
     const std::vector<Call> down = cutting.lines(LineKind::Plain);

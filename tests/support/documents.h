@@ -3,7 +3,7 @@
 
 #include "document/labeldocument.h"
 #include "settings/defaultitemsettings.h"
-#include "stocks/catalogue.h"
+#include "stocks/stockcatalogue.h"
 
 namespace kestro::test {
 
@@ -14,7 +14,7 @@ inline LabelDocument BuiltInDocument()
     WorkingCopies working;
     ClearDocument(document, working);
     ApplyBuiltInItemDefaults(document);
-    UpdateLabelCount(document);
+    StockCatalogue().updateLabelCount(document);
     return document;
 }
 

@@ -2,6 +2,7 @@
 #include "support/recordingsurface.h"
 
 #include "base/numbertext.h"
+#include "base/units.h"
 
 namespace kestro::test {
 
@@ -78,7 +79,7 @@ void RecordingSurface::drawArc(float cx, float cy, float radius, float start, fl
 
 double RecordingSurface::textWidth(const QString& text)
 {
-    return double(TrimTrailingBlanks(text).size()) * FontSize * 10;
+    return double(TrimTrailingBlanks(text).size()) * FontSize * kTwipsPerPoint / 2;
 }
 
 double RecordingSurface::drawText(double x, double y, const QString& text)
@@ -88,7 +89,7 @@ double RecordingSurface::drawText(double x, double y, const QString& text)
     call.y1 = y;
     call.text = text;
     calls.push_back(call);
-    return FontSize * 20;
+    return FontSize * kTwipsPerPoint;
 }
 
 void RecordingSurface::newPage()

@@ -137,8 +137,7 @@ private:
 QImage MakePreviewImage(QSize pixels, double twipsPerPixel)
 {
     QImage image(pixels, QImage::Format_RGB32);
-    constexpr double kInchesPerMetre = 1.0 / 0.0254;
-    const int dotsPerMetre = static_cast<int>(std::lround(kTwipsPerInch / twipsPerPixel * kInchesPerMetre));
+    const int dotsPerMetre = static_cast<int>(std::lround(DotsPerMetre(DotsPerInch(twipsPerPixel))));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;
@@ -154,12 +153,6 @@ double TextWidthTwips(const QString& fontName, double pointSize, bool bold, bool
     requested.setItalic(italic);
     const QFont font(requested, &twips);
     return QFontMetricsF(font, &twips).horizontalAdvance(TrimTrailingBlanks(text).toString());
-}
-
-QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel)
-{
-    return QSize(static_cast<int>(std::lround(widthTwips * zoom / twipsPerPixel)),
-                 static_cast<int>(std::lround(heightTwips * zoom / twipsPerPixel)));
 }
 
 PainterSurface::PainterSurface(QPainter& painter, double devicePixelsPerTwip, OleColor background)

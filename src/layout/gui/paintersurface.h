@@ -64,13 +64,11 @@ private:
     std::optional<QRectF> m_clip; // the painter's clip, in its own coordinates
 };
 
-// An image for the preview whose logical DPI is 1440 / twipsPerPixel, so that point sizes on it come out right.
+// An image for the preview whose logical DPI is that of its twips per pixel, so that point sizes on it come out right;
+// its size in pixels is the screen's (ScreenMetrics::pixelSize).
 QImage MakePreviewImage(QSize pixels, double twipsPerPixel);
 
 // How wide a text is on paper, in twips, as Print draws it (trailing blanks take no room).
 double TextWidthTwips(const QString& fontName, double pointSize, bool bold, bool italic, const QString& text);
-
-// Pixels of a sheet of the given twips at a zoom, rounded to whole pixels.
-QSize PreviewPixelSize(int widthTwips, int heightTwips, double zoom, double twipsPerPixel);
 
 } // namespace kestro

@@ -128,11 +128,12 @@ SheetView::SheetView(const ScreenMetrics& screen, SheetSize firstSize, QWidget* 
     m_backdrop->resize(m_paper->size() + 2 * QSize(m_paper->x(), m_paper->y()));
 }
 
-void SheetView::showSheet(const LabelDocument& document, const PreviewView& view)
+void SheetView::showSheet(const LabelDocument& document, const std::optional<Stock>& stock, const PreviewView& view)
 {
     m_paper->hide();
-    if (const auto sheet = SheetSizeForStyle(document.LabelStyleName)) {
-        m_paper->resize(m_screen.pixelSize(sheet->width * view.ZoomFactor, sheet->height * view.ZoomFactor));
+    if (stock) {
+        const SheetSize& sheet = stock->geometry.sheet;
+        m_paper->resize(m_screen.pixelSize(sheet.width * view.ZoomFactor, sheet.height * view.ZoomFactor));
         m_backdrop->resize(m_paper->size() + 2 * QSize(m_paper->x(), m_paper->y()));
     }
     updateScrollRanges();
@@ -146,6 +147,7 @@ void SheetView::showSheet(const LabelDocument& document, const PreviewView& view
     }
     m_paperBefore = m_paperAfter;
     m_drawnDocument = document;
+    m_drawnStock = stock;
     m_drawnView = view;
     m_paper->drawn = QRegion();
     // What a screen reader says of the sheet: the stock, the zoom and the first label, where the editing starts.
@@ -154,7 +156,6 @@ void SheetView::showSheet(const LabelDocument& document, const PreviewView& view
                                           .arg(std::lround(view.ZoomFactor * 100))
                                           .arg(document.Texts[0].ItemText[0].trimmed()));
     drawPart(QRect(m_paper->mapFrom(viewport(), QPoint(0, 0)), viewport()->size()));
-    ++m_redrawCount;
     m_paper->show();
     m_paper->update();
 }
@@ -170,7 +171,10 @@ void SheetView::drawPart(const QRect& part)
     surface.ForeColor = m_paperBefore.ForeColor;
     surface.FontName = m_paperBefore.FontName;
     surface.FontSize = m_paperBefore.FontSize;
-    DrawPreviewSheet(surface, m_drawnDocument, m_drawnView);
+    if (m_drawnStock)
+        DrawPreviewSheet(surface, m_drawnDocument, *m_drawnStock, m_drawnView);
+    else
+        surface.Cls();
     m_paperAfter = {surface.ForeColor, surface.FontName, surface.FontSize};
     m_paper->drawn += area;
 }

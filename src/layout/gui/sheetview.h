@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QScrollBar;
 
@@ -58,12 +59,10 @@ public:
     // `firstSize` (twips on the screen) is the sheet's size until the first sheet of a catalogued stock is shown.
     SheetView(const ScreenMetrics& screen, SheetSize firstSize, QWidget* parent = nullptr);
 
-    // Sizes the sheet for the document's stock at the view's zoom (a stock without a catalogue entry keeps the size
-    // shown) and draws the part in view at once; the rest is drawn from this same document and view as it is
-    // scrolled into view.
-    void showSheet(const LabelDocument& document, const PreviewView& view);
-    // How many times the sheet was drawn; lets tests tell a redraw from none.
-    int redrawCount() const { return m_redrawCount; }
+    // Sizes the sheet for the document's stock, `stock` as the caller looked it up, at the view's zoom and draws the
+    // part in view at once; the rest is drawn from this same document, stock and view as it is scrolled into view. A
+    // stock without a catalogue entry keeps the size shown and leaves the sheet blank.
+    void showSheet(const LabelDocument& document, const std::optional<Stock>& stock, const PreviewView& view);
     PaperPicture* paper() const { return m_paper; }
     // A wheel turn that reached the window outside the view scrolls the sheet all the same.
     void turnWheel(const QWheelEvent& event);
@@ -86,7 +85,6 @@ private:
     const ScreenMetrics& m_screen;
     PictureBox* m_backdrop;
     PaperPicture* m_paper;
-    int m_redrawCount = 0;
     double m_wheelRemainder = 0; // twips not yet scrolled
     // What the sheet picture keeps from one redraw to the next, as a persistent picture does.
     struct PaperState {
@@ -99,6 +97,7 @@ private:
     PaperState m_paperBefore;
     PaperState m_paperAfter;
     LabelDocument m_drawnDocument;
+    std::optional<Stock> m_drawnStock;
     PreviewView m_drawnView;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/cupsqueue.h"
 
+#include "base/units.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -21,7 +23,6 @@ constexpr double kAnswerSliceSeconds = 1.0;
 constexpr qint64 kChunkBytes = 64 * 1024;
 constexpr int kCancelMs = 2000;
 constexpr int kDescriptionSliceMs = 100;
-constexpr double kMillimetresPerPoint = 25.4 / 72;
 
 struct HttpClose {
     void operator()(http_t* http) const { httpClose(http); }
@@ -130,16 +131,16 @@ std::optional<PrinterPapers> ReadQueuePapers(const QString& queue, const std::fu
         const ppd_size_t& size = ppd->sizes[i];
         if (qstrcmp(size.name, "Custom") == 0)
             continue;
-        papers.sizes.append({QString::fromUtf8(size.name), shownName(size.name), size.width * kMillimetresPerPoint,
-                             size.length * kMillimetresPerPoint,
+        papers.sizes.append({QString::fromUtf8(size.name), shownName(size.name), MillimetresFromPoints(size.width),
+                             MillimetresFromPoints(size.length),
                              QMarginsF(size.left, size.length - size.top, size.width - size.right, size.bottom)});
     }
     papers.customSizes = ppd->variable_sizes != 0;
     if (papers.customSizes) {
-        papers.minWidth = ppd->custom_min[0] * kMillimetresPerPoint;
-        papers.minHeight = ppd->custom_min[1] * kMillimetresPerPoint;
-        papers.maxWidth = ppd->custom_max[0] * kMillimetresPerPoint;
-        papers.maxHeight = ppd->custom_max[1] * kMillimetresPerPoint;
+        papers.minWidth = MillimetresFromPoints(ppd->custom_min[0]);
+        papers.minHeight = MillimetresFromPoints(ppd->custom_min[1]);
+        papers.maxWidth = MillimetresFromPoints(ppd->custom_max[0]);
+        papers.maxHeight = MillimetresFromPoints(ppd->custom_max[1]);
         papers.customBorder =
             QMarginsF(ppd->custom_margins[0], ppd->custom_margins[3], ppd->custom_margins[2], ppd->custom_margins[1]);
     }

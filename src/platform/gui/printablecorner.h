@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/units.h"
+
 #include <QMarginsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -11,8 +13,8 @@ namespace kestro {
 // the fraction of a point the driver gives.
 inline void StartAtPrintableCorner(QPainter& painter, const QMarginsF& border)
 {
-    painter.translate(border.left() * painter.device()->logicalDpiX() / 72.0,
-                      border.top() * painter.device()->logicalDpiY() / 72.0);
+    painter.translate(border.left() * painter.device()->logicalDpiX() / kPointsPerInch,
+                      border.top() * painter.device()->logicalDpiY() / kPointsPerInch);
 }
 
 } // namespace kestro

@@ -89,7 +89,7 @@ namespace {
 
 double TwipsPerPixel(double logicalDpi)
 {
-    return logicalDpi > 0 ? kTwipsPerInch / logicalDpi : 15.0;
+    return logicalDpi > 0 ? TwipsPerDot(logicalDpi) : 15.0;
 }
 
 } // namespace

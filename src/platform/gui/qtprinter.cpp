@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/gui/qtprinter.h"
 
+#include "base/units.h"
 #include "platform/gui/cupsqueue.h"
 #include "platform/gui/printablecorner.h"
 #include "platform/pdfpagebox.h"
@@ -33,11 +34,11 @@ double PointsPer(QPageLayout::Unit unit)
 {
     switch (unit) {
     case QPageLayout::Millimeter:
-        return 72 / 25.4;
+        return PointsFromMillimetres(1);
     case QPageLayout::Point:
         return 1;
     case QPageLayout::Inch:
-        return 72;
+        return kPointsPerInch;
     case QPageLayout::Pica:
         return 12;
     case QPageLayout::Didot:
@@ -51,7 +52,7 @@ double PointsPer(QPageLayout::Unit unit)
 // The size as defined, not as Qt rounds it to its unit of choice.
 PrinterPaper PaperOf(const QPageSize& size)
 {
-    const double millimetres = PointsPer(QPageLayout::Unit(size.definitionUnits())) * 25.4 / 72;
+    const double millimetres = MillimetresFromPoints(PointsPer(QPageLayout::Unit(size.definitionUnits())));
     return {size.key(),
             size.name(),
             size.definitionSize().width() * millimetres,
@@ -62,7 +63,7 @@ PrinterPaper PaperOf(const QPageSize& size)
 // A custom size in the whole points a PDF page takes.
 QSizeF PagePoints(const PrinterPaper& paper)
 {
-    const QSizeF points(paper.width * 72 / 25.4, paper.height * 72 / 25.4);
+    const QSizeF points(PointsFromMillimetres(paper.width), PointsFromMillimetres(paper.height));
     return paper.custom() ? QSizeF(std::round(points.width()), std::round(points.height())) : points;
 }
 
@@ -201,10 +202,10 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName, const PrinterPa
     QPrinter* target = printer();
     if (!target)
         return nullptr;
-    // The program prints its copies as pages of one job, one page to a sheet: a count, range, page set or several
-    // pages to a sheet left on the printer by its setup would multiply, drop or shrink them; and the job's paper,
-    // orientation and scale are the program's, whatever the setup's properties would make of them.
-    target->setCopyCount(1);
+    // The program prints its copies as pages of one job, one page to a sheet: a range, page set or several pages to a
+    // sheet left on the printer by its setup would drop or shrink them, and a count of copies is never handed over
+    // (spoolJob); the job's paper, orientation and scale are the program's, whatever the setup's properties would
+    // make of them.
     QPrintEngine* engine = target->printEngine();
     QStringList options = engine->property(kCupsOptionsKey).toStringList();
     static const QStringList kNotForLabels = {QStringLiteral("number-up"),
@@ -284,11 +285,6 @@ SpoolOutcome QtPrinterDevice::spoolJob(const std::function<bool()>& keepWaiting)
     // The job's paper as it is, never fitted to another; what Qt's own hand-over would have asked for; then the
     // options of the printer setup.
     CupsOptions options{{"media", m_media}, {"print-scaling", "none"}, {"fit-to-page", "false"}};
-    if (m_printer->copyCount() > 1) {
-        options.emplace_back("copies", QByteArray::number(m_printer->copyCount()));
-        if (m_printer->collateCopies())
-            options.emplace_back("Collate", "True");
-    }
     switch (m_printer->duplex()) {
     case QPrinter::DuplexNone:
         options.emplace_back("sides", "one-sided");

@@ -9,7 +9,6 @@
 #include "print/alignmentsheet.h"
 #include "print/gui/sheetprinter.h"
 #include "print/printjob.h"
-#include "stocks/catalogue.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -90,21 +89,17 @@ private:
 };
 
 // One page of the sheet's size for what `draw` puts on it; false, with the page thrown away, when it fails.
-template <typename Draw>
-bool WriteSheetPdf(const LabelDocument& document, QIODevice& output, const QString& title, Draw draw)
+template <typename Draw> bool WriteSheetPdf(const SheetSize& sheet, QIODevice& output, const QString& title, Draw draw)
 {
-    const std::optional<SheetSize> sheet = SheetSizeForStyle(document.LabelStyleName);
-    if (!sheet)
-        return false;
     UnscaledPdf unscaled(output);
-    ExactPageBoxes exact(unscaled, QSizeF(sheet->width, sheet->height) * 72 / kTwipsPerInch);
+    ExactPageBoxes exact(unscaled, QSizeF(PointsFromTwips(sheet.width), PointsFromTwips(sheet.height)));
     QPdfWriter writer(&exact);
 
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Kestro-V"));
     writer.setResolution(kPdfResolution);
-    const QPageSize size(QSizeF(sheet->width / kTwipsPerInch, sheet->height / kTwipsPerInch), QPageSize::Inch,
-                         QString(), QPageSize::ExactMatch);
+    const QPageSize size(QSizeF(sheet.width / kTwipsPerInch, sheet.height / kTwipsPerInch), QPageSize::Inch, QString(),
+                         QPageSize::ExactMatch);
     writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer))
@@ -123,11 +118,25 @@ QString OutOfRangeMessage(const LabelDocument& document)
     return document.FilePath.isEmpty() ? PdfOutOfRangeText() : FileMessage(document.FilePath, PdfOutOfRangeText());
 }
 
-// The page is made in memory and the file then written by the one rule of every save: a failure leaves an earlier
-// file as it was.
-template <typename Write> QString ExportSheetPdf(const LabelDocument& document, const QString& path, Write write)
+// The PDF never goes over a file its export reads, by any name it has (a link included): the document's own label
+// file and, for a merge, the CSV file of its rows. The message to show, or nothing.
+std::optional<QString> OverItsOwnInput(const QString& path, const LabelDocument& document, const QString& csvPath = {})
 {
-    if (!SheetSizeForStyle(document.LabelStyleName))
+    if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
+        return FileMessage(path, PdfOverLabelFileText());
+    if (SaveWouldReplace(path, csvPath))
+        return FileMessage(path, PdfOverCsvFileText());
+    return std::nullopt;
+}
+
+// The page is made in memory and the file then written by the one rule of every save: a failure leaves an earlier
+// file as it was. `write` is called only for a stock that is known.
+template <typename Write>
+QString ExportSheetPdf(const LabelDocument& document, const QString& path, bool stockKnown, Write write)
+{
+    if (const auto over = OverItsOwnInput(path, document))
+        return *over;
+    if (!stockKnown)
         return UnknownStockText();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -143,16 +152,18 @@ template <typename Write> QString ExportSheetPdf(const LabelDocument& document, 
 
 } // namespace
 
-bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title, const PrintSelection& selection)
+bool WritePdf(const LabelDocument& document, const StockGeometry& geometry, QIODevice& output, const QString& title,
+              const PrintSelection& selection)
 {
-    return WriteSheetPdf(document, output, title,
-                         [&](DrawingSurface& surface) { return PrintLabelSheet(surface, document, selection); });
+    return WriteSheetPdf(geometry.sheet, output, title, [&](DrawingSurface& surface) {
+        return PrintLabelSheet(surface, document, geometry, selection);
+    });
 }
 
-bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output)
+bool WriteAlignmentPdf(const LabelDocument& document, const Stock& stock, QIODevice& output)
 {
-    return WriteSheetPdf(document, output, AlignmentTitleText(),
-                         [&](DrawingSurface& surface) { return PrintAlignmentSheet(surface, document); });
+    return WriteSheetPdf(stock.geometry.sheet, output, AlignmentTitleText(),
+                         [&](DrawingSurface& surface) { return PrintAlignmentSheet(surface, document, stock); });
 }
 
 QString PdfNameFor(const QString& labelFilePath)
@@ -163,39 +174,36 @@ QString PdfNameFor(const QString& labelFilePath)
     return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection)
+QString ExportPdf(const LabelDocument& document, const std::optional<Stock>& stock, const QString& path,
+                  const PrintSelection& selection)
 {
-    if (!document.FilePath.isEmpty() && SaveWouldReplace(path, document.FilePath))
-        return FileMessage(path, PdfOverLabelFileText());
-    return ExportSheetPdf(document, path,
-                          [&](QIODevice& file) { return WritePdf(document, file, document.FileName, selection); });
+    return ExportSheetPdf(document, path, stock.has_value(), [&](QIODevice& file) {
+        return WritePdf(document, stock->geometry, file, document.FileName, selection);
+    });
 }
 
-QString ExportAlignmentPdf(const LabelDocument& document, const QString& path)
+QString ExportAlignmentPdf(const LabelDocument& document, const Stock& stock, const QString& path)
 {
-    return ExportSheetPdf(document, path, [&](QIODevice& file) { return WriteAlignmentPdf(document, file); });
+    return ExportSheetPdf(document, path, true,
+                          [&](QIODevice& file) { return WriteAlignmentPdf(document, stock, file); });
 }
 
 PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& csvPath,
                                const QString& path, QString& error, const MergeProgress& progress)
 {
     error.clear();
-    if (!SheetSizeForStyle(templateSheet.LabelStyleName)) {
+    if (!plan.geometry) {
         error = UnknownStockText();
         return PrintOutcome::NotPrinted;
     }
-    if (!templateSheet.FilePath.isEmpty() && SaveWouldReplace(path, templateSheet.FilePath)) {
-        error = FileMessage(path, PdfOverLabelFileText());
-        return PrintOutcome::PrinterError;
-    }
-    if (SaveWouldReplace(path, csvPath)) {
-        error = FileMessage(path, PdfOverCsvFileText());
+    if (const auto over = OverItsOwnInput(path, templateSheet, csvPath)) {
+        error = *over;
         return PrintOutcome::PrinterError;
     }
     // Every page reaches the file as it is drawn, so that a merge of any length holds no more than its page.
     PrintOutcome outcome = PrintOutcome::NotPrinted;
     const std::optional<QString> failed = SaveAtomicallyWriting(path, [&](QIODevice& file) {
-        return WriteSheetPdf(templateSheet, file, templateSheet.FileName, [&](DrawingSurface& surface) {
+        return WriteSheetPdf(plan.geometry->sheet, file, templateSheet.FileName, [&](DrawingSurface& surface) {
             outcome = PrintCsvMerge(surface, templateSheet, plan, progress);
             return outcome;
         });

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 namespace kestro {
@@ -30,15 +32,16 @@ QString PdfNameFor(const QString& labelFilePath);
 inline constexpr int kPdfResolution = 600;
 
 // The sheet as printing puts it on paper (lines, texts, the position correction where printing adds it), on one
-// page of the sheet's own size a copy, coordinates from the page corner. Text stays text, in embedded font subsets.
-// Returns false, with nothing written, for a stock without a catalogue entry or a drawing that fails (a position
-// beyond what the page can take).
-bool WritePdf(const LabelDocument& document, QIODevice& output, const QString& title,
+// page of the size of `geometry`'s sheet, the document's stock, a copy, coordinates from the page corner. Text stays
+// text, in embedded font subsets. Returns false, with nothing written, for a drawing that fails (a position beyond
+// what the page can take).
+bool WritePdf(const LabelDocument& document, const StockGeometry& geometry, QIODevice& output, const QString& title,
               const PrintSelection& selection = {});
 
-// The alignment sheet of the document's stock, as PrintAlignmentSheet puts it on paper, on a page of the sheet's size.
-bool WriteAlignmentPdf(const LabelDocument& document, QIODevice& output);
-QString ExportAlignmentPdf(const LabelDocument& document, const QString& path);
+// The alignment sheet of `stock`, the document's, as PrintAlignmentSheet puts it on paper, on a page of the sheet's
+// size; exported into a file as ExportPdf exports the sheet.
+bool WriteAlignmentPdf(const LabelDocument& document, const Stock& stock, QIODevice& output);
+QString ExportAlignmentPdf(const LabelDocument& document, const Stock& stock, const QString& path);
 
 inline QString PdfOutOfRangeText()
 {
@@ -57,12 +60,15 @@ inline QString PdfOverCsvFileText()
 }
 
 // WritePdf into a file, replaced by SaveAtomically: a failure leaves an earlier file as it was, and the document's own
-// label file (through any link) is never replaced. Returns an empty text on success, otherwise the message to show.
-QString ExportPdf(const LabelDocument& document, const QString& path, const PrintSelection& selection = {});
+// label file (through any link) is never replaced. `stock` is the document's as the caller looked it up; without a
+// catalogue entry there is no page to write. Returns an empty text on success, otherwise the message to show.
+QString ExportPdf(const LabelDocument& document, const std::optional<Stock>& stock, const QString& path,
+                  const PrintSelection& selection = {});
 
 // The sheets of a merge as one PDF of one page a sheet, each page written out as it is drawn, into a file replaced
 // atomically: a failure or a stop leaves an earlier file as it was, and neither input (the template's label file, the
-// CSV file `csvPath`, through any link) is replaced. Sets `error` to the message of a failure.
+// CSV file `csvPath`, through any link) is replaced; a plan whose stock has no catalogue entry writes nothing. Sets
+// `error` to the message of a failure.
 PrintOutcome ExportCsvMergePdf(const LabelDocument& templateSheet, const CsvMergePlan& plan, const QString& csvPath,
                                const QString& path, QString& error, const MergeProgress& progress = {});
 

@@ -10,7 +10,6 @@
 #include "print/alignmentsheet.h"
 #include "print/paperchoice.h"
 #include "print/printercalibration.h"
-#include "stocks/catalogue.h"
 #include "stocks/textplacement.h"
 
 #include <QCoreApplication>
@@ -30,7 +29,7 @@ namespace kestro {
 
 double DotsPerTwip(const QPainter& painter)
 {
-    return painter.device()->logicalDpiY() / kTwipsPerInch;
+    return DotsPerTwip(double(painter.device()->logicalDpiY()));
 }
 
 void RestorePrinterState(DrawingSurface& printer, const PrinterState& state)
@@ -55,10 +54,8 @@ namespace {
 // The page of a printer's paper, in twips from its corner.
 PrintedPage PrintedPageOf(const PrinterPaper& paper)
 {
-    constexpr double kTwipsPerPoint = 20;
-    constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
-    const double width = paper.width * kTwipsPerMillimetre;
-    const double height = paper.height * kTwipsPerMillimetre;
+    const double width = TwipsFromPaperMillimetres(paper.width);
+    const double height = TwipsFromPaperMillimetres(paper.height);
     const QMarginsF& border = paper.border;
     return {width,
             height,
@@ -69,18 +66,14 @@ PrintedPage PrintedPageOf(const PrinterPaper& paper)
 } // namespace
 
 PrintOutcome SheetPrinter::drawSheet(DrawingSurface& printer, const LabelDocument& document,
-                                     const PrintSelection& selection)
+                                     const StockGeometry& geometry, const PrintSelection& selection)
 {
-    return kestro::PrintLabelSheet(printer, document, selection, m_pageDone);
+    return kestro::PrintLabelSheet(printer, document, geometry, selection, m_pageDone);
 }
 
 template <typename Draw>
-PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& documentName, JobControl* control,
-                               Draw draw)
+PrintOutcome SheetPrinter::run(const SheetSize& sheet, const QString& documentName, JobControl* control, Draw draw)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return PrintOutcome::NotPrinted;
     // The device serves one job at a time; one given up while stuck in the printing system may still hold it.
     if (m_busy.exchange(true))
         return PrintOutcome::PrinterError;
@@ -93,7 +86,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     const auto stopped = [&] { return job.cancelled() ? PrintOutcome::Cancelled : PrintOutcome::PrinterError; };
 
     const PrinterPapers papers = m_device.papers([&job] { return !job.stopRequested(); });
-    const PaperChoice paper = ChoosePaper(stock->geometry.sheet, papers, m_device.setupPaper(papers));
+    const PaperChoice paper = ChoosePaper(sheet, papers, m_device.setupPaper(papers));
     QPainter* painter = m_device.beginJob(documentName, paper.paper);
     if (!painter || !painter->isActive())
         return job.stopRequested() ? stopped() : PrintOutcome::PrinterError;
@@ -113,12 +106,7 @@ PrintOutcome SheetPrinter::run(const LabelDocument& document, const QString& doc
     }
     PainterSurface surface(*painter, DotsPerTwip(*painter), kBlack);
     RestorePrinterState(surface, m_state);
-    m_pageDone = [&job](int) {
-        if (job.stopRequested())
-            return false;
-        job.pageDone();
-        return true;
-    };
+    m_pageDone = [&job](int) { return job.pageDoneUnlessStopped(); };
     PrintOutcome outcome = draw(surface);
     m_pageDone = nullptr;
     m_pagesPrinted = surface.pagesEnded();
@@ -147,34 +135,35 @@ void SheetPrinter::ReadCalibration()
     m_calibrationsRead = m_calibrations ? ReadPrinterCalibrations(*m_calibrations) : PrinterCalibrations{};
 }
 
-PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const QString& documentName,
-                                           const PrintSelection& selection, JobControl* control)
+PrintOutcome SheetPrinter::PrintLabelSheet(const LabelDocument& document, const Stock& stock,
+                                           const QString& documentName, const PrintSelection& selection,
+                                           JobControl* control)
 {
-    return run(document, documentName, control,
-               [&](DrawingSurface& surface) { return drawSheet(surface, document, selection); });
+    return run(stock.geometry.sheet, documentName, control,
+               [&](DrawingSurface& surface) { return drawSheet(surface, document, stock.geometry, selection); });
 }
 
 PrintOutcome SheetPrinter::PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
                                          const QString& documentName, JobControl* control)
 {
-    return run(templateSheet, documentName, control, [&](DrawingSurface& surface) {
+    if (!plan.geometry)
+        return PrintOutcome::NotPrinted;
+    return run(plan.geometry->sheet, documentName, control, [&](DrawingSurface& surface) {
         return kestro::PrintCsvMerge(surface, templateSheet, plan,
                                      [this](int sheetsDone, int) { return m_pageDone(sheetsDone); });
     });
 }
 
-PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
-                                               JobControl* control)
+PrintOutcome SheetPrinter::PrintAlignmentSheet(const LabelDocument& document, const Stock& stock,
+                                               const QString& documentName, JobControl* control)
 {
-    return run(document, documentName, control, [&](DrawingSurface& surface) {
-        return kestro::PrintAlignmentSheet(surface, document, {m_jobPrinter, m_jobCalibration, m_jobPage});
+    return run(stock.geometry.sheet, documentName, control, [&](DrawingSurface& surface) {
+        return kestro::PrintAlignmentSheet(surface, document, stock, {m_jobPrinter, m_jobCalibration, m_jobPage});
     });
 }
 
 namespace {
 
-constexpr double kTwipsPerPoint = 20;
-constexpr double kMillimetresPerTwip = 25.4 / kTwipsPerInch;
 constexpr int kBorderLabelsShown = 8;
 
 // How far a box reaches beyond each side of the printable area, in twips.
@@ -195,12 +184,12 @@ struct Overlap {
 // driver gives it.
 QString Millimetres(double twips)
 {
-    return QString::number(std::ceil(twips * kMillimetresPerTwip * 10) / 10, 'f', 1);
+    return QString::number(std::ceil(PaperMillimetresFromTwips(twips) * 10) / 10, 'f', 1);
 }
 
 QString BorderMillimetres(double twips)
 {
-    return QString::number(twips * kMillimetresPerTwip, 'f', 1);
+    return QString::number(PaperMillimetresFromTwips(twips), 'f', 1);
 }
 
 // The box a printed text takes, in twips: from its start position, as wide and high as its font sets it.
@@ -209,8 +198,9 @@ QRectF TextBox(const LabelItemSettings& settings, int item, const QString& text,
     // Measured on a device of 1440 dots per inch, where a dot is a twip.
     static const QImage twips = [] {
         QImage image(1, 1, QImage::Format_Mono);
-        image.setDotsPerMeterX(56693);
-        image.setDotsPerMeterY(56693);
+        const int dotsPerMetre = int(std::lround(DotsPerMetre(kTwipsPerInch)));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
         return image;
     }();
     QFont font(settings.FontName[item]);
@@ -288,8 +278,8 @@ QString BorderWarning(const PrinterPaper& paper, const std::map<int, Overlap>& f
 QSizeF PrintableTwips(const PrinterPaper& paper)
 {
     const QMarginsF& b = paper.border;
-    return {paper.width / kMillimetresPerTwip - (b.left() + b.right()) * kTwipsPerPoint,
-            paper.height / kMillimetresPerTwip - (b.top() + b.bottom()) * kTwipsPerPoint};
+    return {TwipsFromPaperMillimetres(paper.width) - (b.left() + b.right()) * kTwipsPerPoint,
+            TwipsFromPaperMillimetres(paper.height) - (b.top() + b.bottom()) * kTwipsPerPoint};
 }
 
 } // namespace
@@ -301,32 +291,29 @@ PaperChoice SheetPrinter::JobPaper(const SheetSize& sheet)
     return ChoosePaper(sheet, papers, m_device.setupPaper(papers));
 }
 
-QStringList SheetPrinter::JobWarnings(const LabelDocument& document, const PrintSelection& selection)
+QStringList SheetPrinter::JobWarnings(const LabelDocument& document, const StockGeometry& geometry,
+                                      const PrintSelection& selection)
 {
-    const std::optional<Stock> stock = FindStock(document.LabelStyleName);
-    if (!stock)
-        return {};
-    const PaperChoice paper = JobPaper(stock->geometry.sheet);
+    const PaperChoice paper = JobPaper(geometry.sheet);
     std::map<int, Overlap> found;
-    FindBorderLabels(document, stock->geometry, selection.skipped, PrintableTwips(paper.paper), found);
-    QStringList warnings{PaperWarning(stock->geometry.sheet, paper), BorderWarning(paper.paper, found)};
+    FindBorderLabels(document, geometry, selection.skipped, PrintableTwips(paper.paper), found);
+    QStringList warnings{PaperWarning(geometry.sheet, paper), BorderWarning(paper.paper, found)};
     warnings.removeAll(QString());
     return warnings;
 }
 
 QStringList SheetPrinter::MergeWarnings(const LabelDocument& templateSheet, const CsvMergePlan& plan)
 {
-    const std::optional<Stock> stock = FindStock(templateSheet.LabelStyleName);
-    if (!stock)
+    if (!plan.geometry)
         return {};
-    const PaperChoice paper = JobPaper(stock->geometry.sheet);
+    const PaperChoice paper = JobPaper(plan.geometry->sheet);
     std::map<int, Overlap> found;
     for (int sheet = 0; sheet < plan.sheetCount; ++sheet) {
         LabelPositions skipped;
         const LabelDocument merged = MergeSheet(templateSheet, plan, sheet, skipped);
-        FindBorderLabels(merged, stock->geometry, skipped, PrintableTwips(paper.paper), found);
+        FindBorderLabels(merged, *plan.geometry, skipped, PrintableTwips(paper.paper), found);
     }
-    QStringList warnings{PaperWarning(stock->geometry.sheet, paper), BorderWarning(paper.paper, found)};
+    QStringList warnings{PaperWarning(plan.geometry->sheet, paper), BorderWarning(paper.paper, found)};
     warnings.removeAll(QString());
     return warnings;
 }

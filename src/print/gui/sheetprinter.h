@@ -51,26 +51,28 @@ public:
     SheetPrinter(const SheetPrinter&) = delete;
     SheetPrinter& operator=(const SheetPrinter&) = delete;
 
-    // A stock without a catalogue entry prints nothing and does not touch the printer. The job may run on any
-    // thread, one at a time: a job asked for while another still runs fails at once. With a control it reports
+    // The document on the sheet of its stock, `stock`, which the caller looked up before the job. The job may run on
+    // any thread, one at a time: a job asked for while another still runs fails at once. With a control it reports
     // each page done and stops (Cancelled, or PrinterError when out of time) once asked to, with nothing handed
     // over; without one it is given kPrintTimeLimit.
-    PrintOutcome PrintLabelSheet(const LabelDocument& document, const QString& documentName,
+    PrintOutcome PrintLabelSheet(const LabelDocument& document, const Stock& stock, const QString& documentName,
                                  const PrintSelection& selection = {}, JobControl* control = nullptr);
 
     // The sheets of a merge as one job of one page a sheet, under the same rules; a stopped job is thrown away too.
+    // A plan whose stock has no catalogue entry prints nothing and does not touch the printer.
     PrintOutcome PrintCsvMerge(const LabelDocument& templateSheet, const CsvMergePlan& plan,
                                const QString& documentName, JobControl* control = nullptr);
 
     // The alignment sheet of the document's stock with its position correction, under the same rules.
-    PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const QString& documentName,
+    PrintOutcome PrintAlignmentSheet(const LabelDocument& document, const Stock& stock, const QString& documentName,
                                      JobControl* control = nullptr);
 
     // What to tell the user before a job of `document` with `selection` on this printer, asked on the window's
     // thread: the paper the job goes on where it is not the sheet's own or cuts the sheet off, and the labels whose
     // texts or printed frames fall into the printer's unprintable border (which side, by how much). Empty when there
     // is nothing to tell.
-    QStringList JobWarnings(const LabelDocument& document, const PrintSelection& selection = {});
+    QStringList JobWarnings(const LabelDocument& document, const StockGeometry& geometry,
+                            const PrintSelection& selection = {});
     // The same for a merge, over every sheet of it.
     QStringList MergeWarnings(const LabelDocument& templateSheet, const CsvMergePlan& plan);
 
@@ -87,13 +89,13 @@ public:
 protected:
     // The job's drawing on the open page; tests put a failing printer in its way.
     virtual PrintOutcome drawSheet(DrawingSurface& printer, const LabelDocument& document,
-                                   const PrintSelection& selection);
+                                   const StockGeometry& geometry, const PrintSelection& selection);
 
 private:
     PaperChoice JobPaper(const SheetSize& sheet);
 
     template <typename Draw>
-    PrintOutcome run(const LabelDocument& document, const QString& documentName, JobControl* control, Draw draw);
+    PrintOutcome run(const SheetSize& sheet, const QString& documentName, JobControl* control, Draw draw);
 
     PrinterDevice& m_device;
     const SettingsStore* m_calibrations;

@@ -3,6 +3,7 @@
 #include "layout/outlines.h"
 #include "layout/sheetfixture.h"
 #include "platform/gui/qtcolour.h"
+#include "support/fakes.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -19,16 +20,18 @@ namespace {
 
 using enum LayoutFamily;
 
-constexpr double kTwipsPerPixel = 15;
+// The preview is sized in the pixels of the screen, as the sheet view sizes it.
+const FixedScreen kScreen;
+const double kTwipsPerPixel = kScreen.twipsPerPixelX();
 
 QImage Render(const LabelDocument& document, const PreviewView& view)
 {
-    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
-    QImage image =
-        MakePreviewImage(PreviewPixelSize(sheet.width, sheet.height, view.ZoomFactor, kTwipsPerPixel), kTwipsPerPixel);
+    const SheetSize sheet = ProductOf(document).geometry.sheet;
+    QImage image = MakePreviewImage(kScreen.pixelSize(sheet.width * view.ZoomFactor, sheet.height * view.ZoomFactor),
+                                    kTwipsPerPixel);
     QPainter painter(&image);
     PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
-    DrawPreviewSheet(surface, document, view);
+    DrawPreviewSheet(surface, document, ProductOf(document), view);
     return image;
 }
 
@@ -39,7 +42,7 @@ bool IsDark(QRgb pixel)
 
 TEST(PainterSurface, previewImageHasTheScreenResolution)
 {
-    const QImage image = MakePreviewImage(PreviewPixelSize(11907, 16840, 2, kTwipsPerPixel), kTwipsPerPixel);
+    const QImage image = MakePreviewImage(kScreen.pixelSize(11907 * 2, 16840 * 2), kTwipsPerPixel);
     EXPECT_EQ(image.size(), QSize(1588, 2245));
     EXPECT_EQ(image.logicalDpiX(), 96);
     EXPECT_EQ(image.logicalDpiY(), 96);
@@ -146,15 +149,15 @@ TEST(PainterSurface, aSheetDrawnInClippedPiecesIsTheSheetDrawnWhole)
                              << "family " << int(c.family) << ", zoom " << zoomType << ", ratio " << ratio);
                 PreviewView view = ViewAt(zoomType);
                 view.Grid = {1, 1, kSystemButtonFace};
-                const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
-                const QSize size = PreviewPixelSize(sheet.width, sheet.height, view.ZoomFactor, kTwipsPerPixel);
+                const SheetSize sheet = ProductOf(document).geometry.sheet;
+                const QSize size = kScreen.pixelSize(sheet.width * view.ZoomFactor, sheet.height * view.ZoomFactor);
                 const auto draw = [&](QImage& image, const std::optional<QRect>& clip) {
                     QPainter painter(&image);
                     if (clip)
                         painter.setClipRect(*clip);
                     PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
                     surface.ForeColor = kBlack;
-                    DrawPreviewSheet(surface, document, view);
+                    DrawPreviewSheet(surface, document, ProductOf(document), view);
                 };
                 QImage whole = MakePreviewImage(size * ratio, kTwipsPerPixel);
                 whole.setDevicePixelRatio(ratio);

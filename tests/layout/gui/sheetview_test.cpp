@@ -4,6 +4,7 @@
 #include "layout/gui/paintersurface.h"
 #include "layout/sheetfixture.h"
 #include "support/fakes.h"
+#include "support/redrawprobe.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -31,6 +32,11 @@ protected:
     QWidget* backdrop() { return view.findChild<QWidget*>(QStringLiteral("picForm")); }
     QScrollBar* bar(const char* name) { return view.findChild<QScrollBar*>(QLatin1String(name)); }
     QPoint inView(const QWidget* widget) { return widget->mapTo(view.viewport(), QPoint(0, 0)); }
+    // The sheet with its stock as the window looks it up.
+    void show(const LabelDocument& document, const PreviewView& shown)
+    {
+        view.showSheet(document, StockCatalogue().find(document.LabelStyleName), shown);
+    }
 
     test::FixedScreen screen;
     SheetView view{screen, {7739, 10929}};
@@ -40,7 +46,7 @@ protected:
 // every side, 1460 × 2027.
 TEST_F(SheetViewTest, theBarsInTwipsReachEveryCornerOfTheBackdropAndMoveSheetAndBackdropTogether)
 {
-    view.showSheet(test::SheetOf(AOne_28321), test::ViewAt(3));
+    show(test::SheetOf(AOne_28321), test::ViewAt(3));
     EXPECT_EQ(view.paper()->size(), QSize(1376, 1943));
     EXPECT_EQ(backdrop()->size(), QSize(1460, 2027));
     EXPECT_EQ(view.viewport()->size(), QSize(381, 281));
@@ -76,17 +82,31 @@ TEST_F(SheetViewTest, theBarsInTwipsReachEveryCornerOfTheBackdropAndMoveSheetAnd
     EXPECT_EQ(inView(backdrop()).y(), 0);
 }
 
-TEST_F(SheetViewTest, aStockWithoutACatalogueEntryKeepsTheSizeShown)
+// The sheet is left blank, as cleared, with no outline, text or grid of the sheet shown before.
+TEST_F(SheetViewTest, aStockWithoutACatalogueEntryKeepsTheSizeShownAndLeavesTheSheetBlank)
 {
     EXPECT_EQ(view.paper()->size(), QSize(516, 729));
-    LabelDocument unknown;
+    LabelDocument unknown = test::SheetOf(AOne_28321);
+    test::EnableItem(unknown, 1, 0, QStringLiteral("lost"));
     unknown.LabelStyleName = QStringLiteral("no such stock");
-    view.showSheet(unknown, test::ViewAt(3));
+    show(unknown, test::ViewAt(3));
     EXPECT_EQ(view.paper()->size(), QSize(516, 729));
-    view.showSheet(test::SheetOf(AOne_28321), test::ViewAt(0));
-    view.showSheet(unknown, test::ViewAt(3));
+    show(test::SheetOf(AOne_28321), test::ViewAt(0));
+    const test::RedrawProbe probe(view.paper());
+    PreviewView gridded = test::ViewAt(3);
+    gridded.Grid = {1, 5, kBlack};
+    show(unknown, gridded);
     EXPECT_EQ(view.paper()->size(), QSize(344, 486));
-    EXPECT_EQ(view.redrawCount(), 3);
+    EXPECT_TRUE(probe.redrawn());
+
+    const QImage& drawn = view.paper()->image;
+    QImage blank = MakePreviewImage(drawn.size(), 15);
+    QPainter painter(&blank);
+    PainterSurface(painter, 1.0 / 15, kSystemWindow).Cls();
+    painter.end();
+    const QRect part = view.paper()->drawn.boundingRect();
+    ASSERT_FALSE(part.isEmpty());
+    EXPECT_TRUE(drawn.copy(part) == blank.copy(part));
 }
 
 // A redraw draws only the part in view; what is scrolled into view later is the sheet of that redraw, not the
@@ -99,7 +119,7 @@ TEST_F(SheetViewTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedraw)
         document.Texts[label].setItem(0, QStringLiteral("ラベル%1 Backup").arg(label + 1));
     PreviewView shown = test::ViewAt(3);
     shown.Grid = {1, 5, kBlack};
-    view.showSheet(document, shown);
+    show(document, shown);
     const LabelDocument redrawn = document;
     document.Texts[15].setItem(0, QStringLiteral("typed after the redraw"));
 
@@ -121,14 +141,14 @@ TEST_F(SheetViewTest, theSheetScrolledIntoViewIsTheSheetOfTheLastRedraw)
     QPainter painter(&whole);
     PainterSurface surface(painter, 1.0 / 15, kSystemWindow);
     surface.ForeColor = kSystemWindowText;
-    DrawPreviewSheet(surface, redrawn, shown);
+    DrawPreviewSheet(surface, redrawn, test::ProductOf(redrawn), shown);
     painter.end();
     EXPECT_TRUE(paper->image == whole);
 }
 
 TEST_F(SheetViewTest, theWheelScrolls300TwipsANotchAndAddsUpFractionsAndShiftScrollsAcross)
 {
-    view.showSheet(test::SheetOf(AOne_28321), test::ViewAt(3));
+    show(test::SheetOf(AOne_28321), test::ViewAt(3));
     const auto turn = [&](QPoint angle, Qt::KeyboardModifiers modifiers = {}) {
         QWheelEvent wheel(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), {}, angle, Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
@@ -149,7 +169,7 @@ TEST_F(SheetViewTest, theWheelScrolls300TwipsANotchAndAddsUpFractionsAndShiftScr
 
 TEST_F(SheetViewTest, theArrowAndPageKeysScrollAndShiftTurnsThePageKeysSideways)
 {
-    view.showSheet(test::SheetOf(AOne_28321), test::ViewAt(3));
+    show(test::SheetOf(AOne_28321), test::ViewAt(3));
     view.paper()->setFocus();
     QTest::keyClick(view.paper(), Qt::Key_Down);
     QTest::keyClick(view.paper(), Qt::Key_PageDown, Qt::ShiftModifier);

@@ -6,6 +6,7 @@
 #include "platform/gui/fontsubstitutions.h"
 #include "print/pdftools.h"
 #include "print/userstocksheet.h"
+#include "support/fakes.h"
 #include "support/filebytes.h"
 #include "support/smalldisk.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -41,10 +43,11 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
     }
 
-    QString exported(const LabelDocument& document)
+    // The document's stock as `stocks` finds it.
+    QString exported(const LabelDocument& document, const StockCatalogue& stocks = StockCatalogue())
     {
         const QString path = m_dir.filePath(QStringLiteral("sheet.pdf"));
-        EXPECT_EQ(ExportPdf(document, path), QString());
+        EXPECT_EQ(ExportPdf(document, stocks.find(document.LabelStyleName), path), QString());
         return path;
     }
 
@@ -129,7 +132,7 @@ TEST_F(PdfExportTest, makesOnePageOfTheSheetsOwnSizeWithItsLines)
     document.Options.CuttingLineType = 2; // solid grid
     const QString pdf = exported(document);
     EXPECT_EQ(PdfPageCount(pdf), 1);
-    const SheetSize sheet = *SheetSizeForStyle(document.LabelStyleName);
+    const SheetSize sheet = ProductOf(document).geometry.sheet;
     // PDF pages come in whole points.
     const QSizeF size = PdfPageSize(pdf);
     EXPECT_NEAR(size.width(), sheet.width * kPointsPerTwip, 0.5);
@@ -177,12 +180,12 @@ TEST_F(PdfExportTest, everyExportAsksViewersToPrintItUnscaledAndStaysReadable)
         EnableItem(document, label, 0, QStringLiteral("R%1").arg(label));
     const QString sheet = exported(document);
     const QString alignment = m_dir.filePath(QStringLiteral("alignment.pdf"));
-    ASSERT_EQ(ExportAlignmentPdf(document, alignment), QString());
+    ASSERT_EQ(ExportAlignmentPdf(document, ProductOf(document), alignment), QString());
     const QString merge = m_dir.filePath(QStringLiteral("merge.pdf"));
     QString error;
-    const CsvMergePlan plan =
-        PlanCsvMerge(document, ParseCsv("M1\nM2\nM3\nM4\nM5\nM6\nM7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
-                     CommaReplacement::Refuse);
+    const CsvMergePlan plan = PlanCsvMerge(
+        ProductOf(document), ParseCsv("M1\nM2\nM3\nM4\nM5\nM6\nM7\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
+        CommaReplacement::Refuse);
     ASSERT_EQ(ExportCsvMergePdf(document, plan, m_dir.filePath(QStringLiteral("merge.csv")), merge, error),
               PrintOutcome::Printed)
         << error.toStdString();
@@ -211,7 +214,8 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         {5, {4, 2, 1, 2}},
         {6, {4, 2, 1, 2, 1, 2}},
     };
-    constexpr double kTwipsPerPixel = 15;
+    const FixedScreen screen;
+    const double twipsPerPixel = screen.twipsPerPixelX();
     constexpr int kDpi = 300;
     for (const auto& [kind, pixels] : kinds) {
         SCOPED_TRACE(kind);
@@ -220,12 +224,11 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         document.Options.CuttingLineType = kind;
 
         // The preview at 100 %: the boundary at y = 3048 twips, between the corner columns at 100 and 8150.
-        const QSize size = PreviewPixelSize(11907, 16840, 1.0, kTwipsPerPixel);
-        QImage preview = MakePreviewImage(size, kTwipsPerPixel);
+        QImage preview = MakePreviewImage(screen.pixelSize(11907, 16840), twipsPerPixel);
         {
             QPainter painter(&preview);
-            PainterSurface surface(painter, 1.0 / kTwipsPerPixel, kSystemWindow);
-            DrawPreviewSheet(surface, document, ViewAt(2));
+            PainterSurface surface(painter, 1.0 / twipsPerPixel, kSystemWindow);
+            DrawPreviewSheet(surface, document, ProductOf(document), ViewAt(2));
         }
         const std::vector<int> shown = InkRuns(preview, InkiestRow(preview, 200, 206, 20, 520), 20, 520);
         ASSERT_GT(shown.size(), 20u);
@@ -235,7 +238,7 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
         const QImage page = PdfRaster(exported(document), kDpi);
         std::vector<double> dots;
         for (const double length : pixels)
-            dots.push_back(length * kTwipsPerPixel / 1440 * kDpi);
+            dots.push_back(length * twipsPerPixel / 1440 * kDpi);
         const int y = int(3048 / 1440.0 * kDpi);
         const std::vector<int> printed = InkRuns(page, InkiestRow(page, y - 3, y + 3, 100, 1600), 100, 1600);
         ASSERT_GT(printed.size(), 20u);
@@ -246,7 +249,7 @@ TEST_F(PdfExportTest, patternedCuttingLinesHaveThePreviewsLengthsOnPaper)
 TEST_F(PdfExportTest, aSheetOfTheUsersOwnPutsEveryItemAtItsLabelOfTheGrid)
 {
     UserStockSheet sheet;
-    const QString pdf = exported(sheet.document);
+    const QString pdf = exported(sheet.document, sheet.catalogue);
     const QSizeF size = PdfPageSize(pdf);
     EXPECT_NEAR(size.width(), 210 * 72 / 25.4, 0.5);
     EXPECT_NEAR(size.height(), 297 * 72 / 25.4, 0.5);
@@ -270,8 +273,10 @@ TEST_F(PdfExportTest, anUnknownStockOrAnUnwritablePathKeepsTheEarlierFileAndSays
     }
     LabelDocument unknown = SheetOf(A4_FD5_Long);
     unknown.LabelStyleName = QStringLiteral("no such stock");
-    EXPECT_FALSE(ExportPdf(unknown, path).isEmpty());
-    EXPECT_FALSE(ExportPdf(SheetOf(A4_FD5_Long), m_dir.filePath(QStringLiteral("missing/sheet.pdf"))).isEmpty());
+    EXPECT_EQ(ExportPdf(unknown, StockCatalogue().find(unknown.LabelStyleName), path),
+              QStringLiteral("このラベル用紙は出力できません."));
+    const LabelDocument known = SheetOf(A4_FD5_Long);
+    EXPECT_FALSE(ExportPdf(known, ProductOf(known), m_dir.filePath(QStringLiteral("missing/sheet.pdf"))).isEmpty());
     QFile earlier(path);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
@@ -286,7 +291,7 @@ TEST(PdfExportFileTest, aFullDiskKeepsTheEarlierFileAndGivesTheSystemsText)
     for (int label = 1; label <= 4; ++label)
         EnableItem(document, label, 0, QStringLiteral("ラベル %1 の見出し").arg(label));
     QTemporaryDir measure;
-    ASSERT_EQ(ExportPdf(document, measure.filePath(QStringLiteral("sheet.pdf"))), QString());
+    ASSERT_EQ(ExportPdf(document, ProductOf(document), measure.filePath(QStringLiteral("sheet.pdf"))), QString());
     const qint64 size = QFileInfo(measure.filePath(QStringLiteral("sheet.pdf"))).size();
     ASSERT_GT(size, 4096) << "a page that fits in the last free page of the disk shows nothing";
 
@@ -301,13 +306,13 @@ TEST(PdfExportFileTest, aFullDiskKeepsTheEarlierFileAndGivesTheSystemsText)
         SCOPED_TRACE(freeBytes);
         const QString filler = dir.filePath(QStringLiteral("filler"));
         ASSERT_TRUE(test::SmallDisk::FillLeaving(filler, freeBytes));
-        EXPECT_EQ(ExportPdf(document, path), path + QStringLiteral(": No space left on device"));
+        EXPECT_EQ(ExportPdf(document, ProductOf(document), path), path + QStringLiteral(": No space left on device"));
         EXPECT_EQ(FileBytes(path), QByteArray("earlier"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList({QStringLiteral("filler"), QStringLiteral("sheet.pdf")}));
         ASSERT_TRUE(QFile::remove(filler));
     }
-    EXPECT_EQ(ExportPdf(document, path), QString());
+    EXPECT_EQ(ExportPdf(document, ProductOf(document), path), QString());
     EXPECT_EQ(QFileInfo(path).size(), size);
 }
 
@@ -339,13 +344,73 @@ TEST(PdfExportFileTest, aFifoOrTheSheetsOwnLabelFileIsRefusedAndKept)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(ExportPdf(document, c.path), c.message);
+        EXPECT_EQ(ExportPdf(document, ProductOf(document), c.path), c.message);
     }
     EXPECT_EQ(FileBytes(document.FilePath), QByteArray("label file"));
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_EQ(ExportPdf(document, dir.filePath(QStringLiteral("sheet.pdf"))), QString());
+    EXPECT_EQ(ExportPdf(document, ProductOf(document), dir.filePath(QStringLiteral("sheet.pdf"))), QString());
+}
+
+// No export writes its PDF over a file it reads, by that file's own name or a link to it: the sheet's and the
+// alignment sheet's over the label file, the merge's over the label file or its CSV file. Both stay as they were.
+TEST(PdfExportFileTest, noExportWritesOverAFileItReads)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LabelDocument document = SheetOf(A4_FD5_Long);
+    document.FilePath = dir.filePath(QStringLiteral("sheet.dat"));
+    ASSERT_TRUE(WriteFileBytes(document.FilePath, "label file"));
+    const QString csv = dir.filePath(QStringLiteral("rows.csv"));
+    ASSERT_TRUE(WriteFileBytes(csv, "a\nb\n"));
+    const auto links = [&dir](const QString& file, const QString& name) {
+        const QString symbolic = dir.filePath(name + QStringLiteral("-symbolic.pdf"));
+        const QString hard = dir.filePath(name + QStringLiteral("-hard.pdf"));
+        EXPECT_TRUE(QFile::link(file, symbolic));
+        EXPECT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(hard).constData()), 0);
+        return QStringList{file, symbolic, hard};
+    };
+    const QStringList labelFile = links(document.FilePath, QStringLiteral("label"));
+    const QStringList csvFile = links(csv, QStringLiteral("csv"));
+    const CsvMergePlan plan =
+        PlanCsvMerge(ProductOf(document), ParseCsv("a\nb\n", CsvEncoding::Utf8, CsvRowsKept::All).table, 1,
+                     CommaReplacement::Refuse);
+    const QString overLabelFile =
+        QStringLiteral(": ラベルファイルそのものです. PDF ファイルには別の名前を指定してください.");
+    const QString overCsvFile =
+        QStringLiteral(": CSV ファイルそのものです. PDF ファイルには別の名前を指定してください.");
+
+    const std::function<QString(const QString&)> sheet = [&](const QString& path) {
+        return ExportPdf(document, ProductOf(document), path);
+    };
+    const std::function<QString(const QString&)> alignment = [&](const QString& path) {
+        return ExportAlignmentPdf(document, ProductOf(document), path);
+    };
+    const std::function<QString(const QString&)> merge = [&](const QString& path) {
+        QString error;
+        EXPECT_EQ(ExportCsvMergePdf(document, plan, csv, path, error), PrintOutcome::PrinterError);
+        return error;
+    };
+    const struct {
+        const char* what;
+        const std::function<QString(const QString&)>& export_;
+        const QStringList& paths;
+        const QString& reason;
+    } cases[] = {
+        {"the sheet over the label file", sheet, labelFile, overLabelFile},
+        {"the alignment sheet over the label file", alignment, labelFile, overLabelFile},
+        {"the merge over the label file", merge, labelFile, overLabelFile},
+        {"the merge over the CSV file", merge, csvFile, overCsvFile},
+    };
+    for (const auto& c : cases) {
+        for (const QString& path : c.paths) {
+            SCOPED_TRACE(testing::Message() << c.what << ": " << path.toStdString());
+            EXPECT_EQ(c.export_(path), path + c.reason);
+        }
+    }
+    EXPECT_EQ(FileBytes(document.FilePath), QByteArray("label file"));
+    EXPECT_EQ(FileBytes(csv), QByteArray("a\nb\n"));
 }
 
 } // namespace

@@ -48,18 +48,16 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
 {
     if (!HasPoppler())
         GTEST_SKIP() << "poppler-utils is not installed";
-    InstallUserStocks({[] {
-        UserStockDefinition letter;
-        letter.name = QStringLiteral("わたしの Letter ラベル");
-        letter.paper = PaperKind::Letter;
-        return letter;
-    }()});
-    const struct Uninstall {
-        ~Uninstall() { SetUserStocks({}); }
-    } uninstall;
+    StockCatalogue stocks;
+    InstallUserStocks(stocks, {[] {
+                          UserStockDefinition letter;
+                          letter.name = QStringLiteral("わたしの Letter ラベル");
+                          letter.paper = PaperKind::Letter;
+                          return letter;
+                      }()});
     LabelDocument letterStock;
     letterStock.LabelStyleName = QStringLiteral("わたしの Letter ラベル");
-    UpdateLabelCount(letterStock);
+    stocks.updateLabelCount(letterStock);
     EnableItem(letterStock, 1, 0, QStringLiteral("M1"), 2, 3);
     LabelDocument b5 = SheetOf(AOne_28321);
     EnableItem(b5, 1, 0, QStringLiteral("B1"), 2, 3);
@@ -74,7 +72,7 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
     for (int label = 0; label < 5; ++label)
         twoOfLabelSix.skipped.set(label);
     const CsvTable rows = ParseCsv("M1\nM2\n", CsvEncoding::Utf8, CsvRowsKept::All).table;
-    const CsvMergePlan merge = PlanCsvMerge(letterStock, rows, 1, CommaReplacement::Refuse);
+    const CsvMergePlan merge = PlanCsvMerge(stocks.find(letterStock.LabelStyleName), rows, 1, CommaReplacement::Refuse);
     ASSERT_FALSE(merge.refused());
 
     struct Job {
@@ -87,16 +85,18 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
         // signed numbers of its scales are compared.
         bool numbersOnly = false;
     } jobs[] = {
-        {"B5 sheet", [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, QStringLiteral("b5")); }, "JISB5", 182, 257,
-         1},
+        {"B5 sheet", [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, ProductOf(b5), QStringLiteral("b5")); },
+         "JISB5", 182, 257, 1},
         {"B5 label 6 twice",
-         [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, QStringLiteral("b5"), twoOfLabelSix); }, "JISB5", 182, 257,
-         2},
-        {"90 x 151", [&](SheetPrinter& p) { return p.PrintLabelSheet(small, QStringLiteral("s")); }, "", 90, 151, 1},
-        {"postcard", [&](SheetPrinter& p) { return p.PrintLabelSheet(postcard, QStringLiteral("p")); }, "", 100, 148,
-         1},
-        {"A4 alignment", [&](SheetPrinter& p) { return p.PrintAlignmentSheet(a4, QStringLiteral("a")); }, "A4", 210,
-         297, 0, true},
+         [&](SheetPrinter& p) { return p.PrintLabelSheet(b5, ProductOf(b5), QStringLiteral("b5"), twoOfLabelSix); },
+         "JISB5", 182, 257, 2},
+        {"90 x 151", [&](SheetPrinter& p) { return p.PrintLabelSheet(small, ProductOf(small), QStringLiteral("s")); },
+         "", 90, 151, 1},
+        {"postcard",
+         [&](SheetPrinter& p) { return p.PrintLabelSheet(postcard, ProductOf(postcard), QStringLiteral("p")); }, "",
+         100, 148, 1},
+        {"A4 alignment", [&](SheetPrinter& p) { return p.PrintAlignmentSheet(a4, ProductOf(a4), QStringLiteral("a")); },
+         "A4", 210, 297, 0, true},
         {"Letter merge", [&](SheetPrinter& p) { return p.PrintCsvMerge(letterStock, merge, QStringLiteral("m")); },
          "Letter", 215.9, 279.4, 1},
     };
@@ -145,7 +145,7 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
     for (PrinterPaper& paper : device.paperList.sizes)
         paper.border = QMarginsF();
     SheetPrinter printer(device);
-    ASSERT_EQ(printer.PrintLabelSheet(b5, QStringLiteral("b5"), twoOfLabelSix), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(b5, ProductOf(b5), QStringLiteral("b5"), twoOfLabelSix), PrintOutcome::Printed);
     const QList<PdfWord> words = PdfWords(SpooledFiles(device, dir, QStringLiteral("place"))[0]);
     ASSERT_EQ(words.size(), 2);
     EXPECT_NEAR(words[0].xMin, (1021 + 4241 + 2 * 56.7) / 20, 0.5);
@@ -162,7 +162,7 @@ TEST(SheetPrinter, afterAJobThePrinterKeepsTheLastFontWithBlackRegularTextAndATh
     document.ItemSettings[1].FontSize[3] = 15.5f;
     document.ItemSettings[1].FontStyle[3] = 3;
     document.ItemSettings[1].FontColor[3] = Rgb(0, 0, 255);
-    ASSERT_EQ(printer.PrintLabelSheet(document, QStringLiteral("first")), PrintOutcome::Printed);
+    ASSERT_EQ(printer.PrintLabelSheet(document, ProductOf(document), QStringLiteral("first")), PrintOutcome::Printed);
     EXPECT_EQ(printer.state().FontName, QStringLiteral("ＭＳ 明朝"));
     EXPECT_FLOAT_EQ(printer.state().FontSize, 15.5f);
     EXPECT_EQ(printer.state().ForeColor, kBlack);
@@ -172,20 +172,23 @@ TEST(SheetPrinter, afterAJobThePrinterKeepsTheLastFontWithBlackRegularTextAndATh
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("first")});
 }
 
-TEST(SheetPrinter, noPrinterOrARefusedJobIsAPrinterErrorAndAnUnknownStockTouchesNothing)
+TEST(SheetPrinter, noPrinterOrARefusedJobIsAPrinterErrorAndAMergeWithoutAStockTouchesNothing)
 {
     MemoryPrinter device;
     SheetPrinter printer(device);
     const LabelDocument document = BuiltInDocument();
     device.installed = false;
-    EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("a")), PrintOutcome::PrinterError);
+    EXPECT_EQ(printer.PrintLabelSheet(document, ProductOf(document), QStringLiteral("a")), PrintOutcome::PrinterError);
     device.installed = true;
     device.refusesJobs = true;
-    EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("b")), PrintOutcome::PrinterError);
+    EXPECT_EQ(printer.PrintLabelSheet(document, ProductOf(document), QStringLiteral("b")), PrintOutcome::PrinterError);
     device.refusesJobs = false;
     LabelDocument unknown = document;
     unknown.LabelStyleName = QStringLiteral("gone");
-    EXPECT_EQ(printer.PrintLabelSheet(unknown, QStringLiteral("c")), PrintOutcome::NotPrinted);
+    const CsvTable rows = ParseCsv("M1\nM2\n", CsvEncoding::Utf8, CsvRowsKept::All).table;
+    const CsvMergePlan merge = PlanCsvMerge(StockCatalogue().find(unknown.LabelStyleName), rows, 1, {});
+    EXPECT_EQ(printer.PrintCsvMerge(unknown, merge, QStringLiteral("c")), PrintOutcome::NotPrinted);
+    EXPECT_TRUE(printer.MergeWarnings(unknown, merge).isEmpty());
     EXPECT_TRUE(device.spooled().isEmpty());
     EXPECT_EQ(device.aborted, 0);
 }
@@ -196,11 +199,12 @@ TEST(SheetPrinter, aJobThatFailsMidPageIsThrownAwayAndTheNextOneStillPrints)
     LabelDocument document = SheetOf(A4_FD5_Long);
     EnableItem(document, 1, 0, QStringLiteral("X"));
     FailingSheetPrinter failing(device, 5);
-    EXPECT_EQ(failing.PrintLabelSheet(document, QStringLiteral("failed")), PrintOutcome::PrinterError);
+    EXPECT_EQ(failing.PrintLabelSheet(document, ProductOf(document), QStringLiteral("failed")),
+              PrintOutcome::PrinterError);
     EXPECT_EQ(device.aborted, 1);
     EXPECT_TRUE(device.spooled().isEmpty());
     SheetPrinter printer(device);
-    EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("next")), PrintOutcome::Printed);
+    EXPECT_EQ(printer.PrintLabelSheet(document, ProductOf(document), QStringLiteral("next")), PrintOutcome::Printed);
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("next")});
 }
 
@@ -221,8 +225,8 @@ TEST(SheetPrinter, theAlignmentSheetNamesThePrinterAndItsCalibration)
         device.name = QString::fromLatin1(printerName);
         SheetPrinter printer(device, &store);
         printer.ReadCalibration();
-        ASSERT_EQ(printer.PrintAlignmentSheet(SheetOf(Kokuyo_Tai6140W), QStringLiteral("alignment")),
-                  PrintOutcome::Printed);
+        const LabelDocument a4 = SheetOf(Kokuyo_Tai6140W);
+        ASSERT_EQ(printer.PrintAlignmentSheet(a4, ProductOf(a4), QStringLiteral("alignment")), PrintOutcome::Printed);
         ASSERT_EQ(device.spooled().size(), 1);
         QFile pdf(root.filePath(QStringLiteral("sheet.pdf")));
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
@@ -336,7 +340,9 @@ TEST(SheetPrinter, aControlledJobCountsItsPagesAndHandsNothingOverOnceStopped)
         JobControl control(3, c.limit);
         if (c.cancelFirst)
             control.cancel();
-        EXPECT_EQ(printer.PrintLabelSheet(BuiltInDocument(), QStringLiteral("job"), three, &control), c.outcome);
+        const LabelDocument document = BuiltInDocument();
+        EXPECT_EQ(printer.PrintLabelSheet(document, ProductOf(document), QStringLiteral("job"), three, &control),
+                  c.outcome);
         EXPECT_EQ(device.spooled().size(), c.spooled ? 1 : 0);
         EXPECT_EQ(control.pagesDone(), c.spooled || c.queue == SpoolOutcome::Refused ? 3 : 0);
         if (c.spooled && HasPoppler()) {
@@ -363,6 +369,7 @@ protected:
 
     QTemporaryDir m_dir;
     SettingsStore m_store{m_dir.filePath(QStringLiteral("config"))};
+    StockCatalogue m_stocks;
 };
 
 TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
@@ -371,7 +378,7 @@ TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
     document.Texts[0].setItem(0, QStringLiteral("Exported"));
     const QString file = labelFile(document);
     const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
-    const HeadlessResult exported = ExportPdfFromFile(file, pdf);
+    const HeadlessResult exported = ExportPdfFromFile(m_stocks, file, pdf);
     EXPECT_EQ(exported.exitCode, 0);
     EXPECT_TRUE(exported.message.isEmpty());
     if (HasPoppler()) {
@@ -381,7 +388,7 @@ TEST_F(HeadlessTest, exportAndPrintReadTheFileAndSucceedWithStatus0)
     }
 
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device, m_store);
+    const HeadlessResult printed = PrintFromFile(m_stocks, file, device, m_store);
     EXPECT_EQ(printed.exitCode, 0);
     EXPECT_EQ(device.spooledNames(), QList<QString>{QStringLiteral("sheet.dat")});
 }
@@ -394,7 +401,7 @@ TEST_F(HeadlessTest, aPrintWithoutTheSheetsPaperSaysWhichPaperToLoad)
     MemoryPrinter device;
     device.paperList.customSizes = false;
     device.paperList.sizes.removeAt(1); // no JIS B5: A4 and Letter are left
-    const HeadlessResult b5 = PrintFromFile(labelFile(SheetOf(AOne_28321)), device, m_store);
+    const HeadlessResult b5 = PrintFromFile(m_stocks, labelFile(SheetOf(AOne_28321)), device, m_store);
     EXPECT_EQ(b5.exitCode, 0);
     ASSERT_EQ(b5.warnings.size(), 1);
     EXPECT_TRUE(b5.warnings[0].contains(QStringLiteral("US Letter の用紙としてセット")))
@@ -402,7 +409,7 @@ TEST_F(HeadlessTest, aPrintWithoutTheSheetsPaperSaysWhichPaperToLoad)
     ASSERT_EQ(device.jobPapers.size(), 1);
     EXPECT_EQ(device.jobPapers[0].key, QStringLiteral("Letter"));
 
-    const HeadlessResult a4 = PrintFromFile(labelFile(SheetOf(Kokuyo_Tai6140W)), device, m_store);
+    const HeadlessResult a4 = PrintFromFile(m_stocks, labelFile(SheetOf(Kokuyo_Tai6140W)), device, m_store);
     EXPECT_EQ(a4.exitCode, 0);
     EXPECT_TRUE(a4.warnings.isEmpty());
     EXPECT_EQ(device.jobPapers.last().key, QStringLiteral("A4"));
@@ -411,26 +418,27 @@ TEST_F(HeadlessTest, aPrintWithoutTheSheetsPaperSaysWhichPaperToLoad)
 TEST_F(HeadlessTest, failuresExitNonZeroWithTheProgramsMessage)
 {
     const QString missing = m_dir.filePath(QStringLiteral("missing.dat"));
-    const HeadlessResult unreadable = ExportPdfFromFile(missing, m_dir.filePath(QStringLiteral("out.pdf")));
+    const HeadlessResult unreadable = ExportPdfFromFile(m_stocks, missing, m_dir.filePath(QStringLiteral("out.pdf")));
     EXPECT_NE(unreadable.exitCode, 0);
     EXPECT_FALSE(unreadable.message.isEmpty());
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("out.pdf"))));
 
     const QString file = labelFile(BuiltInDocument());
-    const HeadlessResult unwritable = ExportPdfFromFile(file, m_dir.filePath(QStringLiteral("no/dir/out.pdf")));
+    const HeadlessResult unwritable =
+        ExportPdfFromFile(m_stocks, file, m_dir.filePath(QStringLiteral("no/dir/out.pdf")));
     EXPECT_NE(unwritable.exitCode, 0);
     EXPECT_FALSE(unwritable.message.isEmpty());
 
     MemoryPrinter absent;
     absent.installed = false;
-    const HeadlessResult noPrinter = PrintFromFile(file, absent, m_store);
+    const HeadlessResult noPrinter = PrintFromFile(m_stocks, file, absent, m_store);
     EXPECT_NE(noPrinter.exitCode, 0);
     EXPECT_EQ(noPrinter.message, QStringLiteral("プリンタに問題があります."));
 
     LabelDocument unknown = BuiltInDocument();
     unknown.LabelStyleName = QStringLiteral("retired stock");
     MemoryPrinter device;
-    const HeadlessResult nothing = PrintFromFile(labelFile(unknown), device, m_store);
+    const HeadlessResult nothing = PrintFromFile(m_stocks, labelFile(unknown), device, m_store);
     EXPECT_NE(nothing.exitCode, 0);
     EXPECT_FALSE(nothing.message.isEmpty());
     EXPECT_TRUE(device.spooled().isEmpty());
@@ -440,7 +448,7 @@ TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoes
 {
     const QString file = labelFile(BuiltInDocument());
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device, m_store, {QStringLiteral("1,3"), 2});
+    const HeadlessResult printed = PrintFromFile(m_stocks, file, device, m_store, {QStringLiteral("1,3"), 2});
     EXPECT_EQ(printed.exitCode, 0);
     ASSERT_EQ(device.spooled().size(), 1);
 
@@ -448,7 +456,8 @@ TEST_F(HeadlessTest, printingAPartOfTheSheetInCopiesAndRefusingAListTheSheetDoes
         SCOPED_TRACE(list);
         MemoryPrinter untouched;
         untouched.refusesJobs = true;
-        const HeadlessResult refused = PrintFromFile(file, untouched, m_store, {QString::fromLatin1(list), 1});
+        const HeadlessResult refused =
+            PrintFromFile(m_stocks, file, untouched, m_store, {QString::fromLatin1(list), 1});
         EXPECT_EQ(refused.exitCode, kUsageErrorStatus);
         EXPECT_TRUE(refused.message.contains(QString::fromLatin1(list))) << refused.message.toStdString();
     }
@@ -468,7 +477,7 @@ TEST_F(HeadlessTest, aDamagedFilePrintsWithItsWarningAndStatus3)
     damaged.close();
 
     MemoryPrinter device;
-    const HeadlessResult printed = PrintFromFile(file, device, m_store);
+    const HeadlessResult printed = PrintFromFile(m_stocks, file, device, m_store);
     EXPECT_EQ(printed.exitCode, 3);
     EXPECT_TRUE(printed.message.startsWith(
         file + QStringLiteral(": このファイルは完全ではありません. 最初に壊れている行は 3 行目です.")))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/printersetup.h"
+#include "print/printersetup.h"
 
 #include "platform/printer.h"
 
