@@ -56,7 +56,8 @@ void ExpectPaging(QWidget& dialog, const Paging& expected)
 TEST(frmCsvMerge, theFirstSheetHasNoBackAndTheLastNoNext)
 {
     const LabelDocument sheet = Template();
-    frmCsvMerge dialog(nullptr, QStringLiteral("rows.csv"), sheet, Rows(40), NoJob());
+    frmCsvMerge dialog(nullptr, QStringLiteral("rows.csv"), sheet, ProductStock(sheet.LabelStyleName), Rows(40),
+                       NoJob());
     auto* back = dialog.findChild<QPushButton*>(QStringLiteral("cmdPrevious"));
     auto* next = dialog.findChild<QPushButton*>(QStringLiteral("cmdNext"));
     ASSERT_NE(back, nullptr);
@@ -90,7 +91,8 @@ TEST(frmCsvMerge, oneSheetHasNoPagingAndARowMoreMakesASecond)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
-        frmCsvMerge dialog(nullptr, QStringLiteral("rows.csv"), sheet, Rows(c.rows), NoJob());
+        frmCsvMerge dialog(nullptr, QStringLiteral("rows.csv"), sheet, ProductStock(sheet.LabelStyleName), Rows(c.rows),
+                           NoJob());
         ExpectPaging(dialog, c.first);
     }
 }

@@ -264,7 +264,8 @@ TEST(SheetPrinter, aPrintersCalibrationMovesAndScalesItsWholePageAboutThePrintab
             paper.border = border;
         SheetPrinter printer(device, &store);
         printer.ReadCalibration();
-        EXPECT_EQ(printer.PrintLabelSheet(document, QStringLiteral("calibration")), PrintOutcome::Printed);
+        EXPECT_EQ(printer.PrintLabelSheet(document, ProductOf(document), QStringLiteral("calibration")),
+                  PrintOutcome::Printed);
         const QString path = root.filePath(QLatin1String(file));
         QFile pdf(path);
         EXPECT_TRUE(pdf.open(QIODevice::WriteOnly));
