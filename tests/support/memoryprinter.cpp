@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/memoryprinter.h"
 
-#include "platform/gui/printablecorner.h"
-
-#include <QPageLayout>
-#include <QPageSize>
+#include "platform/gui/jobpage.h"
 
 namespace kestro::test {
 
@@ -59,14 +56,10 @@ QPainter* MemoryPrinter::beginJob(const QString& documentName, const PrinterPape
     m_buffer->open(QIODevice::WriteOnly);
     m_writer = std::make_unique<QPdfWriter>(m_buffer.get());
     m_writer->setResolution(600);
-    m_writer->setPageLayout(QPageLayout(
-        QPageSize(QSizeF(paper.width, paper.height), QPageSize::Millimeter, paper.name, QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF()));
     m_name = documentName;
     jobPapers.append(paper);
-    if (!m_painter.begin(m_writer.get()))
+    if (!BeginJobPage(m_painter, *m_writer, paper))
         return nullptr;
-    StartAtPrintableCorner(m_painter, paper.border);
     return &m_painter;
 }
 

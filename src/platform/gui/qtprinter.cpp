@@ -3,7 +3,7 @@
 
 #include "base/units.h"
 #include "platform/gui/cupsqueue.h"
-#include "platform/gui/printablecorner.h"
+#include "platform/gui/jobpage.h"
 #include "platform/pdfpagebox.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -58,13 +57,6 @@ PrinterPaper PaperOf(const QPageSize& size)
             size.definitionSize().width() * millimetres,
             size.definitionSize().height() * millimetres,
             {}};
-}
-
-// A custom size in the whole points a PDF page takes.
-QSizeF PagePoints(const PrinterPaper& paper)
-{
-    const QSizeF points(PointsFromMillimetres(paper.width), PointsFromMillimetres(paper.height));
-    return paper.custom() ? QSizeF(std::round(points.width()), std::round(points.height())) : points;
 }
 
 // The media option CUPS takes: the driver's name of a listed size, else the dimensions of a custom one in
@@ -247,14 +239,10 @@ QPainter* QtPrinterDevice::beginJob(const QString& documentName, const PrinterPa
     m_writer = std::make_unique<QPdfWriter>(m_exactBoxes.get());
     m_writer->setTitle(documentName);
     m_writer->setResolution(target->resolution());
-    m_writer->setPageLayout(
-        QPageLayout(QPageSize(PagePoints(paper), QPageSize::Point, paper.name, QPageSize::ExactMatch),
-                    QPageLayout::Portrait, QMarginsF()));
-    if (!m_painter.begin(m_writer.get())) {
+    if (!BeginJobPage(m_painter, *m_writer, paper)) {
         dropJobFile();
         return nullptr;
     }
-    StartAtPrintableCorner(m_painter, paper.border);
     return &m_painter;
 }
 

@@ -116,9 +116,11 @@ TEST(SheetPrinter, everyJobGoesOnItsStocksPaperAndStartsAtTheDriversBorderToItsF
             EXPECT_EQ(device.jobPapers[0].key, QLatin1String(job.key));
             const QStringList files = SpooledFiles(device, dir, QString::number(withBorder));
             ASSERT_EQ(files.size(), 1);
+            // A custom page takes the stock's size in twips to whole points: half a point, and the twentieth of a
+            // point a size in whole twips may be off, from the millimetres of the stock.
             const QSizeF page = PdfPageSize(files[0]);
-            EXPECT_NEAR(page.width(), job.width * kPointsPerMillimetre, 0.5);
-            EXPECT_NEAR(page.height(), job.height * kPointsPerMillimetre, 0.5);
+            EXPECT_NEAR(page.width(), job.width * kPointsPerMillimetre, 0.55);
+            EXPECT_NEAR(page.height(), job.height * kPointsPerMillimetre, 0.55);
             pages[withBorder] = PdfPageWords(files[0]);
             if (job.numbersOnly) {
                 for (QList<PdfWord>& words : pages[withBorder])
