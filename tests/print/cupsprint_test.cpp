@@ -635,10 +635,9 @@ TEST_F(CupsPrintTest, everyJobStartsAtTheCornerOfThePrintableAreaOfItsQueue)
             const QPointF cross = (corner + QPointF(100, 100) * kPointsPerTwip) * pixels;
             const double half = 50 * kPointsPerTwip * pixels;
             const double across = 3 * pixels;
-            const double armY = InkCentre(page, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y();
-            const double armX = InkCentre(page, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x();
-            EXPECT_NEAR(armX / pixels, cross.x() / pixels, kOriginTolerance);
-            EXPECT_NEAR(armY / pixels, cross.y() / pixels, kOriginTolerance);
+            const QPointF found = CrossCentre(page, cross, half, across);
+            EXPECT_NEAR(found.x() / pixels, cross.x() / pixels, kOriginTolerance);
+            EXPECT_NEAR(found.y() / pixels, cross.y() / pixels, kOriginTolerance);
         }
     }
 }
@@ -702,10 +701,9 @@ TEST_F(CupsPrintTest, aPrintersCalibrationMovesAndScalesItsWholePageAndNothingEl
         const QPointF cross = calibrate(corner + QPointF(100, 100) * kPointsPerTwip) * pixels;
         const double half = 50 * kPointsPerTwip * pixels;
         const double across = 3 * pixels;
-        EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y() / pixels,
-                    cross.y() / pixels, 0.1);
-        EXPECT_NEAR(InkCentre(afterPage, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x() / pixels,
-                    cross.x() / pixels, 0.1);
+        const QPointF found = CrossCentre(afterPage, cross, half, across);
+        EXPECT_NEAR(found.y() / pixels, cross.y() / pixels, 0.1);
+        EXPECT_NEAR(found.x() / pixels, cross.x() / pixels, 0.1);
     }
 }
 

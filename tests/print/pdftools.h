@@ -138,6 +138,14 @@ inline QPointF InkCentre(const QImage& image, QPointF from, QPointF to)
     return weight > 0 ? sum / weight : from;
 }
 
+// The centre of a cross at `cross` (pixels) whose arms reach `half` from it: where the ink crosses a scan `across`
+// either side over its left arm (its height) and over its top arm (its place across).
+inline QPointF CrossCentre(const QImage& image, QPointF cross, double half, double across)
+{
+    return {InkCentre(image, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x(),
+            InkCentre(image, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y()};
+}
+
 // The lengths of the inked and bare stretches along row `y` between x0 and x1, starting with the first whole inked
 // stretch and leaving out the last, which the ends may cut short.
 inline std::vector<int> InkRuns(const QImage& image, int y, int x0, int x1)

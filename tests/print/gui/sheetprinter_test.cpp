@@ -307,10 +307,9 @@ TEST(SheetPrinter, aPrintersCalibrationMovesAndScalesItsWholePageAboutThePrintab
         const QPointF cross = calibrate(corner + QPointF(5, 5)) * pixels;
         const double half = 2.5 * pixels;
         const double across = 3 * pixels;
-        EXPECT_NEAR(InkCentre(page, cross + QPointF(-half, -across), cross + QPointF(-half, across)).y() / pixels,
-                    cross.y() / pixels, 0.1);
-        EXPECT_NEAR(InkCentre(page, cross + QPointF(-across, -half), cross + QPointF(across, -half)).x() / pixels,
-                    cross.x() / pixels, 0.1);
+        const QPointF found = CrossCentre(page, cross, half, across);
+        EXPECT_NEAR(found.y() / pixels, cross.y() / pixels, 0.1);
+        EXPECT_NEAR(found.x() / pixels, cross.x() / pixels, 0.1);
     }
 }
 
