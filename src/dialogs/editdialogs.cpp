@@ -5,6 +5,7 @@
 #include "document/labeldocument.h"
 #include "layout/gui/paintersurface.h"
 #include "layout/itemtext.h"
+#include "platform/gui/accessiblerole.h"
 #include "platform/gui/widgetplacement.h"
 #include "platform/screenmetrics.h"
 
@@ -42,22 +43,16 @@ QString LabelNumber(int label)
 
 // One tab of the strip for a screen reader: named "No.k", selected when it is the strip's current one, and pressed
 // to select it.
-class LabelTabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class LabelTabAccessible : public AccessiblePart {
 public:
     LabelTabAccessible(LabelTabs* tabs, int index)
-        : m_tabs(tabs)
+        : AccessiblePart(tabs)
+        , m_tabs(tabs)
         , m_index(index)
     {
     }
 
     bool isValid() const override { return m_tabs && m_index < m_tabs->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_tabs ? m_tabs->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_tabs); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text kind) const override
     {
@@ -69,14 +64,7 @@ public:
             return m_tabs->tabToolTip(m_index);
         return QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        if (!isValid())
-            return QRect();
-        const QRect tab = m_tabs->tabRect(m_index);
-        return QRect(m_tabs->mapToGlobal(tab.topLeft()), tab.size());
-    }
+    QRect rect() const override { return isValid() ? GlobalRect(m_tabs->tabRect(m_index)) : QRect(); }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -89,19 +77,10 @@ public:
         state.disabled = !m_tabs->isEnabled();
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && isValid())
-            m_tabs->setCurrentIndex(m_index);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    void press() override { m_tabs->setCurrentIndex(m_index); }
+
     QPointer<LabelTabs> m_tabs;
     int m_index;
 };

@@ -4,6 +4,7 @@
 #include "base/product.h"
 #include "dialogs/usedsheetnotice.h"
 #include "platform/dialogbuttons.h"
+#include "platform/gui/accessiblerole.h"
 #include "platform/gui/busycursor.h"
 #include "platform/gui/widgetplacement.h"
 #include "platform/messagebox.h"
@@ -49,35 +50,22 @@ void LabelSelectionMemory::remember(const QString& stock, int copies)
 
 // One position of the picker for a screen reader: its number and whether it is printed, checked when used, and
 // pressed to change that as a click does.
-class LabelPositionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class LabelPositionAccessible : public AccessiblePart {
 public:
     LabelPositionAccessible(LabelSheetPicker* picker, int label)
-        : m_picker(picker)
+        : AccessiblePart(picker)
+        , m_picker(picker)
         , m_label(label)
     {
     }
 
     bool isValid() const override { return m_picker && m_label < m_picker->m_positions; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_picker ? m_picker->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_picker); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name && isValid() ? m_picker->captionOf(m_label).replace(u'\n', u' ') : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        if (!isValid())
-            return QRect();
-        const QRect place = m_picker->rectOf(m_label).toRect();
-        return QRect(m_picker->mapToGlobal(place.topLeft()), place.size());
-    }
+    QRect rect() const override { return isValid() ? GlobalRect(m_picker->rectOf(m_label).toRect()) : QRect(); }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -89,19 +77,10 @@ public:
         state.focused = m_picker->hasFocus() && m_label == m_picker->m_current;
         return state;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && isValid())
-            m_picker->toggle(m_label);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    void press() override { m_picker->toggle(m_label); }
+
     QPointer<LabelSheetPicker> m_picker;
     int m_label;
 };

@@ -67,4 +67,35 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role)
     widget->setProperty(kRoleProperty, int(role));
 }
 
+AccessiblePart::AccessiblePart(QWidget* owner)
+    : m_owner(owner)
+{
+}
+
+QWindow* AccessiblePart::window() const
+{
+    return m_owner ? m_owner->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* AccessiblePart::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_owner);
+}
+
+void* AccessiblePart::interface_cast(QAccessible::InterfaceType type)
+{
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
+
+void AccessiblePart::doAction(const QString& action)
+{
+    if (action == pressAction() && isValid())
+        press();
+}
+
+QRect AccessiblePart::GlobalRect(const QRect& inOwner) const
+{
+    return m_owner ? QRect(m_owner->mapToGlobal(inOwner.topLeft()), inOwner.size()) : QRect();
+}
+
 } // namespace kestro
