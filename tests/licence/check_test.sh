@@ -5,13 +5,8 @@
 # Usage: check_test.sh PROJECT_SOURCE_DIR
 set -euo pipefail
 project=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=../support/scripttest.sh
+source "$(dirname "$0")/../support/scripttest.sh"
 
 cd "$work"
 git init -q .

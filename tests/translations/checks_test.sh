@@ -8,13 +8,8 @@
 set -euo pipefail
 project=$1 lupdate=$2
 shift 2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+# shellcheck source=../support/scripttest.sh
+source "$(dirname "$0")/../support/scripttest.sh"
 
 # ---- check-translatable ----
 mkdir -p "$work/tree/src/dialogs"
