@@ -36,6 +36,25 @@
 namespace kestro {
 namespace {
 
+// The command line read as the program reads it, and what it wrote on standard output and standard error.
+struct ReadResult {
+    CommandLineRequest request;
+    QString out;
+    QString err;
+};
+
+ReadResult Read(const QStringList& arguments)
+{
+    ReadResult read;
+    StockCatalogue stocks;
+    QTextStream out(&read.out);
+    QTextStream err(&read.err);
+    read.request = ReadCommandLine(arguments, stocks, out, err);
+    out.flush();
+    err.flush();
+    return read;
+}
+
 TEST(CommandLine, answersHelpAndVersionRefusesWhatItDoesNotKnowAndNamesTheFileToOpen)
 {
     const QString absolute = QDir::current().absoluteFilePath(QStringLiteral("sample.dat"));
@@ -64,12 +83,7 @@ TEST(CommandLine, answersHelpAndVersionRefusesWhatItDoesNotKnowAndNamesTheFileTo
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("/usr/bin/kestro-v")} + c.arguments;
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        QString out;
-        QString err;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
+        const auto [request, out, err] = Read(arguments);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         EXPECT_EQ(request.file, c.file);
         EXPECT_TRUE(out.contains(QString::fromUtf16(c.onOut))) << out.toStdString();
@@ -112,12 +126,7 @@ TEST(CommandLine, readsExportAndPrintWithTheirPositionsAndCopies)
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        QString out;
-        QString err;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
+        const auto [request, out, err] = Read(arguments);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         EXPECT_EQ(err.isEmpty(), !c.exitStatus) << err.toStdString();
         if (request.exitStatus)
@@ -166,12 +175,7 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        QString out;
-        QString err;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
+        const auto [request, out, err] = Read(arguments);
         ASSERT_EQ(request.exitStatus, std::nullopt) << err.toStdString();
         EXPECT_EQ(request.action, c.action);
         EXPECT_EQ(request.file, sheet);
@@ -188,11 +192,9 @@ TEST(CommandLine, readsAMergeWithItsStartEncodingAndPrinter)
 TEST(CommandLine, readsAMergeOfAFoldersImages_alone)
 {
     const auto read = [](const QStringList& arguments, QString& err) {
-        QString out;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        return ReadCommandLine(QStringList{QStringLiteral("kestro-v")} + arguments, stocks, outStream, errStream);
+        ReadResult read = Read(QStringList{QStringLiteral("kestro-v")} + arguments);
+        err = read.err;
+        return read.request;
     };
     QString err;
     const CommandLineRequest request =
@@ -243,12 +245,8 @@ TEST(CommandLine, theMergesOptionsAreRefusedWithoutACsvOrWithAnotherComma)
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        QString out;
-        QString err;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        EXPECT_EQ(ReadCommandLine(arguments, stocks, outStream, errStream).exitStatus, 2);
+        const auto [request, out, err] = Read(arguments);
+        EXPECT_EQ(request.exitStatus, 2);
         EXPECT_EQ(err.section(u'\n', 0, 0), QStringLiteral("kestro-v: ") + QString::fromUtf16(c.said));
     }
 }
@@ -272,12 +270,7 @@ TEST(CommandLine, readsNextForAPrintAndRefusesItForAnExport)
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        QString out;
-        QString err;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
+        const auto [request, out, err] = Read(arguments);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         if (request.exitStatus) {
             EXPECT_TRUE(err.startsWith(
@@ -315,12 +308,7 @@ TEST(CommandLine, readsTheAlignmentSheetsStockAndRefusesWhatDoesNotGoWithIt)
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        QString out;
-        QString err;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
+        const auto [request, out, err] = Read(arguments);
         EXPECT_EQ(request.exitStatus, c.exitStatus);
         EXPECT_EQ(err.isEmpty(), !c.exitStatus) << err.toStdString();
         if (request.exitStatus)
@@ -350,12 +338,7 @@ TEST(CommandLine, refusesAnOptionGivenTwiceAndEchoesControlCharactersEscaped)
     for (const auto& c : cases) {
         const QStringList arguments = QStringList{QStringLiteral("kestro-v")} + c.arguments;
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        QString out;
-        QString err;
-        StockCatalogue stocks;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const CommandLineRequest request = ReadCommandLine(arguments, stocks, outStream, errStream);
+        const auto [request, out, err] = Read(arguments);
         EXPECT_EQ(request.exitStatus, kUsageErrorStatus);
         const QString first = err.section(u'\n', 0, 0);
         EXPECT_TRUE(first.contains(QString::fromUtf16(c.message))) << first.toStdString();
